@@ -1,0 +1,75 @@
+#pragma once
+// Virtual-key codes and shift states, as the key handlers of windows and self-drawn controls see them.
+// Letters and digits are their upper-case ASCII codes ('A' is 65, '0' is 48).
+
+#include <cstdint>
+
+namespace platform {
+
+inline constexpr int VK_LBUTTON = 0x01;
+inline constexpr int VK_RBUTTON = 0x02;
+inline constexpr int VK_CANCEL = 0x03;
+inline constexpr int VK_MBUTTON = 0x04;
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_CLEAR = 0x0C;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;  // Alt
+inline constexpr int VK_PAUSE = 0x13;
+inline constexpr int VK_CAPITAL = 0x14;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_PRIOR = 0x21;  // Page Up
+inline constexpr int VK_NEXT = 0x22;   // Page Down
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_SELECT = 0x29;
+inline constexpr int VK_PRINT = 0x2A;
+inline constexpr int VK_SNAPSHOT = 0x2C;
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_DELETE = 0x2E;
+inline constexpr int VK_HELP = 0x2F;
+inline constexpr int VK_LWIN = 0x5B;
+inline constexpr int VK_RWIN = 0x5C;
+inline constexpr int VK_APPS = 0x5D;
+inline constexpr int VK_NUMPAD0 = 0x60;  // ..VK_NUMPAD9 = 0x69
+inline constexpr int VK_MULTIPLY = 0x6A;
+inline constexpr int VK_ADD = 0x6B;
+inline constexpr int VK_SEPARATOR = 0x6C;
+inline constexpr int VK_SUBTRACT = 0x6D;
+inline constexpr int VK_DECIMAL = 0x6E;
+inline constexpr int VK_DIVIDE = 0x6F;
+inline constexpr int VK_F1 = 0x70;  // ..VK_F24 = 0x87
+inline constexpr int VK_NUMLOCK = 0x90;
+inline constexpr int VK_SCROLL = 0x91;
+inline constexpr int VK_OEM_1 = 0xBA;       // ;:
+inline constexpr int VK_OEM_PLUS = 0xBB;    // =+
+inline constexpr int VK_OEM_COMMA = 0xBC;   // ,<
+inline constexpr int VK_OEM_MINUS = 0xBD;   // -_
+inline constexpr int VK_OEM_PERIOD = 0xBE;  // .>
+inline constexpr int VK_OEM_2 = 0xBF;       // /?
+inline constexpr int VK_OEM_3 = 0xC0;       // `~
+inline constexpr int VK_OEM_4 = 0xDB;       // [{
+inline constexpr int VK_OEM_5 = 0xDC;       // \|
+inline constexpr int VK_OEM_6 = 0xDD;       // ]}
+inline constexpr int VK_OEM_7 = 0xDE;       // '"
+
+constexpr int VK_F(int n) { return VK_F1 + n - 1; }
+
+// Shift state of a key or mouse event: a set of these bits.
+using TShiftState = std::uint8_t;
+inline constexpr TShiftState ssShift = 0x01;
+inline constexpr TShiftState ssAlt = 0x02;
+inline constexpr TShiftState ssCtrl = 0x04;
+inline constexpr TShiftState ssLeft = 0x08;
+inline constexpr TShiftState ssRight = 0x10;
+inline constexpr TShiftState ssMiddle = 0x20;
+inline constexpr TShiftState ssDouble = 0x40;
+
+}  // namespace platform
