@@ -4,6 +4,7 @@
 
 #include "plot/graph/Layer.h"
 #include "plot/support/FloatGeometry.h"
+#include "plot/support/FloatUtils.h"
 
 namespace plot {
 
@@ -11,6 +12,11 @@ namespace plot {
 using TSeriesStyle = int;
 inline constexpr TSeriesStyle kStylePoints = 1;
 inline constexpr TSeriesStyle kStyleLine = 2;
+inline constexpr TSeriesStyle kStyleLineAndPoint = 3;
+inline constexpr TSeriesStyle kStyleVolume = 4;
+inline constexpr TSeriesStyle kStyleArrow = 5;
+inline constexpr TSeriesStyle kStylePiecewiseConstant = 6;
+inline constexpr TSeriesStyle kStyleArea = 7;
 inline constexpr TSeriesStyle kStyleBar = 8;
 inline constexpr TSeriesStyle kStyleMatrix = 9;
 inline constexpr TSeriesStyle kStyleDepthBar = 10;  // a bar drawn in depth order
@@ -37,6 +43,25 @@ public:
                                 double yMax) = 0;
   // Bar p from the graph's StackBase upward; adds its height to StackBase.
   virtual void DrawStackedBar(int p) = 0;
+
+  // What the info bubbles show of a place (x, y) in world units.
+  virtual QString GetPointName(int /*index*/) { return {}; }
+  // Y at x on the segment spanning x nearest to y; MissingValue when none spans x.
+  virtual double InterpolateY(double /*x*/, double /*y*/) { return MissingValue; }
+  virtual double ValueAt(double x, double y) { return InterpolateY(x, y); }
+  // The X of the point nearest to the place, or x itself where the series has no point there.
+  virtual double NearestX(double x, double /*y*/) { return x; }
+  virtual int NearestPointIndex(double /*x*/, double /*y*/) { return -1; }
+  // The bubble text of a place for a style without values.
+  virtual QString GetInfoCaption(const QString& /*caption*/, double /*x*/, double /*y*/) { return {}; }
+  // The bar of point index: its two X and two Y in either order.
+  virtual TFloatRect GetBarRect(int /*index*/) { return {}; }
+  // The series names its points by cell (matrix series); the series is of the base series class.
+  virtual bool IsMatrixSeries() const { return false; }
+  virtual bool IsPlainSeries() const { return true; }
+
+  bool OnMarker = false;  // the mouse is over a marker (the info layer sets it too)
+  QString ValueLabel;     // the label of the values (bubbles of matrix series)
 };
 
 // The layer as a series, or nullptr.
