@@ -2,11 +2,14 @@
 // The points of a series in order. They are kept in blocks of 16, 32, 64, ... up to 4096 points,
 // then 4096 each, a block taken whole when the one before is full: adding a point allocates
 // nothing of its own, and a point stays where it is (references to it hold) while others are added.
+// Every access that may change points counts a revision, so summaries of the points built at one
+// revision (the hit test's block boxes) know when to be built again.
 
 #include "plotui/series/GraphData.h"
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -51,8 +54,10 @@ public:
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  std::uint64_t Revision() const { return revision_; }
   void clear()
   {
+    ++revision_;
     blocks_.clear();
     size_ = 0;
   }
@@ -62,6 +67,7 @@ public:
   {
     if (i >= size_)
       return;
+    ++revision_;
     for (std::size_t j = i; j + 1 < size_; ++j)
       (*this)[j] = std::move((*this)[j + 1]);
     blocks_.back().pop_back();
@@ -81,13 +87,17 @@ public:
     (*this)[i] = data;
   }
 
-  TGraphData& operator[](std::size_t i) { return blocks_[Block(i)][Offset(i)]; }
+  TGraphData& operator[](std::size_t i)
+  {
+    ++revision_;
+    return blocks_[Block(i)][Offset(i)];
+  }
   const TGraphData& operator[](std::size_t i) const { return blocks_[Block(i)][Offset(i)]; }
   TGraphData& at(std::size_t i)
   {
     if (i >= size_)
       throw std::out_of_range("point index");
-    return (*this)[i];
+    return (*this)[i];  // counts the revision
   }
   TGraphData& front() { return (*this)[0]; }
   const TGraphData& front() const { return (*this)[0]; }
@@ -104,10 +114,15 @@ public:
     }
     TGraphData& data = blocks_.back().emplace_back(std::forward<Args>(args)...);
     ++size_;
+    ++revision_;
     return data;
   }
 
-  iterator begin() { return {this, 0}; }
+  iterator begin()
+  {
+    ++revision_;
+    return {this, 0};
+  }
   iterator end() { return {this, size_}; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size_}; }
@@ -142,6 +157,7 @@ private:
 
   std::vector<std::vector<TGraphData>> blocks_;  // each within the capacity it was given
   std::size_t size_ = 0;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace plotui

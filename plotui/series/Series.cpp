@@ -92,11 +92,12 @@ TFloatPoint TSeries::GetPoint(int index)
 {
   index = std::max(index, 0);
   CurrentPoint = index;
-  if (Points.empty())
+  const TPointList& points = Points;
+  if (points.empty())
     return {};
   if (index == 0)
-    return {Points[0].X1, Points[0].Y1};
-  const TGraphData& data = Points[static_cast<std::size_t>(std::min(index, GetCount() - 1))];
+    return {points[0].X1, points[0].Y1};
+  const TGraphData& data = points[static_cast<std::size_t>(std::min(index, GetCount() - 1))];
   return {data.X2, data.Y2};
 }
 

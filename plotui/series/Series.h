@@ -5,6 +5,7 @@
 // block of the graph text file.
 
 #include "plotui/series/GraphData.h"
+#include "plotui/series/HitBlocks.h"
 #include "plotui/series/PointList.h"
 
 #include "plot/graph/SeriesLayer.h"
@@ -200,6 +201,8 @@ private:
   void RecordSelection(std::uint8_t kind);
   void RecordVisibility();
   void ReadPoints(plot::TGraphFileReader& file, int count);
+
+  THitBlocks hitBlocks_;
 };
 
 // The label of a modifier set in the popup: " <Shift>", " <Ctrl>", else empty.

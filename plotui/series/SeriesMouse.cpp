@@ -92,6 +92,7 @@ bool TSeries::HitDepthBar(int x, int y)
 
 bool TSeries::HitPointOrSegment(int x, int y)
 {
+  const TPointList& points = Points;  // reading counts no revision
   const platform::TRect plot = Graph->GetPlotRect();
   const int tx = platform::SafeRound((plot.Right - plot.Left) * kHitTolerance);
   const int ty = platform::SafeRound((plot.Bottom - plot.Top) * kHitTolerance);
@@ -106,7 +107,7 @@ bool TSeries::HitPointOrSegment(int x, int y)
   MarkerHit = Style == plot::kStylePoints;
   if (Style == plot::kStylePoints || Style == plot::kStyleLineAndPoint)
     for (int i = GetCount() - 1; i >= 0; --i) {
-      const TGraphData& d = Points[std::size_t(i)];
+      const TGraphData& d = points[std::size_t(i)];
       if (!d.Marker || !d.HitEnabled || !ShowMarkers || !HasMarkerAt(i))
         continue;
       const plot::TFloatPoint p = GetPoint(i);
@@ -128,8 +129,16 @@ bool TSeries::HitPointOrSegment(int x, int y)
   const double wx1 = std::max(Graph->ScreenToX(x - rx), Graph->ScreenToX(x + rx));
   const double wy0 = std::min(Graph->ScreenToY(y - ry), Graph->ScreenToY(y + ry));
   const double wy1 = std::max(Graph->ScreenToY(y - ry), Graph->ScreenToY(y + ry));
-  for (int i = GetCount() - 1; i >= 0; --i) {
-    const TGraphData& d = Points[std::size_t(i)];
+  if (quick)
+    hitBlocks_.Update(points);
+  const int records = GetCount();
+  for (int i = records - 1; i >= 0; --i) {
+    if (quick && (i == records - 1 || (i + 1) % THitBlocks::kBlock == 0) &&
+        hitBlocks_.Misses(i / THitBlocks::kBlock, wx0, wx1, wy0, wy1)) {
+      i -= i % THitBlocks::kBlock;  // the loop steps on to the block before
+      continue;
+    }
+    const TGraphData& d = points[std::size_t(i)];
     if (quick && (std::max(d.X1, d.X2) < wx0 || std::min(d.X1, d.X2) > wx1 || std::max(d.Y1, d.Y2) < wy0 ||
                   std::min(d.Y1, d.Y2) > wy1))
       continue;

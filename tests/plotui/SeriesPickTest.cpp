@@ -73,6 +73,36 @@ TEST(SeriesPick, EachStyleFindsItsPointOrSegment)
   }
 }
 
+TEST(SeriesPick, PointsChangedAfterAHitTestAreFoundWhereTheyNowAre)
+{
+  // Long enough for the hit test to pass over whole runs of records outside the mouse's reach.
+  TPickFixture f;
+  TSeries& s = f.AddSeries("s", plot::kStyleLine, platform::clRed);
+  for (int i = 0; i < 2000; ++i)
+    s.AddPoint(i, 0, platform::clRed, QString());
+  f.chart->Graph->SetRange({-10, 10, 2010, -10});
+  f.chart->Redraw();
+  f.Hover(f.At(1000, 0));
+  EXPECT_GE(s.HitIndex, 0);
+  f.Hover(f.At(1000, 8));
+  EXPECT_EQ(s.HitIndex, -1);
+
+  for (int i = 950; i <= 1050; ++i) {
+    s.Points[std::size_t(i)].Y2 = 8;
+    s.Points[std::size_t(i + 1)].Y1 = 8;
+  }
+  f.chart->Redraw();
+  f.Hover(f.At(1000, 0));
+  EXPECT_EQ(s.HitIndex, -1);
+  f.Hover(f.At(1000, 8));
+  EXPECT_GE(s.HitIndex, 0);
+
+  s.AddPoint(2000, 8, platform::clRed, QString());  // a new last record, rising to (2000, 8)
+  f.chart->Redraw();
+  f.Hover(f.At(2000, 8));
+  EXPECT_EQ(s.HitIndex, 2000);
+}
+
 TEST(SeriesPick, CursorsFollowTheKeysAndTheSwitches)
 {
   TPickFixture f;
