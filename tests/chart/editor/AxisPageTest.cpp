@@ -4,16 +4,21 @@
 
 #include "EditorInput.h"
 #include "chart/editor/AxisDialogs.h"
+#include "chart/editor/DateTimeText.h"
+#include "chart/editor/PenDialog.h"
+#include "chart/support/DateSteps.h"
 #include "chart/panel/Chart.h"
 #include "chart/series/LineSeries.h"
 #include "platform/Form.h"
 #include "platform/ModalRun.h"
 #include "platform/PageControl.h"
+#include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -259,6 +264,64 @@ TEST(AxisPage, TitleAndTicksEditTheAxisAndAnotherAxisRefillsTheTab)
   EXPECT_EQ(left.TickLength(), 4);
   ClickItem(*p.RGWhich, 0);
   EXPECT_EQ(p.SEAxisTickLength->text(), "4");
+}
+
+TEST(AxisPage, ADateTimeAxisShowsDatesStepNamesAndItsDateFormat)
+{
+  TAxisPageWindow w;
+  TFormTeeAxis& p = *w.page;
+  TChartAxis& bottom = w.chart->BottomAxis();
+  const double day = EncodeDate({2026, 3, 4});
+  w.line->XValues().SetDateTime(true);
+  bottom.SetMinMax(0.25, day + 0.5);
+  bottom.SetIncrement(1);
+  ClickItem(*p.RGWhich, 3);
+  EXPECT_EQ(p.LAxisIncre->text(), "One Day");
+  EXPECT_EQ(p.LAxisMin->text(), "06:00:00");  // below one day: the time only
+  EXPECT_EQ(p.LAxisMax->text(), DateText(day) + " 12:00:00");
+
+  // The increment dialog opens on the exact step; a custom increment of days and time is taken.
+  platform::ModalScript script;
+  script.Act([](platform::Form& form) {
+    auto& d = dynamic_cast<TAxisIncrement&>(form);
+    EXPECT_EQ(d.CBSteps->currentText(), "One Day");
+    ClickItem(*d.RadioGroup1, 1);
+    Retype(*d.ECustom, "1 12:00:00");
+    Click(*d.BitBtn1);
+  });
+  Click(*p.BIncre);
+  EXPECT_EQ(bottom.Increment(), 1.5);
+  EXPECT_FALSE(bottom.ExactDateTime());
+  EXPECT_EQ(p.LAxisIncre->text(), "1 12:00:00");
+
+  w.SelectTab(kLabels);
+  EXPECT_EQ(p.LabelAxisFormat->text(), "DateTime For&mat:");
+  EXPECT_EQ(p.EValuesFormat->text(), DateOrTimeFormat(day));
+  TAxisPageWindow::Paste(*p.EValuesFormat, "dd/mm hh:nn");
+  EXPECT_EQ(bottom.DateTimeFormat(), "dd/mm hh:nn");
+}
+
+TEST(AxisPage, ThePenButtonsEditTheAxisPens)
+{
+  TAxisPageWindow w;
+  TFormTeeAxis& p = *w.page;
+  w.SelectTab(kTicks);
+  platform::ModalScript script;
+  script
+      .Act([](platform::Form& form) {
+        auto& d = dynamic_cast<TPenDialog&>(form);
+        Retype(*d.SEWidth, "3");
+        Click(*d.Button1);
+      })
+      .Act([](platform::Form& form) {
+        auto& d = dynamic_cast<TPenDialog&>(form);
+        ClickMark(*d.CBVisible);
+        Click(*d.Button3);
+      });
+  Click(*p.BAxisPen);
+  EXPECT_EQ(w.chart->LeftAxis().Axis().Width(), 3);
+  Click(*p.BAxisGrid);
+  EXPECT_TRUE(w.chart->LeftAxis().Grid().Visible());
 }
 
 TEST(AxisPage, HidingTheAxisTakesItOffTheScreen)
