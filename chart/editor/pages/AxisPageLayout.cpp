@@ -30,7 +30,8 @@ Widget* Named(Widget* widget, const char* name)
 QCheckBox* CheckBox(QWidget* parent, const char* caption, const char* name, std::function<void()> clicked)
 {
   auto* box = Named(new QCheckBox(QString::fromLatin1(caption), parent), name);
-  QObject::connect(box, &QCheckBox::clicked, parent, platform::Guarded([clicked = std::move(clicked)](bool) { clicked(); }));
+  QObject::connect(box, &QCheckBox::clicked, parent,
+                   platform::Guarded([clicked = std::move(clicked)](bool) { clicked(); }));
   return box;
 }
 
