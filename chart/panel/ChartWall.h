@@ -28,6 +28,7 @@ public:
   int Size() const { return size_; }
   void SetSize(int pixels);
 
+  TParentChart* ParentChart() const { return chart_; }
   platform::TColor DefaultColor() const { return defaultColor_; }
   bool IsColorStored() const { return color_ != defaultColor_; }
   // Shaded sides: a brush that fills, without a bitmap, with Dark3D on.
