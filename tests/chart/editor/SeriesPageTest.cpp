@@ -3,13 +3,17 @@
 
 #include "tests/chart/editor/SeriesPageFixture.h"
 
+#include "chart/editor/series/SeriesGeneralTab.h"
 #include "chart/editor/series/SeriesMarksTab.h"
+#include "chart/series/SurfaceSeries.h"
+#include "chart/support/LibraryItems.h"
 #include "chart/editor/SeriesGallery.h"
 #include "chart/model/SeriesMarks.h"
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,6 +187,88 @@ TEST_F(SeriesPageTest, MarksTabShowsAndSetsTheMarks)
   Click(*marks.BMarksBackColor());
   EXPECT_FALSE(line1.Marks().Transparent());
   EXPECT_FALSE(marks.CBTransparent()->isChecked());
+}
+
+TEST_F(SeriesPageTest, GeneralTabShowsAndSetsTheSeriesSettings)
+{
+  line1.SetValueFormat(QStringLiteral("0.00"));
+  line1.SetVertAxis(TVertAxis::aRightAxis);
+  line1.SetCursor(crTeeHand);
+  line1.YValues().SetDateTime(true);
+  Open(line1);
+  ASSERT_TRUE(ClickTab(*page->TabGeneral()));
+  TSeriesGeneralTab& general = page->General();
+  EXPECT_EQ(general.CBSeriesCursor()->currentText(), QStringLiteral("TeeHand"));
+  EXPECT_EQ(general.CBSeriesCursor()->itemText(0), QStringLiteral("Default"));
+  EXPECT_EQ(general.RGVertAxis()->ItemIndex(), 1);
+  EXPECT_EQ(general.RGHorizAxis()->ItemIndex(), 1);
+  EXPECT_TRUE(general.CBYDateTime()->isChecked());
+  EXPECT_FALSE(general.CBXDateTime()->isChecked());
+  EXPECT_TRUE(general.CBShowInLegend()->isChecked());
+
+  ChooseText(*general.CBSeriesCursor(), QStringLiteral("Cross"));
+  EXPECT_EQ(line1.Cursor(), platform::crCross);
+  Click(*general.RGHorizAxis()->Button(2));
+  EXPECT_EQ(line1.HorizAxis(), THorizAxis::aBothHorizAxis);
+  Click(*general.CBShowInLegend());
+  EXPECT_FALSE(line1.ShowInLegend());
+  Click(*general.CBXDateTime());
+  EXPECT_TRUE(line1.XValues().DateTime());
+  general.EPercentFormat()->setFocus();
+  general.EPercentFormat()->selectAll();
+  testing_support::TypeText(*general.EPercentFormat(), QStringLiteral("0 %"));
+  EXPECT_EQ(line1.PercentFormat(), QStringLiteral("0 %"));
+
+  // A series on a custom axis shows no axis choice and the group cannot change it.
+  line2.SetHorizAxis(THorizAxis::aCustomHorizAxis);
+  ChooseSeries(line2);
+  EXPECT_FALSE(general.RGHorizAxis()->isEnabled());
+  EXPECT_EQ(general.RGHorizAxis()->ItemIndex(), -1);
+}
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject {
+public:
+  int Paints = 0;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == QEvent::Paint) ++Paints;
+    return false;
+  }
+};
+
+TEST_F(SeriesPageTest, SwitchingBetweenALargeSurfaceAndALineDrawsNoChart)
+{
+  TSurfaceSeries surface;
+  surface.SetName(QStringLiteral("Surface1"));
+  surface.FillSampleValues(500);
+  ASSERT_EQ(surface.Count(), 500 * 500);
+  chart->AddSeries(surface);
+  AddSeriesRow(*page->CBSeries(), surface.Name(), &surface);
+  Open(line1);
+  ASSERT_TRUE(ClickTab(*page->TabDataSource()));
+
+  TPaintCounter counter;
+  chart->installEventFilter(&counter);
+  const unsigned revision = chart->Revision();
+  for (int round = 0; round < 3; ++round) {
+    ChooseSeries(surface);
+    ASSERT_EQ(page->Series(), &surface);
+    EXPECT_EQ(Source().CBDataSourcestyle()->currentText(), QStringLiteral("Random Values"));
+    ChooseSeries(line1);
+    ASSERT_EQ(page->Series(), &line1);
+  }
+  EXPECT_EQ(counter.Paints, 0);
+  EXPECT_EQ(chart->Revision(), revision);
+  EXPECT_EQ(surface.Count(), 500 * 500);
+  // The counter does see the chart draw.
+  chart->Invalidate();
+  Settle();
+  EXPECT_GT(counter.Paints, 0);
+  chart->removeEventFilter(&counter);
+  chart->RemoveSeries(surface);
 }
 
 }  // namespace
