@@ -269,8 +269,15 @@ void TSeriesDataSourceTab::ApplyChanges()
 {
   if (series_ == nullptr) return;
   TChartSeries& series = *series_;
+  // A listed series that has left the chart meanwhile is no source any more.
+  const TSeriesChart* chart = series.ParentChart();
   std::vector<TChartSeries*> chosen;
-  for (int row = 0; row < lbSelected_->count(); ++row) chosen.push_back(SeriesOfItem(*lbSelected_->item(row)));
+  for (int row = 0; row < lbSelected_->count(); ++row) {
+    TChartSeries* source = SeriesOfItem(*lbSelected_->item(row));
+    const bool onChart = chart != nullptr && std::find(chart->SeriesList().begin(), chart->SeriesList().end(),
+                                                       source) != chart->SeriesList().end();
+    if (onChart) chosen.push_back(source);
+  }
   // Every source is checked before anything changes.
   for (const TChartSeries* source : chosen)
     if (DependsOn(*source, series)) throw ChartException(QString::fromLatin1(msg::CircularSource));

@@ -221,6 +221,22 @@ TEST_F(SeriesPageTest, SwitchingSeriesAndClosingApplyPendingChangesWithoutAsking
   EXPECT_FALSE(Source().FunctionChanged());
 }
 
+TEST_F(SeriesPageTest, PendingSourceThatLeftTheChartIsSkipped)
+{
+  auto doomed = std::make_unique<TLineSeries>();
+  doomed->SetName(QStringLiteral("Doomed"));
+  chart->AddSeries(*doomed);
+  Open(line1);
+  ASSERT_TRUE(ClickTab(*page->TabDataSource()));
+  ChooseText(*Source().CBDataSourcestyle(), QStringLiteral("Function"));
+  DoubleClickRow(*Source().LBAvailSeries(), QStringLiteral("Doomed"));
+  DoubleClickRow(*Source().LBAvailSeries(), QStringLiteral("Line2"));
+  chart->RemoveSeries(*doomed);
+  doomed.reset();
+  page->CloseQuery();
+  EXPECT_EQ(line1.DataSources(), std::vector<TChartSeries*>{&line2});
+}
+
 TEST_F(SeriesPageTest, NewFunctionsTakeTheFirstFreeName)
 {
   line2.SetFunction(CreateFunction({QStringLiteral("TAddTeeFunction")}));
