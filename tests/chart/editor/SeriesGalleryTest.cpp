@@ -12,6 +12,7 @@
 #include "chart/support/LibraryItems.h"
 #include "platform/ModalRun.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -195,6 +196,31 @@ TEST_F(SeriesGalleryTest, ArrowsStayInsideTheGridSkipDisabledSamplesAndEnterChoo
   EXPECT_EQ(1, owner_.Count()) << "the old series is replaced";
   EXPECT_EQ(2, series->Count());
   EXPECT_EQ(&chart_, series->ParentChart());
+}
+
+TEST_F(SeriesGalleryTest, AClickSelectsAnEnabledSampleAndADoubleClickChoosesIt)
+{
+  // Change mode for the line series: a click on Pie (5) selects it, a click on the disabled Gantt
+  // (9) does not, a double click on Bar (1) chooses Bar.
+  ModalScript script;
+  QStringList seen;
+  script.Act([&](platform::Form& form) {
+    auto& gallery = dynamic_cast<TTeeGallery&>(form);
+    TTeeGalleryPanel& panel = gallery.Panel();
+    testing_support::Click(panel.Chart(5));
+    seen << SelectedTitle(gallery);
+    testing_support::Click(panel.Chart(9));
+    seen << SelectedTitle(gallery);
+    const QPointF middle(panel.Chart(1).width() / 2.0, panel.Chart(1).height() / 2.0);
+    testing_support::ClickAt(panel.Chart(1), middle);
+    testing_support::SendMouse(panel.Chart(1), QEvent::MouseButtonDblClick, middle, Qt::LeftButton, Qt::LeftButton);
+    testing_support::ReleaseAt(panel.Chart(1), middle);
+  });
+  TChartSeries* series = line_;
+  ChangeSeriesKindFromGallery(owner_, series);
+  EXPECT_EQ(0, script.StepsLeft());
+  EXPECT_EQ((QStringList{"Pie", "Pie"}), seen);
+  EXPECT_NE(nullptr, dynamic_cast<TBarSeries*>(series));
 }
 
 TEST_F(SeriesGalleryTest, ChoosingTheSameKindInChangeModeChangesNothing)

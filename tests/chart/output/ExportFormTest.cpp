@@ -9,6 +9,7 @@
 #include "tests/support/ScratchFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -110,6 +111,15 @@ TEST_F(ExportFormTest, TheNameExtensionDecidesTheFormatElseTheFilter)
     EXPECT_EQ(c.filterIndex, filterOffered);
     EXPECT_EQ(QString::fromLatin1(kExportExtensions[std::size_t(c.format)]), extensionOffered);
     EXPECT_EQ(c.written, FormatOf(ReadFile(path)).toStdString());
+    if (QString(c.written) == "EMF") {
+      // The vector converter reads the exported metafile.
+      const QString svg = path + ".svg";
+      QProcess converter;
+      converter.start("emf2svg-conv", {"-i", path, "-o", svg});
+      ASSERT_TRUE(converter.waitForFinished(-1));
+      EXPECT_EQ(0, converter.exitCode());
+      EXPECT_TRUE(ReadFile(svg).contains("<svg"));
+    }
   }
 }
 
