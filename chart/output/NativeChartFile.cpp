@@ -6,12 +6,15 @@
 #include "platform/AtomicFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace chart {
 
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "records are copied as they lie in memory");
 
 // Fixed-size records appended through one pointer into the reserved bytes.
 class TBlockBuffer {
@@ -23,15 +26,16 @@ public:
   }
   ~TBlockBuffer() { out_.resize(at_ - out_.data()); }
   void Byte(unsigned char value) { *at_++ = char(value); }
+  // The file is little-endian, as the machine is.
   void Int32(std::int32_t value)
   {
-    for (int i = 0; i < 4; ++i) *at_++ = char((std::uint32_t(value) >> (8 * i)) & 0xFF);
+    std::memcpy(at_, &value, 4);
+    at_ += 4;
   }
   void Double(double value)
   {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) *at_++ = char((bits >> (8 * i)) & 0xFF);
+    std::memcpy(at_, &value, 8);
+    at_ += 8;
   }
   void Bytes(const QByteArray& bytes, int count)
   {
