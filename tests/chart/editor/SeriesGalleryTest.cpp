@@ -14,6 +14,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
@@ -119,6 +120,31 @@ TEST_F(SeriesGalleryTest, StandardPageShowsElevenLiveSamplesInThreeByFour)
       }
     EXPECT_TRUE(red) << i;
     EXPECT_EQ(i == 0, yellow) << i;
+  }
+}
+
+TEST_F(SeriesGalleryTest, ResizingPlacesTheSamplesAgainAndAMaximizedWindowShowsAxisLabels)
+{
+  TTeeGallery gallery;
+  gallery.resize(520, 400);
+  gallery.show();
+  TTeeGalleryPanel& panel = gallery.Panel();
+  EXPECT_FALSE(panel.Chart(0).LeftAxis().Labels());
+  const int oldWidth = panel.Chart(3).width();
+  gallery.showMaximized();
+  QApplication::processEvents();
+  EXPECT_TRUE(gallery.isMaximized());
+  EXPECT_GT(panel.Chart(3).width(), oldWidth);
+  const int b = panel.BevelWidth();
+  EXPECT_EQ((panel.width() - b) / 4, panel.CellWidth());
+  EXPECT_EQ((panel.height() - b) / 3, panel.CellHeight());
+  EXPECT_LE(panel.Chart(3).geometry().right() + 1, panel.width() - b) << "cut at the panel's edge";
+  // Every sample that shows its axes (the pie shows none).
+  for (int i = 0; i < panel.ChartCount(); ++i) {
+    const bool axes = panel.Chart(i).AxisVisible();
+    EXPECT_EQ(i != 5, axes) << i;
+    EXPECT_EQ(axes, panel.Chart(i).LeftAxis().Labels()) << i;
+    EXPECT_EQ(axes, panel.Chart(i).BottomAxis().Labels()) << i;
   }
 }
 
