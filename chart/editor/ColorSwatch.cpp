@@ -16,8 +16,16 @@ TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
   setFixedSize(40, 22);
 }
 
+TColorSwatch::TColorSwatch(QWidget* parent, const char* name) : TColorSwatch(parent)
+{
+  setObjectName(QString::fromLatin1(name));
+  setFixedSize(26, 18);
+}
+
 void TColorSwatch::SetColor(platform::TColor color)
 {
+  if (color == color_)
+    return;
   color_ = color;
   update();
 }
@@ -26,15 +34,17 @@ void TColorSwatch::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);
   painter.setPen(Qt::black);
-  painter.setBrush(platform::ColorToQColor(color_));
+  painter.setBrush(platform::ColorToQColor(isEnabled() ? color_ : platform::clGray));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TColorSwatch::mousePressEvent(QMouseEvent* event)
+void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
 {
-  if (event->button() != Qt::LeftButton || !OnClick)
+  QWidget::mouseReleaseEvent(event);
+  if (!isEnabled() || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
     return;
-  platform::Guard([this] { OnClick(); });
+  if (auto handler = OnClick)
+    platform::Guard(handler);
 }
 
 }  // namespace chart

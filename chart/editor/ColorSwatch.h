@@ -1,6 +1,6 @@
 #pragma once
-// A framed rectangle filled with a colour; a click on it runs OnClick (the dialogs open the colour
-// dialog from there). The hand cursor shows over it.
+// A framed rectangle filled with a colour (grey while disabled); releasing the left button over it runs
+// OnClick (the dialogs and pages open the colour dialog from there). The hand cursor shows over it.
 
 #include "platform/Color.h"
 
@@ -11,7 +11,8 @@ namespace chart {
 
 class TColorSwatch : public QWidget {
 public:
-  explicit TColorSwatch(QWidget* parent = nullptr);
+  explicit TColorSwatch(QWidget* parent = nullptr);  // a dialog's swatch, 40 x 22
+  TColorSwatch(QWidget* parent, const char* name);    // a page's swatch, 26 x 18, named
 
   platform::TColor Color() const { return color_; }
   void SetColor(platform::TColor color);
@@ -20,7 +21,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   platform::TColor color_ = platform::clBlack;

@@ -74,38 +74,4 @@ TNumberEdit NewNumberEdit(QWidget* parent, const char* editName, const char* upD
   return result;
 }
 
-TColorSwatch::TColorSwatch(QWidget* parent, const char* name) : QWidget(parent)
-{
-  setObjectName(QString::fromLatin1(name));
-  if (!platform::IsCursorRegistered(crTeeHand))
-    RegisterTeeHandCursor();
-  setCursor(platform::CursorFor(crTeeHand));
-  setFixedSize(sizeHint());
-}
-
-void TColorSwatch::SetColor(platform::TColor color)
-{
-  if (color == color_)
-    return;
-  color_ = color;
-  update();
-}
-
-void TColorSwatch::paintEvent(QPaintEvent*)
-{
-  QPainter painter(this);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.setBrush(platform::ColorToQColor(isEnabled() ? color_ : platform::clGray));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-  QWidget::mouseReleaseEvent(event);
-  if (!isEnabled() || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
-    return;
-  if (auto handler = OnClick)
-    platform::Guard(handler);
-}
-
 }  // namespace chart

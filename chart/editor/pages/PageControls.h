@@ -2,6 +2,7 @@
 // The small controls the chart editor's pages share: named check boxes and buttons, numeric edits with
 // up-downs, labelled rows and the colour swatch that acts like its button.
 
+#include "chart/editor/ColorSwatch.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -40,26 +41,6 @@ struct TNumberEdit {
 };
 TNumberEdit NewNumberEdit(QWidget* parent, const char* editName, const char* upDownName, int min, int max,
                           int increment = 1);
-
-// A small rectangle showing a colour (black outline, solid fill) with the hand cursor; releasing the mouse
-// button over it runs OnClick.
-class TColorSwatch : public QWidget {
- public:
-  TColorSwatch(QWidget* parent, const char* name);
-
-  platform::TColor Color() const { return color_; }
-  void SetColor(platform::TColor color);
-
-  std::function<void()> OnClick;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  QSize sizeHint() const override { return {26, 18}; }
-
- private:
-  platform::TColor color_ = platform::clWhite;
-};
 
 // Sets a flag for its lifetime.
 class TFlagScope {

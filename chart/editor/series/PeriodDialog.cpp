@@ -1,5 +1,7 @@
 #include "chart/editor/series/PeriodDialog.h"
 
+#include "chart/editor/AxisDialogs.h"
+#include "chart/support/DateSteps.h"
 #include "chart/editor/series/NumberEntry.h"
 #include "chart/support/DateSteps.h"
 #include "platform/InputBox.h"
@@ -55,6 +57,20 @@ QString PeriodText(double period, bool isDateTime)
     return text;
   }
   return TimeText(period);
+}
+
+bool EditPeriodRangeWithIncrementDialog(QWidget* owner, const QString& caption, double& period, bool& isDateTime)
+{
+  TAxisIncrement dialog(owner);
+  dialog.setWindowTitle(caption);
+  dialog.IncrementValue = period;
+  dialog.DateTimeMode = isDateTime;
+  dialog.ExactDateTime = true;
+  dialog.StepIndex = StepKindOf(period);
+  if (dialog.ShowModal() != platform::mrOk) return false;
+  period = dialog.IncrementValue;
+  isDateTime = dialog.DateTimeMode;
+  return true;
 }
 
 bool EditPeriodRangeAsNumber(QWidget*, const QString& caption, double& period, bool&)

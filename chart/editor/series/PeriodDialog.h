@@ -24,7 +24,9 @@ namespace chart {
 // and date-time flag.
 using TPeriodRangeEditor =
     std::function<bool(QWidget* owner, const QString& caption, double& period, bool& isDateTime)>;
-// The default range editor: one input box holding the number.
+// The range editor: the increment dialog on the period, exact date-time on, its step preselected.
+bool EditPeriodRangeWithIncrementDialog(QWidget* owner, const QString& caption, double& period, bool& isDateTime);
+// A plain range editor: one input box holding the number.
 bool EditPeriodRangeAsNumber(QWidget* owner, const QString& caption, double& period, bool& isDateTime);
 
 // The period as text: a date-time step name, or days and a time, for a date-time period; else the number.
@@ -38,7 +40,7 @@ public:
   TFunctionPeriodStyle PeriodStyle = TFunctionPeriodStyle::psNumPoints;
   TFunctionPeriodAlign PeriodAlign = TFunctionPeriodAlign::paCenter;
   bool IsDateTime = false;
-  TPeriodRangeEditor RangeEditor = EditPeriodRangeAsNumber;
+  TPeriodRangeEditor RangeEditor = EditPeriodRangeWithIncrementDialog;
 
   QLabel* LCalc() const { return lCalc_; }
   QRadioButton* RBNum() const { return rbNum_; }

@@ -33,7 +33,7 @@ public:
   bool FunctionChanged() const { return functionChanged_; }
 
   // The increment dialog the period dialog opens for a range period.
-  TPeriodRangeEditor RangeEditor = EditPeriodRangeAsNumber;
+  TPeriodRangeEditor RangeEditor = EditPeriodRangeWithIncrementDialog;
 
   QComboBox* CBDataSourcestyle() const { return cbStyle_; }
   QWidget* PCData() const { return pcData_; }

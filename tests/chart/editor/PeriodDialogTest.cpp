@@ -2,6 +2,7 @@
 
 #include "tests/chart/editor/SeriesPageFixture.h"
 
+#include "chart/editor/AxisDialogs.h"
 #include "chart/editor/series/PeriodDialog.h"
 #include "chart/model/FunctionKinds.h"
 #include "chart/model/TeeFunction.h"
@@ -133,6 +134,27 @@ TEST(PeriodDialogTest, ChangeSwitchesToARangeAndTakesTheEditedPeriod)
   EXPECT_EQ(dialog.Period, 7);
   EXPECT_TRUE(dialog.IsDateTime);
   EXPECT_EQ(dialog.BLabel()->text(), QStringLiteral("One Week"));
+}
+
+TEST(PeriodDialogTest, ChangeOpensTheIncrementDialogOnThePeriod)
+{
+  TFormPeriod dialog(nullptr);
+  dialog.Period = 7;
+  dialog.IsDateTime = true;
+  dialog.show();
+  dialog.RBRange()->click();
+  platform::ModalScript script(FailOnUnexpectedModal);
+  script.Act([](platform::Form& form) {
+    auto& d = dynamic_cast<TAxisIncrement&>(form);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Period range"));
+    EXPECT_EQ(d.CBSteps->currentText(), QStringLiteral("One Week"));
+    d.CBSteps->setCurrentIndex(d.CBSteps->findText(QStringLiteral("One Day")));
+    testing_support::Click(*d.BitBtn1);
+  });
+  testing_support::Click(*dialog.BChange());
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(dialog.Period, 1);
+  EXPECT_EQ(dialog.BLabel()->text(), QStringLiteral("One Day"));
 }
 
 TEST(PeriodDialogTest, DefaultRangeEditorAsksForTheNumber)

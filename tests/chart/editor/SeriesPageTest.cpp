@@ -184,7 +184,11 @@ TEST_F(SeriesPageTest, MarksTabShowsAndSetsTheMarks)
   Click(*marks.CBTransparent());
   EXPECT_TRUE(line1.Marks().Transparent());
   // Choosing a back colour makes the marks opaque again.
+  platform::ModalScript script;
+  script.PickColor(platform::clYellow);
   Click(*marks.BMarksBackColor());
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(line1.Marks().BackColor(), platform::clYellow);
   EXPECT_FALSE(line1.Marks().Transparent());
   EXPECT_FALSE(marks.CBTransparent()->isChecked());
 }
