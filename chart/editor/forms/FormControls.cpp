@@ -36,8 +36,6 @@ void TColorSwatch::SetColor(platform::TColor color)
   update();
 }
 
-platform::TColor TColorSwatch::ShownColor() const { return color_; }
-
 void TColorSwatch::paintEvent(QPaintEvent*)
 {
   QPainter painter(this);

@@ -32,7 +32,6 @@ class TColorSwatch : public QWidget {
 
   platform::TColor Color() const { return color_; }
   void SetColor(platform::TColor color);
-  platform::TColor ShownColor() const;  // the colour filling the swatch, as it reaches the screen
 
   std::function<void()> OnRelease;
 
