@@ -31,7 +31,8 @@ const TypingCase kTypingCases[] = {
 // Types each case into the edit and checks the value read back after the first key and at the end.
 void CheckTyping(QLineEdit& edit, const std::function<void(double)>& reset, const std::function<double()>& value)
 {
-  platform::ModalScript noMessages;  // a message box would find no answer and fail the test
+  QStringList messages;  // message boxes shown meanwhile (none expected)
+  platform::ModalScript noMessages([&messages](const QString& report) { messages << report; });
   for (const TypingCase& c : kTypingCases) {
     SCOPED_TRACE(c.typed);
     reset(kBefore);
@@ -49,7 +50,7 @@ void CheckTyping(QLineEdit& edit, const std::function<void(double)>& reset, cons
     Retype(edit, QString::fromLatin1(text));
     EXPECT_EQ(value(), kept) << text;
   }
-  EXPECT_TRUE(noMessages.Answered().isEmpty());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(NumberEditsTest, BarOriginTakesOnlyFinishedNumbers)
