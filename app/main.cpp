@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 
+#include "chart/editor/forms/RegisterSeriesEditorForms.h"
 #include "chart/panel/SeriesKinds.h"
 #include "platform/Application.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
   application.setApplicationName(QStringLiteral("Vexal"));
 
   chart::RegisterChartSeriesKinds();  // the gallery's series kinds and functions
+  chart::RegisterSeriesEditorForms();  // the series editor forms by class name
 
   app::TfmCalc fmCalc;
   fmCalc.Show();

@@ -1,0 +1,28 @@
+#pragma once
+// The fast line editor: the series colour and the line pen.
+
+#include "chart/editor/forms/FormControls.h"
+#include "chart/editor/forms/SeriesFormBase.h"
+
+class QPushButton;
+
+namespace chart {
+
+class TFastLineSeries;
+
+class TFastLineSeriesEditor : public TSeriesFormBase {
+ public:
+  explicit TFastLineSeriesEditor(QWidget* owner);
+
+ protected:
+  void FillControls() override;
+
+ private:
+  void EditLinePen();
+
+  TFastLineSeries* series_ = nullptr;
+  TColorSwatch* SHColor;
+  QPushButton* BLinePen;
+};
+
+}  // namespace chart

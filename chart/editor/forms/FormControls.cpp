@@ -1,0 +1,208 @@
+#include "chart/editor/forms/FormControls.h"
+
+#include "chart/support/LibraryItems.h"
+#include "platform/Cursors.h"
+#include "platform/ExceptionBoundary.h"
+#include "platform/RadioGroup.h"
+#include "platform/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace chart {
+
+TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
+{
+  if (!platform::IsCursorRegistered(crTeeHand))
+    RegisterTeeHandCursor();
+  setCursor(platform::CursorFor(crTeeHand));
+  setFixedSize(32, 20);
+}
+
+void TColorSwatch::SetColor(platform::TColor color)
+{
+  if (color == color_) return;
+  color_ = color;
+  update();
+}
+
+void TColorSwatch::paintEvent(QPaintEvent*)
+{
+  QPainter painter(this);
+  painter.setPen(Qt::black);
+  painter.setBrush(platform::ColorToQColor(color_));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
+{
+  QWidget::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && OnRelease)
+    RunGuarded(OnRelease);
+}
+
+bool TypedNumber(const QString& text, double& value)
+{
+  bool ok = false;
+  const double typed = QLocale::c().toDouble(text.trimmed(), &ok);
+  if (ok) value = typed;
+  return ok;
+}
+
+bool TypedInteger(const QString& text, int& value)
+{
+  bool ok = false;
+  const int typed = QLocale::c().toInt(text.trimmed(), &ok);
+  if (ok) value = typed;
+  return ok;
+}
+
+void TSpinEdit::SetVisible(bool visible) const
+{
+  Label->setVisible(visible);
+  Edit->setVisible(visible);
+  Buttons->setVisible(visible);
+}
+
+void TSpinEdit::SetEnabled(bool enabled) const
+{
+  Label->setEnabled(enabled);
+  Edit->setEnabled(enabled);
+  Buttons->setEnabled(enabled);
+}
+
+void TSpinEdit::SetPosition(int position) const
+{
+  Buttons->SetPosition(position);
+  Edit->setText(QString::number(position));  // a position outside the range still shows as it is
+}
+
+void TSpinEdit::OnValue(std::function<void(int)> onValue) const
+{
+  QObject::connect(Edit, &QLineEdit::textChanged, Edit, [onValue = std::move(onValue)](const QString& text) {
+    int value = 0;
+    if (TypedInteger(text, value))
+      RunGuarded([&] { onValue(value); });
+  });
+}
+
+TFormGrid::TFormGrid(QWidget* parent) : parent_(parent), layout_(new QGridLayout(parent)) {}
+
+void TFormGrid::Place(QWidget* control, QLabel* label)
+{
+  lastLabel_ = label;
+  if (label) {
+    label->setBuddy(control);
+    layout_->addWidget(label, row_, 0);
+    layout_->addWidget(control, row_, 1);
+  } else {
+    layout_->addWidget(control, row_, 0, 1, 2);
+  }
+  ++row_;
+}
+
+QCheckBox* TFormGrid::Check(const char* name, const QString& caption)
+{
+  auto* box = new QCheckBox(caption, parent_);
+  box->setObjectName(QString::fromLatin1(name));
+  Place(box, nullptr);
+  return box;
+}
+
+QPushButton* TFormGrid::Button(const char* name, const QString& caption)
+{
+  auto* button = new QPushButton(caption, parent_);
+  button->setObjectName(QString::fromLatin1(name));
+  Place(button, nullptr);
+  return button;
+}
+
+QComboBox* TFormGrid::Combo(const char* name, const QString& caption, const QStringList& items)
+{
+  auto* combo = new QComboBox(parent_);
+  combo->setObjectName(QString::fromLatin1(name));
+  combo->addItems(items);
+  combo->setMaxVisibleItems(12);
+  Place(combo, new QLabel(caption, parent_));
+  return combo;
+}
+
+QLineEdit* TFormGrid::Edit(const char* name, const QString& caption, const QString& text)
+{
+  auto* edit = new QLineEdit(text, parent_);
+  edit->setObjectName(QString::fromLatin1(name));
+  Place(edit, caption.isEmpty() ? nullptr : new QLabel(caption, parent_));
+  return edit;
+}
+
+TSpinEdit TFormGrid::Spin(const char* name, const char* upDownName, const QString& caption, int min, int max,
+                          int step, bool wrap)
+{
+  auto* holder = new QWidget(parent_);
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(0, 0, 0, 0);
+  TSpinEdit spin;
+  spin.Edit = new QLineEdit(holder);
+  spin.Edit->setObjectName(QString::fromLatin1(name));
+  spin.Buttons = new platform::UpDown(holder);
+  spin.Buttons->setObjectName(QString::fromLatin1(upDownName));
+  spin.Buttons->SetMin(min);
+  spin.Buttons->SetMax(max);
+  spin.Buttons->SetIncrement(step);
+  spin.Buttons->SetWrap(wrap);
+  spin.Buttons->SetAssociate(spin.Edit);
+  row->addWidget(spin.Edit);
+  row->addWidget(spin.Buttons);
+  spin.Label = new QLabel(caption, parent_);
+  Place(holder, spin.Label);
+  spin.Label->setBuddy(spin.Edit);
+  return spin;
+}
+
+QPlainTextEdit* TFormGrid::Memo(const char* name, const QString& caption)
+{
+  auto* memo = new QPlainTextEdit(parent_);
+  memo->setObjectName(QString::fromLatin1(name));
+  Place(memo, new QLabel(caption, parent_));
+  return memo;
+}
+
+TColorSwatch* TFormGrid::Swatch(const char* name)
+{
+  auto* swatch = new TColorSwatch(parent_);
+  swatch->setObjectName(QString::fromLatin1(name));
+  Place(swatch, nullptr);
+  return swatch;
+}
+
+QGroupBox* TFormGrid::Group(const char* name, const QString& caption)
+{
+  auto* group = new QGroupBox(caption, parent_);
+  group->setObjectName(QString::fromLatin1(name));
+  Place(group, nullptr);
+  return group;
+}
+
+platform::RadioGroup* TFormGrid::Radios(const char* name, const QString& caption, const QStringList& items)
+{
+  auto* group = new platform::RadioGroup(parent_);
+  group->setObjectName(QString::fromLatin1(name));
+  group->setTitle(caption);
+  group->SetItems(items);
+  Place(group, nullptr);
+  return group;
+}
+
+void RunGuarded(const std::function<void()>& handler) { platform::Guard(handler); }
+
+}  // namespace chart

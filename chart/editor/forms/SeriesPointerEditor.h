@@ -1,0 +1,44 @@
+#pragma once
+// The pointer editor: the "Format" form of point and bubble series and the "Point" tab of the kinds
+// that draw point symbols. Tag is the pointer itself or a series owning one.
+
+#include "chart/editor/forms/FormControls.h"
+#include "chart/editor/forms/SeriesFormBase.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+namespace chart {
+
+class TSeriesPointerEditor : public TSeriesFormBase {
+ public:
+  explicit TSeriesPointerEditor(QWidget* owner);
+
+  TSeriesPointer* Pointer() const { return pointer_; }
+
+ protected:
+  void FillControls() override;
+
+ private:
+  void ApplyVisible(bool visible);
+  void Apply3DRule();
+  void EditBackground();
+
+  TSeriesPointer* pointer_ = nullptr;
+  QCheckBox* CBDrawPoint;
+  QCheckBox* CB3dPoint;
+  QCheckBox* CBPoDark;
+  QCheckBox* CBInflate;
+  TSpinEdit horizSize_;
+  TSpinEdit vertSize_;
+  QComboBox* CBPointStyle;
+  QPushButton* BPoinPenCol;
+  QPushButton* BPointFillColor;
+  QCheckBox* CBDefBrushColor;
+};
+
+// The pointer a series draws at its points; null for kinds without one.
+TSeriesPointer* SeriesPointerOf(TChartSeries* series);
+
+}  // namespace chart
