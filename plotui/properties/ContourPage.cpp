@@ -122,6 +122,7 @@ TContourPage::TContourPage(TfmGraphProperties& dialog, QWidget* parent) : QWidge
   r->addWidget(edInt, 4, 1);
   r->addWidget(chkAuto, 5, 0);
   r->addWidget(Button1, 5, 3);
+  r->setRowStretch(6, 1);
 
   auto* manual = new QGroupBox(QStringLiteral("Manual Levels"), this);
   auto* m = new QVBoxLayout(manual);

@@ -104,6 +104,8 @@ TEST(MatrixSeries, PositiveCellsDrawRedAndTheOthersBlueOnTheScreen)
   EXPECT_EQ(CountNear(shown, at(1, 1), 6, 0x0000FF), 0);
   EXPECT_GT(CountNear(shown, at(2, 2), 6, 0x0000FF), 10);
   EXPECT_EQ(CountNear(shown, at(2, 2), 6, 0xFF0000), 0);
+  // A zero cell never takes the positive marker.
+  EXPECT_EQ(CountNear(shown, at(2, 1), 6, 0xFF0000), 0);
   // Half the largest magnitude: a smaller symbol.
   EXPECT_LT(CountNear(shown, at(1, 3), 30, 0xFF0000), CountNear(shown, at(1, 1), 30, 0xFF0000));
   EXPECT_EQ(f.matrix->GetCellSymbolSize(-4), f.matrix->GetCellSymbolSize(4));
