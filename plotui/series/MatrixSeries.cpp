@@ -7,6 +7,8 @@
 #include "plot/parts/InfoBubble.h"
 #include "plot/parts/Legend.h"
 
+#include "platform/Menus.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -218,7 +220,21 @@ void TMatrixSeries::MouseDown(platform::TMouseButton button, platform::TShiftSta
   DownX = x;
   DownY = y;
   MouseMoveActive(shift, x, y);
-  if (HitPoint < 0 || !ClickEnabled || button != platform::mbLeft)
+  if (HitPoint < 0)
+    return;
+  if (button == platform::mbRight) {
+    if (!PopupMenu)
+      CreatePopup();
+    platform::TMenuItem& items = PopupMenu->Items();
+    items.Find(QStringLiteral("miSelectOnOff"))->SetVisible(false);
+    items.Find(QStringLiteral("miInfo"))->SetVisible(InfoEnabled);
+    items.Find(QStringLiteral("miEdit"))->SetVisible(false);
+    items.Find(QStringLiteral("miUnvisible"))->SetVisible(false);
+    const platform::TPoint at = Graph->Image->ClientToScreen({x, y});
+    PopupMenu->Popup(at.X, at.Y);
+    return;
+  }
+  if (!ClickEnabled || button != platform::mbLeft)
     return;
   const auto keys = shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl);
   if (keys == SelectShift && AllowSelect)

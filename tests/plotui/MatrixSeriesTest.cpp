@@ -7,7 +7,9 @@
 #include "plot/graph/GraphFile.h"
 #include "plot/parts/Legend.h"
 
+#include "platform/Menus.h"
 #include "platform/ModalRun.h"
+#include "tests/support/MouseInput.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -283,6 +285,36 @@ TEST(MatrixSeries, ABadBlockIsReportedAndLeftOut)
     EXPECT_EQ(script.StepsLeft(), 0) << c.what;
     g.chart->Redraw();
   }
+}
+
+TEST(MatrixSeries, ARightClickOnACellOffersInfoAndPinsItsBubble)
+{
+  TMatrixFixture f;
+  f.matrix->Values.SetValue(2, 1, 6);
+  f.matrix->Labels.SetCell(2, 1, "cell");
+  f.chart->Redraw();
+  const plot::TGraph& g = *f.chart->Graph;
+  platform::ModalScript script;
+  QStringList shown;
+  script.Then([&](platform::ModalSubject& subject) {
+    auto& menu = dynamic_cast<platform::TPopupMenu&>(subject);
+    for (int i = 0; i < menu.Items().Count(); ++i)
+      if (menu.Items().Item(i).Visible())
+        shown << menu.Items().Item(i).Name();
+    menu.ChooseItem(QStringLiteral("miInfo"));
+    return platform::mrOk;
+  });
+  const QPointF cell(g.XToScreen(2), g.YToScreen(1));
+  testing_support::PressAt(*f.chart->Image, cell, Qt::RightButton);
+  testing_support::ReleaseAt(*f.chart->Image, cell, Qt::RightButton);
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(shown, QStringList({"miInfo"}));
+  ASSERT_EQ(g.Info->Locations.size(), 1u);
+  // Between cells nothing pops up.
+  const QPointF between(g.XToScreen(1.5), g.YToScreen(1.5));
+  testing_support::PressAt(*f.chart->Image, between, Qt::RightButton);
+  testing_support::ReleaseAt(*f.chart->Image, between, Qt::RightButton);
+  EXPECT_EQ(g.Info->Locations.size(), 1u);
 }
 
 }  // namespace
