@@ -128,7 +128,7 @@ void TfmMarkerStyle::showEvent(QShowEvent* event)
   Filling = true;
   // A series opens on its own marker.
   if (Series) {
-    Style = Series->MarkerStyle;
+    Style = Series->GetMarkerStyle();
     Size = Series->MarkerSize;
     PenColor = Series->MarkerColor2;
     FillColor = Series->MarkerColor;
@@ -172,8 +172,9 @@ void TfmMarkerStyle::MarkersClick()
     return;
   }
   Series->SetMarkerStyle(i);
+  // The entry chosen, not the series' field: a matrix series keeps its styles in its two markers.
   for (TSeries* other : Others())
-    other->SetMarkerStyle(Series->MarkerStyle);
+    other->SetMarkerStyle(i);
   RepaintSeries();
 }
 

@@ -27,27 +27,47 @@ namespace {
 struct TAxisNames {
   const char *name, *min, *max, *visible, *log, *invert, *grid, *autoMin, *autoMax, *color, *font, *nameFont,
       *ticks, *frequency, *down, *up, *insideBox, *position;
-  const char* minCaption;
+  const char *group, *minCaption, *maxCaption;
 };
 
 const TAxisNames kXNames{"edXAxisName",   "edXMin",         "edXMax",       "chXAxisVisible", "chXAxisLogarithm",
                          "chXAxisInvert", "chXGrid",        "chXAxisAutoMin", "chXAxisAutoMax", "btXAxisColor",
                          "btXAxisFont",   "btXAxisNameFont", "Button3",     "edXDEML",        "SpeedButton2",
-                         "SpeedButton3",  "chbXPos",        "edXPos",       "Minimun"};
+                         "SpeedButton3",  "chbXPos",        "edXPos",       "gbXAxis",       "Minimun",
+                         "Maximum"};
 const TAxisNames kYNames{"edYAxisName",   "edYMin",         "edYMax",       "chYAxisVisible", "chYAxisLogarithm",
                          "chYAxisInvert", "chYGrid",        "chYAxisAutoMin", "chYAxisAutoMax", "btYAxisColor",
                          "btYAxisFont",   "btYAxisNameFont", "Button4",     "edYDML",         "SpeedButton1",
-                         "SpeedButton4",  "chbYPos",        "edYPos",       "Minimum"};
+                         "SpeedButton4",  "chbYPos",        "edYPos",       "GroupBox3",     "Minimum",
+                         "Maximum"};
+const TAxisNames kX2Names{"edXAxis2Name",   "edXMin2",        "edXMax2",          "chXAxis2Visible", "chXAxis2Logarithm",
+                          "chXAxis2Invert", "chXGrid2",       "chXAxis2AutoMin",  "chXAxis2AutoMax", "Button5",
+                          "Button6",        "Button7",        "Button8",          "edXDEML2",        "SpeedButton9",
+                          "SpeedButton10",  "chbXPos2",       "edXPos2",          "GroupBox2",       "Minimum",
+                          "Maximum"};
+const TAxisNames kY2Names{"edYAxis2Name",   "edYMin2",        "edYMax2",          "chYAxis2Visible", "chYAxis2Logarithm",
+                          "chYAxis2Invert", "chYGrid2",       "chYAxis2AutoMin",  "chYAxis2AutoMax", "Button9",
+                          "Button10",       "Button11",       "Button12",         "edYDEML2",        "SpeedButton11",
+                          "SpeedButton12",  "chbYPos2",       "edYPos2",          "GroupBox5",       "Minimum",
+                          "Maximun"};
+
+const TAxisNames& NamesOf(bool isX, bool second)
+{
+  if (second)
+    return isX ? kX2Names : kY2Names;
+  return isX ? kXNames : kYNames;
+}
 
 bool IsManualLimit(double limit) { return limit != plot::MissingValue && std::isfinite(limit); }
 
 }  // namespace
 
-TAxisGroup::TAxisGroup(TfmGraphProperties& dialog, bool isX, QWidget* parent)
-    : QGroupBox(isX ? QStringLiteral("XAxis") : QStringLiteral("YAxis"), parent), d_(dialog), isX_(isX)
+TAxisGroup::TAxisGroup(TfmGraphProperties& dialog, TAxisPage& page, bool isX, bool second, QWidget* parent)
+    : QGroupBox(isX ? QStringLiteral("XAxis") : QStringLiteral("YAxis"), parent), d_(dialog), page_(page), isX_(isX),
+      second_(second)
 {
-  setObjectName(isX ? QStringLiteral("gbXAxis") : QStringLiteral("GroupBox3"));
-  const TAxisNames& n = isX ? kXNames : kYNames;
+  const TAxisNames& n = NamesOf(isX, second);
+  setObjectName(QLatin1String(n.group));
   edName = NamedEdit(this, n.name);
   edMin = NamedEdit(this, n.min);
   edMax = NamedEdit(this, n.max);
@@ -75,7 +95,7 @@ TAxisGroup::TAxisGroup(TfmGraphProperties& dialog, bool isX, QWidget* parent)
   g->addWidget(Caption(this, QLatin1String(n.minCaption)), 1, 0);
   g->addWidget(edMin, 1, 1);
   g->addWidget(chAutoMin, 1, 2);
-  g->addWidget(Caption(this, QStringLiteral("Maximum")), 2, 0);
+  g->addWidget(Caption(this, QLatin1String(n.maxCaption)), 2, 0);
   g->addWidget(edMax, 2, 1);
   g->addWidget(chAutoMax, 2, 2);
   g->addWidget(chVisible, 3, 0);
@@ -101,11 +121,18 @@ TAxisGroup::TAxisGroup(TfmGraphProperties& dialog, bool isX, QWidget* parent)
   Connect();
 }
 
-TPlotAxis& TAxisGroup::Axis() const { return isX_ ? *d_.Plot->XAxis : *d_.Plot->YAxis; }
+TPlotAxis& TAxisGroup::Axis() const
+{
+  if (second_)
+    return isX_ ? *d_.Plot->XAxis2 : *d_.Plot->YAxis2;
+  return isX_ ? *d_.Plot->XAxis : *d_.Plot->YAxis;
+}
+
+plot::TFloatRect& TAxisGroup::Range() const { return second_ ? d_.Graph->Range2 : d_.Graph->Range; }
 
 double& TAxisGroup::LowEnd() const
 {
-  plot::TFloatRect& r = d_.Graph->Range;
+  plot::TFloatRect& r = Range();
   const bool inverted = Axis().Inverted();
   if (isX_)
     return inverted ? r.Right : r.Left;
@@ -114,7 +141,7 @@ double& TAxisGroup::LowEnd() const
 
 double& TAxisGroup::HighEnd() const
 {
-  plot::TFloatRect& r = d_.Graph->Range;
+  plot::TFloatRect& r = Range();
   const bool inverted = Axis().Inverted();
   if (isX_)
     return inverted ? r.Left : r.Right;
@@ -163,7 +190,7 @@ void TAxisGroup::Connect()
     if (d_.Filling)
       return;
     Change([&] { Axis().SetLog(on); });
-    d_.Axes->ShowRanges();
+    page_.ShowRanges();
   });
   connect(chAutoMin, &QCheckBox::clicked, this, [this] { AutoClick(true); });
   connect(chAutoMax, &QCheckBox::clicked, this, [this] { AutoClick(false); });
@@ -225,8 +252,9 @@ void TAxisGroup::Fill()
 
 void TAxisGroup::ShowRange()
 {
-  double a = isX_ ? d_.Graph->Range.Left : d_.Graph->Range.Top;
-  double b = isX_ ? d_.Graph->Range.Right : d_.Graph->Range.Bottom;
+  const plot::TFloatRect& r = Range();
+  double a = isX_ ? r.Left : r.Top;
+  double b = isX_ ? r.Right : r.Bottom;
   if (Axis().Log()) {
     a = std::pow(10.0, a);
     b = std::pow(10.0, b);
@@ -292,7 +320,7 @@ void TAxisGroup::AutoClick(bool isMin)
     edit->setText(GeneralText(limit, 7));
   d_.MarkChanged();
   d_.ApplyIfLive();
-  d_.Axes->ShowRanges();
+  page_.ShowRanges();
   if (on)
     return;
   // The limit shown becomes the manual one.
@@ -318,20 +346,26 @@ void TAxisGroup::StepFrequency(int delta)
   d_.setEnabled(true);
 }
 
-TAxisPage::TAxisPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(parent), d_(dialog)
+TAxisPage::TAxisPage(TfmGraphProperties& dialog, QWidget* parent, bool second)
+    : QWidget(parent), d_(dialog)
 {
-  gbXAxis = new TAxisGroup(dialog, true, this);
-  GroupBox3 = new TAxisGroup(dialog, false, this);
-  edMinLog = NamedEdit(this, "edMinLog");
+  gbXAxis = new TAxisGroup(dialog, *this, true, second, this);
+  GroupBox3 = new TAxisGroup(dialog, *this, false, second, this);
   auto* groups = new QHBoxLayout;
   groups->addWidget(gbXAxis);
   groups->addWidget(GroupBox3);
-  auto* minLog = new QHBoxLayout;
-  minLog->addWidget(Caption(this, QStringLiteral("Minimum positive value to show for  logarithmic scale")));
-  minLog->addWidget(edMinLog);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(groups);
+  if (second) {
+    // The smallest value of a logarithmic axis is shared by both pairs of axes: edited on the first page.
+    layout->addStretch();
+    return;
+  }
+  edMinLog = NamedEdit(this, "edMinLog");
+  auto* minLog = new QHBoxLayout;
+  minLog->addWidget(Caption(this, QStringLiteral("Minimum positive value to show for  logarithmic scale")));
+  minLog->addWidget(edMinLog);
   layout->addLayout(minLog);
   layout->addStretch();
   connect(edMinLog, &QLineEdit::textChanged, this, [this] {
@@ -349,7 +383,8 @@ TAxisPage::TAxisPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(pare
 
 void TAxisPage::Fill()
 {
-  edMinLog->setText(GeneralText(d_.Plot->MinimumLogValue(), 7));
+  if (edMinLog)
+    edMinLog->setText(GeneralText(d_.Plot->MinimumLogValue(), 7));
   gbXAxis->Fill();
   GroupBox3->Fill();
   ShowRanges();

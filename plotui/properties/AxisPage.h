@@ -14,17 +14,19 @@ class QToolButton;
 
 namespace plot {
 class TAxis;
+struct TFloatRect;
 }
 
 namespace plotui {
 
 class TfmGraphProperties;
 class TPlotAxis;
+class TAxisPage;
 
-// The controls of one axis; names follow the X or the Y axis.
+// The controls of one axis; names follow the X or the Y axis, first or second.
 class TAxisGroup : public QGroupBox {
 public:
-  TAxisGroup(TfmGraphProperties& dialog, bool isX, QWidget* parent);
+  TAxisGroup(TfmGraphProperties& dialog, TAxisPage& page, bool isX, bool second, QWidget* parent);
 
   void Fill();
   // The edits show the range ordered; each is enabled while its automatic limit is off.
@@ -51,6 +53,8 @@ public:
 
 private:
   TPlotAxis& Axis() const;
+  // The graph's range this axis spans: the first or the second.
+  plot::TFloatRect& Range() const;
   // The range ends of this axis in the graph: the lower one first (swapped on an inverted axis).
   double& LowEnd() const;
   double& HighEnd() const;
@@ -62,19 +66,22 @@ private:
   void StepFrequency(int delta);
 
   TfmGraphProperties& d_;
+  TAxisPage& page_;
   bool isX_;
+  bool second_;
 };
 
 class TAxisPage : public QWidget {
 public:
-  TAxisPage(TfmGraphProperties& dialog, QWidget* parent);
+  // second: the page of the second X and Y axes, without the minimum-log edit.
+  TAxisPage(TfmGraphProperties& dialog, QWidget* parent, bool second = false);
 
   void Fill();
   void ShowRanges();
 
   TAxisGroup* gbXAxis;
   TAxisGroup* GroupBox3;
-  QLineEdit* edMinLog;
+  QLineEdit* edMinLog = nullptr;
 
 private:
   TfmGraphProperties& d_;

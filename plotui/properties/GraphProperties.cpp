@@ -3,6 +3,8 @@
 #include "plotui/Plot.h"
 #include "plotui/properties/AxisPage.h"
 #include "plotui/properties/ColorMapPage.h"
+#include "plotui/properties/ContourPage.h"
+#include "plotui/properties/InfoPage.h"
 #include "plotui/properties/LegendsPage.h"
 #include "plotui/properties/PropertiesValidators.h"
 #include "plotui/properties/PropertiesWidgets.h"
@@ -36,10 +38,10 @@ platform::TTabSheet& AddSheet(platform::TPageControl& pages, const char* name, c
   return sheet;
 }
 
-template <typename Page>
-Page* PlacePage(platform::TTabSheet& sheet, TfmGraphProperties& dialog)
+template <typename Page, typename... Extra>
+Page* PlacePage(platform::TTabSheet& sheet, TfmGraphProperties& dialog, Extra... extra)
 {
-  auto* page = new Page(dialog, &sheet);
+  auto* page = new Page(dialog, &sheet, extra...);
   auto* layout = new QVBoxLayout(&sheet);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(page);
@@ -69,7 +71,7 @@ TfmGraphProperties::TfmGraphProperties(QWidget* parent) : Form(parent)
   tsAxis2 = &AddSheet(*pcProperties, "tsAxis2", QStringLiteral("Axis (2)"));
   tsInfo = &AddSheet(*pcProperties, "tsInfo", QStringLiteral("Info"));
   // Pages still to come.
-  for (platform::TTabSheet* sheet : {tsOperations, tsContour, tsAxis2, tsInfo})
+  for (platform::TTabSheet* sheet : {tsOperations})
     sheet->SetTabVisible(false);
 
   Axes = PlacePage<TAxisPage>(*tsAxis, *this);
@@ -78,6 +80,9 @@ TfmGraphProperties::TfmGraphProperties(QWidget* parent) : Form(parent)
   Legends = PlacePage<TLegendsPage>(*tsLegends, *this);
   ColorMap = PlacePage<TColorMapPage>(*tsColorMap, *this);
   Settings = PlacePage<TSettingsPage>(*tsSettings, *this);
+  Contour = PlacePage<TContourPage>(*tsContour, *this);
+  Axes2 = PlacePage<TAxisPage>(*tsAxis2, *this, true);
+  Info = PlacePage<TInfoPage>(*tsInfo, *this);
 
   btClose = NamedButton(this, "btClose", QStringLiteral("Close"));
   cbAutoApply = NamedCheck(this, "cbAutoApply", QStringLiteral("Live update"));
@@ -131,11 +136,14 @@ void TfmGraphProperties::Execute(TPlot& plot, plot::TGraph& graph)
   Filling = true;
   tsSeries->SetTabVisible(SeriesPage->Fill());
   tsColorMap->SetTabVisible(ColorMap->Fill());
+  tsContour->SetTabVisible(Contour->Fill());
   setWindowTitle(QStringLiteral("Properties"));
   Settings->Fill();
   Axes->Fill();
   Titles->Fill();
   Legends->Fill();
+  Axes2->Fill();
+  Info->Fill();
   Filling = false;
   SeriesPage->ShowSelection();
   platform::TTabSheet* remembered = page >= 0 ? &pcProperties->Page(page) : nullptr;

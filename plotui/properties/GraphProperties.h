@@ -34,6 +34,8 @@ class TTitlesPage;
 class TSeriesPage;
 class TLegendsPage;
 class TColorMapPage;
+class TContourPage;
+class TInfoPage;
 
 class TfmGraphProperties : public platform::Form {
 public:
@@ -89,6 +91,9 @@ public:
   TSeriesPage* SeriesPage = nullptr;
   TLegendsPage* Legends = nullptr;
   TColorMapPage* ColorMap = nullptr;
+  TContourPage* Contour = nullptr;
+  TAxisPage* Axes2 = nullptr;
+  TInfoPage* Info = nullptr;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

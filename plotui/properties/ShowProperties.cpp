@@ -3,6 +3,7 @@
 #include "plotui/Plot.h"
 #include "plotui/properties/AxisPage.h"
 #include "plotui/properties/GraphProperties.h"
+#include "plotui/properties/InfoPage.h"
 #include "plotui/properties/SettingsPage.h"
 
 #include "platform/Application.h"
@@ -38,6 +39,11 @@ void ApplySwitches(const TPlotProperties& s, TfmGraphProperties& d)
   d.Axes->GroupBox3->chLogarithm->setEnabled(!s.DisabledYAxisLog);
   d.Axes->gbXAxis->chInvert->setEnabled(!s.DisabledXAxisInvert);
   d.Axes->GroupBox3->chInvert->setEnabled(!s.DisabledYAxisInvert);
+  d.Axes2->gbXAxis->chLogarithm->setEnabled(!s.DisabledXAxis2Log);
+  d.Axes2->GroupBox3->chLogarithm->setEnabled(!s.DisabledYAxis2Log);
+  d.Axes2->gbXAxis->chInvert->setEnabled(!s.DisabledXAxis2Invert);
+  d.Axes2->GroupBox3->chInvert->setEnabled(!s.DisabledYAxis2Invert);
+  d.Info->pnlInfoShow->setVisible(!s.DisabledInfoShow);
   d.SeriesStyleDisabled = s.DisabledSeriesStyle;
   d.SeriesOrderDisabled = s.DisabledSeriesOrder;
   d.Settings->gbZoom->setEnabled(!s.DisabledZoom);

@@ -1,4 +1,5 @@
 #include "plotui/series/Series.h"
+#include "plotui/series/MatrixSeries.h"
 
 #include "plotui/series/SeriesLegend.h"
 
@@ -512,6 +513,8 @@ void TSeries::SelectClick()
 void RegisterSeriesClass()
 {
   plot::RegisterLayerClass(QStringLiteral("TSeries"), [](plot::TGraph& graph) { return std::make_unique<TSeries>(graph); });
+  plot::RegisterLayerClass(QStringLiteral("TMatrixSeries"),
+                           [](plot::TGraph& graph) { return std::make_unique<TMatrixSeries>(graph, 1, 1); });
 }
 
 }  // namespace plotui

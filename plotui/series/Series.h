@@ -66,10 +66,10 @@ public:
   int GetLineWidthPixels() const;
   void SetInfoEnabled(bool value);
   // Each sets the value on every point's marker and as the default for new points.
-  void SetMarkerStyle(int style);
-  void SetMarkerSize(int size);
-  void SetMarkerColor(platform::TColor color);
-  void SetMarkerColor2(platform::TColor color);
+  virtual void SetMarkerStyle(int style);
+  virtual void SetMarkerSize(int size);
+  virtual void SetMarkerColor(platform::TColor color);
+  virtual void SetMarkerColor2(platform::TColor color);
 
   platform::TColor GetColor() const override;
   void SetColor(platform::TColor value) override;
@@ -78,9 +78,9 @@ public:
   // Copies the settings of another series (not its points nor the delete, hide and info switches).
   void AssignSettings(const TSeries& source);
   // Copies Name, colours, style and the rest into entry and remembers it as the series' entry.
-  void UpdateLegend(TSeriesLegend& entry);
+  virtual void UpdateLegend(TSeriesLegend& entry);
   // Takes the series out of the graph (and its entry out of the legend) and frees it.
-  void Remove();
+  virtual void Remove();
 
   // Queries of the graph and the info bubbles.
   void GetExtents(double& xMin, double& xMax, double& yMin, double& yMax) const override;

@@ -2,6 +2,7 @@
 #include "PlotFixture.h"
 
 #include "plotui/dialogs/MarkerStyleDialog.h"
+#include "plotui/series/MatrixSeries.h"
 
 #include "platform/ModalRun.h"
 #include "tests/support/KeyInput.h"
@@ -126,6 +127,32 @@ TEST(MarkerStyleDialog, SeriesModeOpensOnTheSeriesAndChangesTheSelectedSeriesAtO
   EXPECT_TRUE(dialog.EditSeries(a, {&a, &b}));
   EXPECT_EQ(c.MarkerStyle, 5);
   EXPECT_NE(c.MarkerSize, 12);
+}
+
+TEST(MarkerStyleDialog, AMatrixSeriesOpensOnItsMarkerAndPassesTheChosenStyleOn)
+{
+  TPlotFixture f;
+  auto matrix = std::make_unique<TMatrixSeries>(*f.chart->Graph, 2, 2);
+  TMatrixSeries& m = *matrix;
+  f.chart->AddLayer(std::move(matrix));
+  TSeries& b = f.AddSeries("b", plot::kStylePoints, platform::clRed, {{0, 1}});
+  b.SetMarkerStyle(3);
+  platform::ModalScript script;
+  script.Act([&](platform::Form& form) {
+    auto& d = dynamic_cast<TfmMarkerStyle&>(form);
+    EXPECT_EQ(d.Markers->currentItem()->text(), "Circle");  // the positive marker's style 2
+    ClickEntry(*d.Markers, "Diamond");
+    EXPECT_EQ(m.PositiveMarker->Style, 8);
+    EXPECT_EQ(b.MarkerStyle, 8);
+    ClickEntry(*d.Markers, "Star");
+    EXPECT_EQ(m.NegativeMarker->Style, 7);
+    EXPECT_EQ(m.PositiveMarker->Style, 8);
+    EXPECT_EQ(b.MarkerStyle, 7);
+    Click(*d.btClose);
+  });
+  TfmMarkerStyle dialog;
+  EXPECT_TRUE(dialog.EditSeries(m, {&m, &b}));
+  EXPECT_EQ(script.StepsLeft(), 0);
 }
 
 }  // namespace
