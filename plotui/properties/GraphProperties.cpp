@@ -4,6 +4,7 @@
 #include "plotui/properties/AxisPage.h"
 #include "plotui/properties/ColorMapPage.h"
 #include "plotui/properties/LegendsPage.h"
+#include "plotui/properties/OperationsPage.h"
 #include "plotui/properties/PropertiesValidators.h"
 #include "plotui/properties/PropertiesWidgets.h"
 #include "plotui/properties/SeriesPage.h"
@@ -69,7 +70,7 @@ TfmGraphProperties::TfmGraphProperties(QWidget* parent) : Form(parent)
   tsAxis2 = &AddSheet(*pcProperties, "tsAxis2", QStringLiteral("Axis (2)"));
   tsInfo = &AddSheet(*pcProperties, "tsInfo", QStringLiteral("Info"));
   // Pages still to come.
-  for (platform::TTabSheet* sheet : {tsOperations, tsContour, tsAxis2, tsInfo})
+  for (platform::TTabSheet* sheet : {tsContour, tsAxis2, tsInfo})
     sheet->SetTabVisible(false);
 
   Axes = PlacePage<TAxisPage>(*tsAxis, *this);
@@ -77,6 +78,7 @@ TfmGraphProperties::TfmGraphProperties(QWidget* parent) : Form(parent)
   SeriesPage = PlacePage<TSeriesPage>(*tsSeries, *this);
   Legends = PlacePage<TLegendsPage>(*tsLegends, *this);
   ColorMap = PlacePage<TColorMapPage>(*tsColorMap, *this);
+  Operations = PlacePage<TOperationsPage>(*tsOperations, *this);
   Settings = PlacePage<TSettingsPage>(*tsSettings, *this);
 
   btClose = NamedButton(this, "btClose", QStringLiteral("Close"));
@@ -130,6 +132,7 @@ void TfmGraphProperties::Execute(TPlot& plot, plot::TGraph& graph)
   const int page = pcProperties->ActivePageIndex();
   Filling = true;
   tsSeries->SetTabVisible(SeriesPage->Fill());
+  Operations->Fill();
   tsColorMap->SetTabVisible(ColorMap->Fill());
   setWindowTitle(QStringLiteral("Properties"));
   Settings->Fill();

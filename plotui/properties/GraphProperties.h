@@ -34,6 +34,7 @@ class TTitlesPage;
 class TSeriesPage;
 class TLegendsPage;
 class TColorMapPage;
+class TOperationsPage;
 
 class TfmGraphProperties : public platform::Form {
 public:
@@ -89,6 +90,7 @@ public:
   TSeriesPage* SeriesPage = nullptr;
   TLegendsPage* Legends = nullptr;
   TColorMapPage* ColorMap = nullptr;
+  TOperationsPage* Operations = nullptr;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
