@@ -12,12 +12,12 @@ namespace plotui {
 
 namespace {
 
-using Real = long double;
+using Real = double;
 
 // Rows are reduced into the triangle this many at a time.
 constexpr int kBlockRows = 256;
 // A diagonal of R this far below the largest counts as zero: the columns are dependent.
-constexpr Real kRankTolerance = 1e-15L;
+constexpr Real kRankTolerance = 1e-13;
 
 // True when the points hold at least count different X values.
 bool HasDistinctX(const std::vector<double>& xs, int count)
@@ -165,8 +165,10 @@ bool FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
   result.XMax = *hi;
   result.Center = static_cast<double>(center);
   result.HalfWidth = static_cast<double>(half);
-  if (!triangle.Solve(result.Coefficients.data()))
+  Real c[kMaxFitDegree + 1] = {};
+  if (!triangle.Solve(c))
     return true;
+  std::copy(c, c + m, result.Coefficients.begin());
   fit = result;
   return false;
 }

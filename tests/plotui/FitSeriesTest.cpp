@@ -133,8 +133,11 @@ TEST(FitSeries, ItsBlockIsReadBackAsAFittedSeries)
   EXPECT_EQ(read->Name, "dataFit1");
   EXPECT_EQ(read->GetColor(), fit->GetColor());
   ASSERT_EQ(read->GetCount(), 5);
-  for (int i = 0; i < 5; ++i)
-    EXPECT_EQ(read->GetPoint(i), fit->GetPoint(i)) << i;
+  // The file keeps 15 digits.
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(read->GetPoint(i).X, fit->GetPoint(i).X) << i;
+    EXPECT_DOUBLE_EQ(read->GetPoint(i).Y, fit->GetPoint(i).Y) << i;
+  }
   EXPECT_GE(g.chart->Graph->Legend->IndexOfSeries(read), 0);
 }
 
