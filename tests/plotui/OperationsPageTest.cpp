@@ -283,5 +283,24 @@ TEST(OperationsPage, ASeriesDeletedOnTheSeriesPageLeavesTheListAndItsOperand)
   EXPECT_NE(Layer(f, "C-A"), nullptr);
 }
 
+TEST(OperationsPage, ItsSwitchHidesItAndTheLastPageShownReturns)
+{
+  for (const bool disabled : {false, true}) {
+    TOperandsFixture f;
+    f.chart->PropertiesControl.DisabledOperationsTab = disabled;
+    f.chart->LastPropertiesPage = 5;
+    platform::ModalScript script;
+    script.Act([&](platform::Form& form) {
+      TfmGraphProperties& d = Dialog(form);
+      EXPECT_EQ(d.tsOperations->TabVisible(), !disabled);
+      EXPECT_EQ(d.pcProperties->ActivePage() == d.tsOperations, !disabled);
+      EXPECT_EQ(d.Operations->tbSeries->count(), 3);
+      Click(*d.btClose);
+    });
+    f.chart->ShowProperties();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace plotui::test
