@@ -6,6 +6,7 @@
 #include "plotui/properties/ContourPage.h"
 #include "plotui/properties/InfoPage.h"
 #include "plotui/properties/LegendsPage.h"
+#include "plotui/properties/OperationsPage.h"
 #include "plotui/properties/PropertiesValidators.h"
 #include "plotui/properties/PropertiesWidgets.h"
 #include "plotui/properties/SeriesPage.h"
@@ -70,15 +71,13 @@ TfmGraphProperties::TfmGraphProperties(QWidget* parent) : Form(parent)
   tsContour = &AddSheet(*pcProperties, "tsContour", QStringLiteral("Contour"));
   tsAxis2 = &AddSheet(*pcProperties, "tsAxis2", QStringLiteral("Axis (2)"));
   tsInfo = &AddSheet(*pcProperties, "tsInfo", QStringLiteral("Info"));
-  // Pages still to come.
-  for (platform::TTabSheet* sheet : {tsOperations})
-    sheet->SetTabVisible(false);
 
   Axes = PlacePage<TAxisPage>(*tsAxis, *this);
   Titles = PlacePage<TTitlesPage>(*tsTitles, *this);
   SeriesPage = PlacePage<TSeriesPage>(*tsSeries, *this);
   Legends = PlacePage<TLegendsPage>(*tsLegends, *this);
   ColorMap = PlacePage<TColorMapPage>(*tsColorMap, *this);
+  Operations = PlacePage<TOperationsPage>(*tsOperations, *this);
   Settings = PlacePage<TSettingsPage>(*tsSettings, *this);
   Contour = PlacePage<TContourPage>(*tsContour, *this);
   Axes2 = PlacePage<TAxisPage>(*tsAxis2, *this, true);
@@ -135,6 +134,7 @@ void TfmGraphProperties::Execute(TPlot& plot, plot::TGraph& graph)
   const int page = pcProperties->ActivePageIndex();
   Filling = true;
   tsSeries->SetTabVisible(SeriesPage->Fill());
+  Operations->Fill();
   tsColorMap->SetTabVisible(ColorMap->Fill());
   tsContour->SetTabVisible(Contour->Fill());
   setWindowTitle(QStringLiteral("Properties"));

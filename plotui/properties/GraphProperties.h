@@ -36,6 +36,7 @@ class TLegendsPage;
 class TColorMapPage;
 class TContourPage;
 class TInfoPage;
+class TOperationsPage;
 
 class TfmGraphProperties : public platform::Form {
 public:
@@ -94,6 +95,7 @@ public:
   TContourPage* Contour = nullptr;
   TAxisPage* Axes2 = nullptr;
   TInfoPage* Info = nullptr;
+  TOperationsPage* Operations = nullptr;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

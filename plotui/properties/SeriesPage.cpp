@@ -4,6 +4,7 @@
 #include "plotui/data/ImportDialog.h"
 #include "plotui/dialogs/MarkerStyleDialog.h"
 #include "plotui/properties/GraphProperties.h"
+#include "plotui/properties/OperationsPage.h"
 #include "plotui/properties/PropertiesWidgets.h"
 #include "plotui/series/Series.h"
 #include "plotui/series/SeriesLegend.h"
@@ -379,6 +380,7 @@ void TSeriesPage::btSeriesDeleteClick()
     return;
   for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
     TSeries* series = EntrySeries(*it);
+    d_.Operations->SeriesDeleted(series);
     d_.Graph->DeleteLayer(d_.Graph->IndexOfLayer(series));
     entries_.erase(entries_.begin() + *it);
     delete clSeries->takeItem(*it);

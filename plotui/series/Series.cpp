@@ -1,6 +1,7 @@
 #include "plotui/series/Series.h"
 #include "plotui/series/MatrixSeries.h"
 
+#include "plotui/series/FitSeries.h"
 #include "plotui/series/SeriesLegend.h"
 
 #include "plot/graph/Graph.h"
@@ -371,38 +372,36 @@ int TSeries::GetSymbolWidth(int n8, int n10) const
   return std::abs(Graph->XToScreen(width) - Graph->XToScreen(0));
 }
 
-double TSeries::InterpolateY(double x, double y)
+bool TSeries::YAxisLog() const { return GetOnY2() ? Graph->YAxis2->Log : Graph->YAxis->Log; }
+
+bool TSeries::SpanContains(const TGraphData& d, double x)
 {
-  const bool yLog = GetOnY2() ? Graph->YAxis2->Log : Graph->YAxis->Log;
-  bool found = false;
-  double best = plot::MissingValue;
-  double bestDistance = 0;
-  for (auto it = Points.rbegin(); it != Points.rend(); ++it) {
-    const TGraphData& d = *it;
-    if (x < std::min(d.X1, d.X2) || x > std::max(d.X1, d.X2))
-      continue;
-    double y1 = d.Y1, y2 = d.Y2;
-    if (yLog) {
-      y1 = Graph->SafeLog10(y1);
-      y2 = Graph->SafeLog10(y2);
-    }
-    double candidate = y1;
-    if (d.X1 != d.X2 && Style != plot::kStylePiecewiseConstant) {
-      const double t = (y2 - y1) / (d.X2 - d.X1);
-      const double m = (y2 + y1 - (d.X2 + d.X1) * t) / 2;
-      candidate = x * t + m;
-    }
-    if (yLog)
-      candidate = std::pow(10.0, candidate);
-    const double distance = (y - candidate) * (y - candidate);
-    if (!found || distance < bestDistance) {
-      found = true;
-      best = candidate;
-      bestDistance = distance;
-    }
+  // A span with a non-finite end contains nothing.
+  return x >= std::min(d.X1, d.X2) && x <= std::max(d.X1, d.X2) && std::isfinite(d.X1) && std::isfinite(d.X2);
+}
+
+double TSeries::SpanValue(const TGraphData& d, double x, bool yLog) const
+{
+  double y1 = d.Y1, y2 = d.Y2;
+  if (yLog) {
+    y1 = Graph->SafeLog10(y1);
+    y2 = Graph->SafeLog10(y2);
   }
-  if (found || Points.empty())
-    return best;
+  double candidate = y1;
+  if (d.X1 != d.X2 && Style != plot::kStylePiecewiseConstant) {
+    const double t = (y2 - y1) / (d.X2 - d.X1);
+    const double m = (y2 + y1 - (d.X2 + d.X1) * t) / 2;
+    candidate = x * t + m;
+  }
+  if (yLog)
+    candidate = std::pow(10.0, candidate);
+  return candidate;
+}
+
+double TSeries::ValueBeyondSpans(double x) const
+{
+  if (Points.empty())
+    return plot::MissingValue;
   const plot::TFloatRect range = Graph->GetWorldRange();
   const double margin = (range.Right - range.Left) * 0.05;
   if (x >= range.Right - margin && x <= range.Right + margin)
@@ -410,6 +409,26 @@ double TSeries::InterpolateY(double x, double y)
   if (x >= range.Left - margin && x <= range.Left + margin)
     return Points.front().Y1;
   return plot::MissingValue;
+}
+
+double TSeries::InterpolateY(double x, double y)
+{
+  const bool yLog = YAxisLog();
+  bool found = false;
+  double best = plot::MissingValue;
+  double bestDistance = 0;
+  for (auto it = Points.rbegin(); it != Points.rend(); ++it) {
+    if (!SpanContains(*it, x))
+      continue;
+    const double candidate = SpanValue(*it, x, yLog);
+    const double distance = (y - candidate) * (y - candidate);
+    if (!found || distance < bestDistance) {
+      found = true;
+      best = candidate;
+      bestDistance = distance;
+    }
+  }
+  return found ? best : ValueBeyondSpans(x);
 }
 
 double TSeries::NearestX(double x, double y)
@@ -515,6 +534,7 @@ void RegisterSeriesClass()
   plot::RegisterLayerClass(QStringLiteral("TSeries"), [](plot::TGraph& graph) { return std::make_unique<TSeries>(graph); });
   plot::RegisterLayerClass(QStringLiteral("TMatrixSeries"),
                            [](plot::TGraph& graph) { return std::make_unique<TMatrixSeries>(graph, 1, 1); });
+  RegisterFitSeriesClass();
 }
 
 }  // namespace plotui

@@ -90,6 +90,13 @@ public:
   int GetMaxZBarCount() const;
   double InterpolateY(double x, double y) override;
   double InterpolateYValue(double x, double y) { return InterpolateY(x, y); }
+  // The parts of InterpolateY: whether a record's X1..X2 spans x (ends included), the value of its
+  // segment at x, and the value where no record spans x (the end point within 5 % of the range's
+  // ends, else the missing-value mark).
+  static bool SpanContains(const TGraphData& d, double x);
+  double SpanValue(const TGraphData& d, double x, bool yLog) const;
+  double ValueBeyondSpans(double x) const;
+  bool YAxisLog() const;
   double NearestX(double x, double y) override;
   double NearestXValue(double x, double y) { return NearestX(x, y); }
   int NearestPointIndex(double x, double y) override;

@@ -54,7 +54,7 @@ TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     RefreshColor();
   });
   connect(BAreaColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditAreaColor(); }); });
-  SHAreaColor->OnRelease = [this] { EditAreaColor(); };
+  SHAreaColor->OnClick = [this] { EditAreaColor(); };
 }
 
 void TAreaSeriesEditor::FillControls()

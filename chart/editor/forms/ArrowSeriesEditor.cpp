@@ -39,7 +39,7 @@ TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     RefreshColor();
   });
   connect(BArrowColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditArrowColor(); }); });
-  SHArrowColor->OnRelease = [this] { EditArrowColor(); };
+  SHArrowColor->OnClick = [this] { EditArrowColor(); };
 }
 
 void TArrowSeriesEditor::FillControls()

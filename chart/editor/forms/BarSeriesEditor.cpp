@@ -75,7 +75,7 @@ TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     if (!Filling() && series_) RefreshColor();
   });
   connect(BBarColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditBarColor(); }); });
-  SHBarColor->OnRelease = [this] { EditBarColor(); };
+  SHBarColor->OnClick = [this] { EditBarColor(); };
 }
 
 void TBarSeriesEditor::Change(const std::function<void(TCustomBarSeries&)>& change)

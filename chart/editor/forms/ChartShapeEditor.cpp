@@ -74,7 +74,7 @@ TChartShapeEditor::TChartShapeEditor(QWidget* owner) : TSeriesFormBase(owner)
   });
   connect(CBTrans, &QCheckBox::clicked, this, [this](bool on) { Change([on](TChartShape& s) { s.SetTransparent(on); }); });
   connect(BShapeColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditShapeColor(); }); });
-  SHColor->OnRelease = [this] { EditShapeColor(); };
+  SHColor->OnClick = [this] { EditShapeColor(); };
   connect(BShapePen, &QPushButton::clicked, this, [this] {
     if (shape_) RunGuarded([this] { EditChartPen(this, shape_->Pen()); });
   });

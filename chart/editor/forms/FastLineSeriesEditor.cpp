@@ -13,7 +13,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(QWidget* owner) : TSeriesFormBase(o
   TFormGrid grid(this);
   SHColor = grid.Swatch("SHColor");
   BLinePen = grid.Button("BLinePen", QStringLiteral("&Border..."));
-  SHColor->OnRelease = [this] {
+  SHColor->OnClick = [this] {
     if (!series_) return;
     series_->SetSeriesColor(EditColor(this, series_->SeriesColor()));
     SHColor->SetColor(series_->SeriesColor());

@@ -21,36 +21,6 @@
 
 namespace chart {
 
-TColorSwatch::TColorSwatch(QWidget* parent) : QWidget(parent)
-{
-  if (!platform::IsCursorRegistered(crTeeHand))
-    RegisterTeeHandCursor();
-  setCursor(platform::CursorFor(crTeeHand));
-  setFixedSize(32, 20);
-}
-
-void TColorSwatch::SetColor(platform::TColor color)
-{
-  if (color == color_) return;
-  color_ = color;
-  update();
-}
-
-void TColorSwatch::paintEvent(QPaintEvent*)
-{
-  QPainter painter(this);
-  painter.setPen(Qt::black);
-  painter.setBrush(platform::ColorToQColor(color_));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-void TColorSwatch::mouseReleaseEvent(QMouseEvent* event)
-{
-  QWidget::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && OnRelease)
-    RunGuarded(OnRelease);
-}
-
 bool TypedNumber(const QString& text, double& value)
 {
   bool ok = false;

@@ -2,6 +2,7 @@
 // The small pieces the series editor forms are built from: colour swatches, spin edits, numeric
 // edits that take only finished numbers, and a grid that lays captions and controls out in rows.
 
+#include "chart/editor/ColorSwatch.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -24,24 +25,6 @@ class UpDown;
 }  // namespace platform
 
 namespace chart {
-
-// A swatch: a black outline filled with its colour, the hand cursor; a release runs OnRelease.
-class TColorSwatch : public QWidget {
- public:
-  explicit TColorSwatch(QWidget* parent);
-
-  platform::TColor Color() const { return color_; }
-  void SetColor(platform::TColor color);
-
-  std::function<void()> OnRelease;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-
- private:
-  platform::TColor color_ = platform::clWhite;
-};
 
 // The number in text typed into an edit; false for text that is not a number yet ("", "-", "1e", "."),
 // which the edits ignore while the user types.

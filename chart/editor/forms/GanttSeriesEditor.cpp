@@ -30,7 +30,7 @@ TGanttSeriesEditor::TGanttSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     RefreshColor();
   });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditGanttColor(); }); });
-  SHColor->OnRelease = [this] { EditGanttColor(); };
+  SHColor->OnClick = [this] { EditGanttColor(); };
 }
 
 void TGanttSeriesEditor::FillControls()

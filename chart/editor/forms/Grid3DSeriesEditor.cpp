@@ -61,9 +61,9 @@ TGrid3DSeriesEditor::TGrid3DSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
   connect(RGColor, &QRadioButton::clicked, this, [this] { RunGuarded([this] { ChooseSeriesColor(); }); });
   connect(RGRange, &QRadioButton::clicked, this, [this] { RunGuarded([this] { ChooseColorRange(); }); });
   connect(RGPalette, &QRadioButton::clicked, this, [this] { RunGuarded([this] { ChoosePalette(); }); });
-  Shape1->OnRelease = [this] { EditSwatch(Shape1, &TCustom3DGridSeries::SeriesColor, &TCustom3DGridSeries::SetSeriesColor); };
-  Shape2->OnRelease = [this] { EditSwatch(Shape2, &TCustom3DGridSeries::StartColor, &TCustom3DGridSeries::SetStartColor); };
-  Shape3->OnRelease = [this] { EditSwatch(Shape3, &TCustom3DGridSeries::EndColor, &TCustom3DGridSeries::SetEndColor); };
+  Shape1->OnClick = [this] { EditSwatch(Shape1, &TCustom3DGridSeries::SeriesColor, &TCustom3DGridSeries::SetSeriesColor); };
+  Shape2->OnClick = [this] { EditSwatch(Shape2, &TCustom3DGridSeries::StartColor, &TCustom3DGridSeries::SetStartColor); };
+  Shape3->OnClick = [this] { EditSwatch(Shape3, &TCustom3DGridSeries::EndColor, &TCustom3DGridSeries::SetEndColor); };
   palette_.OnValue([this](int steps) {
     if (Filling() || !series_) return;
     series_->SetPaletteSteps(steps);

@@ -1,0 +1,50 @@
+#pragma once
+// The least-squares polynomial of a chosen degree fitted to a series, sampled at evenly spaced X
+// over the source's range as a line series of its own.
+
+#include "plotui/series/Series.h"
+
+#include <array>
+
+namespace plotui {
+
+inline constexpr int kMaxFitDegree = 40;
+
+// A polynomial as Chebyshev series in t = (x - Center) / HalfWidth, t in [-1, 1] over the data.
+struct TFitPolynomial {
+  int Degree = 0;
+  double XMin = 0, XMax = 0;  // of the points fitted
+  double Center = 0;
+  double HalfWidth = 1;
+  std::array<long double, kMaxFitDegree + 1> Coefficients{};
+
+  double Value(double x) const;
+};
+
+// Least squares over the series' finite points by a Householder QR of the Chebyshev columns.
+// True when there is no fit: fewer different X values than degree + 1 (rank below degree + 1),
+// or a degree outside 0..40.
+bool FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit);
+
+class TFitSeries : public TSeries {
+public:
+  // Named after the source with "Fit" and the degree, the source's colour darkened, style Line;
+  // pointCount (at least 2) samples over the X range of the points fitted, none when there is no
+  // fit. Not added to the graph.
+  TFitSeries(TSeries& source, int degree, int pointCount);
+  // Filled from a graph file.
+  explicit TFitSeries(plot::TGraph& graph) : TSeries(graph) {}
+
+  QString ClassName() const override { return QStringLiteral("TFitSeries"); }
+  bool Fitted() const { return fitted_; }
+
+  TFitPolynomial Coefficients;
+
+private:
+  bool fitted_ = false;
+};
+
+// Registers the fitted series with the graph text file.
+void RegisterFitSeriesClass();
+
+}  // namespace plotui
