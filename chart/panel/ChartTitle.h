@@ -1,6 +1,7 @@
 #pragma once
 // A block of text lines above (title) or below (foot) the chart: font, alignment, frame and brush.
 
+#include "chart/support/Alignment.h"
 #include "chart/canvas/ChartPen.h"
 #include "chart/model/ChartBrush.h"
 #include "chart/model/ChartFontObject.h"
@@ -11,8 +12,6 @@
 #include <QStringList>
 
 namespace chart {
-
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TChartTitle : public TChartFontObject {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // One geometric figure with lines of text, placed by two points given in axis values or pixels.
 
+#include "chart/support/Alignment.h"
 #include "chart/model/ChartBrush.h"
 #include "chart/model/ChartSeries.h"
 #include "platform/Font.h"
@@ -15,7 +16,6 @@ enum class TChartShapeStyle {
   chasDiamond, chasCube, chasCross, chasDiagCross, chasStar, chasPyramid, chasInvertPyramid
 };
 enum class TChartShapeXYStyle { xysPixels, xysAxis, xysAxisOrigin };
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 class TChartShape : public TChartSeries {
 public:
