@@ -39,6 +39,8 @@ TfmContourPlot::TfmContourPlot(QString settingsFile, TFormPlacement placement, Q
   file->addSeparator();
   connect(file->addAction(QStringLiteral("&Close")), &QAction::triggered, this, [this] { exit1Click(); });
   QMenu* edit = MenuBar->addMenu(QStringLiteral("&Edit"));
+  AddUndoItem(*edit);
+  edit->addSeparator();
   AddItem(*edit, QStringLiteral("&Copy to clipboard"), sbCopyToClipboard);
   N5 = edit->addSeparator();
   AddContour1 = AddItem(*edit, QStringLiteral("&Add Contour(s)"), sbAddContours);

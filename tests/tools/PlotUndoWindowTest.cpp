@@ -1,5 +1,6 @@
 // "Undo" of the 2-D plot window takes back the point and series edits made with the mouse: the
 // picture on the screen is the one from before the edit, newest edit first.
+#include "tools/ContourPlotWindow.h"
 #include "tools/Plot2DWindow.h"
 
 #include "plotui/series/Series.h"
@@ -190,6 +191,41 @@ TEST(PlotUndoWindow, ASeriesLeavingThePlotEmptiesTheUndoList)
   EXPECT_FALSE(w.form.miUndo->isEnabled());
   w.PressUndoKey();  // refers to no freed series
   EXPECT_EQ(w.form.Chart->Graph->GetLayerCount(), 0);
+}
+
+TEST(PlotUndoWindow, TheContourWindowTakesBackAPointDeletedOverItsMap)
+{
+  QTemporaryDir folder;
+  TfmContourPlot form(folder.filePath("Vexal.INI"), TFormPlacement{});
+  form.setGeometry(80, 80, 620, 460);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  auto layer = std::make_unique<plotui::TSeries>(*form.Chart->Graph, QStringLiteral("s"), plot::kStyleLineAndPoint,
+                                                 platform::clRed);
+  plotui::TSeries& s = *layer;
+  s.AllowDelete = true;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5.0, 5.0}, {10.0, 0.0}})
+    s.AddPoint(x, y, platform::clRed, QString());
+  form.Chart->AddLayer(std::move(layer));
+  form.Chart->Graph->SetRange({-1, 11, 11, -1});
+  form.Chart->Redraw();
+  ASSERT_NE(form.miUndo, nullptr);
+  EXPECT_FALSE(form.miUndo->isEnabled());
+
+  QWidget& image = *form.Chart->Image;
+  const QPointF at(form.Chart->Graph->XToScreen(5), form.Chart->Graph->YToScreen(5));
+  for (const auto& [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
+                                            {QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
+                                            {QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
+    QMouseEvent event(type, at, image.mapToGlobal(at), button, held, Qt::ControlModifier);
+    QApplication::sendEvent(&image, &event);
+  }
+  ASSERT_EQ(s.GetCount(), 2);
+  ASSERT_TRUE(form.miUndo->isEnabled());
+  QTest::keyClick(&image, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(s.GetCount(), 3);
+  EXPECT_EQ(s.GetPoint(1), plot::TFloatPoint({5, 5}));
+  EXPECT_FALSE(form.miUndo->isEnabled());
 }
 
 }  // namespace
