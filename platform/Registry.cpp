@@ -9,7 +9,7 @@ TRegistry::TRegistry(const QString& fileName) : file_(std::make_unique<TIniFile>
 
 TRegistry::~TRegistry() = default;
 
-QString TRegistry::MachineFileName() { return ProgramFolder() + QStringLiteral("registry.ini"); }
+QString TRegistry::MachineFileName() { return ProgramFolder() + QStringLiteral("Registry.INI"); }
 
 bool TRegistry::OpenKeyReadOnly(const QString& key)
 {

@@ -14,7 +14,7 @@ class TRegistry {
   explicit TRegistry(const QString& fileName);
   ~TRegistry();
 
-  // The machine's keys: "registry.ini" in the program folder.
+  // The machine's keys: "Registry.INI" in the program folder (the file the grid keeps its keys in).
   static QString MachineFileName();
 
   // Opens key for reading; false, and no key open, when it does not exist.

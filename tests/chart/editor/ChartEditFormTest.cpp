@@ -133,6 +133,21 @@ TEST_F(ChartEditFormTest, ButtonsFollowTheSelectionTheStyleBitsAndTheOptions)
   });
 }
 
+TEST_F(ChartEditFormTest, WithoutASeriesOwnerNothingNewCanBeMadeButSeriesStillLeave)
+{
+  AddLines({QStringLiteral("A"), QStringLiteral("B")});
+  InEditor([&] { EditChart(nullptr, chart); },
+           [&](TChartEditForm& e) {
+             EXPECT_EQ(Buttons(e), (TButtons{false, true, true, false, false, false, true}));
+             platform::ModalScript confirm(Failing());
+             confirm.ExpectMessage(QStringLiteral("Delete Series1?"), platform::mrYes);
+             e.BDeleteSeries->click();
+             EXPECT_EQ(confirm.StepsLeft(), 0);
+           });
+  EXPECT_EQ(ChartNames(), QStringList{"Series2"});
+  EXPECT_EQ(owner.Count(), 2);  // not freed: the editor was not given their owner
+}
+
 TEST_F(ChartEditFormTest, EditChartSeriesOpensTheSeriesTabOnThatSeries)
 {
   AddLines({QStringLiteral("A"), QStringLiteral("B")});

@@ -13,7 +13,9 @@
 #include "tests/support/MouseInput.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace chart::testing {
 namespace {
@@ -93,6 +95,45 @@ TEST_F(ChartListBoxTest, ListsTitlesOrNamesInChartOrderAndKeepsTheOtherItemsInSt
   list->SetShowActiveCheck(false);
   EXPECT_EQ(list->SectionLeft(TChartListBox::colTitle), 26 + 26);
   EXPECT_EQ(list->ColumnAt(30), TChartListBox::colColor);
+}
+
+// The list's rows as they reach the screen.
+QImage Shown(TChartListBox& list)
+{
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QWidget& top = *list.window();
+  const QImage shot = top.windowHandle()->screen()->grabWindow(top.winId()).toImage();
+  QWidget& port = *list.viewport();
+  return shot.copy(QRect(port.mapTo(&top, QPoint(0, 0)), port.size())).convertToFormat(QImage::Format_RGB32);
+}
+
+int PixelsOf(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& wanted)
+{
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += image.valid(x, y) && wanted(image.pixel(x, y));
+  return n;
+}
+
+TEST_F(ChartListBoxTest, TheScreenShowsEachRowsCheckAndColour)
+{
+  const platform::TColor colors[] = {platform::clRed, platform::clLime, platform::clBlue};
+  for (int i = 0; i < 3; ++i) chart.SeriesAt(i).SetSeriesColor(colors[i]);
+  Click(1, TChartListBox::colActive);  // the second one off
+  list->setCurrentRow(-1);
+  list->clearSelection();
+  const QImage image = Shown(*list);
+  for (int row = 0; row < 3; ++row) {
+    const platform::TRect r = list->ItemRect(row);
+    const QRect check(list->SectionLeft(TChartListBox::colActive) + 2, r.Top + 8, 8, 8);
+    const int ticks = PixelsOf(image, check, [](QRgb p) { return qGray(p) < 64; });
+    EXPECT_EQ(ticks > 4, row != 1) << row;
+    const QRect swatch(list->SectionLeft(TChartListBox::colColor) + 4, r.Top + 6, 14, r.Height() - 12);
+    const QRgb color = platform::ToQColor(colors[row]).rgb() & 0xFFFFFF;
+    EXPECT_GT(PixelsOf(image, swatch, [&](QRgb p) { return (p & 0xFFFFFF) == color; }), 40) << row;
+    const QRect title(list->SectionLeft(TChartListBox::colTitle), r.Top, 60, r.Height());
+    EXPECT_GT(PixelsOf(image, title, [](QRgb p) { return qGray(p) < 100; }), 10) << row;
+  }
 }
 
 TEST_F(ChartListBoxTest, AClickOnTheCheckTogglesActiveAndAClickElsewhereDoesNot)
