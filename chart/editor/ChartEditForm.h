@@ -115,12 +115,19 @@ class TChartEditForm : public platform::Form {
   void LBSeriesEditSeries();
   void LBSeriesOtherItemsChange();
 
+  // The help topic of a control: its own or its nearest parent's with one; 0 for none.
+  static int HelpContextOf(const QWidget* control);
+  // Help on a control (F1, or the title bar's help button then a click): only with a help file.
+  void ControlHelp(const QWidget* control);
+
   // The page built in an inner tab, or null before its tab first showed.
   QWidget* PageOf(int pageIndex) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
   bool CloseQuery() override;
+  void FormKeyDown(int& key, platform::TShiftState shift) override;
+  bool event(QEvent* event) override;
 
  private:
   void BuildSeriesListTab();

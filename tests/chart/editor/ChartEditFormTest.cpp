@@ -17,10 +17,15 @@
 #include "chart/series/SurfaceSeries.h"
 
 #include "platform/PageControl.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
+#include "platform/Shell.h"
+#include "platform/VirtualKeys.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/ScratchFile.h"
 
 #include <QFile>
+#include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -276,6 +281,46 @@ TEST_F(ChartEditFormTest, TheHelpButtonComesWithTheRegistryKey)
     EXPECT_EQ(editor.HelpButton->y(), editor.BClose->y());
     EXPECT_EQ(editor.HelpButton->width(), editor.BClose->width());
   }
+}
+
+TEST_F(ChartEditFormTest, F1ShowsTheHelpOnlyWhenTheRegistryGaveAHelpFile)
+{
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString oldFolder = platform::ProgramFolder();
+  platform::SetProgramFolder(folder.path());
+  QFile page(folder.filePath(QStringLiteral("VexalChart.html")));
+  ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+  page.close();
+  QFile keys(folder.filePath(QStringLiteral("Registry.INI")));
+  ASSERT_TRUE(keys.open(QIODevice::WriteOnly));
+  keys.write("[Software\\Vexal\\Help]\nVexalChart.hlp=/opt/help\n");
+  keys.close();
+  QStringList opened;
+  platform::SetUrlOpener([&](const QUrl& url) {
+    opened << url.toLocalFile();
+    return true;
+  });
+  for (const bool withHelp : {true, false}) {
+    opened.clear();
+    auto editor = CreateChartEditForm(chart, &owner);  // reads the program folder's Registry.INI
+    if (!withHelp) {
+      editor = std::make_unique<TChartEditForm>();
+      editor->Chart = &chart;
+    }
+    ASSERT_EQ(editor->HelpButton != nullptr, withHelp);
+    InEditor([&] { editor->ShowModal(); },
+             [&](TChartEditForm& e) {
+               EXPECT_EQ(TChartEditForm::HelpContextOf(e.BAddSeries), 33);
+               EXPECT_EQ(TChartEditForm::HelpContextOf(e.LBSeries), TChartEditForm::kHelpContext);
+               EXPECT_EQ(TChartEditForm::HelpContextOf(e.Tabs[kPanelPage]), 371);
+               e.BAddSeries->setFocus();
+               testing_support::PressKey(*e.BAddSeries, Qt::Key_F1);
+             });
+    EXPECT_EQ(opened, withHelp ? QStringList{folder.filePath(QStringLiteral("VexalChart.html"))} : QStringList{});
+  }
+  platform::SetUrlOpener({});
+  platform::SetProgramFolder(oldFolder);
 }
 
 TEST_F(ChartEditFormTest, OpeningOnALargeSurfaceDrawsTheChartAtMostOnce)
