@@ -43,7 +43,14 @@ TChartListBox::TChartListBox(QWidget* parent) : platform::ListBox(parent)
     const int from = currentRow();
     if (from >= 0 && target >= 0 && target != from) MoveSeries(from, target);
   };
-  connect(this, &QListWidget::currentRowChanged, this, [this](int) { viewport()->update(); });
+  // A selection moved by the keys refreshes the owner's buttons and other items as a click does.
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    viewport()->update();
+    platform::Guard([this] {
+      OtherItemsChanged();
+      Refresh();
+    });
+  });
 }
 
 TChartListBox::~TChartListBox() = default;

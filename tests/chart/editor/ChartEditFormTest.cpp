@@ -22,6 +22,7 @@
 #include "platform/Shell.h"
 #include "platform/VirtualKeys.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
 
 #include <QFile>
@@ -168,6 +169,38 @@ TEST_F(ChartEditFormTest, EditChartSeriesOpensTheSeriesTabOnThatSeries)
              EXPECT_EQ(editor.SeriesPage->CBSeries()->count(), 2);
              EXPECT_EQ(editor.SeriesPage->CBSeries()->currentIndex(), 1);
            });
+}
+
+TEST_F(ChartEditFormTest, ADoubleClickOnATitleOpensTheSeriesPageAndKeysMoveTheButtonsAlong)
+{
+  AddLines({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+  InEditor([&](TChartEditForm& e) {
+    TChartListBox& list = *e.LBSeries;
+    list.setFocus();
+    EXPECT_FALSE(e.BMoveUP->isEnabled());
+    testing_support::PressKey(list, Qt::Key_Down);
+    testing_support::PressKey(list, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 2);
+    EXPECT_TRUE(e.BMoveUP->isEnabled());
+    EXPECT_FALSE(e.BMoveDown->isEnabled());
+
+    const platform::TRect r = list.ItemRect(1);
+    const QPointF at(list.SectionLeft(TChartListBox::colTitle) + 20, (r.Top + r.Bottom) / 2.0);
+    QWidget& port = *list.viewport();
+    testing_support::ClickAt(port, at);
+    testing_support::SendMouse(port, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    testing_support::ReleaseAt(port, at);
+    EXPECT_EQ(e.MainPage->ActivePage(), e.TabSeries);
+    ASSERT_NE(e.SeriesPage, nullptr);
+    EXPECT_EQ(e.SeriesPage->Series(), &chart.SeriesAt(1));
+    EXPECT_EQ(e.SeriesPage->CBSeries()->currentIndex(), 1);
+    // Back on the list, another row: the series page's combo box follows.
+    ASSERT_TRUE(e.MainPage->SelectTab(0));
+    testing_support::PressKey(list, Qt::Key_Up);
+    EXPECT_EQ(e.SeriesPage->CBSeries()->currentIndex(), 0);
+    ASSERT_TRUE(e.MainPage->SelectTab(1));
+    EXPECT_EQ(e.SeriesPage->Series(), &chart.SeriesAt(0));
+  });
 }
 
 TEST_F(ChartEditFormTest, EditChartSeriesOfASeriesOnNoChartOpensNothing)
