@@ -18,7 +18,7 @@ namespace chart {
 
 namespace {
 
-constexpr int kWidth = 470;
+constexpr int kWidth = 560;  // the nine inner tabs in one row
 constexpr int kHeight = 404;
 constexpr int kBottomBar = 40;
 
