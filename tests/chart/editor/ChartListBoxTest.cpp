@@ -10,6 +10,7 @@
 #include "platform/InputBox.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/KeyStorm.h"
 #include "tests/support/MouseInput.h"
 
 #include <QComboBox>
@@ -304,6 +305,25 @@ TEST_F(ChartListBoxTest, TheHandShowsOverTheIconAndColourColumns)
     SendMouse(port, QEvent::MouseMove, At(0, c.Column), Qt::NoButton, Qt::NoButton);
     const Qt::CursorShape hand = platform::CursorFor(crTeeHand).shape();
     EXPECT_EQ(port.cursor().shape() == hand && hand != Qt::ArrowCursor, c.Hand) << c.Column;
+  }
+}
+
+TEST_F(ChartListBoxTest, EveryKeyLeavesTheListTheChartAndTheOwnerInStep)
+{
+  AddLines({QStringLiteral("D"), QStringLiteral("E")});
+  list->FillSeries(nullptr);
+  for (const bool ask : {true, false}) {  // asked: the storm's dialogs are cancelled, nothing goes
+    list->AskDelete = ask;
+    testing_support::KeyStorm(*list);
+    EXPECT_EQ(chart.SeriesCount(), ask ? 5 : 0);
+    ASSERT_EQ(chart.SeriesCount(), owner.Count());
+    EXPECT_EQ(Items(), [&] {
+      QStringList titles;
+      for (int i = 0; i < chart.SeriesCount(); ++i)
+        titles << (chart.SeriesAt(i).Title().isEmpty() ? chart.SeriesAt(i).Name() : chart.SeriesAt(i).Title());
+      return titles;
+    }());
+    EXPECT_EQ(OtherItems(), Items());
   }
 }
 
