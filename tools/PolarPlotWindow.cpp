@@ -243,7 +243,21 @@ chart::TPolarSeries& TPolarForm::AddSeries(std::unique_ptr<chart::TPolarSeries> 
   return added;
 }
 
-void TPolarForm::PropertiesClick() { chart::EditChart(this, *Chart1, &SeriesOwner); }
+void TPolarForm::PropertiesClick()
+{
+  chart::EditChart(this, *Chart1, &SeriesOwner);
+  // The editor may have changed what the toggles show.
+  const bool grids = GridsVisible();
+  (grids ? sbGrid : sbG1)->SetDown(true);
+  CheckItems("miGrid", "piGrid", grids);
+  const bool legend = LegendVisible();
+  (legend ? sbLegend : sbL1)->SetDown(true);
+  CheckItems("miShowLegend", "piShowLegend", legend);
+  const bool view3D = Chart1->View3D();
+  CheckItems("miView3D", "piView3D", view3D);
+  for (QWidget* control : Panel2->findChildren<QWidget*>())
+    control->setEnabled(view3D);
+}
 
 std::vector<const chart::TPolarSeries*> TPolarForm::PolarSeries() const
 {

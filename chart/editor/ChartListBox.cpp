@@ -214,7 +214,8 @@ void TChartListBox::DrawSeriesItem(platform::TCanvas& canvas, int index, const p
     canvas.SetBkMode(platform::TBkMode::bmTransparent);
     canvas.Font().SetColor(selected ? platform::clHighlightText : platform::clWindowText);
     const QString text = item(index)->text();
-    canvas.TextOut(rect.Left + titleLeft, rect.Top + (rect.Height() - canvas.TextHeight(QStringLiteral("W"))) / 2, text);
+    const int top = rect.Top + (rect.Height() - canvas.TextHeight(QStringLiteral("W"))) / 2;
+    canvas.TextOut(rect.Left + titleLeft, top, text);
   }
 }
 

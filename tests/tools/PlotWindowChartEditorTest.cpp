@@ -203,5 +203,45 @@ TEST(PolarEditor, PropertiesOpensTheEditorAndADeletedSeriesLeavesTheWindowsList)
   EXPECT_EQ(form.Chart1->SeriesCount(), 1);
 }
 
+TEST(PolarEditor, TheTogglesFollowWhatTheEditorChanged)
+{
+  TPolarForm form;
+  for (const bool on : {false, true}) {
+    InEditor([&] { form.PropertiesClick(); },
+             [&](chart::TChartEditForm& editor) {
+               chart::TCustomChart& c = *editor.Chart;
+               c.Legend().SetVisible(on);
+               c.SetView3D(on);
+               for (chart::TChartAxis* axis : {&c.LeftAxis(), &c.BottomAxis()}) axis->Grid().SetVisible(on);
+             });
+    for (const char* item : {"miGrid", "piGrid", "miShowLegend", "piShowLegend", "miView3D", "piView3D"})
+      EXPECT_EQ(form.MenuItem(QString::fromLatin1(item)).Checked(), on) << item << on;
+    EXPECT_EQ(form.sbLegend->Down(), on);
+    EXPECT_EQ(form.sbGrid->Down(), on);
+    EXPECT_EQ(form.scbZoom->isEnabled(), on);
+  }
+}
+
+TEST_F(SurfaceEditorTest, TheTogglesFollowWhatTheEditorChanged)
+{
+  for (const bool on : {true, false}) {
+    InEditor([&] { form->sbPropClick(); },
+             [&](chart::TChartEditForm& editor) {
+               chart::TCustomChart& c = *editor.Chart;
+               c.Legend().SetVisible(on);
+               c.LeftAxis().Grid().SetVisible(on);
+               c.BottomAxis().Grid().SetVisible(on);
+               c.DepthAxis().Grid().SetVisible(on);
+               form->SurfaceSeries1->SetWireFrame(on);
+             });
+    EXPECT_EQ(form->sbLegend->Down(), on);
+    EXPECT_EQ(form->miShowLegend->Checked(), on);
+    EXPECT_EQ(form->sbGrid->Down(), on);
+    EXPECT_EQ(form->miGrid->Checked(), on);
+    EXPECT_EQ(form->sbWireFrame->Down(), on);
+    EXPECT_EQ(form->miWireFrame->Checked(), on);
+  }
+}
+
 }  // namespace
 }  // namespace tools
