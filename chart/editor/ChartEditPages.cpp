@@ -165,6 +165,13 @@ void TChartEditForm::BRenameSeriesClick()
 
 void TChartEditForm::LBSeriesRefreshButtons()
 {
+  // A series deleted or replaced from the list is no longer the series page's.
+  if (SeriesPage != nullptr && SeriesPage->Series() != nullptr) {
+    const TChartSeries* edited = SeriesPage->Series();  // compared only: it may be freed
+    bool listed = false;
+    for (int i = 0; Chart != nullptr && i < Chart->SeriesCount() && !listed; ++i) listed = &Chart->SeriesAt(i) == edited;
+    if (!listed) SeriesPage->SetSeries(LBSeries->SelectedSeries());
+  }
   const bool hasSeries = Chart != nullptr && Chart->SeriesCount() > 0;
   const TChartSeries* current = LBSeries->SelectedSeries();
   const int style = current != nullptr ? current->Style() : 0;

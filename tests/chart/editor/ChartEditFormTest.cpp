@@ -203,6 +203,26 @@ TEST_F(ChartEditFormTest, ADoubleClickOnATitleOpensTheSeriesPageAndKeysMoveTheBu
   });
 }
 
+TEST_F(ChartEditFormTest, DeletingTheSeriesPagesSeriesHandsThePageAnother)
+{
+  AddLines({QStringLiteral("A"), QStringLiteral("B")});
+  TChartSeries& second = chart.SeriesAt(1);
+  InEditor([&] { EditChartSeries(nullptr, second, &owner); },
+           [&](TChartEditForm& e) {
+             ASSERT_EQ(e.SeriesPage->Series(), &second);
+             ASSERT_TRUE(e.MainPage->SelectTab(0));
+             platform::ModalScript confirm(Failing());
+             confirm.ExpectMessage(QStringLiteral("Delete Series2?"), platform::mrYes)
+                 .ExpectMessage(QStringLiteral("Delete Series1?"), platform::mrYes);
+             e.BDeleteSeries->click();
+             EXPECT_EQ(e.SeriesPage->Series(), &chart.SeriesAt(0));
+             e.BDeleteSeries->click();
+             EXPECT_EQ(e.SeriesPage->Series(), nullptr);
+             EXPECT_EQ(confirm.StepsLeft(), 0);
+           });
+  EXPECT_EQ(chart.SeriesCount(), 0);
+}
+
 TEST_F(ChartEditFormTest, EditChartSeriesOfASeriesOnNoChartOpensNothing)
 {
   TLineSeries alone;
