@@ -26,6 +26,7 @@
 #include "tests/support/ScratchFile.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -336,7 +337,7 @@ TEST_F(ChartEditFormTest, TheHelpButtonComesWithTheRegistryKey)
   }
 }
 
-TEST_F(ChartEditFormTest, F1ShowsTheHelpOnlyWhenTheRegistryGaveAHelpFile)
+TEST_F(ChartEditFormTest, F1AndTheTitleBarHelpShowTheHelpOnlyWhenTheRegistryGaveAHelpFile)
 {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
@@ -369,8 +370,13 @@ TEST_F(ChartEditFormTest, F1ShowsTheHelpOnlyWhenTheRegistryGaveAHelpFile)
                EXPECT_EQ(TChartEditForm::HelpContextOf(e.Tabs[kPanelPage]), 371);
                e.BAddSeries->setFocus();
                testing_support::PressKey(*e.BAddSeries, Qt::Key_F1);
+               // The title bar's help button, then a click on a control.
+               const QPoint at = e.BAddSeries->mapTo(&e, e.BAddSeries->rect().center());
+               QHelpEvent request(QEvent::WhatsThis, at, e.mapToGlobal(at));
+               QApplication::sendEvent(&e, &request);
              });
-    EXPECT_EQ(opened, withHelp ? QStringList{folder.filePath(QStringLiteral("VexalChart.html"))} : QStringList{});
+    const QString shown = folder.filePath(QStringLiteral("VexalChart.html"));
+    EXPECT_EQ(opened, withHelp ? (QStringList{shown, shown}) : QStringList{});
   }
   platform::SetUrlOpener({});
   platform::SetProgramFolder(oldFolder);
