@@ -297,6 +297,34 @@ TEST_F(ChartEditFormTest, HiddenTabsAreNotShown)
            });
 }
 
+TEST_F(ChartEditFormTest, TheSeriesPageGetsItsTabsAndDataSourceFromTheWindow)
+{
+  AddLines({QStringLiteral("A")});
+  struct TCase {
+    TChartEditorHiddenTabs Hidden;
+    TChartEditorOptions Options;
+    bool Persistent;
+  };
+  const TCase cases[] = {{0, kAllEditorOptions, false},
+                         {htSeriesGeneral, kAllEditorOptions & ~eoDataSource, true},
+                         {htSeriesMarks, kAllEditorOptions, false}};
+  for (const TCase& c : cases) {
+    auto editor = CreateChartEditForm(chart, &owner);
+    editor->HiddenTabs = c.Hidden;
+    editor->Options = c.Options;
+    editor->ShowPersistent = c.Persistent;
+    editor->EditSeries = &chart.SeriesAt(0);
+    InEditor([&] { editor->ShowModal(); },
+             [&](TChartEditForm& e) {
+               ASSERT_NE(e.SeriesPage, nullptr);
+               EXPECT_EQ(e.SeriesPage->ShowGeneralTab, !(c.Hidden & htSeriesGeneral));
+               EXPECT_EQ(e.SeriesPage->ShowMarksTab, !(c.Hidden & htSeriesMarks));
+               EXPECT_EQ(e.SeriesPage->AllowDataSource, (c.Options & eoDataSource) != 0);
+               EXPECT_EQ(e.SeriesPage->ShowPersistent, c.Persistent);
+             });
+  }
+}
+
 TEST_F(ChartEditFormTest, TheHelpButtonComesWithTheRegistryKey)
 {
   QTemporaryDir folder;
