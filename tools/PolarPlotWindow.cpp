@@ -2,7 +2,9 @@
 
 #include "tools/PlotWindowPictures.h"
 
+#include "chart/editor/ChartEditEntry.h"
 #include "chart/series/PolarSeries.h"
+#include "chart/support/LibraryItems.h"
 
 #include "platform/ExceptionBoundary.h"
 #include "platform/Hints.h"
@@ -82,8 +84,7 @@ void TPolarForm::BuildToolBar()
   sbPrint = add("sbPrint", "sbPrint", QStringLiteral("Print graphic"), &TPolarForm::Print1Click);
   sbSaveAs = add("sbSaveAs", "sbSaveAs", QStringLiteral("Save As..."), &TPolarForm::SaveAs1Click);
   Panel3->AddSeparator();
-  // The chart's properties come with the chart editor.
-  sbProp = add("sbProp", "sbProp", QStringLiteral("Properties"), nullptr);
+  sbProp = add("sbProp", "sbProp", QStringLiteral("Properties"), &TPolarForm::PropertiesClick);
   sbLegend = add("sbLegend", "sbLegend", QStringLiteral("Show legend"), &TPolarForm::miShowLegendClick);
   sbLegend->SetGroupIndex(1);
   sbGrid = add("sbGrid", "sbVertGrid", QStringLiteral("Vertical grid"), &TPolarForm::miGridClick);
@@ -156,7 +157,7 @@ void TPolarForm::BuildMenus()
   view.Add(QStringLiteral("miShowLegend"), QStringLiteral("Show &Legend"), run(&TPolarForm::miShowLegendClick))
       .SetChecked(true);
   view.AddLine();
-  view.Add(QStringLiteral("miProperties"), QStringLiteral("&Properties")).SetEnabled(false);
+  view.Add(QStringLiteral("miProperties"), QStringLiteral("&Properties"), run(&TPolarForm::PropertiesClick));
 
   TMenuItem& popup = PopupMenu1->Items();
   popup.Add(QStringLiteral("piSaveAs"), QStringLiteral("Save As..."), run(&TPolarForm::SaveAs1Click));
@@ -174,7 +175,7 @@ void TPolarForm::BuildMenus()
   popup.Add(QStringLiteral("piShowLegend"), QStringLiteral("Show Legend"), run(&TPolarForm::miShowLegendClick))
       .SetChecked(true);
   popup.AddLine();
-  popup.Add(QStringLiteral("piProperties"), QStringLiteral("Properties")).SetEnabled(false);
+  popup.Add(QStringLiteral("piProperties"), QStringLiteral("Properties"), run(&TPolarForm::PropertiesClick));
 }
 
 void TPolarForm::SetChartLayout()
@@ -234,17 +235,36 @@ platform::TMenuItem& TPolarForm::MenuItem(const QString& name) const
 
 chart::TPolarSeries& TPolarForm::AddSeries(std::unique_ptr<chart::TPolarSeries> series)
 {
-  chart::TPolarSeries& added = *series;
-  series_.push_back(std::move(series));
+  if (series->Name().isEmpty())
+    series->SetName(chart::MakeUniqueName(QStringLiteral("Series"),
+                                          [this](const QString& name) { return SeriesOwner.IsNameTaken(name); }));
+  auto& added = static_cast<chart::TPolarSeries&>(SeriesOwner.Adopt(std::move(series)));
   Chart1->AddSeries(added);
   return added;
+}
+
+void TPolarForm::PropertiesClick()
+{
+  chart::EditChart(this, *Chart1, &SeriesOwner);
+  // The editor may have changed what the toggles show.
+  const bool grids = GridsVisible();
+  (grids ? sbGrid : sbG1)->SetDown(true);
+  CheckItems("miGrid", "piGrid", grids);
+  const bool legend = LegendVisible();
+  (legend ? sbLegend : sbL1)->SetDown(true);
+  CheckItems("miShowLegend", "piShowLegend", legend);
+  const bool view3D = Chart1->View3D();
+  CheckItems("miView3D", "piView3D", view3D);
+  for (QWidget* control : Panel2->findChildren<QWidget*>())
+    control->setEnabled(view3D);
 }
 
 std::vector<const chart::TPolarSeries*> TPolarForm::PolarSeries() const
 {
   std::vector<const chart::TPolarSeries*> list;
-  for (const auto& series : series_)
-    list.push_back(series.get());
+  for (int i = 0; i < SeriesOwner.Count(); ++i)
+    if (const auto* polar = dynamic_cast<const chart::TPolarSeries*>(&SeriesOwner[i]))
+      list.push_back(polar);
   return list;
 }
 

@@ -3,6 +3,7 @@
 // view bars (rotation, elevation, zoom, offsets, tilt), with toggles for the grids, the legend and the
 // 3-D view, the print preview, pictures and copies. Created once; closing only hides it.
 
+#include "chart/model/SeriesCreation.h"
 #include "chart/panel/Chart.h"
 
 #include "platform/FileDialogs.h"
@@ -66,7 +67,10 @@ public:
 
   // The launcher's part: a new series joins the chart (the window keeps it), the title is set.
   chart::TPolarSeries& AddSeries(std::unique_ptr<chart::TPolarSeries> series);
+  // The window's polar series still alive (the chart editor may free or replace them).
   std::vector<const chart::TPolarSeries*> PolarSeries() const;
+  // Owns the chart's series, also the ones the chart editor makes.
+  chart::TSeriesOwner SeriesOwner;
   void SetTitle(const QString& text);
   QString Title() const;
 
@@ -79,6 +83,7 @@ public:
   void CopytoClipboardasBitmap1Click();
   void CopytoClipboardasMetafile1Click();
   void Exit1Click() { close(); }
+  void PropertiesClick();  // the chart editor on the chart
 
   // A menu item by name, of the main menu or the popup.
   platform::TMenuItem& MenuItem(const QString& name) const;
@@ -98,7 +103,6 @@ private:
   bool GridsVisible() const;
   bool LegendVisible() const;
 
-  std::vector<std::unique_ptr<chart::TPolarSeries>> series_;  // leave the chart before it goes
   std::vector<QLabel*> viewLabels_;
 };
 

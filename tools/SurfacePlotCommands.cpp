@@ -120,6 +120,7 @@ void TfmSurfaceTee::sbGridClick()
 
 void TfmSurfaceTee::miWireFrameClick()
 {
+  if (!SurfaceSeries1) return;  // deleted in the chart editor: the next plot makes a new one
   chart::TChartPen& pen = SurfaceSeries1->Pen();
   const bool on = !miWireFrame->Checked();
   if (on) {
@@ -138,6 +139,7 @@ void TfmSurfaceTee::miWireFrameClick()
 
 void TfmSurfaceTee::miViewFrameClick()
 {
+  if (!SurfaceSeries1) return;
   chart::TChartPen& pen = SurfaceSeries1->Pen();
   SavedPenColor = SurfaceSeries1->StartColor();
   miViewFrame->SetChecked(!miViewFrame->Checked());
@@ -162,6 +164,7 @@ void TfmSurfaceTee::miCleanClick()
 
 void TfmSurfaceTee::RGColorModeClick(const platform::TMenuItem& item)
 {
+  if (!SurfaceSeries1) return;
   chart::TSurfaceSeries& series = *SurfaceSeries1;
   chart::TChartPen& pen = series.Pen();
   const QString& name = item.Name();

@@ -95,7 +95,7 @@ void TSurfacePlotLauncher::Show()
 {
   TfmSurfaceTee& w = window_;
   chart::TChart& c = *w.Chart;
-  chart::TSurfaceSeries& series = *w.SurfaceSeries1;
+  chart::TSurfaceSeries& series = w.Surface();  // a new one when the editor deleted it
   const int nx = request_.StepsX;
   const int ny = request_.StepsY;
   w.close();

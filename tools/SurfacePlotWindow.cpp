@@ -3,10 +3,12 @@
 #include "tools/PlotWindowPictures.h"
 #include "tools/SurfaceViewBars.h"
 
+#include "chart/editor/ChartEditEntry.h"
 #include "chart/panel/ChartLegend.h"
 #include "chart/model/SeriesMarks.h"
 #include "chart/panel/CustomChart.h"
 #include "chart/series/SurfaceSeries.h"
+#include "chart/support/LibraryItems.h"
 
 #include "platform/ExceptionBoundary.h"
 #include "platform/FileDialogs.h"
@@ -97,9 +99,7 @@ TfmSurfaceTee::TfmSurfaceTee(std::function<bool()> screenHighColor, QWidget* par
   legend_->SetLegendStyle(chart::TLegendStyle::lsSeries);
   legend_->SetTopPos(4);
   SetChartLayout(*Chart);
-  SurfaceSeries1 = std::make_unique<chart::TSurfaceSeries>();
-  SetSeriesLayout(*SurfaceSeries1);
-  Chart->AddSeries(*SurfaceSeries1);
+  Surface();
 
   BuildMenu();
   column->setMenuBar(&MainMenu1->Bar());
@@ -110,8 +110,20 @@ TfmSurfaceTee::TfmSurfaceTee(std::function<bool()> screenHighColor, QWidget* par
   FormCreate();
 }
 
-// The series goes first and leaves the chart, a child control that goes with the window.
+// The series go first and leave the chart, a child control that goes with the window.
 TfmSurfaceTee::~TfmSurfaceTee() = default;
+
+chart::TSurfaceSeries& TfmSurfaceTee::Surface()
+{
+  if (chart::TSurfaceSeries* series = SurfaceSeries1.Get()) return *series;
+  auto& series = static_cast<chart::TSurfaceSeries&>(SeriesOwner.Adopt(std::make_unique<chart::TSurfaceSeries>()));
+  series.SetName(chart::MakeUniqueName(QStringLiteral("SurfaceSeries"),
+                                       [this](const QString& name) { return SeriesOwner.IsNameTaken(name); }));
+  SetSeriesLayout(series);
+  Chart->AddSeries(series);
+  SurfaceSeries1.Reset(&series);
+  return series;
+}
 
 platform::TSpeedButton& TfmSurfaceTee::AddButton(const char* name, const QString& hint, std::function<void()> run,
                                                  int group)
@@ -135,8 +147,7 @@ void TfmSurfaceTee::BuildToolBar()
   sbPrint = &AddButton("sbPrint", QStringLiteral("Print graphic"), [this] { sbPrintClick(); }, 0);
   sbSaveAs = &AddButton("sbSaveAs", QStringLiteral("Save As..."), [this] { sbSaveAsClick(); }, 0);
   Panel3->AddSeparator();
-  // The chart editor is not there yet.
-  sbProp = &AddButton("sbProp", QStringLiteral("Properties (not available yet)"), nullptr, 0);
+  sbProp = &AddButton("sbProp", QStringLiteral("Properties"), [this] { sbPropClick(); }, 0);
   Panel3->AddSeparator();
   sbLegend = &AddButton("sbLegend", QStringLiteral("Show legend"), [this] { sbLegendClick(); }, kLegendGroup);
   sbGrid = &AddButton("sbGrid", QStringLiteral("Vertical grid"), [this] { sbGridClick(); }, kGridGroup);
@@ -180,8 +191,7 @@ void TfmSurfaceTee::BuildMenu()
   }
   miColorRange->SetChecked(true);
   view.AddLine();
-  miProperties = &view.Add(QStringLiteral("Properties1"), QStringLiteral("&Properties"));
-  miProperties->SetEnabled(false);  // the chart editor is not there yet
+  miProperties = &view.Add(QStringLiteral("Properties1"), QStringLiteral("&Properties"), [this] { sbPropClick(); });
 }
 
 bool TfmSurfaceTee::HighColor() const { return screenHighColor_ ? screenHighColor_() : Chart->IsScreenHighColor(); }
@@ -201,6 +211,15 @@ void TfmSurfaceTee::FormCreate()
   ShowWireFrameToggle(SurfaceSeries1->WireFrame());
   SavedPenColor = SurfaceSeries1->Pen().Color();
   SavedPenVisible = SurfaceSeries1->Pen().Visible();
+}
+
+void TfmSurfaceTee::sbPropClick()
+{
+  chart::EditChart(this, *Chart, &SeriesOwner);
+  // The editor may have changed what the toggles show.
+  ShowLegendToggle(LegendShown());
+  ShowGridToggle(GridsShown());
+  if (const chart::TSurfaceSeries* series = SurfaceSeries1.Get()) ShowWireFrameToggle(series->WireFrame());
 }
 
 void TfmSurfaceTee::showEvent(QShowEvent* event)

@@ -4,6 +4,8 @@
 // clean view, colour mode), the print preview, picture files and the clipboard. Created once and
 // only shown and hidden; the surface launcher fills its chart and series.
 
+#include "chart/model/SeriesCreation.h"
+#include "chart/model/SeriesRef.h"
 #include "platform/Color.h"
 #include "platform/Form.h"
 
@@ -51,7 +53,11 @@ public:
   static constexpr const char* kLowColorMessage = "This demo looks much better with\r16k colors or greater.";
 
   chart::TChart* Chart;
-  std::unique_ptr<chart::TSurfaceSeries> SurfaceSeries1;
+  // The series on the chart; the chart editor may free them, and the surface with them.
+  chart::TSeriesOwner SeriesOwner;
+  chart::TSeriesRef<chart::TSurfaceSeries> SurfaceSeries1;  // null once the surface is gone
+  // The surface series, a new one on the chart when the last was deleted or replaced.
+  chart::TSurfaceSeries& Surface();
   bool Shown = false;             // set at the first showing
   std::function<void()> OnShown;  // the owner enables its show-plots command
 
@@ -104,6 +110,7 @@ public:
   void miViewFrameClick();
   void miCleanClick();
   void RGColorModeClick(const platform::TMenuItem& item);
+  void sbPropClick();  // the chart editor on the chart
 
   chart::TChartLegend& Legend() const { return *legend_; }
   // The legend, the grids and the wire frame as the chart shows them now.

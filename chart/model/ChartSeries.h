@@ -80,6 +80,8 @@ public:
   void SetXLabelsSource(const QString& source);
   const QString& Name() const { return name_; }
   void SetName(const QString& name) { name_ = name; }
+  // Expires when the series is destroyed; held by references that must not outlive it (TSeriesRef).
+  std::weak_ptr<const char> LifeToken() const { return lifeToken_; }
 
   // Events.
   TNotifyEvent AfterDrawValues, BeforeDrawValues, OnClearValues;
@@ -310,6 +312,7 @@ private:
   bool ReachesSeries(const TChartSeries& target) const;  // target among the sources at any depth
   TRandomSource random_;
   std::unique_ptr<TSeriesLinks> links_ = std::make_unique<TSeriesLinks>();
+  std::shared_ptr<const char> lifeToken_ = std::make_shared<const char>('\0');
   bool active_ = true;
   bool colorEachPoint_ = false;
   QString colorSource_;

@@ -132,8 +132,9 @@ TEST_F(PolarPlotWindowTest, TheWindowStartsWithItsBarsMenusAndFlatView)
   EXPECT_FALSE(form.Chart1->View3D());
   for (const char* item : {"miGrid", "miView3D", "miShowLegend", "piGrid", "piView3D", "piShowLegend"})
     EXPECT_TRUE(form.MenuItem(QString::fromLatin1(item)).Checked()) << item;
-  EXPECT_FALSE(form.MenuItem(QStringLiteral("miProperties")).Enabled());
-  EXPECT_FALSE(form.sbProp->Enabled());
+  for (const char* item : {"miProperties", "piProperties"})
+    EXPECT_TRUE(form.MenuItem(QString::fromLatin1(item)).Enabled()) << item;
+  EXPECT_TRUE(form.sbProp->Enabled());
   EXPECT_TRUE(form.sbLegend->Down());
   EXPECT_TRUE(form.sbGrid->Down());
   EXPECT_EQ(form.Title(), QStringLiteral("Polar co-ordinate"));

@@ -135,8 +135,8 @@ TEST_F(SurfaceWindowTest, StartsWithTheSampleSurfaceTheStoredViewAndTogglesAsThe
   EXPECT_TRUE(form->miColorRange->Checked());
   for (platform::TSpeedButton* partner : {form->sbL1, form->sbG1, form->sbW1})
     EXPECT_FALSE(partner->isVisible());
-  EXPECT_FALSE(form->sbProp->Enabled());
-  EXPECT_FALSE(form->miProperties->Enabled());
+  EXPECT_TRUE(form->sbProp->Enabled());
+  EXPECT_TRUE(form->miProperties->Enabled());
 
   ShowForm();
   EXPECT_GT(TintedPixels(OnScreen(Chart())), 2000);
