@@ -7,6 +7,7 @@
 #include "chart/panel/CustomChart.h"
 #include "chart/support/LibraryItems.h"
 
+#include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/DragDrop.h"
 #include "platform/ExceptionBoundary.h"
@@ -22,6 +23,25 @@ namespace chart {
 namespace {
 
 QString ItemText(const TChartSeries& series) { return series.Title().isEmpty() ? series.Name() : series.Title(); }
+
+// The kind's picture in the icon column, drawn transparent 2 pixels below the item top.
+void DrawKindIcon(platform::TCanvas& canvas, const TChartSeries& series, int left, int top)
+{
+  platform::TBitmap picture;
+  if (series.GetClassBitmap(picture)) {
+    picture.SetTransparent(true);
+    canvas.Draw(left, top + 2, picture);
+    return;
+  }
+  // A kind without a picture: its initial in a small frame.
+  const platform::TRect frame{left + 2, top + 2, left + 22, top + 22};
+  canvas.Brush().SetColor(platform::clGray);
+  canvas.FrameRect(frame);
+  const QString initial = SeriesKindDescription(series).left(1);
+  canvas.SetBkMode(platform::TBkMode::bmTransparent);
+  canvas.Font().SetColor(platform::clWindowText);
+  canvas.TextOut(left + 12 - canvas.TextWidth(initial) / 2, top + 12 - canvas.TextHeight(initial) / 2, initial);
+}
 
 }  // namespace
 
@@ -186,18 +206,7 @@ void TChartListBox::DrawSeriesItem(platform::TCanvas& canvas, int index, const p
   canvas.FillRect({rect.Left, rect.Top, rect.Left + titleLeft - 4, rect.Bottom});
   if (series == nullptr) return;
 
-  if (ShowSeriesIcon()) {
-    // The kind's mark: its initial in a small frame.
-    const int left = rect.Left + SectionLeft(colIcon);
-    const platform::TRect frame{left + 2, rect.Top + 2, left + 22, rect.Top + 22};
-    canvas.Brush().SetColor(platform::clGray);
-    canvas.FrameRect(frame);
-    const QString kind = SeriesKindDescription(*series);
-    canvas.SetBkMode(platform::TBkMode::bmTransparent);
-    canvas.Font().SetColor(platform::clWindowText);
-    const QString initial = kind.left(1);
-    canvas.TextOut(left + 12 - canvas.TextWidth(initial) / 2, rect.Top + 12 - canvas.TextHeight(initial) / 2, initial);
-  }
+  if (ShowSeriesIcon()) DrawKindIcon(canvas, *series, rect.Left + SectionLeft(colIcon), rect.Top);
   if (ShowSeriesColor() && !series->ColorEachPoint() && !chart_.isNull()) {
     const int left = rect.Left + SectionLeft(colColor) - 2;
     const platform::TRect symbol{left + 4, rect.Top + 4, left + Section(colColor).Width - 4, rect.Bottom - 4};

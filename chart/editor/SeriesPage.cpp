@@ -8,6 +8,7 @@
 #include "chart/model/ChartSeries.h"
 #include "chart/model/SeriesChart.h"
 #include "chart/model/SeriesList.h"
+#include "platform/Bitmap.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/MessageDlg.h"
 #include "platform/PageControl.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -62,6 +64,7 @@ TFormTeeSeries::TFormTeeSeries(QWidget* owner) : TEditorPage(owner), cbSeries_(n
   auto* top = new QHBoxLayout;
   imageSeries_ = new QLabel(this);
   imageSeries_->setFixedSize(26, 26);
+  imageSeries_->setAlignment(Qt::AlignCenter);
   labelSeriesClass_ = new QLabel(this);
   cbSeries_->setObjectName(QStringLiteral("CBSeries"));
   cbSeries_->setMaxVisibleItems(16);
@@ -162,6 +165,11 @@ void TFormTeeSeries::CBSeriesChange()
   }
   series_ = series;
   if (series->ParentChart() != nullptr) chart_ = series->ParentChart();
+  platform::TBitmap picture;
+  if (series->GetClassBitmap(picture))
+    imageSeries_->setPixmap(QPixmap::fromImage(picture.Image()));
+  else
+    imageSeries_->clear();
   labelSeriesClass_->setText(SeriesKindDescription(*series) + QStringLiteral(": ") + series->Name());
   imageSeries_->show();
   pageSeries_->show();

@@ -6,6 +6,7 @@
 #include "chart/model/SeriesList.h"
 #include "chart/model/SeriesMarks.h"
 #include "chart/model/TeeFunction.h"
+#include "chart/support/LibraryItems.h"
 #include "chart/support/Palette.h"
 
 #include <cmath>
@@ -465,6 +466,17 @@ void TChartSeries::PrepareForGallery(bool isEnabled)
   marks_->SetVisible(false);
   colorEachPoint_ = false;
   if (!isEnabled) SetSeriesColor(platform::clSilver);
+}
+
+bool TChartSeries::GetClassBitmap(platform::TBitmap& bitmap) const
+{
+  return GetClassBitmap(bitmap, ClassImageList());
+}
+
+bool TChartSeries::GetClassBitmap(platform::TBitmap& bitmap, const TClassImages& images) const
+{
+  const QStringList chain = ClassChain();
+  return images.LoadClassImage(std::span<const QString>(chain.constData(), std::size_t(chain.size())), bitmap);
 }
 
 bool TChartSeries::ClickedEvent(TChartSeries& sender, int valueIndex, platform::TMouseButton button,

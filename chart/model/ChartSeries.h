@@ -13,15 +13,21 @@
 #include "platform/VirtualKeys.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+namespace platform {
+class TBitmap;
+}
+
 namespace chart {
 
 class TChartAxis;
+class TClassImages;
 class TChartPen;
 class TSeriesChart;
 class TSeriesMarks;
@@ -35,6 +41,13 @@ inline constexpr const char* kDefaultPercentFormat = "##0.## %";
 
 // Uniform integers in [0, n); n <= 0 gives 0.
 using TRandomSource = std::function<int(int n)>;
+
+// A kind's class chain: its own name, then its parent's chain.
+inline QStringList ClassChainOf(const char* className, QStringList parentChain)
+{
+  parentChain.prepend(QString::fromLatin1(className));
+  return parentChain;
+}
 
 class TChartSeries {
 public:
@@ -255,6 +268,12 @@ public:
   virtual int NumSampleValues() const { return 26; }
   virtual void PrepareForGallery(bool isEnabled);
   virtual QString GetEditorClassName() const { return {}; }
+  // The class's name, then its ancestors' names; each kind puts its own name first.
+  virtual QStringList ClassChain() const { return {QStringLiteral("TChartSeries")}; }
+  // Loads the picture of the series' class, else of its nearest ancestor that has one (the
+  // program's class pictures by default); false, the bitmap unchanged, when none has.
+  bool GetClassBitmap(platform::TBitmap& bitmap) const;
+  bool GetClassBitmap(platform::TBitmap& bitmap, const TClassImages& images) const;
   virtual int CalcXPos(int valueIndex) const;
   virtual int CalcYPos(int valueIndex) const;
   virtual void AddExtraValues(int valueIndex);

@@ -1,5 +1,7 @@
 #include "chart/panel/SeriesKinds.h"
 
+#include "chart/panel/SeriesKindImages.h"
+
 #include "chart/series/AreaSeries.h"
 #include "chart/series/ArrowSeries.h"
 #include "chart/series/BarSeries.h"
@@ -24,7 +26,7 @@ QString Text(const char* message) { return QString::fromLatin1(message); }
 
 }  // namespace
 
-void RegisterChartSeriesKinds(TTeeSeriesTypes& list)
+void RegisterChartSeriesKinds(TTeeSeriesTypes& list, TClassImages& images)
 {
   static constexpr struct {
     const char* ClassName;
@@ -57,6 +59,12 @@ void RegisterChartSeriesKinds(TTeeSeriesTypes& list)
   RegisterSeriesClass(SeriesClassOf<TChartShape>("TChartShape"), Text(msg::GalleryShape), standard, 2, list);
   RegisterSeriesClass(SeriesClassOf<TSurfaceSeries>("TSurfaceSeries"), Text(msg::GallerySurface), extended, 1, list);
   RegisterSeriesClass(SeriesClassOf<TContourSeries>("TContourSeries"), Text(msg::GalleryContour), extended, 1, list);
+
+  for (int i = 0; i < list.Count(); ++i) {
+    const QString& className = list[i].SeriesKindClass.ClassName;
+    if (className.isEmpty()) continue;
+    if (const QImage picture = SeriesKindImage(className); !picture.isNull()) images.Add(className, picture);
+  }
 }
 
 }  // namespace chart

@@ -9,6 +9,7 @@ enum class TMultiArea { maNone, maStacked, maStacked100 };
 
 class TAreaSeries : public TCustomSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TAreaSeries", TCustomSeries::ClassChain()); }
   TAreaSeries();
 
   TMultiArea MultiArea() const { return multiArea_; }

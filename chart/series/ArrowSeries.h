@@ -7,6 +7,7 @@ namespace chart {
 
 class TArrowSeries : public TPointSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TArrowSeries", TPointSeries::ClassChain()); }
   TArrowSeries();
 
   TChartValueList& StartXValues() { return XValues(); }

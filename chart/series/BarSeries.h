@@ -7,6 +7,7 @@ namespace chart {
 
 class TBarSeries : public TCustomBarSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TBarSeries", TCustomBarSeries::ClassChain()); }
   TBarSeries();
 
   int CustomBarWidth() const { return customBarSize_; }

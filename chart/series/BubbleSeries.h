@@ -7,6 +7,7 @@ namespace chart {
 
 class TBubbleSeries : public TPointSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TBubbleSeries", TPointSeries::ClassChain()); }
   TBubbleSeries();
 
   TChartValueList& RadiusValues() { return *radiusValues_; }

@@ -19,6 +19,7 @@ enum class TChartShapeXYStyle { xysPixels, xysAxis, xysAxisOrigin };
 
 class TChartShape : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TChartShape", TChartSeries::ClassChain()); }
   TChartShape();
   ~TChartShape() override;
 

@@ -10,6 +10,7 @@ namespace chart {
 
 class TCircledSeries : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCircledSeries", TChartSeries::ClassChain()); }
   TCircledSeries();
   ~TCircledSeries() override;
 

@@ -18,6 +18,7 @@ struct TContourLevel {
 
 class TContourSeries : public TCustom3DGridSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TContourSeries", TCustom3DGridSeries::ClassChain()); }
   using TGetLevelEvent = std::function<void(const TContourSeries& sender, int levelIndex, double& value, TColor& color)>;
 
   TContourSeries();

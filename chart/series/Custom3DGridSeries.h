@@ -14,6 +14,7 @@ namespace chart {
 
 class TCustom3DGridSeries : public TCustom3DSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCustom3DGridSeries", TCustom3DSeries::ClassChain()); }
   using TGetYValueEvent = std::function<double(TChartSeries& sender, int x, int z)>;
   using TGetColorEvent = std::function<void(const TChartSeries& sender, int valueIndex, TColor& color)>;
 

@@ -9,6 +9,7 @@ class TCustomChartAxis;
 
 class TCustom3DSeries : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCustom3DSeries", TChartSeries::ClassChain()); }
   TCustom3DSeries();
 
   TChartValueList& ZValues() { return zValues_; }

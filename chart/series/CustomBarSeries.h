@@ -20,6 +20,7 @@ enum class TMultiBar { mbNone, mbSide, mbStacked, mbStacked100 };
 
 class TCustomBarSeries : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCustomBarSeries", TChartSeries::ClassChain()); }
   using TGetBarStyleEvent = std::function<void(TCustomBarSeries& sender, int valueIndex, TBarStyle& style)>;
 
   TCustomBarSeries();

@@ -17,6 +17,7 @@ class TChartAxis;
 
 class TCustomPolarSeries : public TCircledSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCustomPolarSeries", TCircledSeries::ClassChain()); }
   TCustomPolarSeries();
   ~TCustomPolarSeries() override;
 

@@ -15,6 +15,7 @@ class TChartPen;
 
 class TCustomSeries : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TCustomSeries", TChartSeries::ClassChain()); }
   using TClickPointerEvent = std::function<void(TCustomSeries& sender, int valueIndex, int x, int y)>;
   using TGetPointerStyleEvent = std::function<TSeriesPointerStyle(TChartSeries& sender, int valueIndex)>;
 

@@ -13,6 +13,7 @@ class TChartPen;
 
 class TFastLineSeries : public TChartSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TFastLineSeries", TChartSeries::ClassChain()); }
   TFastLineSeries();
   ~TFastLineSeries() override;
 

@@ -9,6 +9,7 @@ namespace chart {
 
 class TGanttSeries : public TPointSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TGanttSeries", TPointSeries::ClassChain()); }
   TGanttSeries();
   ~TGanttSeries() override;
 

@@ -7,6 +7,7 @@ namespace chart {
 
 class THorizBarSeries : public TCustomBarSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("THorizBarSeries", TCustomBarSeries::ClassChain()); }
   THorizBarSeries();
 
   int CustomBarHeight() const { return customBarSize_; }

@@ -7,6 +7,7 @@ namespace chart {
 
 class TLineSeries : public TCustomSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TLineSeries", TCustomSeries::ClassChain()); }
   TLineSeries();
 
   void Assign(const TCustomSeries& source) override;

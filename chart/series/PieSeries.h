@@ -63,6 +63,7 @@ struct TPieAngle {
 
 class TPieSeries : public TCircledSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TPieSeries", TCircledSeries::ClassChain()); }
   static constexpr double kOtherSliceX = 2147483647;
   static constexpr double kMergedX = -1;
 

@@ -7,6 +7,7 @@ namespace chart {
 
 class TPointSeries : public TCustomSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TPointSeries", TCustomSeries::ClassChain()); }
   TPointSeries();
 
   void Assign(const TCustomSeries& source) override;

@@ -8,6 +8,7 @@ namespace chart {
 
 class TPolarSeries : public TCustomPolarSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TPolarSeries", TCustomPolarSeries::ClassChain()); }
   bool IsInstanceOfClass(const TChartSeries& series) const override;
   // numValues points at equal steps up to 360 degrees, radii 1..1000 at random.
   void FillSampleValues(int numValues) override;
@@ -15,6 +16,7 @@ public:
 
 class TRadarSeries : public TCustomPolarSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TRadarSeries", TCustomPolarSeries::ClassChain()); }
   bool IsInstanceOfClass(const TChartSeries& series) const override;
   // Rotated to the top; as many corners as the longest active series has points, point b at
   // b corners' angle.

@@ -18,6 +18,7 @@ using platform::TPoint;
 
 class TSurfaceSeries : public TCustom3DGridSeries {
 public:
+  QStringList ClassChain() const override { return ClassChainOf("TSurfaceSeries", TCustom3DGridSeries::ClassChain()); }
   TSurfaceSeries();
   ~TSurfaceSeries() override;
 

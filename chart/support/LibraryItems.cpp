@@ -83,6 +83,12 @@ bool TClassImages::LoadClassImage(std::span<const QString> classChain, platform:
   return false;
 }
 
+TClassImages& ClassImageList()
+{
+  static TClassImages images;
+  return images;
+}
+
 QString MakeUniqueName(const QString& baseName, const std::function<bool(const QString&)>& isTaken)
 {
   for (long long n = 1;; ++n) {

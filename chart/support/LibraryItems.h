@@ -42,6 +42,9 @@ private:
   std::map<QString, QImage> images_;
 };
 
+// The program's one list (user-interface thread only), filled with the series kinds' pictures.
+TClassImages& ClassImageList();
+
 // baseName followed by 1, 2, 3, ..., the first that isTaken refuses.
 QString MakeUniqueName(const QString& baseName, const std::function<bool(const QString&)>& isTaken);
 // The first such name that no child of owner carries.

@@ -1,8 +1,11 @@
 // The series list box driven by real mouse and key events: the check, the colour, drags, the Delete
 // key, renaming, cloning and a chart that goes away.
 #include "EditorChart.h"
+#include "ShownPicture.h"
 
 #include "chart/editor/ChartListBox.h"
+#include "chart/panel/SeriesKindImages.h"
+#include "chart/series/BarSeries.h"
 #include "chart/support/LibraryItems.h"
 
 #include "platform/Cursors.h"
@@ -134,6 +137,43 @@ TEST_F(ChartListBoxTest, TheScreenShowsEachRowsCheckAndColour)
     EXPECT_GT(PixelsOf(image, swatch, [&](QRgb p) { return (p & 0xFFFFFF) == color; }), 40) << row;
     const QRect title(list->SectionLeft(TChartListBox::colTitle), r.Top, 60, r.Height());
     EXPECT_GT(PixelsOf(image, title, [](QRgb p) { return qGray(p) < 100; }), 10) << row;
+  }
+}
+
+// A series of no kind with a picture.
+class TBareSeries : public TChartSeries {};
+
+TEST_F(ChartListBoxTest, TheIconColumnShowsEachKindsPictureOrElseItsInitialInAFrame)
+{
+  const auto add = [this](std::unique_ptr<TChartSeries> series) {
+    TChartSeries& added = owner.Adopt(std::move(series));
+    added.SetName(QStringLiteral("Series%1").arg(owner.Count()));
+    chart.AddSeries(added);
+  };
+  add(std::make_unique<TBarSeries>());
+  add(std::make_unique<TBareSeries>());
+  list->FillSeries(nullptr);
+  list->setCurrentRow(-1);
+  list->clearSelection();
+  const QImage screen = Shown(*list);
+  const struct {
+    int Row;
+    const char* Kind;  // null: no picture
+  } cases[] = {{0, "TLineSeries"}, {3, "TBarSeries"}, {4, nullptr}};
+  for (const auto& c : cases) {
+    const platform::TRect r = list->ItemRect(c.Row);
+    const int left = r.Left + list->SectionLeft(TChartListBox::colIcon);
+    const QRgb ground = screen.pixel(left + 25, r.Top + 1);
+    const QRgb gray = platform::ToQColor(platform::clGray).rgb() & 0xFFFFFF;
+    const int frameTop = PixelsOf(screen, QRect(left + 2, r.Top + 2, 20, 1), [&](QRgb p) { return (p & 0xFFFFFF) == gray; });
+    if (c.Kind == nullptr) {
+      EXPECT_EQ(frameTop, 20);
+      continue;
+    }
+    const QImage picture = SeriesKindImage(QString::fromLatin1(c.Kind));
+    ASSERT_FALSE(picture.isNull()) << c.Kind;
+    EXPECT_EQ(PictureMisses(screen, picture, QPoint(left, r.Top + 2), ground), 0) << c.Kind;
+    EXPECT_LT(frameTop, 20) << c.Kind;
   }
 }
 

@@ -2,9 +2,11 @@
 // editor forms, the persistent box and the marks' arrow length.
 
 #include "tests/chart/editor/SeriesPageFixture.h"
+#include "tests/chart/editor/ShownPicture.h"
 
 #include "chart/editor/series/SeriesGeneralTab.h"
 #include "chart/editor/series/SeriesMarksTab.h"
+#include "chart/panel/SeriesKindImages.h"
 #include "chart/series/SurfaceSeries.h"
 #include "chart/support/LibraryItems.h"
 #include "chart/editor/SeriesGallery.h"
@@ -39,6 +41,25 @@ TEST_F(SeriesPageTest, ShowsTheSeriesKindAndNameAndEmbedsItsFormWithTheSeriesAsT
   EXPECT_EQ(page->Series(), &bar);
   EXPECT_TRUE(page->EditorForms().empty());
   EXPECT_EQ(page->PageSeries()->ActivePage(), page->TheTabSheet());
+}
+
+TEST_F(SeriesPageTest, ThePictureBesideTheComboShowsTheKindOfTheSeriesShown)
+{
+  Open(line1);
+  QLabel& image = *page->ImageSeries();
+  const struct {
+    TChartSeries* Series;
+    const char* Kind;
+  } cases[] = {{&line1, "TLineSeries"}, {&bar, "TBarSeries"}, {&line3, "TLineSeries"}};
+  for (const auto& c : cases) {
+    if (page->Series() != c.Series) ChooseSeries(*c.Series);
+    ASSERT_EQ(page->Series(), c.Series) << c.Kind;
+    const QImage picture = SeriesKindImage(QString::fromLatin1(c.Kind));
+    ASSERT_FALSE(picture.isNull()) << c.Kind;
+    const QImage screen = ShownArea(image);
+    const QPoint origin((image.width() - picture.width()) / 2, (image.height() - picture.height()) / 2);
+    EXPECT_EQ(PictureMisses(screen, picture, origin, screen.pixel(0, 0)), 0) << c.Kind;
+  }
 }
 
 TEST_F(SeriesPageTest, ExtraTabsOfAFormGoWithItWhenAnotherSeriesIsShown)
