@@ -117,7 +117,8 @@ void DrawFastLine(QPainter& p)
   p.setRenderHint(QPainter::Antialiasing, false);
   Axes(p);
   p.setPen(QPen(kBlue, 1));
-  p.drawPolyline(QPolygonF({{3, 14}, {5, 10}, {7, 15}, {9, 8}, {11, 12}, {13, 6}, {15, 11}, {17, 5}, {19, 9}, {21, 4}}));
+  p.drawPolyline(
+      QPolygonF({{3, 14}, {5, 10}, {7, 15}, {9, 8}, {11, 12}, {13, 6}, {15, 11}, {17, 5}, {19, 9}, {21, 4}}));
 }
 
 // Points at equal angles round the middle, at the radii given.

@@ -165,7 +165,8 @@ TEST_F(ChartListBoxTest, TheIconColumnShowsEachKindsPictureOrElseItsInitialInAFr
     const int left = r.Left + list->SectionLeft(TChartListBox::colIcon);
     const QRgb ground = screen.pixel(left + 25, r.Top + 1);
     const QRgb gray = platform::ToQColor(platform::clGray).rgb() & 0xFFFFFF;
-    const int frameTop = PixelsOf(screen, QRect(left + 2, r.Top + 2, 20, 1), [&](QRgb p) { return (p & 0xFFFFFF) == gray; });
+    const int frameTop =
+        PixelsOf(screen, QRect(left + 2, r.Top + 2, 20, 1), [&](QRgb p) { return (p & 0xFFFFFF) == gray; });
     if (c.Kind == nullptr) {
       EXPECT_EQ(frameTop, 20);
       continue;

@@ -64,7 +64,8 @@ TEST(SeriesKindPictures, EveryRegisteredKindHasItsOwnClearGlyph)
     EXPECT_EQ(qAlpha(image.pixel(0, kKindImageSize - 1)), 0) << name;
     EXPECT_EQ(census.KeyColoured, 0) << name;
     EXPECT_GE(census.Colours.size(), 2) << name;
-    for (const auto& [other, picture] : pictures) EXPECT_NE(picture, image) << name << " looks like " << other.toStdString();
+    for (const auto& [other, picture] : pictures)
+      EXPECT_NE(picture, image) << name << " looks like " << other.toStdString();
     pictures.emplace_back(kind.ClassName, image);
   }
   EXPECT_EQ(pictures.size(), 15u);
@@ -98,9 +99,10 @@ TEST(SeriesKindPictures, ASeriesFindsItsClassOrNearestAncestorsPictureOrKeepsThe
     platform::TBitmap bitmap(3, 3);
     bitmap.Canvas().SetPixel(1, 1, platform::clRed);
     const QImage before = bitmap.Image().copy();
-    EXPECT_EQ(c.Series->GetClassBitmap(bitmap, images), c.Expected != nullptr) << c.Series->ClassChain().front().toStdString();
+    const std::string name = c.Series->ClassChain().front().toStdString();
+    EXPECT_EQ(c.Series->GetClassBitmap(bitmap, images), c.Expected != nullptr) << name;
     if (c.Expected != nullptr) {
-      EXPECT_EQ(bitmap.Image(), *c.Expected);
+      EXPECT_EQ(bitmap.Image(), *c.Expected) << name;
       continue;
     }
     EXPECT_EQ(bitmap.Image(), before);
