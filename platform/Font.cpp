@@ -163,6 +163,20 @@ QString SymbolToUnicode(const QString& text)
   return out;
 }
 
+TFontStyles FontStylesOf(const QFont& font)
+{
+  TFontStyles style = 0;
+  if (font.bold())
+    style |= fsBold;
+  if (font.italic())
+    style |= fsItalic;
+  if (font.underline())
+    style |= fsUnderline;
+  if (font.strikeOut())
+    style |= fsStrikeOut;
+  return style;
+}
+
 QFont ToQFont(const TFontData& font)
 {
   QFont q(MapFaceName(font.Name));

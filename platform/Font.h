@@ -79,5 +79,7 @@ bool IsSymbolFont(const TFontData& font);
 QString SymbolToUnicode(const QString& text);
 // The Qt font of a font description, its pixel size taken from the height (no escapement).
 QFont ToQFont(const TFontData& font);
+// The bold, italic, underline and strike-out styles of a Qt font.
+TFontStyles FontStylesOf(const QFont& font);
 
 }  // namespace platform

@@ -31,16 +31,7 @@ void TakeQtFont(platform::TFont& font, const QFont& chosen, platform::TColor col
   taken.SetName(chosen.family());
   if (chosen.pointSize() > 0)
     taken.SetSize(chosen.pointSize());
-  platform::TFontStyles style = 0;
-  if (chosen.bold())
-    style |= platform::fsBold;
-  if (chosen.italic())
-    style |= platform::fsItalic;
-  if (chosen.underline())
-    style |= platform::fsUnderline;
-  if (chosen.strikeOut())
-    style |= platform::fsStrikeOut;
-  taken.SetStyle(style);
+  taken.SetStyle(platform::FontStylesOf(chosen));
   taken.SetColor(color);
   font.SetData(taken.Data());
 }

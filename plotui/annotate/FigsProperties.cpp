@@ -31,16 +31,7 @@ void TakeFont(platform::TFont& font, const QFont& chosen, platform::TColor color
   font.SetName(chosen.family());
   if (chosen.pointSize() > 0)
     font.SetSize(chosen.pointSize());
-  platform::TFontStyles style = 0;
-  if (chosen.bold())
-    style |= platform::fsBold;
-  if (chosen.italic())
-    style |= platform::fsItalic;
-  if (chosen.underline())
-    style |= platform::fsUnderline;
-  if (chosen.strikeOut())
-    style |= platform::fsStrikeOut;
-  font.SetStyle(style);
+  font.SetStyle(platform::FontStylesOf(chosen));
   font.SetColor(color);
 }
 
