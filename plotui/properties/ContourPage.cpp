@@ -296,7 +296,7 @@ void TContourPage::FixedClick(bool lower)
   (lower ? ContourLayer->ScaleMin : ContourLayer->ScaleMax) = value;
   SyncContourLevels();
   d_.Filling = false;
-  d_.Changed = true;
+  d_.MarkChanged();
 }
 
 void TContourPage::ApplyManual()

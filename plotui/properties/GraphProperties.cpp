@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,11 @@ Page* PlacePage(platform::TTabSheet& sheet, TfmGraphProperties& dialog, Extra...
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(page);
   return page;
+}
+
+bool LeavesForAnotherWindow(const QFocusEvent& event)
+{
+  return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -178,8 +184,16 @@ void TfmGraphProperties::ApplyIfLive()
   Changed = false;
 }
 
+void TfmGraphProperties::CommitFocusedEdit()
+{
+  const auto it = exitActions_.find(focusWidget());
+  if (it != exitActions_.end() && !Filling)
+    it->second();
+}
+
 void TfmGraphProperties::btApplyClick()
 {
+  CommitFocusedEdit();
   if (Changed)
     Graph->Paint();
   Changed = false;
@@ -188,6 +202,7 @@ void TfmGraphProperties::btApplyClick()
 
 void TfmGraphProperties::btCloseClick()
 {
+  CommitFocusedEdit();
   const bool paint = Changed;
   Changed = false;
   if (paint)
@@ -226,7 +241,8 @@ bool TfmGraphProperties::eventFilter(QObject* watched, QEvent* event)
       return qobject_cast<QLineEdit*>(watched) != nullptr;
     }
   }
-  if (event->type() == QEvent::FocusOut) {
+  // Another window taking the activation (a message box, a menu) leaves the edit where it is.
+  if (event->type() == QEvent::FocusOut && !LeavesForAnotherWindow(*static_cast<QFocusEvent*>(event))) {
     const auto it = exitActions_.find(widget);
     if (it != exitActions_.end() && !Filling && isVisible())
       it->second();
@@ -237,6 +253,8 @@ bool TfmGraphProperties::eventFilter(QObject* watched, QEvent* event)
 void TfmGraphProperties::closeEvent(QCloseEvent* event)
 {
   // The window's close button closes as "Close" does, pending changes painted.
+  if (isVisible() && ModalResult() == platform::mrNone)
+    CommitFocusedEdit();
   if (Changed && Graph) {
     Changed = false;
     Graph->Paint();

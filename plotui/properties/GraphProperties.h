@@ -104,6 +104,8 @@ protected:
 
 private:
   void WatchEdits();
+  // The focused edit's pending text takes effect as leaving it would.
+  void CommitFocusedEdit();
 
   std::unique_ptr<TPropertiesValidators> validators_;
   std::map<QWidget*, std::function<void()>> enterActions_;

@@ -160,7 +160,7 @@ void TSettingsPage::Connect()
     if (d_.Filling)
       return;
     d_.Plot->SetBarStyle(plot::TBarStyle(index));
-    d_.Changed = true;
+    d_.MarkChanged();
     d_.Graph->ApplyBarStyle();
     if (d_.Graph->GetBarSeriesCount() > 1)
       d_.ApplyIfLive();
@@ -219,7 +219,7 @@ void TSettingsPage::Connect()
     if (!v->CheckSilent())
       return;
     d_.Plot->Zoom->SetChangePerStep(v->GetValue());
-    d_.Changed = true;
+    d_.MarkChanged();
   });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { StepFrameWidth(1); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { StepFrameWidth(-1); });

@@ -87,9 +87,10 @@ void TTitlesPage::Connect(bool title)
     d_.MarkChanged();
     d_.ApplyIfLive();
   };
+  // Typed lines are pending until the memo is left: Apply offers them at once.
   connect(memo, &QPlainTextEdit::textChanged, this, [this] {
     if (!d_.Filling)
-      d_.Changed = true;
+      d_.MarkChanged();
   });
   const auto store = [this, title] {
     if (d_.Changed)
