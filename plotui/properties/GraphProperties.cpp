@@ -184,6 +184,13 @@ void TfmGraphProperties::ApplyIfLive()
   Changed = false;
 }
 
+void TfmGraphProperties::SeriesListsChanged()
+{
+  if (SeriesPage->Refresh() && !tsSeries->TabVisible())
+    tsSeries->SetTabVisible(true);
+  Operations->Refresh();
+}
+
 void TfmGraphProperties::CommitFocusedEdit()
 {
   const auto it = exitActions_.find(focusWidget());

@@ -59,6 +59,9 @@ public:
   void OnEnter(QWidget* edit, std::function<void()> action) { enterActions_[edit] = std::move(action); }
   void OnExit(QWidget* edit, std::function<void()> action) { exitActions_[edit] = std::move(action); }
 
+  // A series came into the graph: the Series and Operations lists show it at once.
+  void SeriesListsChanged();
+
   plot::TRealValidate* RealValidator(const QLineEdit* edit) const;
   plot::TIntValidate* IntValidator(const QLineEdit* edit) const;
 

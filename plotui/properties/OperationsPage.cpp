@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace plotui {
 
@@ -109,20 +112,29 @@ void TOperationsPage::Connect()
   connect(tbSeries, &QListWidget::itemSelectionChanged, this, [this] { tbSeriesClick(); });
   connect(SpeedButton7, &QToolButton::clicked, this, [this] { ChooseOperand(true); });
   connect(SpeedButton8, &QToolButton::clicked, this, [this] { ChooseOperand(false); });
-  connect(btDeriv2, &QPushButton::clicked, this, [this] { btDeriv2Click(); });
+  connect(btDeriv2, &QPushButton::clicked, this, [this] { Operate([this] { btDeriv2Click(); }); });
   connect(edDegree, &QLineEdit::textEdited, this, [this] {
     if (plot::TIntValidate* v = d_.IntValidator(edDegree))
       v->FilterInput();
   });
-  connect(btFit, &QPushButton::clicked, this, [this] { btFitClick(); });
-  connect(sbAdd, &QToolButton::clicked, this, [this] { Combine(TSeriesOperator::Add); });
-  connect(sbSubtract, &QToolButton::clicked, this, [this] { Combine(TSeriesOperator::Subtract); });
-  connect(sbMultiply, &QToolButton::clicked, this, [this] { Combine(TSeriesOperator::Multiply); });
-  connect(sbDivide, &QToolButton::clicked, this, [this] { Combine(TSeriesOperator::Divide); });
+  connect(btFit, &QPushButton::clicked, this, [this] { Operate([this] { btFitClick(); }); });
+  const std::pair<QToolButton*, TSeriesOperator> operators[] = {{sbAdd, TSeriesOperator::Add},
+                                                                {sbSubtract, TSeriesOperator::Subtract},
+                                                                {sbMultiply, TSeriesOperator::Multiply},
+                                                                {sbDivide, TSeriesOperator::Divide}};
+  for (const auto& [button, op] : operators)
+    connect(button, &QToolButton::clicked, this, [this, op] { Operate([this, op] { Combine(op); }); });
 }
 
-void TOperationsPage::Fill()
+void TOperationsPage::Operate(const std::function<void()>& operation)
 {
+  operation();
+  d_.SeriesListsChanged();
+}
+
+void TOperationsPage::ListSeries()
+{
+  const QSignalBlocker quiet(tbSeries);
   tbSeries->clear();
   entries_.clear();
   const auto& layers = d_.Graph->Layers;
@@ -131,10 +143,28 @@ void TOperationsPage::Fill()
       entries_.push_back(series);
       tbSeries->addItem(series->Name);
     }
+}
+
+void TOperationsPage::Refresh()
+{
+  TSeries* const selected = SelectedSeries();
+  ListSeries();
+  const auto row = std::find(entries_.begin(), entries_.end(), selected);
+  if (selected && row != entries_.end()) {
+    const QSignalBlocker quiet(tbSeries);
+    tbSeries->setCurrentRow(int(row - entries_.begin()));
+  }
+  tbSeriesClick();
+}
+
+void TOperationsPage::Fill()
+{
+  ListSeries();
   FirstSeries = SecondSeries = nullptr;
   edFirst->clear();
   edSecond->clear();
   EnableOperators();
+  tbSeriesClick();
 }
 
 void TOperationsPage::SeriesDeleted(const TSeries* series)

@@ -6,6 +6,7 @@
 #include "plotui/series/SeriesOperations.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
 
   // Lists the graph's series from the top layer down; the operands are cleared.
   void Fill();
+  // Lists the graph's series again; the operands and the selected entry stay.
+  void Refresh();
   // A series leaves the graph: its entry goes, and it is no operand any more.
   void SeriesDeleted(const TSeries* series);
 
@@ -52,6 +55,9 @@ public:
 private:
   void Build();
   void Connect();
+  void ListSeries();
+  // Runs an operation; the series it makes appear in the dialog's lists at once.
+  void Operate(const std::function<void()>& operation);
   TSeries* SelectedSeries() const;
   void tbSeriesClick();
   void ChooseOperand(bool first);

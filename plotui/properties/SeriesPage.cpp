@@ -210,6 +210,25 @@ void TSeriesPage::RebuildList()
   d_.Filling = filling;
 }
 
+bool TSeriesPage::Refresh()
+{
+  const std::vector<TSeries*> selected = SelectedSeries();
+  const int currentRow = clSeries->currentRow();
+  TSeries* const current = currentRow >= 0 ? EntrySeries(currentRow) : nullptr;
+  RebuildList();
+  const bool filling = d_.Filling;
+  d_.Filling = true;
+  for (std::size_t row = 0; row < entries_.size(); ++row) {
+    if (entries_[row] == current)
+      clSeries->setCurrentRow(int(row), QItemSelectionModel::NoUpdate);
+    if (std::find(selected.begin(), selected.end(), entries_[row]) != selected.end())
+      clSeries->SetSelected(int(row), true);
+  }
+  d_.Filling = filling;
+  ShowSelection();
+  return !entries_.empty();
+}
+
 std::vector<int> TSeriesPage::SelectedRows() const
 {
   std::vector<int> rows;
@@ -480,8 +499,8 @@ void TSeriesPage::btAddClick()
   TfmGraphImport data(&d_);
   if (!data.EditSeries(*d_.Graph, nullptr))
     return;
-  // The new series gets its entry at once.
-  RebuildList();
+  // The new series gets its entries at once.
+  d_.SeriesListsChanged();
   MarkAndApply();
 }
 

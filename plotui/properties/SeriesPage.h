@@ -28,6 +28,8 @@ public:
 
   // Lists the graph's series; false when there is none.
   bool Fill();
+  // Lists the graph's series again, the selected ones kept selected; false when there is none.
+  bool Refresh();
   // The controls follow the selected entries.
   void ShowSelection() { clSeriesClick(); }
   // The index of the only selected entry, else -1.
