@@ -2,12 +2,15 @@
 
 #include "plotui/Plot.h"
 #include "plotui/properties/GraphProperties.h"
+#include "plotui/properties/AxisLimit.h"
 #include "plotui/properties/GraphTicks.h"
 #include "plotui/properties/PropertiesWidgets.h"
 
 #include "plot/graph/Graph.h"
 #include "plot/support/FloatUtils.h"
 #include "plot/support/GraphValidates.h"
+
+#include "platform/MessageDlg.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -177,11 +180,20 @@ void TAxisGroup::Connect()
     });
   else
     d_.OnEnter(edName, [this] { d_.ApplyIfLive(); });
-  connect(edMin, &QLineEdit::textChanged, this, [this] { MinChange(); });
-  connect(edMax, &QLineEdit::textChanged, this, [this] { MaxChange(); });
-  for (QLineEdit* edit : {edMin, edMax}) {
-    d_.OnExit(edit, markAndApply);
-    d_.OnEnter(edit, [this] { d_.ApplyIfLive(); });
+  for (const bool isMin : {true, false}) {
+    QLineEdit* edit = isMin ? edMin : edMax;
+    connect(edit, &QLineEdit::textEdited, this, [this] {
+      if (!d_.Filling)
+        d_.MarkChanged();
+    });
+    d_.OnExit(edit, [this, isMin, markAndApply] {
+      if (CommitLimit(isMin))
+        markAndApply();
+    });
+    d_.OnEnter(edit, [this, isMin] {
+      if (CommitLimit(isMin))
+        d_.ApplyIfLive();
+    });
   }
   connect(chVisible, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetVisible(on); }); });
   connect(chInvert, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetInverted(on); }); });
@@ -250,7 +262,7 @@ void TAxisGroup::Fill()
   edPos->setEnabled(inside);
 }
 
-void TAxisGroup::ShowRange()
+double TAxisGroup::ShownEnd(bool isMin) const
 {
   const plot::TFloatRect& r = Range();
   double a = isX_ ? r.Left : r.Top;
@@ -259,48 +271,57 @@ void TAxisGroup::ShowRange()
     a = std::pow(10.0, a);
     b = std::pow(10.0, b);
   }
-  edMin->setText(GeneralText(std::min(a, b), 7));
-  edMax->setText(GeneralText(std::max(a, b), 7));
+  return isMin ? std::min(a, b) : std::max(a, b);
+}
+
+void TAxisGroup::ShowRange()
+{
+  edMin->setText(GeneralText(ShownEnd(true), 7));
+  edMax->setText(GeneralText(ShownEnd(false), 7));
   edMin->setEnabled(!Axis().AutoMin());
   edMax->setEnabled(!Axis().AutoMax());
 }
 
-void TAxisGroup::MinChange()
+QString TAxisGroup::FieldName(bool isMin) const
 {
-  if (d_.Filling)
-    return;
-  plot::TRealValidate* v = d_.RealValidator(edMin);
-  v->FilterInput();
-  d_.MarkChanged();
-  if (!v->CheckSilent())
-    return;
-  const double value = v->GetValue();
-  plot::TGraph& graph = *d_.Graph;
-  if (Axis().Log()) {
-    if (value <= 0)
-      return;
-    if (value < graph.MinimumLogValue)
-      graph.MinimumLogValue = value;
-    LowEnd() = graph.SafeLog10(value);
-  } else {
-    LowEnd() = value;
-  }
-  if (!Axis().AutoMin())
-    Axis().SetMinimum(value);
+  return QStringLiteral("%1%2 axis %3")
+      .arg(second_ ? QStringLiteral("second ") : QString(), isX_ ? QStringLiteral("X") : QStringLiteral("Y"),
+           isMin ? QStringLiteral("minimum") : QStringLiteral("maximum"));
 }
 
-void TAxisGroup::MaxChange()
+bool TAxisGroup::CommitLimit(bool isMin)
 {
-  if (d_.Filling)
-    return;
-  plot::TRealValidate* v = d_.RealValidator(edMax);
-  v->FilterInput();
-  d_.MarkChanged();
-  if (!v->CheckSilent())
-    return;
-  const double value = v->GetValue();
-  HighEnd() = Axis().Log() ? d_.Graph->SafeLog10(value) : value;
-  if (!Axis().AutoMax())
+  QLineEdit* edit = isMin ? edMin : edMax;
+  if (!edit->isModified())
+    return true;
+  // Taken or refused once: a focus change while the message shows does not ask again.
+  edit->setModified(false);
+  const TAxisLimitReading limit =
+      ReadAxisLimit(edit->text(), {FieldName(isMin), isMin, Axis().Log(), ShownEnd(!isMin)});
+  if (limit.Accepted) {
+    WriteLimit(isMin, limit.Value);
+    return true;
+  }
+  platform::MessageDlg(limit.Refusal, platform::mtError, platform::mbOK);
+  const bool filling = d_.Filling;
+  d_.Filling = true;
+  edit->setText(GeneralText(ShownEnd(isMin), 7));
+  d_.Filling = filling;
+  edit->setFocus();
+  edit->selectAll();
+  return false;
+}
+
+void TAxisGroup::WriteLimit(bool isMin, double value)
+{
+  plot::TGraph& graph = *d_.Graph;
+  const bool log = Axis().Log();
+  if (log && isMin && value < graph.MinimumLogValue)
+    graph.MinimumLogValue = value;
+  (isMin ? LowEnd() : HighEnd()) = log ? graph.SafeLog10(value) : value;
+  if (isMin && !Axis().AutoMin())
+    Axis().SetMinimum(value);
+  if (!isMin && !Axis().AutoMax())
     Axis().SetMaximum(value);
 }
 

@@ -58,10 +58,16 @@ private:
   // The range ends of this axis in the graph: the lower one first (swapped on an inverted axis).
   double& LowEnd() const;
   double& HighEnd() const;
+  // The end of the range the minimum (maximum) edit shows, in data units.
+  double ShownEnd(bool isMin) const;
   void Connect();
   void Change(const std::function<void()>& write);
-  void MinChange();
-  void MaxChange();
+  // A typed limit takes effect when the edit is left or Enter is pressed. One that does not read,
+  // lies beyond what an axis takes or is not on its side of the other end is refused with a
+  // message naming the field; the range stays and the edit shows it again. False when refused.
+  bool CommitLimit(bool isMin);
+  void WriteLimit(bool isMin, double value);
+  QString FieldName(bool isMin) const;
   void AutoClick(bool isMin);
   void StepFrequency(int delta);
 

@@ -383,6 +383,8 @@ TEST(SecondAxesPage, ControlsEditTheSecondAxesOnly)
     ClickBox(*p.gbXAxis->chInvert);
     ClickBox(*p.GroupBox3->chGrid);
     ClickBox(*p.GroupBox3->chAutoMax);
+    // A typed limit takes effect when its edit is left, here by Close.
+    p.GroupBox3->edMax->setFocus();
     Retype(*p.GroupBox3->edMax, QStringLiteral("40"));
   });
   EXPECT_EQ(f.chart->XAxis2->Name(), "Time");

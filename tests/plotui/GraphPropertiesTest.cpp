@@ -182,12 +182,17 @@ TEST(GraphProperties, AxisLimitsFromTheEdits)
     EXPECT_TRUE(x.edMin->isEnabled());
     EXPECT_EQ(x.edMin->text(), shown);
     EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMinimum(), shown.toDouble());
-    // A minimum above the maximum is taken and shown ordered.
-    Retype(*x.edMin, "100");
-    EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMinimum(), 100);
+    // A typed minimum is taken when the edit is left.
+    Retype(*x.edMin, "3");
+    EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMinimum(), shown.toDouble());
+    Leave(*x.edMin);
+    EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMinimum(), 3);
+    EXPECT_DOUBLE_EQ(f.chart->Graph->Range.Left, 3);
+    // AutoMax off: the maximum shown becomes the manual one.
+    const QString shownMax = x.edMax->text();
     ClickBox(*x.chAutoMax);
-    EXPECT_LE(x.edMin->text().toDouble(), x.edMax->text().toDouble());
-    EXPECT_EQ(x.edMax->text(), "100");
+    EXPECT_EQ(x.edMax->text(), shownMax);
+    EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMaximum(), shownMax.toDouble());
     Click(*d.btClose);
   });
   f.chart->ShowProperties();
@@ -201,6 +206,7 @@ TEST(GraphProperties, LogarithmicMinimumTakesOnlyPositiveValuesAndLowersTheLogFl
     double minLogValue;   // the graph's floor afterwards
   } cases[] = {{"-5", plot::MissingValue, 1e-10}, {"0", plot::MissingValue, 1e-10}, {"1e-12", 1e-12, 1e-12},
                {"0.5", 0.5, 1e-10}};
+  const QString refusal = QStringLiteral("The X axis minimum must be above 0 on a logarithmic axis.");
   for (const auto& c : cases) {
     TPlotFixture f;
     f.AddSeries("a", plot::kStyleLine, platform::clBlue, {{1, 2}, {100, 8}});
@@ -212,6 +218,7 @@ TEST(GraphProperties, LogarithmicMinimumTakesOnlyPositiveValuesAndLowersTheLogFl
     script.Act([&](platform::Form& form) {
       TfmGraphProperties& d = Dialog(form);
       Retype(*d.Axes->gbXAxis->edMin, c.typed);
+      Leave(*d.Axes->gbXAxis->edMin);
       EXPECT_DOUBLE_EQ(f.chart->XAxis->GetMinimum(), c.minimum) << c.typed;
       EXPECT_DOUBLE_EQ(f.chart->MinimumLogValue(), c.minLogValue) << c.typed;
       if (c.minimum == plot::MissingValue)
@@ -221,8 +228,11 @@ TEST(GraphProperties, LogarithmicMinimumTakesOnlyPositiveValuesAndLowersTheLogFl
       d.Changed = false;
       Click(*d.btClose);
     });
+    if (c.minimum == plot::MissingValue)
+      script.ExpectMessage(refusal, platform::mrOk);
     f.chart->XAxis->SetMinimum(plot::MissingValue);
     f.chart->ShowProperties();
+    EXPECT_EQ(script.StepsLeft(), 0) << c.typed;
   }
 }
 
