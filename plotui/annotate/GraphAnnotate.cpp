@@ -224,11 +224,13 @@ void TGraphAnnotate::MouseUp(platform::TMouseButton, platform::TShiftState, int 
     return;
   const bool created = fig->Creating;
   fig->MouseUp(x, y);
-  const bool drawsItself =
-      dynamic_cast<TPencil*>(fig) || dynamic_cast<TShape*>(fig) || dynamic_cast<TNoteText*>(fig);
-  if (created && drawsItself)
+  auto* pencil = dynamic_cast<TPencil*>(fig);
+  const bool drawsItself = pencil || dynamic_cast<TShape*>(fig) || dynamic_cast<TNoteText*>(fig);
+  // A stroke previewed thin is drawn again with everything under it.
+  const bool repaint = created && pencil && pencil->PreviewedThin();
+  if (created && drawsItself && !repaint)
     fig->Draw();
-  else if (AutoRefresh)
+  else if (AutoRefresh || repaint)
     Graph->Paint();
 }
 

@@ -1,5 +1,7 @@
 #include "plotui/annotate/GraphFigs.h"
 
+#include "plotui/annotate/DashedStroke.h"
+
 #include "plot/graph/Graph.h"
 #include "plot/support/GraphLibrary.h"
 #include "plot/support/PixelGeometry.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace plotui {
 
@@ -204,7 +207,40 @@ void TMonoLine::Draw()
     DrawHandles();
     return;
   }
-  Graph->DrawLine(X1, Y1, X2, Y2);
+  const plot::TFloatPoint ends[] = {{X1, Y1}, {X2, Y2}};
+  DrawPath(ends);
+}
+
+bool TMonoLine::PenDrawsDashes() const
+{
+  const platform::TPen& pen = CanvasOf(*Graph).Pen();
+  return DrawsAsDashes(pen.Style(), pen.Width());
+}
+
+void TMonoLine::DrawPath(std::span<const plot::TFloatPoint> points) const
+{
+  if (!PenDrawsDashes()) {
+    for (std::size_t i = 1; i < points.size(); ++i)
+      Graph->DrawLine(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+    return;
+  }
+  std::vector<plot::TFloatPoint> pixels;
+  pixels.reserve(points.size());
+  for (const plot::TFloatPoint& p : points)
+    pixels.push_back({double(Graph->XToScreen(p.X)), double(Graph->YToScreen(p.Y))});
+  DrawDashes(pixels);
+}
+
+void TMonoLine::DrawDashes(std::span<const plot::TFloatPoint> pixels) const
+{
+  platform::TPen& pen = CanvasOf(*Graph).Pen();
+  const platform::TPenStyle style = pen.Style();
+  pen.SetStyle(platform::TPenStyle::psSolid);
+  const auto x = [this](double px) { return Graph->ScreenToX(platform::SafeRound(px)); };
+  const auto y = [this](double py) { return Graph->ScreenToY(platform::SafeRound(py)); };
+  for (const TDashPiece& piece : DashPieces(pixels, style, pen.Width()))
+    Graph->DrawLine(x(piece.From.X), y(piece.From.Y), x(piece.To.X), y(piece.To.Y));
+  pen.SetStyle(style);
 }
 
 void TMonoLine::DrawHandles()
@@ -270,9 +306,8 @@ void TArrow::Draw()
   const auto worldY = [&](double py) { return Graph->ScreenToY(platform::SafeRound(py)); };
   const double ax = worldX(tipX - (0.3 * dx - 0.05 * dy)), ay = worldY(tipY - (0.3 * dy + 0.05 * dx));
   const double bx = worldX(tipX - (0.3 * dx + 0.05 * dy)), by = worldY(tipY - (0.3 * dy - 0.05 * dx));
-  Graph->DrawLine(X2, Y2, ax, ay);
-  Graph->DrawLine(ax, ay, bx, by);
-  Graph->DrawLine(bx, by, X2, Y2);
+  const plot::TFloatPoint head[] = {{X2, Y2}, {ax, ay}, {bx, by}, {X2, Y2}};
+  DrawPath(head);
 }
 
 // Freehand.
@@ -290,10 +325,17 @@ void TPencil::Draw()
   canvas.Pen().SetColor(Color);
   canvas.Pen().SetWidth(LineWidth);
   canvas.Pen().SetStyle(static_cast<platform::TPenStyle>(std::min<int>(LineStyle, 4)));
-  const int n = StrokePoints.Count();
-  for (int i = 0; i + 4 <= n; i += 2)
-    Graph->DrawLine(StrokePoints.GetItem(i), StrokePoints.GetItem(i + 1), StrokePoints.GetItem(i + 2),
-                    StrokePoints.GetItem(i + 3));
+  std::vector<plot::TFloatPoint> stroke;
+  stroke.reserve(std::size_t(StrokePoints.Count() / 2));
+  for (int i = 0; i + 1 < StrokePoints.Count(); i += 2)
+    stroke.push_back({StrokePoints.GetItem(i), StrokePoints.GetItem(i + 1)});
+  // The pattern runs on along the whole stroke.
+  DrawPath(stroke);
+}
+
+bool TPencil::PreviewedThin() const
+{
+  return DrawsAsDashes(static_cast<platform::TPenStyle>(std::min<int>(LineStyle, 4)), LineWidth);
 }
 
 bool TPencil::HitTest(int x, int y)
@@ -326,7 +368,7 @@ void TPencil::MouseMove(int x, int y)
     const TFigureDrawScope scope(*Graph);
     canvas.Pen().SetColor(Color);
     canvas.Pen().SetStyle(static_cast<platform::TPenStyle>(std::min<int>(LineStyle, 4)));
-    canvas.Pen().SetWidth(LineWidth);
+    canvas.Pen().SetWidth(PreviewedThin() ? 1 : LineWidth);
     canvas.Pen().SetMode(TPenMode::pmCopy);
     Graph->DrawLine(StrokePoints.GetItem(n - 2), StrokePoints.GetItem(n - 1), wx, wy);
     return;
@@ -367,13 +409,52 @@ void TRectangle::Draw()
     canvas.Pen().SetWidth(LineWidth);
     canvas.Pen().SetMode(TPenMode::pmNotXor);
     canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
-    DrawShape(r);
+    DrawOutlined(r);
     return;
   }
   canvas.Brush().SetColor(FillColor);
   SetupFill();
   canvas.Pen().SetWidth(LineWidth);
-  DrawShape(r);
+  DrawOutlined(r);
+}
+
+void TRectangle::DrawOutlined(const plot::TFloatRect& r)
+{
+  if (!PenDrawsDashes()) {
+    DrawShape(r);
+    return;
+  }
+  platform::TPen& pen = CanvasOf(*Graph).Pen();
+  const platform::TPenStyle style = pen.Style();
+  if (CanvasOf(*Graph).Brush().Style() != platform::TBrushStyle::bsClear) {
+    pen.SetStyle(platform::TPenStyle::psClear);
+    DrawShape(r);
+    pen.SetStyle(style);
+  }
+  DrawDashes(OutlinePixels(r));
+}
+
+std::vector<plot::TFloatPoint> TRectangle::OutlinePixels(const plot::TFloatRect& r) const
+{
+  const double left = Graph->XToScreen(r.Left), right = Graph->XToScreen(r.Right);
+  const double top = Graph->YToScreen(r.Top), bottom = Graph->YToScreen(r.Bottom);
+  return {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+}
+
+std::vector<plot::TFloatPoint> TCircle::OutlinePixels(const plot::TFloatRect& r) const
+{
+  const platform::TRect box = Graph->WorldRectToPixels(r);
+  const double cx = (box.Left + box.Right) / 2.0, cy = (box.Top + box.Bottom) / 2.0;
+  const double rx = (box.Right - box.Left) / 2.0, ry = (box.Bottom - box.Top) / 2.0;
+  // About one corner every three pixels of the perimeter.
+  const int corners = std::clamp(int(std::numbers::pi * (rx + ry) / 3), 16, 2048);
+  std::vector<plot::TFloatPoint> outline;
+  outline.reserve(std::size_t(corners) + 1);
+  for (int k = 0; k <= corners; ++k) {
+    const double angle = 2 * std::numbers::pi * k / corners;
+    outline.push_back({cx + rx * std::cos(angle), cy + ry * std::sin(angle)});
+  }
+  return outline;
 }
 
 void TRectangle::DrawHandles()

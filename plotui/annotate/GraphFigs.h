@@ -16,6 +16,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace plot {
 class TGraph;
@@ -114,6 +116,12 @@ public:
 protected:
   void SetLinePen() const;
   bool Near(double wx, double wy, int x, int y) const;
+  // The polyline through the world points with the canvas' pen; a wide dashed pen draws it as
+  // its dashes.
+  void DrawPath(std::span<const plot::TFloatPoint> points) const;
+  // The polyline through the pixel points as the dashes of the canvas' pen.
+  void DrawDashes(std::span<const plot::TFloatPoint> pixels) const;
+  bool PenDrawsDashes() const;
 };
 
 class TPencil : public TMonoLine {
@@ -122,6 +130,9 @@ public:
   void Draw() override;
   bool HitTest(int x, int y) override;
   void MouseMove(int x, int y) override;
+
+  // A wide dashed stroke shows thin while it is drawn; its dashes need the whole stroke.
+  bool PreviewedThin() const;
 
   plot::TFloatList StrokePoints;  // x0, y0, x1, y1, ...
 };
@@ -138,6 +149,12 @@ public:
 
 protected:
   virtual void DrawShape(const plot::TFloatRect& r);
+  // The outline through pixels, closed, for drawing it as dashes.
+  virtual std::vector<plot::TFloatPoint> OutlinePixels(const plot::TFloatRect& r) const;
+
+private:
+  // The shape with the pen as it is set: a wide dashed outline as its dashes over the fill.
+  void DrawOutlined(const plot::TFloatRect& r);
 };
 
 class TCircle : public TRectangle {
@@ -146,6 +163,7 @@ public:
 
 protected:
   void DrawShape(const plot::TFloatRect& r) override;
+  std::vector<plot::TFloatPoint> OutlinePixels(const plot::TFloatRect& r) const override;
 };
 
 class TArrow : public TMonoLine {
