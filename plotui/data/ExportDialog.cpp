@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -116,7 +117,9 @@ TfmExports::TfmExports(QWidget* parent) : Form(parent)
   // Enter or leaving the edit: taken here, the window's default button never sees it.
   for (QLineEdit* edit : {edXColumn, edYColumn})
     connect(edit, &QLineEdit::editingFinished, this, [this] { BuildPreview(); });
-  connect(edUserDefine, &QLineEdit::editingFinished, this, [this] { edUserDefineExit(); });
+  // Return and leaving the user text confirm it alike, edited or not.
+  connect(edUserDefine, &QLineEdit::returnPressed, this, [this] { edUserDefineExit(); });
+  edUserDefine->installEventFilter(this);
   rgDelimiters->OnClick = [this] { rgDelimitersClick(); };
   connect(btFile, &QPushButton::clicked, this, [this] { btFileClick(); });
   connect(btClipboard, &QPushButton::clicked, this, [this] { btClipboardClick(); });
@@ -128,6 +131,17 @@ TfmExports::TfmExports(QWidget* parent) : Form(parent)
 }
 
 TfmExports::~TfmExports() = default;
+
+bool TfmExports::eventFilter(QObject* watched, QEvent* event)
+{
+  // Another window taking the activation (a message box, a menu) leaves the focus where it is.
+  if (watched == edUserDefine && event->type() == QEvent::FocusOut && isVisible()) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      edUserDefineExit();
+  }
+  return Form::eventFilter(watched, event);
+}
 
 void TfmExports::Execute(TPlot& plot)
 {

@@ -46,6 +46,9 @@ public:
   QPushButton* btClipboard;
   QPushButton* btClose;
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void rgDelimitersClick();
   void edUserDefineExit();

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace plotui::test {
@@ -219,6 +220,49 @@ TEST(ExportWindow, FileAndClipboardReceiveThePreviewLinesAndAFullDiskSaysSo)
   EXPECT_EQ(platform::ClipboardText(), std::optional<std::string>(expected.toStdString()));
   if (disk.Mounted()) {
     EXPECT_FALSE(QFile::exists(full));
+  }
+}
+
+TEST(ExportWindow, LeavingTheUserTextByAnyMeansDoesWhatReturnDoes)
+{
+  enum class TLeave { Return, Tab, Click };
+  const struct {
+    TLeave leave;
+    const char* typed;
+    int choice;           // the delimiter chosen afterwards
+    const char* pointLine;  // the preview's and the clipboard's first point
+  } cases[] = {
+      {TLeave::Return, "", 2, "1,2.5"}, {TLeave::Tab, "", 2, "1,2.5"}, {TLeave::Click, "", 2, "1,2.5"},
+      {TLeave::Return, ";", 5, "1;2.5"}, {TLeave::Tab, ";", 5, "1;2.5"}, {TLeave::Click, ";", 5, "1;2.5"},
+  };
+  for (const auto& c : cases) {
+    TExportFixture f;
+    const int leave = int(c.leave);
+    f.Run([&](TfmExports& d) {
+      // Focus moves between the controls of the active window only.
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      f.ClickItem(*d.clSeries, "S");
+      f.Tick(*d.rgDelimiters->Button(5));
+      ASSERT_EQ(d.focusWidget(), d.edUserDefine) << leave;
+      testing_support::TypeText(*d.edUserDefine, QString::fromLatin1(c.typed));
+      switch (c.leave) {
+      case TLeave::Return: testing_support::PressEnter(*d.edUserDefine); break;
+      case TLeave::Tab: testing_support::PressKey(*d.edUserDefine, Qt::Key_Tab); break;
+      case TLeave::Click: QTest::mouseClick(d.Memo1->viewport(), Qt::LeftButton); break;
+      }
+      if (c.leave != TLeave::Return) {
+        EXPECT_NE(d.focusWidget(), d.edUserDefine) << leave;
+      }
+      EXPECT_EQ(d.rgDelimiters->ItemIndex(), c.choice) << leave << c.typed;
+      EXPECT_EQ(d.edUserDefine->isEnabled(), c.choice == 5) << leave << c.typed;
+      EXPECT_EQ(f.Preview(d).value(2), c.pointLine) << leave << c.typed;
+      Click(*d.btClipboard);
+      EXPECT_TRUE(QString::fromStdString(platform::ClipboardText().value_or(""))
+                      .contains(QString::fromLatin1(c.pointLine) + "\r\n"))
+          << leave << c.typed;
+      Click(*d.btClose);
+    });
   }
 }
 
