@@ -1,8 +1,8 @@
 #include "plotui/properties/AxisPage.h"
 
 #include "plotui/Plot.h"
-#include "plotui/properties/GraphProperties.h"
 #include "plotui/properties/AxisLimit.h"
+#include "plotui/properties/GraphProperties.h"
 #include "plotui/properties/GraphTicks.h"
 #include "plotui/properties/PropertiesWidgets.h"
 
