@@ -3,6 +3,7 @@
 // the edit is left, and the axis keeps its range.
 #include "PlotFixture.h"
 
+#include "plotui/properties/AxisLimit.h"
 #include "plotui/properties/AxisPage.h"
 #include "plotui/properties/GraphProperties.h"
 #include "plotui/properties/PlotProperties.h"
@@ -158,6 +159,28 @@ TEST(AxisLimits, TheSecondAxesAreNamedAsSuch)
   f.chart->ShowProperties();
   EXPECT_EQ(script.StepsLeft(), 0);
   EXPECT_EQ(f.chart->Graph->Range2.Left, low);
+}
+
+TEST(AxisLimits, OnlyAWholeFiniteNumberReads)
+{
+  const struct {
+    const char* typed;
+    bool taken;
+    double value;
+  } cases[] = {{"5", true, 5},      {" 2.5 ", true, 2.5}, {"+3", true, 3},   {"-1e2", true, -100},
+               {"1E30", true, 1e30}, {".5", true, 0.5},    {"1e", false, 0}, {"-", false, 0},
+               {"inf", false, 0},    {"nan", false, 0},    {"5x", false, 0}, {"1E-5000", false, 0},
+               {"+-1", false, 0},    {"2..5", false, 0}};
+  for (const auto& c : cases) {
+    const TAxisLimitReading r = ReadAxisLimit(QString::fromLatin1(c.typed), {QStringLiteral("X axis minimum"), true,
+                                                                             false, 1e31});
+    EXPECT_EQ(r.Accepted, c.taken) << c.typed;
+    if (c.taken) {
+      EXPECT_EQ(r.Value, c.value) << c.typed;
+    } else {
+      EXPECT_TRUE(r.Refusal.startsWith("The X axis minimum")) << c.typed;
+    }
+  }
 }
 
 }  // namespace
