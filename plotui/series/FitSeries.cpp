@@ -14,7 +14,11 @@ namespace plotui {
 
 namespace {
 
-using Real = TLeastSquaresReal;
+using Real = long double;
+
+// A fit in double precision is kept while the columns' condition number stays below this (twelve
+// digits or more); beyond it the fit is done again in extended precision.
+constexpr double kDoubleCondition = 1e4;
 
 // True when the points hold at least count different X values.
 bool HasDistinctX(const std::vector<double>& xs, int count)
@@ -38,13 +42,34 @@ Real MaxCondition()
 }
 
 // T_0(t) .. T_n(t).
-void ChebyshevRow(Real t, int n, Real* out)
+template <typename R>
+void ChebyshevRow(R t, int n, R* out)
 {
   out[0] = 1;
   if (n >= 1)
     out[1] = t;
   for (int k = 2; k <= n; ++k)
     out[k] = 2 * t * out[k - 1] - out[k - 2];
+}
+
+// The Chebyshev coefficients of the points' least-squares polynomial in t = (x - center) / half, in
+// the precision R; false when they are not finite.
+template <typename R>
+bool SolveInPrecision(const std::vector<double>& xs, const std::vector<double>& ys, int degree, double center,
+                      double half, std::vector<Real>& coefficients, Real& condition)
+{
+  TLeastSquares<R> squares(degree + 1);
+  R basis[kMaxFitDegree + 1];
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    ChebyshevRow((static_cast<R>(xs[i]) - center) / half, degree, basis);
+    squares.AddRow(basis, ys[i]);
+  }
+  std::vector<R> c;
+  R conditionHere = 0;
+  const bool solved = squares.Solve(c, conditionHere);
+  condition = conditionHere;
+  coefficients.assign(c.begin(), c.end());
+  return solved;
 }
 
 }  // namespace
@@ -66,7 +91,6 @@ TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
 {
   if (degree < 0 || degree > kMaxFitDegree)
     return {TFitRefusal::Degree};
-  const int m = degree + 1;
   std::vector<double> xs, ys;
   xs.reserve(static_cast<std::size_t>(series.GetCount()));
   ys.reserve(static_cast<std::size_t>(series.GetCount()));
@@ -77,7 +101,7 @@ TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
       ys.push_back(p.Y);
     }
   }
-  if (!HasDistinctX(xs, m))
+  if (!HasDistinctX(xs, degree + 1))
     return {TFitRefusal::TooFewDifferentX};
   const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
   // Kept as doubles, so the curve is evaluated on the very t the columns were built from.
@@ -85,15 +109,11 @@ TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
   // One point (degree 0) has no width to scale by.
   const double half = *hi > *lo ? *hi / 2 - *lo / 2 : 1;
 
-  TLeastSquares squares(m);
-  Real basis[kMaxFitDegree + 1];
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    ChebyshevRow((static_cast<Real>(xs[i]) - center) / half, degree, basis);
-    squares.AddRow(basis, ys[i]);
-  }
   std::vector<Real> c;
   TFitOutcome outcome;
-  const bool solved = squares.Solve(c, outcome.Condition);
+  bool solved = SolveInPrecision<double>(xs, ys, degree, center, half, c, outcome.Condition);
+  if (!solved || !(outcome.Condition <= kDoubleCondition))
+    solved = SolveInPrecision<Real>(xs, ys, degree, center, half, c, outcome.Condition);
   if (!solved || !(outcome.Condition <= MaxCondition())) {
     outcome.Refusal = TFitRefusal::IllConditioned;
     return outcome;

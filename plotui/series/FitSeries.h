@@ -38,9 +38,9 @@ struct TFitOutcome {
   long double Condition = 0;  // of the Chebyshev columns over the points, when computed
 };
 
-// Least squares over the series' finite points by a Householder QR of the Chebyshev columns, in
-// extended precision, the triangle solved with column pivoting. fit is set only when there is no
-// refusal.
+// Least squares over the series' finite points by a Householder QR of the Chebyshev columns, the
+// triangle solved with column pivoting: in double precision where the columns are well conditioned,
+// else in extended precision. fit is set only when there is no refusal.
 TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit);
 
 class TFitSeries : public TSeries {

@@ -9,12 +9,11 @@ namespace plotui {
 
 namespace {
 
-using Real = TLeastSquaresReal;
-
 // Rows are reduced into the triangle this many at a time.
 constexpr int kBlockRows = 256;
 
 // A dense square matrix of m rows with one right-hand column.
+template <typename Real>
 class TSquare {
 public:
   explicit TSquare(int m) : m_(m), cells_(static_cast<std::size_t>(m * (m + 1)), 0) {}
@@ -27,7 +26,8 @@ private:
 
 // Householder QR with column pivoting of the triangle (columns 0..m-1; column m goes along);
 // perm[j] is the original column of pivoted column j.
-void PivotedReduce(TSquare& r, int m, std::vector<int>& perm)
+template <typename Real>
+void PivotedReduce(TSquare<Real>& r, int m, std::vector<int>& perm)
 {
   perm.resize(static_cast<std::size_t>(m));
   std::iota(perm.begin(), perm.end(), 0);
@@ -75,7 +75,8 @@ void PivotedReduce(TSquare& r, int m, std::vector<int>& perm)
 }
 
 // ||R||_1 ||R^-1||_1 of the upper triangle; infinite when a diagonal is 0.
-Real Condition(TSquare& r, int m)
+template <typename Real>
+Real Condition(TSquare<Real>& r, int m)
 {
   Real normR = 0, normInverse = 0;
   std::vector<Real> column(static_cast<std::size_t>(m));
@@ -104,17 +105,20 @@ Real Condition(TSquare& r, int m)
 
 }  // namespace
 
-TLeastSquares::TLeastSquares(int columns)
+template <typename Real>
+TLeastSquares<Real>::TLeastSquares(int columns)
     : m_(columns), rows_(static_cast<std::size_t>((columns + kBlockRows) * (columns + 1)), 0)
 {
 }
 
-TLeastSquaresReal* TLeastSquares::Row(int i)
+template <typename Real>
+Real* TLeastSquares<Real>::Row(int i)
 {
   return rows_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_ + 1);
 }
 
-void TLeastSquares::AddRow(const Real* values, Real rhs)
+template <typename Real>
+void TLeastSquares<Real>::AddRow(const Real* values, Real rhs)
 {
   Real* row = Row(m_ + pending_);
   std::copy(values, values + m_, row);
@@ -123,7 +127,8 @@ void TLeastSquares::AddRow(const Real* values, Real rhs)
     ReducePending();
 }
 
-void TLeastSquares::ReducePending()
+template <typename Real>
+void TLeastSquares<Real>::ReducePending()
 {
   const int last = m_ + pending_;
   for (int j = 0; j < m_; ++j) {
@@ -153,10 +158,11 @@ void TLeastSquares::ReducePending()
   pending_ = 0;
 }
 
-bool TLeastSquares::Solve(std::vector<Real>& solution, Real& condition)
+template <typename Real>
+bool TLeastSquares<Real>::Solve(std::vector<Real>& solution, Real& condition)
 {
   ReducePending();
-  TSquare r(m_);
+  TSquare<Real> r(m_);
   for (int i = 0; i < m_; ++i)
     for (int k = i; k <= m_; ++k)
       r(i, k) = Row(i)[k];
@@ -177,5 +183,8 @@ bool TLeastSquares::Solve(std::vector<Real>& solution, Real& condition)
     solution[static_cast<std::size_t>(perm[static_cast<std::size_t>(j)])] = z[static_cast<std::size_t>(j)];
   return true;
 }
+
+template class TLeastSquares<double>;
+template class TLeastSquares<long double>;
 
 }  // namespace plotui
