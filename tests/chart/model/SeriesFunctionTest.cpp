@@ -329,8 +329,9 @@ TEST_F(SeriesFunctionTest, RangePeriodBoundariesDoNotDriftFromTheData)
   }
 }
 
-// The Y values a function gives over a source by every period kind: all points, 4 points, a range of 4.
-std::vector<double> ValuesByEveryPeriodKind(TChartSeries& source, const TFunctionFactory& make,
+// The Y values a function gives by every period kind (all points, 4 points, a range of 4), each
+// computed over the source by compute.
+std::vector<double> ValuesByEveryPeriodKind(const TFunctionFactory& make,
                                             const std::function<TChartSeries&(std::unique_ptr<TTeeFunction>)>& compute)
 {
   std::vector<double> values;
@@ -367,7 +368,7 @@ TEST_F(SeriesFunctionTest, NonFiniteValuesTakeNoPartAndSumsKeepTheirLowDigits)
   };
   for (const Case& test : cases) {
     TChartSeries& source = Source(test.ys);
-    const auto values = ValuesByEveryPeriodKind(source, test.function, [&](std::unique_ptr<TTeeFunction> f) -> TChartSeries& {
+    const auto values = ValuesByEveryPeriodKind(test.function, [&](std::unique_ptr<TTeeFunction> f) -> TChartSeries& {
       return Computed(std::move(f), {&source});
     });
     EXPECT_EQ(values, std::vector<double>(3, test.expected)) << test.what;

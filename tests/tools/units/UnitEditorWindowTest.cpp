@@ -262,7 +262,7 @@ TEST_F(UnitEditorWindowTest, AFactorThatIsNoPositiveNumberIsRefusedNamingItsCell
   const std::string before = Read("Vexal.unt");
   OpenConverter();
   OpenEditor(QStringLiteral("&Custom"));
-  for (const char* typed : {"nan", "inf", "-0.3048", "-1/3", "1/0", "abc", "x*2"}) {
+  for (const char* typed : {"nan", "inf", "-0.3048", "-1/3", "1/0", "2*", "&"}) {
     const QString told = QStringLiteral("Column 2, row 2 (from \"foot\" to \"meter\"): \"%1\" is no factor. A factor "
                                         "is a positive number, or 0 where it is not known.")
                              .arg(QString::fromLatin1(typed));
