@@ -26,7 +26,7 @@ struct TEditorOver300Units {
     tools::TUnitCategory category{"Large", {}, {}};
     for (int j = 0; j < kUnits; ++j)
       category.Units.push_back("unit " + std::to_string(j + 1));
-    category.Factors.assign(kUnits, std::vector<double>(kUnits, 0.0));
+    category.Factors.assign(kUnits, std::vector<long double>(kUnits, 0.0L));
     for (int j = 0; j < kUnits; ++j)
       for (int k = 0; k < kUnits; ++k)
         category.Factors[j][k] = std::pow(1.001, j - k);

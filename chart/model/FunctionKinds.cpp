@@ -1,79 +1,113 @@
 #include "chart/model/FunctionKinds.h"
 
 #include "chart/model/ChartSeries.h"
+#include "chart/support/CompensatedSum.h"
 
-#include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 namespace chart {
 
 namespace {
 
-// Folds the values first..last of a list; an empty range gives 0.
-template <typename Fold>
-double FoldRange(const TChartValueList& list, int first, int last, Fold fold)
+// The finite values first..last of a list (all of them for first -1), in order.
+template <typename Visit>
+void ForEachFinite(const TChartValueList& list, int first, int last, Visit visit)
 {
-  if (last < first) return 0;
-  double result = list.GetValue(first);
-  for (int i = first + 1; i <= last; ++i) result = fold(result, list.GetValue(i));
+  if (first == -1) {
+    first = 0;
+    last = list.Count() - 1;
+  }
+  for (int i = first; i <= last; ++i) {
+    const double value = list.GetValue(i);
+    if (std::isfinite(value)) visit(value);
+  }
+}
+
+struct TSumAndCount {
+  double Sum = 0;
+  int Count = 0;
+};
+
+template <typename Values>
+TSumAndCount SumOf(Values forEach)
+{
+  TCompensatedSum sum;
+  int count = 0;
+  forEach([&](double value) {
+    sum.Add(value);
+    ++count;
+  });
+  return {sum.Value(), count};
+}
+
+// The largest (or smallest) value; none gives 0.
+template <typename Values>
+double ExtremeOf(Values forEach, bool largest)
+{
+  bool found = false;
+  double result = 0;
+  forEach([&](double value) {
+    if (!found || (largest ? value > result : value < result)) result = value;
+    found = true;
+  });
   return result;
 }
 
-double Plus(double a, double b) { return a + b; }
-double Larger(double a, double b) { return std::max(a, b); }
-double Smaller(double a, double b) { return std::min(a, b); }
+double MeanOf(const TSumAndCount& values) { return values.Count == 0 ? 0 : values.Sum / values.Count; }
+
+auto Range(const TChartValueList& list, int first, int last)
+{
+  return [&list, first, last](auto visit) { ForEachFinite(list, first, last, visit); };
+}
+
+auto Each(const std::vector<double>& values)
+{
+  return [&values](auto visit) {
+    for (const double value : values) visit(value);
+  };
+}
 
 }  // namespace
 
 double TAddTeeFunction::Calculate(const TChartSeries& source, int first, int last) const
 {
-  const TChartValueList& list = ValueListOf(source);
-  return first == -1 ? list.Total() : FoldRange(list, first, last, Plus);
+  return SumOf(Range(ValueListOf(source), first, last)).Sum;
 }
 
-double TAddTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
+std::optional<double> TAddTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
 {
-  int found = 0;
-  return FoldSources(sources, index, Plus, found);
+  return SumOf(Each(FiniteValuesAt(sources, index))).Sum;
 }
 
 double THighTeeFunction::Calculate(const TChartSeries& source, int first, int last) const
 {
-  const TChartValueList& list = ValueListOf(source);
-  return first == -1 ? list.MaxValue() : FoldRange(list, first, last, Larger);
+  return ExtremeOf(Range(ValueListOf(source), first, last), true);
 }
 
-double THighTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
+std::optional<double> THighTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
 {
-  int found = 0;
-  return FoldSources(sources, index, Larger, found);
+  return ExtremeOf(Each(FiniteValuesAt(sources, index)), true);
 }
 
 double TLowTeeFunction::Calculate(const TChartSeries& source, int first, int last) const
 {
-  const TChartValueList& list = ValueListOf(source);
-  return first == -1 ? list.MinValue() : FoldRange(list, first, last, Smaller);
+  return ExtremeOf(Range(ValueListOf(source), first, last), false);
 }
 
-double TLowTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
+std::optional<double> TLowTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
 {
-  int found = 0;
-  return FoldSources(sources, index, Smaller, found);
+  return ExtremeOf(Each(FiniteValuesAt(sources, index)), false);
 }
 
 double TAverageTeeFunction::Calculate(const TChartSeries& source, int first, int last) const
 {
-  const TChartValueList& list = ValueListOf(source);
-  if (first == -1) return source.Count() == 0 ? 0 : list.Total() / source.Count();
-  if (last < first) return 0;
-  return FoldRange(list, first, last, Plus) / (last - first + 1);
+  return MeanOf(SumOf(Range(ValueListOf(source), first, last)));
 }
 
-double TAverageTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
+std::optional<double> TAverageTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
 {
-  int found = 0;
-  const double sum = FoldSources(sources, index, Plus, found);
-  return found == 0 ? 0 : sum / found;
+  return MeanOf(SumOf(Each(FiniteValuesAt(sources, index))));
 }
 
 namespace {

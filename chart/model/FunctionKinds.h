@@ -11,42 +11,46 @@ namespace chart {
 class TAddTeeFunction : public TTeeFunction {
 public:
   double Calculate(const TChartSeries& source, int first, int last) const override;
-  double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
+  std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
 };
 
 class THighTeeFunction : public TTeeFunction {
 public:
   double Calculate(const TChartSeries& source, int first, int last) const override;
-  double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
+  std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
 };
 
 class TLowTeeFunction : public TTeeFunction {
 public:
   double Calculate(const TChartSeries& source, int first, int last) const override;
-  double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
+  std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
 };
 
 class TAverageTeeFunction : public TTeeFunction {
 public:
   double Calculate(const TChartSeries& source, int first, int last) const override;
-  double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
+  std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
 };
 
 // The first source minus the others.
 class TSubtractTeeFunction : public TManySeriesTeeFunction {
 protected:
-  double CalculateValue(double result, double value) const override { return result - value; }
+  std::optional<double> CalculateValue(double result, double value) const override { return result - value; }
 };
 
 class TMultiplyTeeFunction : public TManySeriesTeeFunction {
 protected:
-  double CalculateValue(double result, double value) const override { return result * value; }
+  std::optional<double> CalculateValue(double result, double value) const override { return result * value; }
 };
 
-// The first source divided by the others; a divisor 0 leaves the quotient as it is.
+// The first source divided by the others; a divisor 0 leaves the point out.
 class TDivideTeeFunction : public TManySeriesTeeFunction {
 protected:
-  double CalculateValue(double result, double value) const override { return value == 0 ? result : result / value; }
+  std::optional<double> CalculateValue(double result, double value) const override
+  {
+    if (value == 0) return std::nullopt;
+    return result / value;
+  }
 };
 
 // A function of one of the seven classes by its class name; none for another name.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -75,22 +76,30 @@ void TTeeFunction::AddFunctionXY(bool sourceYMandatory, double value, double pos
 
 double TTeeFunction::Calculate(const TChartSeries& /*source*/, int /*first*/, int /*last*/) const { return 0; }
 
-double TTeeFunction::CalculateMany(const std::vector<TChartSeries*>& /*sources*/, int /*index*/) const { return 0; }
+std::optional<double> TTeeFunction::CalculateMany(const std::vector<TChartSeries*>& /*sources*/, int /*index*/) const
+{
+  return 0;
+}
 
 void TTeeFunction::AddPoints(const TChartSeries* source)
 {
+  divisionsByZero_ = 0;
   if (source == nullptr || parent_ == nullptr) return;
   const bool yMandatory = source->YMandatory();
   const TChartValueList& positions = yMandatory ? source->XValues() : source->YValues();
   const auto& sources = parent_->DataSources();
   if (sources.size() > 1) {
     for (int i = 0; i < source->Count(); ++i) {
-      const double value = CalculateMany(sources, i);
+      const std::optional<double> value = CalculateMany(sources, i);
+      if (!value) {
+        ++divisionsByZero_;
+        continue;
+      }
       const double position = positions.GetValue(i);
       if (yMandatory)
-        parent_->AddXY(position, value, source->ValueLabel(i), platform::clDefault);
+        parent_->AddXY(position, *value, source->ValueLabel(i), platform::clDefault);
       else
-        parent_->AddXY(value, position, source->ValueLabel(i), platform::clDefault);
+        parent_->AddXY(*value, position, source->ValueLabel(i), platform::clDefault);
     }
     return;
   }
@@ -122,14 +131,30 @@ void TTeeFunction::AddPeriodPoint(const TChartSeries& source, int first, int las
   AddFunctionXY(source.YMandatory(), Calculate(source, first, last), position);
 }
 
-double TTeeFunction::NextRangeBoundary(double boundary, int stepKind) const
+double TTeeFunction::RangeBoundary(double start, double previous, int k, int stepKind) const
 {
-  // Long date steps go by the calendar on an exact date-time axis, others add the period.
+  // Long date steps go by the calendar on an exact date-time axis, others are k periods from start.
   const TChartAxis* axis = parent_->ResolvedHorizAxis();
   const bool calendar = axis != nullptr && axis->ExactDateTime() && axis->IsDateTimeAxis();
+  if (!StepsByCalendar(calendar, previous, stepKind)) return start + k * period_;
+  double boundary = previous;
   StepDateTime(calendar, true, boundary, stepKind, period_);
   return boundary;
 }
+
+namespace {
+
+// Whether x lies before a range period's boundary: an x that equals the boundary to the rounding of
+// the data and of start + k * period (a few units in the last place, and far less than a period)
+// starts the later period, so 0.3 is no point of the period from 0.2 to 3 x 0.1 = 0.30000000000000004.
+bool BeforeBoundary(double x, double boundary, double start, double period)
+{
+  constexpr double kRounding = 8 * std::numeric_limits<double>::epsilon();
+  const double scale = std::max({std::fabs(boundary), std::fabs(start), std::fabs(boundary - start)});
+  return x < boundary - std::min(kRounding * scale, period * 0.001);
+}
+
+}  // namespace
 
 void TTeeFunction::AddPeriodPoints(const TChartSeries& source, const TChartValueList& positions)
 {
@@ -139,21 +164,22 @@ void TTeeFunction::AddPeriodPoints(const TChartSeries& source, const TChartValue
   // A period of points below one half would round to no point and never advance: one point.
   const int pointsPerPeriod = std::max(1, int(std::lround(std::min(period_, double(count) + 1))));
   const int stepKind = StepKindOf(period_);
-  double boundary = positions.GetValue(0);
+  const double start = positions.GetValue(0);
+  double boundary = start;
   int first = 0;
   for (int periods = 0; first <= count - 1 && periods < kMaxFunctionPeriods; ++periods) {
     double position = 0, endPosition = 0;
     int last = 0;
     bool holdsPoints = true;
     if (byRange) {
-      const double next = NextRangeBoundary(boundary, stepKind);
+      const double next = RangeBoundary(start, boundary, periods + 1, stepKind);
       if (!(next > boundary)) break;  // a period too small to move the boundary
       position = boundary;
       boundary = next;
       endPosition = boundary - period_ * 0.001;
       last = first;
-      while (last < count - 1 && positions.GetValue(last + 1) < boundary) ++last;
-      holdsPoints = positions.GetValue(first) < boundary;
+      while (last < count - 1 && BeforeBoundary(positions.GetValue(last + 1), boundary, start, period_)) ++last;
+      holdsPoints = BeforeBoundary(positions.GetValue(first), boundary, start, period_);
     } else {
       position = positions.GetValue(first);
       last = first + pointsPerPeriod - 1;
@@ -173,32 +199,25 @@ void TTeeFunction::AddPeriodPoints(const TChartSeries& source, const TChartValue
   }
 }
 
-double TTeeFunction::FoldSources(const std::vector<TChartSeries*>& sources, int index,
-                                 double (*fold)(double, double), int& found) const
+std::vector<double> TTeeFunction::FiniteValuesAt(const std::vector<TChartSeries*>& sources, int index) const
 {
-  double result = 0;
-  found = 0;
+  std::vector<double> values;
   for (const TChartSeries* source : sources) {
     const TChartValueList& list = ValueListOf(*source);
     if (index >= list.Count()) continue;
     const double value = list.GetValue(index);
-    result = found == 0 ? value : fold(result, value);
-    ++found;
+    if (std::isfinite(value)) values.push_back(value);
   }
-  return result;
+  return values;
 }
 
-double TManySeriesTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources, int index) const
+std::optional<double> TManySeriesTeeFunction::CalculateMany(const std::vector<TChartSeries*>& sources,
+                                                            int index) const
 {
-  bool found = false;
-  double result = 0;
-  for (const TChartSeries* source : sources) {
-    const TChartValueList& list = ValueListOf(*source);
-    if (index >= list.Count()) continue;
-    const double value = list.GetValue(index);
-    result = found ? CalculateValue(result, value) : value;
-    found = true;
-  }
+  const std::vector<double> values = FiniteValuesAt(sources, index);
+  if (values.empty()) return 0;
+  std::optional<double> result = values.front();
+  for (std::size_t i = 1; i < values.size() && result; ++i) result = CalculateValue(*result, values[i]);
   return result;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A series function: computes the points of its parent series from the parent's data sources,
 // across several sources point by point or over periods of one source (every N points, or every
-// range of values such as a week). Owned by its parent series.
+// range of values such as a week). Owned by its parent series. Values that are not finite take no
+// part in any function, as in the value lists' statistics.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -47,39 +49,44 @@ public:
   virtual void AddPoints(const TChartSeries* source);
   // Over the points first..last of source, or all of them for first -1.
   virtual double Calculate(const TChartSeries& source, int first, int last) const;
-  // Across the sources at one point index.
-  virtual double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const;
+  // Across the sources at one point index; none leaves the point out (a division by zero).
+  virtual std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const;
+  // The points the last calculation across sources left out for a zero divisor.
+  int DivisionsByZero() const { return divisionsByZero_; }
 
 protected:
   // The list of source the function reads: the one the parent's mandatory list names, else the
   // source's mandatory list.
   const TChartValueList& ValueListOf(const TChartSeries& source) const;
   void AddFunctionXY(bool sourceYMandatory, double value, double position);
-  // Folds the index values of the sources that have the index, in order; found counts them.
-  double FoldSources(const std::vector<TChartSeries*>& sources, int index, double (*fold)(double, double),
-                     int& found) const;
+  // The finite values at index of the sources that have the index, in order.
+  std::vector<double> FiniteValuesAt(const std::vector<TChartSeries*>& sources, int index) const;
   virtual void AddPeriodPoint(const TChartSeries& source, int first, int last, double position);
   virtual void AddAllPoints(const TChartSeries& source, const TChartValueList& positions);
   virtual void AddPeriodPoints(const TChartSeries& source, const TChartValueList& positions);
 
 private:
   friend class TChartSeries;  // sets the parent when it takes or drops the function
-  double NextRangeBoundary(double boundary, int stepKind) const;
+  // Boundary k of the range periods from start: a calendar step from the previous one, else
+  // start + k * period (no sum of periods, whose roundings add up).
+  double RangeBoundary(double start, double previous, int k, int stepKind) const;
   TChartSeries* parent_ = nullptr;
   QString name_;
   double period_ = 0;
   TFunctionPeriodAlign periodAlign_ = TFunctionPeriodAlign::paCenter;
   TFunctionPeriodStyle periodStyle_ = TFunctionPeriodStyle::psNumPoints;
   bool updating_ = false;
+  int divisionsByZero_ = 0;
 };
 
 // Combines the sources pairwise in order: the first value found, then each further one.
 class TManySeriesTeeFunction : public TTeeFunction {
 public:
-  double CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
+  std::optional<double> CalculateMany(const std::vector<TChartSeries*>& sources, int index) const override;
 
 protected:
-  virtual double CalculateValue(double result, double value) const = 0;
+  // The result so far combined with the next value; none leaves the point out.
+  virtual std::optional<double> CalculateValue(double result, double value) const = 0;
 };
 
 }  // namespace chart

@@ -98,9 +98,14 @@ TDateTime RoundDateToStep(TDateTime date, int kind)
   return EncodeDate(d);
 }
 
+bool StepsByCalendar(bool isDateTime, double value, int kind)
+{
+  return isDateTime && kind >= kHalfMonthKind && kind <= 24 && InCalendarRange(value);
+}
+
 void StepDateTime(bool isDateTime, bool increment, double& value, int kind, double step)
 {
-  if (!isDateTime || kind < kHalfMonthKind || kind > 24 || !InCalendarRange(value)) {
+  if (!StepsByCalendar(isDateTime, value, kind)) {
     value += increment ? step : -step;
     return;
   }

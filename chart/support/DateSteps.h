@@ -32,6 +32,8 @@ TDateTime RoundDateToStep(TDateTime date, int kind);
 // Moves value by one step: calendar steps (kinds 18..24) by the calendar, the others by step.
 // Half months go 1 -> 15 -> 1 of the next month forwards and back the same way backwards.
 void StepDateTime(bool isDateTime, bool increment, double& value, int kind, double step);
+// Whether StepDateTime moves value by the calendar rather than by step.
+bool StepsByCalendar(bool isDateTime, double value, int kind);
 
 struct TCivilDate {
   int Year = 1899;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -45,6 +46,20 @@ QString DivisionWarning(int count)
   if (count == 1)
     return QStringLiteral("Devision by zero. Point ignored.");
   return QStringLiteral("Devision by zero. %1 points ignored.").arg(count);
+}
+
+QString FitRefusalText(const TFitOutcome& outcome, int degree)
+{
+  if (outcome.Refusal != TFitRefusal::IllConditioned)
+    return QStringLiteral("The series has too few different X values for a polynomial of degree %1.").arg(degree);
+  const QString condition = std::isfinite(outcome.Condition)
+                                ? QString::number(static_cast<double>(outcome.Condition), 'E', 1)
+                                : QStringLiteral("infinite");
+  return QStringLiteral("The X values of the series determine a polynomial of degree %1 too poorly to fit it: its "
+                        "condition number %2 leaves fewer than %3 significant digits. Choose a lower degree.")
+      .arg(degree)
+      .arg(condition)
+      .arg(kFitDigits);
 }
 
 }  // namespace
@@ -258,9 +273,7 @@ void TOperationsPage::btFitClick()
   const int n = degree->GetValue();
   auto fit = std::make_unique<TFitSeries>(*source, n, kFitPoints);
   if (!fit->Fitted()) {
-    platform::MessageDlg(QStringLiteral("The series has too few different X values for a polynomial of degree %1.")
-                             .arg(n),
-                         platform::mtWarning, platform::mbOK);
+    platform::MessageDlg(FitRefusalText(fit->Outcome(), n), platform::mtWarning, platform::mbOK);
     return;
   }
   TSeries& added = *fit;

@@ -3,21 +3,22 @@
 #include "plot/graph/Graph.h"
 #include "plot/graph/GraphFile.h"
 #include "plot/support/ColorShades.h"
+#include "plotui/series/LeastSquares.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace plotui {
 
 namespace {
 
-using Real = double;
+using Real = long double;
 
-// Rows are reduced into the triangle this many at a time.
-constexpr int kBlockRows = 256;
-// A diagonal of R this far below the largest counts as zero: the columns are dependent.
-constexpr Real kRankTolerance = 1e-13;
+// A fit in double precision is kept while the columns' condition number stays below this (twelve
+// digits or more); beyond it the fit is done again in extended precision.
+constexpr double kDoubleCondition = 1e4;
 
 // True when the points hold at least count different X values.
 bool HasDistinctX(const std::vector<double>& xs, int count)
@@ -33,87 +34,42 @@ bool HasDistinctX(const std::vector<double>& xs, int count)
   return false;
 }
 
-// The upper triangle R of the least-squares problem with its right-hand column Q'y, built by
-// reducing blocks of rows below it with Householder reflections. Rows of R are m + 1 wide.
-class TTriangle {
-public:
-  explicit TTriangle(int m) : m_(m), rows_(static_cast<std::size_t>((m + kBlockRows) * (m + 1)), 0) {}
-
-  // Appends one data row: the basis values and y.
-  void AddRow(const Real* basis, Real y)
-  {
-    Real* row = Row(m_ + pending_);
-    std::copy(basis, basis + m_, row);
-    row[m_] = y;
-    if (++pending_ == kBlockRows)
-      Reduce();
-  }
-
-  void Reduce()
-  {
-    const int last = m_ + pending_;
-    for (int j = 0; j < m_; ++j) {
-      Real sigma = 0;
-      for (int i = m_; i < last; ++i)
-        sigma += Row(i)[j] * Row(i)[j];
-      if (sigma == 0)
-        continue;
-      const Real alpha = Row(j)[j];
-      const Real norm = std::sqrt(alpha * alpha + sigma);
-      const Real beta = alpha >= 0 ? -norm : norm;
-      const Real tau = (beta - alpha) / beta;
-      const Real scale = 1 / (alpha - beta);
-      for (int i = m_; i < last; ++i)
-        Row(i)[j] *= scale;
-      for (int k = j + 1; k <= m_; ++k) {
-        Real s = Row(j)[k];
-        for (int i = m_; i < last; ++i)
-          s += Row(i)[j] * Row(i)[k];
-        s *= tau;
-        Row(j)[k] -= s;
-        for (int i = m_; i < last; ++i)
-          Row(i)[k] -= s * Row(i)[j];
-      }
-      Row(j)[j] = beta;
-    }
-    pending_ = 0;
-  }
-
-  // Back substitution; false when R is (numerically) singular.
-  bool Solve(Real* c)
-  {
-    Reduce();
-    Real largest = 0;
-    for (int j = 0; j < m_; ++j)
-      largest = std::max(largest, std::abs(Row(j)[j]));
-    for (int j = 0; j < m_; ++j)
-      if (!(std::abs(Row(j)[j]) > kRankTolerance * largest))
-        return false;
-    for (int j = m_ - 1; j >= 0; --j) {
-      Real s = Row(j)[m_];
-      for (int k = j + 1; k < m_; ++k)
-        s -= Row(j)[k] * c[k];
-      c[j] = s / Row(j)[j];
-    }
-    return std::all_of(c, c + m_, [](Real v) { return std::isfinite(v); });
-  }
-
-private:
-  Real* Row(int i) { return rows_.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(m_ + 1); }
-
-  int m_;
-  int pending_ = 0;
-  std::vector<Real> rows_;  // R's m rows, then the pending data rows
-};
+// The largest condition number that keeps kFitDigits: its product with the unit roundoff stays
+// below 10^-kFitDigits.
+Real MaxCondition()
+{
+  return 1 / (std::numeric_limits<Real>::epsilon() / 2 * std::pow(Real(10), Real(kFitDigits)));
+}
 
 // T_0(t) .. T_n(t).
-void ChebyshevRow(Real t, int n, Real* out)
+template <typename R>
+void ChebyshevRow(R t, int n, R* out)
 {
   out[0] = 1;
   if (n >= 1)
     out[1] = t;
   for (int k = 2; k <= n; ++k)
     out[k] = 2 * t * out[k - 1] - out[k - 2];
+}
+
+// The Chebyshev coefficients of the points' least-squares polynomial in t = (x - center) / half, in
+// the precision R; false when they are not finite.
+template <typename R>
+bool SolveInPrecision(const std::vector<double>& xs, const std::vector<double>& ys, int degree, double center,
+                      double half, std::vector<Real>& coefficients, Real& condition)
+{
+  TLeastSquares<R> squares(degree + 1);
+  R basis[kMaxFitDegree + 1];
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    ChebyshevRow((static_cast<R>(xs[i]) - center) / half, degree, basis);
+    squares.AddRow(basis, ys[i]);
+  }
+  std::vector<R> c;
+  R conditionHere = 0;
+  const bool solved = squares.Solve(c, conditionHere);
+  condition = conditionHere;
+  coefficients.assign(c.begin(), c.end());
+  return solved;
 }
 
 }  // namespace
@@ -131,11 +87,10 @@ double TFitPolynomial::Value(double x) const
   return static_cast<double>(Coefficients[0] + t * b1 - b2);
 }
 
-bool FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
+TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
 {
   if (degree < 0 || degree > kMaxFitDegree)
-    return true;
-  const int m = degree + 1;
+    return {TFitRefusal::Degree};
   std::vector<double> xs, ys;
   xs.reserve(static_cast<std::size_t>(series.GetCount()));
   ys.reserve(static_cast<std::size_t>(series.GetCount()));
@@ -146,40 +101,41 @@ bool FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit)
       ys.push_back(p.Y);
     }
   }
-  if (!HasDistinctX(xs, m))
-    return true;
+  if (!HasDistinctX(xs, degree + 1))
+    return {TFitRefusal::TooFewDifferentX};
   const auto [lo, hi] = std::minmax_element(xs.begin(), xs.end());
-  const Real center = static_cast<Real>(*lo) / 2 + static_cast<Real>(*hi) / 2;
+  // Kept as doubles, so the curve is evaluated on the very t the columns were built from.
+  const double center = *lo / 2 + *hi / 2;
   // One point (degree 0) has no width to scale by.
-  const Real half = *hi > *lo ? static_cast<Real>(*hi) / 2 - static_cast<Real>(*lo) / 2 : 1;
+  const double half = *hi > *lo ? *hi / 2 - *lo / 2 : 1;
 
-  TTriangle triangle(m);
-  Real basis[kMaxFitDegree + 1];
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    ChebyshevRow((xs[i] - center) / half, degree, basis);
-    triangle.AddRow(basis, ys[i]);
+  std::vector<Real> c;
+  TFitOutcome outcome;
+  bool solved = SolveInPrecision<double>(xs, ys, degree, center, half, c, outcome.Condition);
+  if (!solved || !(outcome.Condition <= kDoubleCondition))
+    solved = SolveInPrecision<Real>(xs, ys, degree, center, half, c, outcome.Condition);
+  if (!solved || !(outcome.Condition <= MaxCondition())) {
+    outcome.Refusal = TFitRefusal::IllConditioned;
+    return outcome;
   }
   TFitPolynomial result;
   result.Degree = degree;
   result.XMin = *lo;
   result.XMax = *hi;
-  result.Center = static_cast<double>(center);
-  result.HalfWidth = static_cast<double>(half);
-  Real c[kMaxFitDegree + 1] = {};
-  if (!triangle.Solve(c))
-    return true;
-  std::copy(c, c + m, result.Coefficients.begin());
+  result.Center = center;
+  result.HalfWidth = half;
+  std::copy(c.begin(), c.end(), result.Coefficients.begin());
   fit = result;
-  return false;
+  return outcome;
 }
 
 TFitSeries::TFitSeries(TSeries& source, int degree, int pointCount)
     : TSeries(*source.Graph, source.Name + QStringLiteral("Fit") + QString::number(degree), plot::kStyleLine,
               plot::DarkenColor(source.GetColor(), 64))
 {
-  if (FitPolynomial(source, degree, Coefficients))
+  outcome_ = FitPolynomial(source, degree, Coefficients);
+  if (outcome_.Refusal != TFitRefusal::None)
     return;
-  fitted_ = true;
   pointCount = std::max(pointCount, 2);
   // The range of the points fitted: non-finite points took no part.
   const double xMin = Coefficients.XMin;

@@ -21,10 +21,27 @@ struct TFitPolynomial {
   double Value(double x) const;
 };
 
-// Least squares over the series' finite points by a Householder QR of the Chebyshev columns.
-// True when there is no fit: fewer different X values than degree + 1 (rank below degree + 1),
-// or a degree outside 0..40.
-bool FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit);
+// Why there is no fit.
+enum class TFitRefusal {
+  None,
+  Degree,            // outside 0..40
+  TooFewDifferentX,  // fewer different X values than degree + 1
+  IllConditioned,    // the columns determine the polynomial to fewer digits than kFitDigits
+};
+
+// The fit keeps at least this many significant digits of the curve's scale: a condition number of
+// the columns above 10^19.3 / 10^kFitDigits (extended precision) is refused.
+inline constexpr int kFitDigits = 6;
+
+struct TFitOutcome {
+  TFitRefusal Refusal = TFitRefusal::None;
+  long double Condition = 0;  // of the Chebyshev columns over the points, when computed
+};
+
+// Least squares over the series' finite points by a Householder QR of the Chebyshev columns, the
+// triangle solved with column pivoting: in double precision where the columns are well conditioned,
+// else in extended precision. fit is set only when there is no refusal.
+TFitOutcome FitPolynomial(TSeries& series, int degree, TFitPolynomial& fit);
 
 class TFitSeries : public TSeries {
 public:
@@ -36,12 +53,13 @@ public:
   explicit TFitSeries(plot::TGraph& graph) : TSeries(graph) {}
 
   QString ClassName() const override { return QStringLiteral("TFitSeries"); }
-  bool Fitted() const { return fitted_; }
+  bool Fitted() const { return outcome_.Refusal == TFitRefusal::None; }
+  const TFitOutcome& Outcome() const { return outcome_; }
 
   TFitPolynomial Coefficients;
 
 private:
-  bool fitted_ = false;
+  TFitOutcome outcome_{TFitRefusal::Degree};
 };
 
 // Registers the fitted series with the graph text file.

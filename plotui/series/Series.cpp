@@ -2,6 +2,7 @@
 #include "plotui/series/MatrixSeries.h"
 
 #include "plotui/series/FitSeries.h"
+#include "plotui/series/SegmentMath.h"
 #include "plotui/series/SeriesLegend.h"
 
 #include "plot/graph/Graph.h"
@@ -388,11 +389,8 @@ double TSeries::SpanValue(const TGraphData& d, double x, bool yLog) const
     y2 = Graph->SafeLog10(y2);
   }
   double candidate = y1;
-  if (d.X1 != d.X2 && Style != plot::kStylePiecewiseConstant) {
-    const double t = (y2 - y1) / (d.X2 - d.X1);
-    const double m = (y2 + y1 - (d.X2 + d.X1) * t) / 2;
-    candidate = x * t + m;
-  }
+  if (d.X1 != d.X2 && Style != plot::kStylePiecewiseConstant)
+    candidate = InterpolateLinear(d.X1, y1, d.X2, y2, x);
   if (yLog)
     candidate = std::pow(10.0, candidate);
   return candidate;

@@ -1,5 +1,6 @@
 #include "plotui/series/SeriesOperations.h"
 
+#include "plotui/series/SegmentMath.h"
 #include "plotui/series/Series.h"
 #include "plotui/series/SeriesInterpolation.h"
 
@@ -29,8 +30,8 @@ std::vector<plot::TFloatPoint> DerivativePoints(TSeries& series)
   for (int i = 1; i < count; ++i) {
     const plot::TFloatPoint q = series.GetPoint(i);
     if (q.X != p.X) {
-      const double x = (p.X + q.X) / 2;
-      const double slope = (q.Y - p.Y) / (q.X - p.X);
+      const double x = Midpoint(p.X, q.X);
+      const double slope = Slope(p.X, p.Y, q.X, q.Y);
       if (std::isfinite(x) && std::isfinite(slope))
         points.push_back({x, slope});
     }

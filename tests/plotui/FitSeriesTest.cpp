@@ -103,11 +103,67 @@ TEST(FitSeries, TooFewDifferentXGiveNoFit)
     for (const auto& [x, y] : c.points)
       s.AddPoint(x, y, 0, {});
     TFitPolynomial polynomial;
-    EXPECT_TRUE(FitPolynomial(s, c.degree, polynomial)) << c.name;
+    EXPECT_EQ(FitPolynomial(s, c.degree, polynomial).Refusal, TFitRefusal::TooFewDifferentX) << c.name;
     TFitSeries fit(s, c.degree, 200);
     EXPECT_FALSE(fit.Fitted()) << c.name;
     EXPECT_EQ(fit.GetCount(), 0) << c.name;
   }
+}
+
+// 90 points evenly in [0, 1E-3] and 10 in [0.999, 1], Y = 1/(1+X): the columns grow ill-conditioned
+// with the degree. Up to degree 9 the curve matches the least-squares polynomial (computed apart with
+// mpmath at 120 digits over the same doubles), in the gap too; from degree 10 (condition 1E+15) the
+// fit is refused for its conditioning, though the series has 100 different X.
+TEST(FitSeries, IllConditionedColumnsAreFittedToTheirDigitsOrRefusedForTheirCondition)
+{
+  TPlotFixture f;
+  TSeries& s = f.AddSeries("clusters", plot::kStyleLine, platform::clRed);
+  for (int i = 0; i < 90; ++i) {
+    const double x = i * 1e-3 / 89;
+    s.AddPoint(x, 1 / (1 + x), 0, {});
+  }
+  for (int i = 0; i < 10; ++i) {
+    const double x = 0.999 + i * 0.001 / 9;
+    s.AddPoint(x, 1 / (1 + x), 0, {});
+  }
+  const struct {
+    int degree;
+    double atStart, inGap, atEnd;  // the curve at 0.0005, 0.5025 and 0.9995
+  } fitted[] = {
+      {2, 0.9995002998635924640, 0.6312114618062901192, 0.5001249512043636006},
+      {4, 0.9995002512911518299, 0.6697149656642436751, 0.5001250202667567204},
+      {6, 0.9995002498750614176, 0.6650499305279038178, 0.5001250312578174055},
+      {8, 0.9995002498750624581, 0.6656321700917456315, 0.5001250312578146524},
+      {9, 0.9995002498750624870, 0.6655834930834621948, 0.5001250312578144316},
+  };
+  for (const auto& c : fitted) {
+    TFitPolynomial polynomial;
+    const TFitOutcome outcome = FitPolynomial(s, c.degree, polynomial);
+    ASSERT_EQ(outcome.Refusal, TFitRefusal::None) << c.degree;
+    EXPECT_NEAR(polynomial.Value(0.0005), c.atStart, 1e-15) << c.degree;
+    EXPECT_NEAR(polynomial.Value(0.5025), c.inGap, 1e-8) << c.degree;
+    EXPECT_NEAR(polynomial.Value(0.9995), c.atEnd, 1e-15) << c.degree;
+  }
+  // Degree 12: the least-squares value in the gap is 3.1327, and a change of the data in their 17th
+  // digit moves it by units: no digit of it is known.
+  for (int degree : {10, 12, 15, 40}) {
+    TFitPolynomial polynomial;
+    const TFitOutcome outcome = FitPolynomial(s, degree, polynomial);
+    EXPECT_EQ(outcome.Refusal, TFitRefusal::IllConditioned) << degree;
+    EXPECT_GT(outcome.Condition, 1e13L) << degree;
+    TFitSeries fit(s, degree, 200);
+    EXPECT_FALSE(fit.Fitted()) << degree;
+    EXPECT_EQ(fit.GetCount(), 0) << degree;
+  }
+  // 100 points evenly spread: degree 15 is well conditioned.
+  TSeries& even = f.AddSeries("even", plot::kStyleLine, platform::clBlue);
+  for (int i = 0; i < 100; ++i)
+    even.AddPoint(i / 99.0, std::exp(i / 99.0), 0, {});
+  TFitPolynomial polynomial;
+  const TFitOutcome outcome = FitPolynomial(even, 15, polynomial);
+  EXPECT_EQ(outcome.Refusal, TFitRefusal::None);
+  EXPECT_LT(outcome.Condition, 1e3L);
+  EXPECT_NEAR(polynomial.Value(0.5), std::exp(0.5), 1e-15);
 }
 
 TEST(FitSeries, ItsBlockIsReadBackAsAFittedSeries)

@@ -257,6 +257,33 @@ TEST(OperationsPage, AFitWithTooFewDifferentXWarnsAndAddsNothing)
   }
 }
 
+// 100 different X in two clusters: degree 12 is refused for its conditioning, which the message names
+// with the condition number, not for too few different X.
+TEST(OperationsPage, AnIllConditionedFitNamesItsCauseAndAddsNothing)
+{
+  TPlotFixture f;
+  TSeries& s = f.AddSeries("s", plot::kStyleLine, platform::clRed, {}, true);
+  for (int i = 0; i < 100; ++i) {
+    const double x = i < 90 ? i * 1e-3 / 89 : 0.999 + (i - 90) * 0.001 / 9;
+    s.AddPoint(x, 1 / (1 + x), 0, {});
+  }
+  TFitPolynomial polynomial;
+  const TFitOutcome outcome = FitPolynomial(s, 12, polynomial);
+  ASSERT_EQ(outcome.Refusal, TFitRefusal::IllConditioned);
+  const QString message = QStringLiteral("The X values of the series determine a polynomial of degree 12 too poorly to "
+                                         "fit it: its condition number %1 leaves fewer than 6 significant digits. "
+                                         "Choose a lower degree.")
+                              .arg(QString::number(static_cast<double>(outcome.Condition), 'E', 1));
+  EXPECT_TRUE(message.contains(QStringLiteral("E+18"))) << message.toStdString();
+  OnOperationsPage(f, [&](TfmGraphProperties&, TOperationsPage& page) {
+    ClickRow(*page.tbSeries, 0);
+    TypeDegree(page, "12");
+    Click(*page.btFit);
+  }, {message});
+  EXPECT_EQ(f.chart->Graph->GetLayerCount(), 1);
+  EXPECT_EQ(f.chart->Graph->Legend->GetCount(), 1);
+}
+
 TEST(OperationsPage, ASeriesDeletedOnTheSeriesPageLeavesTheListAndItsOperand)
 {
   TOperandsFixture f;

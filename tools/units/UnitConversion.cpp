@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace tools {
 namespace {
@@ -51,6 +52,16 @@ std::optional<long double> ReadTypedValue(std::string_view text)
   return value;
 }
 
+long double RoundToSignificant(long double x, int digits)
+{
+  if (!std::isfinite(x) || x == 0) return x;
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1);
+  long double rounded = x;
+  if (written.ec == std::errc()) std::from_chars(text, written.ptr, rounded);
+  return rounded;
+}
+
 bool IsFormulaTemperature(std::string_view categoryName) { return categoryName == "Temperature"; }
 
 std::vector<TUnitResult> ConvertByFactors(const TUnitCategory& category, int fromRow, long double x)
@@ -60,8 +71,9 @@ std::vector<TUnitResult> ConvertByFactors(const TUnitCategory& category, int fro
   if (fromRow < 0 || fromRow >= rows) return results;
   for (int t = 0; t < rows; ++t) {
     if (t == fromRow) continue;
-    const double factor = category.Factors[fromRow][t];
-    results[t] = factor == 0 ? TUnitResult{TUnitResult::Empty} : TUnitResult{TUnitResult::Value, x * factor};
+    const long double factor = category.Factors[fromRow][t];
+    results[t] = factor == 0 ? TUnitResult{TUnitResult::Empty}
+                             : TUnitResult{TUnitResult::Value, RoundToSignificant(x * factor, kFactorDigits)};
   }
   return results;
 }

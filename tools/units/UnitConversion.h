@@ -21,9 +21,13 @@ std::optional<long double> ReadTypedValue(std::string_view text);
 
 // The general category converted by the temperature formulas (exactly this name); its rows are, in
 // order, Celsius, Fahrenheit, Kelvin, Rankine and Reaumur.
+// x rounded to a number of significant digits (correctly, from its exact binary value).
+long double RoundToSignificant(long double x, int digits);
+
 bool IsFormulaTemperature(std::string_view categoryName);
 
-// By the factors: every other row gets x * factor; an unknown factor (0) gives an empty cell.
+// By the factors: every other row gets x * factor rounded to the factor's kFactorDigits significant
+// digits; an unknown factor (0) gives an empty cell.
 std::vector<TUnitResult> ConvertByFactors(const TUnitCategory& category, int fromRow, long double x);
 
 // By the temperature formulas, for a category of `rows` rows (only the first five are scales; a

@@ -156,10 +156,14 @@ void TfmConv::LoadUnits(TUnitSet set)
   }
   if (!file.Opened)
     return;
-  if (file.Read.Damaged)
-    platform::MessageDlg(set == TUnitSet::Custom ? QStringLiteral("User define units invalid!")
-                                                 : QStringLiteral("General category is invalid!"),
-                         platform::mtWarning, platform::mbOK);
+  if (table.LeftOut.empty())
+    return;
+  // One report per file, naming each line left out.
+  QString text = set == TUnitSet::Custom ? QStringLiteral("User define units invalid!")
+                                         : QStringLiteral("General category is invalid!");
+  for (const std::string& place : table.LeftOut)
+    text += QStringLiteral("\n") + platform::FromLatin1(place);
+  platform::MessageDlg(text, platform::mtWarning, platform::mbOK);
 }
 
 void TfmConv::ReloadUnits(TUnitSet set)

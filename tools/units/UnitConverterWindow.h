@@ -56,7 +56,7 @@ public:
 private:
   void BuildMenus();
   void BuildGrid();
-  // Reads a table, adds its menu items; a damaged table is reported with its message.
+  // Reads a table, adds its menu items; a table not read whole is reported with the lines left out.
   void LoadUnits(TUnitSet set);
   QString TablePath(TUnitSet set) const;
   void ShowNone();

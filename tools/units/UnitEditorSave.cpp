@@ -3,6 +3,7 @@
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
 #include "platform/AtomicFile.h"
+#include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageDlg.h"
 #include "tools/units/UnitFactorEntry.h"
@@ -44,7 +45,7 @@ void TfrmUnitDef::SaveAndReload()
   reload_(set_);
 }
 
-TUnitCategory TfrmUnitDef::EditedCategory(const std::string& name) const
+std::optional<TUnitCategory> TfrmUnitDef::EditedCategory(const std::string& name) const
 {
   TUnitCategory category;
   category.Name = name;
@@ -54,17 +55,34 @@ TUnitCategory TfrmUnitDef::EditedCategory(const std::string& name) const
     category.Units.push_back(unit.empty() ? Numbered("Unit #", row) : unit);
   }
   // Every unit gets a row and a column of factors, whatever the grid holds.
-  category.Factors.assign(static_cast<std::size_t>(units), std::vector<double>(static_cast<std::size_t>(units), 0.0));
+  category.Factors.assign(static_cast<std::size_t>(units),
+                          std::vector<long double>(static_cast<std::size_t>(units), 0.0L));
   TFactorReader reader;
   for (int u = 1; u <= units; ++u) {
     for (int t = 1; t <= units; ++t) {
-      double factor = u == t ? 1.0 : 0.0;
+      std::optional<long double> factor = u == t ? 1.0L : 0.0L;
       if (u != t && u + 1 <= tsgCoef->Cols() && t <= tsgCoef->Rows())
-        factor = static_cast<double>(reader.Read(tsgCoef->Cell(u + 1, t).AsString()));
-      category.Factors[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(t - 1)] = factor;
+        factor = reader.Read(tsgCoef->Cell(u + 1, t).AsString());
+      if (!factor) {
+        platform::MessageDlg(NoFactorText(u + 1, t), platform::mtError, platform::mbOK);
+        return std::nullopt;
+      }
+      category.Factors[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(t - 1)] = *factor;
     }
   }
   return category;
+}
+
+bool TfrmUnitDef::MayReplaceFile() const
+{
+  const std::vector<std::string>& leftOut = Stored().LeftOut;
+  if (leftOut.empty())
+    return true;
+  QString text = TablePath() + QStringLiteral(" was not read whole:");
+  for (const std::string& place : leftOut)
+    text += QStringLiteral("\n") + platform::FromLatin1(place);
+  text += QStringLiteral("\nSaving writes only what was read, and what was left out is lost. Save anyway?");
+  return platform::MessageDlg(text, platform::mtWarning, platform::mbYes | platform::mbNo) == platform::mrYes;
 }
 
 bool TfrmUnitDef::Save(int editedRow)
@@ -80,13 +98,16 @@ bool TfrmUnitDef::Save(int editedRow)
       tsgCat->SetCell(1, row, name);
     }
     if (row == editedRow) {
-      table.Categories.push_back(EditedCategory(name));
+      std::optional<TUnitCategory> edited = EditedCategory(name);
+      if (!edited)
+        return false;
+      table.Categories.push_back(std::move(*edited));
     } else {
       table.Categories.push_back(stored[static_cast<std::size_t>(row - 1)]);
       table.Categories.back().Name = name;
     }
   }
-  return WriteTable(table);
+  return MayReplaceFile() && WriteTable(table);
 }
 
 bool TfrmUnitDef::WriteTable(const TUnitTable& table)

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace tools {
 
@@ -358,9 +359,25 @@ void TfrmUnitDef::FactorEdited(int col, int row)
     return;
   }
   TFactorReader reader;
-  const engine::Extended x = reader.Read(tsgCoef->Cell(col, row).AsString());
-  if (x != 0 && row + 1 <= tsgCoef->Cols() && col - 1 <= tsgCoef->Rows())
-    tsgCoef->SetCell(row + 1, col - 1, ReciprocalText(x));
+  const std::optional<engine::Extended> x = reader.Read(tsgCoef->Cell(col, row).AsString());
+  if (!x) {
+    platform::MessageDlg(NoFactorText(col, row), platform::mtError, platform::mbOK);
+    return;
+  }
+  if (*x != 0 && row + 1 <= tsgCoef->Cols() && col - 1 <= tsgCoef->Rows())
+    tsgCoef->SetCell(row + 1, col - 1, ReciprocalText(*x));
+}
+
+QString TfrmUnitDef::NoFactorText(int col, int row) const
+{
+  const auto name = [this](int unit) {
+    return unit <= tsgCoef->Rows() ? platform::FromLatin1(tsgCoef->Cell(kLabelCol, unit).AsString()) : QString();
+  };
+  return QStringLiteral("Column %1, row %2 (from \"%3\" to \"%4\"): \"%5\" is no factor. A factor is a positive "
+                        "number, or 0 where it is not known.")
+      .arg(col)
+      .arg(row)
+      .arg(name(col - 1), name(row), platform::FromLatin1(tsgCoef->Cell(col, row).AsString()));
 }
 
 // Rows added and deleted -----------------------------------------------------------------------------

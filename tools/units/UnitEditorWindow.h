@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QToolButton;
@@ -73,6 +74,8 @@ private:
   void CategoryNameEdited(int row);
   void UnitNameEdited(int row);
   void FactorEdited(int col, int row);
+  // What a factor cell that does not read as a factor is told with: its place, units and text.
+  QString NoFactorText(int col, int row) const;
   void NameUnit(int row, const std::string& name);
   void RemoveUnit(int row);
   // The factor grid covers at least n units: new cells 0, new diagonal cells 1.
@@ -80,7 +83,10 @@ private:
   void EndEdits();
   // Writes the table with the grids' data as category `editedRow`; false (the user told) on failure.
   bool Save(int editedRow);
-  TUnitCategory EditedCategory(const std::string& name) const;
+  // The grids' category; none (the user told of the cell) when a factor cell does not read.
+  std::optional<TUnitCategory> EditedCategory(const std::string& name) const;
+  // True when the stored table was read whole, or the user agrees to write over what was left out.
+  bool MayReplaceFile() const;
   bool WriteTable(const TUnitTable& table);
   void Layout();
   static std::string Numbered(const char* prefix, int number);  // "Unit #3"

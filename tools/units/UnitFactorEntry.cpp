@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <memory>
 
 namespace tools {
@@ -23,12 +22,12 @@ bool HoldsControlCharacter(std::string_view text)
   return false;
 }
 
-// A factor is kept as a double: anything beyond its range counts 0.
-engine::Extended Finite(engine::Extended value)
+std::optional<engine::Extended> Usable(std::optional<engine::Extended> value)
 {
-  const auto magnitude = std::fabs(value);
-  if (!std::isfinite(value) || magnitude > std::numeric_limits<double>::max())
-    return 0;
+  if (value && *value == 0)
+    return 0;  // no "-0"
+  if (!value || !IsUsableFactor(*value))
+    return std::nullopt;
   return value;
 }
 
@@ -52,16 +51,18 @@ std::string GeneralText(long double value, int digits)
 
 }  // namespace
 
-engine::Extended TFactorReader::Read(std::string_view text)
+std::optional<engine::Extended> TFactorReader::Read(std::string_view text)
 {
-  if (text.empty() || HoldsControlCharacter(text))
+  if (text.empty())
     return 0;
+  if (HoldsControlCharacter(text))
+    return std::nullopt;
   if (const auto number = ReadTypedValue(text))
-    return Finite(*number);
-  return Finite(Evaluate(std::string(text)));
+    return Usable(number);
+  return Usable(Evaluate(std::string(text)));
 }
 
-engine::Extended TFactorReader::Evaluate(const std::string& text)
+std::optional<engine::Extended> TFactorReader::Evaluate(const std::string& text)
 {
   const std::unique_ptr<engine::TEvalContext> apart = engine::TEvalContext::CopyOfCurrent();
   const engine::TContextScope scope(*apart);
@@ -71,12 +72,12 @@ engine::Extended TFactorReader::Evaluate(const std::string& text)
   engine::StopFlag = 0;
   engine::Extended value = 0;
   if (!engine::EvalTypedText(text, value))
-    return 0;
+    return std::nullopt;
   return value;
 }
 
 std::string ReciprocalText(engine::Extended x) { return GeneralText(1 / x, 16); }
 
-std::string FactorCellText(double value) { return GeneralText(value, 15); }
+std::string FactorCellText(long double value) { return GeneralText(value, kFactorDigits); }
 
 }  // namespace tools

@@ -11,23 +11,37 @@ namespace tools {
 struct TUnitCategory {
   std::string Name;
   std::vector<std::string> Units;
-  std::vector<std::vector<double>> Factors;  // [from unit][to unit]: x of unit s is x * Factors[s][t] of unit t
+  // [from unit][to unit]: x of unit s is x * Factors[s][t] of unit t; extended, as the file holds
+  // more digits than a double keeps.
+  std::vector<std::vector<long double>> Factors;
 };
 
 struct TUnitTable {
   std::vector<TUnitCategory> Categories;
+  // What reading the file left out, one text per place naming its line; empty when it was read whole.
+  std::vector<std::string> LeftOut;
 };
 
 struct TUnitTableRead {
-  TUnitTable Table;     // the categories read whole, in the file's order
+  TUnitTable Table;     // the categories read, in the file's order
   bool Damaged = false;  // reading stopped at a category that could not be read; it is left out
 };
 
 // Counts beyond this, or beyond the numbers the file holds, are damage.
 inline constexpr int kMaxUnitCount = 1000;
+// The significant digits of a factor in the file form; a value converted by a factor shows no more.
+inline constexpr int kFactorDigits = 15;
+// At most this many places are named in LeftOut; a last text counts the others.
+inline constexpr int kMaxLeftOutNamed = 10;
+
+// A factor converts: a positive normal number (no 0, no sign, no "nan" or "inf", nothing so small
+// that its reciprocal overflows).
+bool IsUsableFactor(long double factor);
 
 // Reads the file form: C; then per category its name line, U, U name lines and U lines of factors
 // (line k holds Factors[j][k] for every j). Lines end in CR LF, LF or CR; numbers read in the C locale.
+// A factor that is neither 0 (not known) nor usable leaves out the unit it converts into, and
+// reading goes on; a count or a line that is missing stops the reading (Damaged).
 TUnitTableRead ReadUnitTable(std::string_view bytes);
 
 // Reads the file at the path; Opened is false (and the table empty) when it cannot be opened.

@@ -1,5 +1,6 @@
 #include "tools/units/UnitTableWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,22 +18,24 @@ void AppendLine(std::string& out, const std::string& text)
   out += "\r\n";
 }
 
-double FactorAt(const TUnitCategory& category, std::size_t from, std::size_t to)
+long double FactorAt(const TUnitCategory& category, std::size_t from, std::size_t to)
 {
   if (from < category.Factors.size() && to < category.Factors[from].size())
     return category.Factors[from][to];
-  return from == to ? 1.0 : 0.0;
+  return from == to ? 1.0L : 0.0L;
 }
 
 }  // namespace
 
-std::string FormatTableFactor(double value)
+std::string FormatTableFactor(long double value)
 {
   if (!std::isfinite(value) || value == 0)
     value = 0;  // no "-0": a zero is written with a blank sign
-  char text[48];
-  std::snprintf(text, sizeof text, "%.14E", std::fabs(value));  // "d.ddddddddddddddE+xx"
-  const char* e = std::strchr(text, 'E');
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text - 1, std::fabs(value), std::chars_format::scientific,
+                                     kFactorDigits - 1);  // "d.dddddddddddddde+xx"
+  *written.ptr = '\0';
+  const char* e = std::strchr(text, 'e');
   const int exponent = std::atoi(e + 1);
   char field[48];
   std::snprintf(field, sizeof field, "%c%.*sE%c%04d", value < 0 ? '-' : ' ', static_cast<int>(e - text), text,

@@ -11,6 +11,7 @@
 #include "chart/support/Messages.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/ListBox.h"
+#include "platform/MessageDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -297,6 +298,13 @@ void TSeriesDataSourceTab::ApplyChanges()
     series.SetFunction(std::move(created));
   }
   functionChanged_ = false;
+  // Points left out for a zero divisor are told once, with their count.
+  const TTeeFunction* applied = series.SeriesFunction();
+  if (applied == nullptr || applied->DivisionsByZero() == 0) return;
+  const int count = applied->DivisionsByZero();
+  platform::MessageDlg(count == 1 ? QStringLiteral("Devision by zero. Point ignored.")
+                                  : QStringLiteral("Devision by zero. %1 points ignored.").arg(count),
+                       platform::mtWarning, platform::mbOK);
 }
 
 QString TSeriesDataSourceTab::NewFunctionName() const

@@ -120,6 +120,29 @@ TEST_F(SeriesPageTest, MovedSourcesAndFunctionApplyOnLeavingWithYes)
   EXPECT_EQ(line1.SeriesFunction(), nullptr);
 }
 
+// Line2 / Line3 (Y = 10 i + 1 over Y = 10 i): the point where Line3 is 0 is left out, and applying
+// says so as the plot's own quotient does.
+TEST_F(SeriesPageTest, DivideLeavesOutAZeroDivisorAndWarnsWithTheCount)
+{
+  Open(line1);
+  ASSERT_TRUE(ClickTab(*page->TabDataSource()));
+  ChooseText(*Source().CBDataSourcestyle(), QStringLiteral("Function"));
+  DoubleClickRow(*Source().LBAvailSeries(), QStringLiteral("Line2"));
+  DoubleClickRow(*Source().LBAvailSeries(), QStringLiteral("Line3"));
+  ChooseText(*Source().CBFunctions(), QStringLiteral("Divide"));
+  {
+    platform::ModalScript script(FailOnUnexpectedModal);
+    script.ExpectMessage(QStringLiteral("Apply Changes?"), platform::mrYes)
+        .ExpectMessage(QStringLiteral("Devision by zero. Point ignored."), platform::mrOk);
+    EXPECT_TRUE(ClickTab(*page->TabGeneral()));
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  ASSERT_EQ(line1.Count(), 4);
+  EXPECT_EQ(line1.XValues().GetValue(0), 1);
+  EXPECT_DOUBLE_EQ(line1.YValues().GetValue(0), 11.0 / 10);
+  EXPECT_DOUBLE_EQ(line1.YValues().GetValue(3), 41.0 / 40);
+}
+
 TEST_F(SeriesPageTest, CopyTakesTheSourcesPoints)
 {
   Open(line1);

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <string>
 
 namespace chart {
 namespace {
@@ -105,8 +108,8 @@ TEST_F(SeriesFunctionTest, SeveralSourcesCombinePointByPointAtTheFirstSourcesPos
       {"subtract: first minus the others", Make<TSubtractTeeFunction>(), {&a, &b, &c},
        {{0, 2}, {1, -7}, {2, 6}, {3, -4}, {4, 1}}},
       {"multiply", Make<TMultiplyTeeFunction>(), {&a, &b, &c}, {{0, 10}, {1, -8}, {2, 0}, {3, 21}, {4, 1}}},
-      {"divide: a divisor 0 keeps the dividend", Make<TDivideTeeFunction>(), {&a, &b, &c},
-       {{0, 2.5}, {1, -0.5}, {2, 4}, {3, 0.42857142857142855}, {4, 1}}},
+      {"divide: a divisor 0 leaves the point out", Make<TDivideTeeFunction>(), {&a, &b, &c},
+       {{0, 2.5}, {1, -0.5}, {3, 0.42857142857142855}, {4, 1}}},
       {"high of negatives", Make<THighTeeFunction>(), {&d, &e}, {{10, -3}, {20, -6}}},
       {"low", Make<TLowTeeFunction>(), {&d, &e}, {{10, -5}, {20, -9}}},
       {"average", Make<TAverageTeeFunction>(), {&d, &e}, {{10, -4}, {20, -7.5}}},
@@ -288,6 +291,113 @@ TEST_F(SeriesFunctionTest, SetParentSeriesMovesTheFunction)
   EXPECT_EQ(second.SeriesFunction(), function);
   EXPECT_EQ(function->ParentSeries(), &second);
   ExpectPoints(second, {{0.5, 3}}, "recomputed by the moved sum");
+}
+
+// Range boundaries are start + k x period, and an X equal to a boundary to the data's rounding starts
+// the later period: 0.3 is not in the period from 0.2 though 3 x 0.1 is 0.30000000000000004.
+TEST_F(SeriesFunctionTest, RangePeriodBoundariesDoNotDriftFromTheData)
+{
+  struct Case {
+    const char* what;
+    int count;
+    double (*x)(int);
+    double period;
+  };
+  const Case cases[] = {
+      {"tenths", 11, [](int i) { return i / 10.0; }, 0.1},
+      {"hundredths: 101 periods", 101, [](int i) { return i / 100.0; }, 0.01},
+      {"thousandths of a second at 1E+9 s",
+       21, [](int i) { return std::strtod(("1000000000.0" + std::to_string(100 + i).substr(1)).c_str(), nullptr); },
+       0.001},
+      {"a negative start", 9, [](int i) { return (i - 4) / 10.0; }, 0.1},
+  };
+  for (const Case& test : cases) {
+    std::vector<double> xs, ys;
+    for (int i = 0; i < test.count; ++i) {
+      xs.push_back(test.x(i));
+      ys.push_back(i + 1);
+    }
+    TChartSeries& source = Source(xs, ys);
+    auto function = std::make_unique<TAverageTeeFunction>();
+    function->SetPeriodStyle(TFunctionPeriodStyle::psRange);
+    function->SetPeriod(test.period);
+    function->SetPeriodAlign(TFunctionPeriodAlign::paFirst);
+    // One period per point, each starting at its point's X (to the last digits).
+    std::vector<TPoint> expected;
+    for (int i = 0; i < test.count; ++i) expected.push_back({xs[std::size_t(i)], double(i + 1)});
+    ExpectPoints(Computed(std::move(function), {&source}), expected, test.what);
+  }
+}
+
+// The Y values a function gives by every period kind (all points, 4 points, a range of 4), each
+// computed over the source by compute.
+std::vector<double> ValuesByEveryPeriodKind(const TFunctionFactory& make,
+                                            const std::function<TChartSeries&(std::unique_ptr<TTeeFunction>)>& compute)
+{
+  std::vector<double> values;
+  for (int kind = 0; kind < 3; ++kind) {
+    auto function = make();
+    if (kind > 0) function->SetPeriod(4);
+    if (kind == 2) function->SetPeriodStyle(TFunctionPeriodStyle::psRange);
+    const TChartSeries& computed = compute(std::move(function));
+    for (int i = 0; i < computed.Count(); ++i) values.push_back(computed.YValues().GetValue(i));
+  }
+  return values;
+}
+
+// One rule in every function and period kind: values that are not finite take no part, as in the
+// value lists' statistics; sums are compensated.
+TEST_F(SeriesFunctionTest, NonFiniteValuesTakeNoPartAndSumsKeepTheirLowDigits)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<double> ys;
+    TFunctionFactory function;
+    double expected;  // by all three period kinds
+  };
+  const Case cases[] = {
+      {"average skips NaN", {1, 2, nan, 3}, Make<TAverageTeeFunction>(), 2},
+      {"sum skips NaN", {1, 2, nan, 3}, Make<TAddTeeFunction>(), 6},
+      {"high skips inf", {1, inf, 3, nan}, Make<THighTeeFunction>(), 3},
+      {"low skips -inf", {-inf, 2, 1, nan}, Make<TLowTeeFunction>(), 1},
+      {"average of none finite is 0", {nan, inf, -inf, nan}, Make<TAverageTeeFunction>(), 0},
+      {"a sum exact where left to right gives 1", {1e16, 1, -1e16, 1}, Make<TAddTeeFunction>(), 2},
+      {"an average exact where left to right gives 0.25", {1e16, 1, -1e16, 1}, Make<TAverageTeeFunction>(), 0.5},
+  };
+  for (const Case& test : cases) {
+    TChartSeries& source = Source(test.ys);
+    const auto values = ValuesByEveryPeriodKind(test.function, [&](std::unique_ptr<TTeeFunction> f) -> TChartSeries& {
+      return Computed(std::move(f), {&source});
+    });
+    EXPECT_EQ(values, std::vector<double>(3, test.expected)) << test.what;
+  }
+  // A million times 0.1: the sum correctly rounded (Python fractions: 100000.0000000000055511 rounds
+  // to 100000), not 100000.00000133288; the mean 0.1.
+  TChartSeries& tenths = Source(std::vector<double>(1000000, 0.1));
+  EXPECT_EQ(Computed(std::make_unique<TAddTeeFunction>(), {&tenths}).YValues().First(), 100000.0);
+  EXPECT_EQ(Computed(std::make_unique<TAverageTeeFunction>(), {&tenths}).YValues().First(), 0.1);
+
+  // Across sources at each index the same rule.
+  TChartSeries& a = Source({1, nan, 4});
+  TChartSeries& b = Source({2, 5, inf});
+  ExpectPoints(Computed(std::make_unique<TAverageTeeFunction>(), {&a, &b}), {{0, 1.5}, {1, 5}, {2, 4}}, "average");
+  ExpectPoints(Computed(std::make_unique<THighTeeFunction>(), {&a, &b}), {{0, 2}, {1, 5}, {2, 4}}, "high");
+  ExpectPoints(Computed(std::make_unique<TAddTeeFunction>(), {&a, &b}), {{0, 3}, {1, 5}, {2, 4}}, "add");
+}
+
+TEST_F(SeriesFunctionTest, ADivisorZeroLeavesThePointOutAndIsCounted)
+{
+  TChartSeries& a = Source({6, 6, 6});
+  TChartSeries& b = Source({2, 0, 3});
+  TChartSeries& quotient = Computed(std::make_unique<TDivideTeeFunction>(), {&a, &b});
+  ExpectPoints(quotient, {{0, 3}, {2, 2}}, "6 / 2, 6 / 3");
+  EXPECT_EQ(quotient.SeriesFunction()->DivisionsByZero(), 1);
+  TChartSeries& c = Source({0, 0, 0});
+  TChartSeries& none = Computed(std::make_unique<TDivideTeeFunction>(), {&a, &c});
+  EXPECT_EQ(none.Count(), 0);
+  EXPECT_EQ(none.SeriesFunction()->DivisionsByZero(), 3);
 }
 
 }  // namespace

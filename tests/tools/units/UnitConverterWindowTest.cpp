@@ -221,6 +221,22 @@ TEST_F(UnitConverterWindowTest, AValueTypedForOneUnitShowsInTheOthers)
   }
 }
 
+// The factors are extended values and a result shows no more digits than its factor has: in Fix at
+// 14 digits 1 mile is 160934.4 centimeter (exactly), not 160934.39999999999.
+TEST_F(UnitConverterWindowTest, ResultsInFixShowTheFactorsDigitsAndNoFurther)
+{
+  ShipGeneralTable();
+  Open();
+  engine::NotationMode = engine::nmFix;
+  digits = 14;
+  General("Length");
+  TypeAt(RowOf("mile"), "1");
+  EXPECT_EQ(Value("centimeter"), "160934.4");
+  EXPECT_EQ(Value("kilometer"), "1.609344");
+  TypeAt(RowOf("meter"), "1609.344");
+  EXPECT_EQ(Value("mile"), "1.0");  // 1609.344 x 6.21371192237334E-4 is 1.000000000000000049
+}
+
 TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
 {
   ShipGeneralTable();
@@ -342,7 +358,7 @@ TEST_F(UnitConverterWindowTest, CustomCategoriesGoByFactorsWhateverTheirName)
   EXPECT_EQ(Value(2), "-4.5967E+2");
 }
 
-TEST_F(UnitConverterWindowTest, DamagedTablesAreReportedAndTheCategoriesBeforeTheDamageStay)
+TEST_F(UnitConverterWindowTest, DamagedTablesAreReportedByLineAndWhatReadsStays)
 {
   Write("Vexal.gun", "3\r\nLength\r\n1\r\nmeter\r\n1\r\nMass\r\n1\r\nkilogram\r\n1\r\n"
                      "Time\r\n2\r\nsecond\r\nminute\r\n1 60\r\n0.0166 x\r\n");
@@ -359,18 +375,25 @@ TEST_F(UnitConverterWindowTest, DamagedTablesAreReportedAndTheCategoriesBeforeTh
         return platform::mrOk;
       });
     };
-    expect(QStringLiteral("User define units invalid!"));  // the custom table is read first
-    expect(QStringLiteral("General category is invalid!"));
+    // The custom table is read first; each report names the lines left out.
+    expect(QStringLiteral("User define units invalid!\n"
+                          "line 6: category 2 of 2 does not read; it and those after it left out"));
+    expect(QStringLiteral("General category is invalid!\n"
+                          "line 15: \"x\" is no positive number; unit \"minute\" of \"Time\" left out"));
     Open();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(types, (std::vector<platform::TMsgDlgType>{platform::mtWarning, platform::mtWarning}));
-  ASSERT_EQ(window->mmiGCat->Count(), 2);
+  // A bad factor leaves out its unit only: the category and those after it stay.
+  ASSERT_EQ(window->mmiGCat->Count(), 3);
   EXPECT_EQ(window->mmiGCat->Item(1).Caption(), "Mass");
   ASSERT_EQ(window->mmiGUser->Count(), 1);
   General("Mass");
   EXPECT_EQ(Grid().Rows(), 1);
   EXPECT_EQ(ToLabel(), "kilogram to ...");
+  General("Time");
+  ASSERT_EQ(Grid().Rows(), 1);
+  EXPECT_EQ(Grid().Cell(1, 1).AsString(), "second");
 }
 
 TEST_F(UnitConverterWindowTest, MissingTablesGiveEmptyMenusAndNoMessage)
@@ -417,7 +440,7 @@ TEST(UnitConverterTest, TypedTextsReadAsCLocaleNumbers)
   // The typed text as an extended value: 491.67 R is exactly 0 C.
   TUnitConverter converter;
   converter.General.Categories.push_back(
-      {"Temperature", {"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}, std::vector(5, std::vector(5, 1.0))});
+      {"Temperature", {"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}, std::vector(5, std::vector(5, 1.0L))});
   ASSERT_TRUE(converter.Choose(TUnitSet::General, 0));
   const TUnitEdit edit = converter.Edit(3, "491.67");
   ASSERT_EQ(edit.Kind, TUnitEdit::Converted);

@@ -230,8 +230,8 @@ TEST_F(UnitEditorWindowTest, AFactorTypedAsANumberOrAnExpressionWritesItsRecipro
       {"7", "0.1428571428571429", " 7.00000000000000E+0000"},
       {"12", "0.08333333333333333", " 1.20000000000000E+0001"},
       {"1000", "0.001", " 1.00000000000000E+0003"},
-      {"0", "unchanged", " 0.00000000000000E+0000"},
-      {"abc", "unchanged", " 0.00000000000000E+0000"},
+      {"0", "unchanged", " 0.00000000000000E+0000"},  // a factor not known
+      {"", "unchanged", " 0.00000000000000E+0000"},
   };
   for (const auto& c : cases) {
     Coef().SetCell(3, 1, "unchanged");
@@ -256,6 +256,85 @@ TEST_F(UnitEditorWindowTest, AFactorTypedAsANumberOrAnExpressionWritesItsRecipro
   EXPECT_EQ(CellOf(Coef(), 2, 1), "1");
 }
 
+TEST_F(UnitEditorWindowTest, AFactorThatIsNoPositiveNumberIsRefusedNamingItsCellAndIsNeverSaved)
+{
+  Write("Vexal.unt", "1\r\nLength\r\n2\r\nfoot\r\nmeter\r\n1 1\r\n1 1\r\n");
+  const std::string before = Read("Vexal.unt");
+  OpenConverter();
+  OpenEditor(QStringLiteral("&Custom"));
+  for (const char* typed : {"nan", "inf", "-0.3048", "-1/3", "1/0", "2*", "&"}) {
+    const QString told = QStringLiteral("Column 2, row 2 (from \"foot\" to \"meter\"): \"%1\" is no factor. A factor "
+                                        "is a positive number, or 0 where it is not known.")
+                             .arg(QString::fromLatin1(typed));
+    {
+      ModalScript script;
+      script.Then([&told](platform::ModalSubject& subject) {
+        auto& box = dynamic_cast<platform::MessageBoxSubject&>(subject);
+        EXPECT_EQ(box.Text(), told);
+        EXPECT_EQ(box.Type(), platform::mtError);
+        return platform::mrOk;
+      });
+      TypeInto(Coef(), 2, 2, typed);
+      Press(Coef(), Qt::Key_Up);
+      EXPECT_EQ(script.StepsLeft(), 0) << typed;
+    }
+    EXPECT_EQ(CellOf(Coef(), 3, 1), "1") << typed;  // no reciprocal
+    // Saving names the cell again and writes nothing.
+    {
+      ModalScript script;
+      script.ExpectMessage(told, platform::mrOk);
+      Save();
+      EXPECT_EQ(script.StepsLeft(), 0) << typed;
+    }
+    EXPECT_EQ(Read("Vexal.unt"), before) << typed;
+    EXPECT_TRUE(Editor().UnitsChanged()) << typed;
+  }
+}
+
+// Category 2 of 3 holds a factor "nan": the converter names its line and keeps the categories after
+// it; a save with no edit asks before it writes over the unit left out.
+TEST_F(UnitEditorWindowTest, APartlyBadTableSavedWithNoEditLosesNothingUnlessTheUserAgrees)
+{
+  const std::string partlyBad =
+      "3\r\nLength\r\n1\r\nmeter\r\n 1.00000000000000E+0000 \r\n"
+      "Mass\r\n2\r\nkg\r\ng\r\n 1.00000000000000E+0000  1.00000000000000E-0003 \r\n"
+      " 1.00000000000000E+0003 nan \r\n"
+      "Time\r\n1\r\nsecond\r\n 1.00000000000000E+0000 \r\n";
+  Write("Vexal.unt", partlyBad);
+  const QString leftOut = QStringLiteral("line 11: \"nan\" is no positive number; unit \"g\" of \"Mass\" left out");
+  {
+    ModalScript script;
+    script.ExpectMessage(QStringLiteral("User define units invalid!\n") + leftOut, platform::mrOk);
+    OpenConverter();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(Captions("mmiGUser"), (QStringList{"Length", "Mass", "Time"}));
+  OpenEditor(QStringLiteral("&Custom"));
+  EXPECT_EQ(Column(Cat(), 1), (std::vector<std::string>{"Length", "Mass", "Time"}));
+  const QString question = PathOf("Vexal.unt") + QStringLiteral(" was not read whole:\n") + leftOut +
+                           QStringLiteral("\nSaving writes only what was read, and what was left out is lost. Save anyway?");
+  {
+    ModalScript script;
+    script.ExpectMessage(question, platform::mrNo);
+    Save();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(Read("Vexal.unt"), partlyBad);
+  // Agreed: the file is what was read, all three categories with it.
+  {
+    ModalScript script;
+    script.ExpectMessage(question, platform::mrYes);
+    Save();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  const TUnitTableRead read = ReadBack("Vexal.unt");
+  EXPECT_TRUE(read.Table.LeftOut.empty());
+  ASSERT_EQ(read.Table.Categories.size(), 3u);
+  EXPECT_EQ(read.Table.Categories[1].Units, std::vector<std::string>{"kg"});
+  EXPECT_EQ(read.Table.Categories[2].Units, std::vector<std::string>{"second"});
+  Save();  // read whole now: nothing asked
+}
+
 TEST_F(UnitEditorWindowTest, SavedFieldsAndAnEmptyUnitNameAreWrittenInTheTableForm)
 {
   Write("Vexal.unt", "1\r\nScale\r\n3\r\na\r\nb\r\nc\r\n1 1 1\r\n1 1 1\r\n1 1 1\r\n");
@@ -263,19 +342,19 @@ TEST_F(UnitEditorWindowTest, SavedFieldsAndAnEmptyUnitNameAreWrittenInTheTableFo
   OpenEditor(QStringLiteral("&Custom"));
   TypeInto(Units(), 1, 1, "");
   TypeInto(Coef(), 2, 2, "1/0.3048");
-  TypeInto(Coef(), 2, 3, "-1.5");
+  TypeInto(Coef(), 2, 3, "1.5");
   TypeInto(Coef(), 3, 3, "0.001");
   Save();  // the reciprocals were written as each factor was typed
   const std::string expected =
       "1\r\nScale\r\n3\r\nUnit #1\r\nb\r\nc\r\n"
-      " 1.00000000000000E+0000  3.04800000000000E-0001 -6.66666666666667E-0001 \r\n"
+      " 1.00000000000000E+0000  3.04800000000000E-0001  6.66666666666667E-0001 \r\n"
       " 3.28083989501312E+0000  1.00000000000000E+0000  1.00000000000000E+0003 \r\n"
-      "-1.50000000000000E+0000  1.00000000000000E-0003  1.00000000000000E+0000 \r\n";
+      " 1.50000000000000E+0000  1.00000000000000E-0003  1.00000000000000E+0000 \r\n";
   EXPECT_EQ(Read("Vexal.unt"), expected);
   // The converter read the table again: its menu and its conversions follow the file.
   EXPECT_EQ(Captions("mmiGUser"), QStringList{"Scale"});
   EXPECT_EQ(converter->Converter().Custom.Categories[0].Units[0], "Unit #1");
-  EXPECT_EQ(converter->Converter().Custom.Categories[0].Factors[1][2], 0.001);
+  EXPECT_EQ(converter->Converter().Custom.Categories[0].Factors[1][2], 0.001L);
 }
 
 TEST_F(UnitEditorWindowTest, DownOnTheLastUnitAddsARowAndAColumnOfZerosWithOneOnTheDiagonal)
@@ -313,7 +392,7 @@ TEST_F(UnitEditorWindowTest, DownOnTheLastUnitAddsARowAndAColumnOfZerosWithOneOn
   ASSERT_EQ(read.Table.Categories.size(), 2u);
   EXPECT_EQ(read.Table.Categories[0].Units,
             (std::vector<std::string>{"kilometer", "meter", "mile", "Unit #4", "Unit #5"}));
-  EXPECT_EQ(read.Table.Categories[0].Factors[1][0], 0.001);
+  EXPECT_EQ(read.Table.Categories[0].Factors[1][0], 0.001L);
   EXPECT_EQ(read.Table.Categories[0].Factors[4][4], 1.0);
   EXPECT_EQ(read.Table.Categories[1].Units, (std::vector<std::string>{"hour", "minute"}));
 }
@@ -355,7 +434,7 @@ TEST_F(UnitEditorWindowTest, ANewCategoryWithUnitsTypedButNoFactorRowsKeepsTheCa
   ASSERT_EQ(read.Table.Categories.size(), 3u);
   EXPECT_EQ(read.Table.Categories[2].Name, "Speed");
   EXPECT_EQ(read.Table.Categories[2].Units, (std::vector<std::string>{"knot"}));
-  EXPECT_EQ(read.Table.Categories[2].Factors, (std::vector<std::vector<double>>{{1}}));
+  EXPECT_EQ(read.Table.Categories[2].Factors, (std::vector<std::vector<long double>>{{1}}));
   EXPECT_EQ(Captions("mmiGCat"), (QStringList{"Length", "Time", "Speed"}));
 }
 
@@ -581,6 +660,8 @@ TEST_F(UnitEditorWindowTest, HostileTablesNeverCrashTheEditor)
       Cat().SetCurrentDataRow(row);
       Press(Units(), Qt::Key_Down);
     }
+    ModalScript agree([](const QString&) {});  // a table not read whole is written over: Yes
+    agree.Then([](platform::ModalSubject&) { return platform::mrYes; });
     Save();
     const TUnitTableRead read = ReadBack("Vexal.gun");
     EXPECT_FALSE(read.Damaged) << i;

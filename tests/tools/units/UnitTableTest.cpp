@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,12 +29,12 @@ TEST(UnitTableReadTest, CategoriesUnitsAndFactorsComeAsWritten) {
   EXPECT_EQ(length.Name, "Length");
   EXPECT_EQ(length.Units, (std::vector<std::string>{"meter", "kilometer"}));
   EXPECT_EQ(length.Factors[1][0], 1000.0);  // line k holds the factors into unit k
-  EXPECT_EQ(length.Factors[0][1], 0.001);
+  EXPECT_EQ(length.Factors[0][1], 0.001L);
   // A CR LF line end is no part of the name; numbers run on over line ends.
   const auto& temperature = read.Table.Categories[1];
   EXPECT_EQ(temperature.Name, "Temperature");
   EXPECT_EQ(temperature.Units[1], "Fahrenheit");
-  EXPECT_EQ(temperature.Factors[0][1], 1.8);
+  EXPECT_EQ(temperature.Factors[0][1], 1.8L);
   EXPECT_EQ(temperature.Factors[1][1], 1.0);
 }
 
@@ -47,8 +48,6 @@ TEST(UnitTableReadTest, DamageKeepsTheCategoriesBeforeIt) {
   const std::string first = "Length\n1\nmeter\n1\n";
   const Case cases[] = {
       {"LF line ends", "1\n" + first, 1, false},
-      {"a letter in the last category's factors", "2\n" + first + "Mass\n2\nkg\ng\n1 1E3\n1E-3 x\n", 1, true},
-      {"a decimal comma", "2\n" + first + "Mass\n1\nkg\n1,0\n", 1, true},
       {"a unit count of two thousand million", "2\n" + first + "Mass\n2000000000\nkg\n", 1, true},
       {"a unit count above 1000", "2\n" + first + "Mass\n1001\nkg\n", 1, true},
       {"a negative unit count", "2\n" + first + "Mass\n-1\n", 1, true},
@@ -62,6 +61,85 @@ TEST(UnitTableReadTest, DamageKeepsTheCategoriesBeforeIt) {
     const auto read = ReadUnitTable(c.text);
     EXPECT_EQ(read.Table.Categories.size(), c.categories) << c.what;
     EXPECT_EQ(read.Damaged, c.damaged) << c.what;
+    EXPECT_EQ(read.Table.LeftOut.empty(), !c.damaged) << c.what;
+  }
+  EXPECT_EQ(ReadUnitTable("3\n" + first + "Mass\n1\n").Table.LeftOut,
+            std::vector<std::string>{"line 6: category 2 of 3 does not read; it and those after it left out"});
+}
+
+// A bad factor in category 2 of 3: the unit it converts into is left out, its line named, and the
+// units and categories after it are read.
+TEST(UnitTableReadTest, ABadFactorLeavesOutItsUnitAndReadingGoesOn) {
+  struct Case {
+    const char* factor;  // the factor from "g" into "mg", on line 13
+    bool kept;
+  };
+  const Case cases[] = {
+      {"1E3", true}, {"0", true},  // 0: a factor not known
+      {"nan", false}, {"NAN", false}, {"inf", false}, {"-inf", false}, {"-1E3", false}, {"1,0", false},
+      {"x", false}, {"1e5000", false}, {"1e-4940", false},
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("3\r\n") + "Length\r\n1\r\nmeter\r\n1\r\n" +
+                             "Mass\r\n3\r\nkg\r\ng\r\nmg\r\n"
+                             "1 1E-3 1E-6\r\n1E3 1 1E-3\r\n1E6 " + c.factor + " 1\r\n" +
+                             "Time\r\n2\r\ns\r\nmin\r\n1 1/60\r\n60 1\r\n";
+    const auto read = ReadUnitTable(text);
+    EXPECT_FALSE(read.Damaged) << c.factor;
+    ASSERT_EQ(read.Table.Categories.size(), 3u) << c.factor;
+    const TUnitCategory& mass = read.Table.Categories[1];
+    const TUnitCategory& time = read.Table.Categories[2];
+    EXPECT_EQ(time.Units, (std::vector<std::string>{"min"})) << c.factor;  // "1/60" into "s" is no number either
+    if (c.kept) {
+      EXPECT_EQ(mass.Units, (std::vector<std::string>{"kg", "g", "mg"})) << c.factor;
+      EXPECT_EQ(read.Table.LeftOut, std::vector<std::string>{
+                                        "line 18: \"1/60\" is no positive number; unit \"s\" of \"Time\" left out"});
+      continue;
+    }
+    EXPECT_EQ(mass.Units, (std::vector<std::string>{"kg", "g"})) << c.factor;
+    EXPECT_EQ(mass.Factors, (std::vector<std::vector<long double>>{{1, 1000}, {1E-3L, 1}})) << c.factor;
+    ASSERT_EQ(read.Table.LeftOut.size(), 2u) << c.factor;
+    EXPECT_EQ(read.Table.LeftOut[0], "line 13: \"" + std::string(c.factor) +
+                                         "\" is no positive number; unit \"mg\" of \"Mass\" left out");
+  }
+  // Many bad factors: one text per unit left out, the first ten named and the rest counted.
+  std::string many = "1\nMany\n30\n";
+  for (int i = 0; i < 30; ++i) many += "u" + std::to_string(i) + "\n";
+  for (int i = 0; i < 30 * 30; ++i) many += "-1\n";
+  const auto read = ReadUnitTable(many);
+  ASSERT_EQ(read.Table.LeftOut.size(), 11u);
+  EXPECT_EQ(read.Table.LeftOut[10], "and 20 more");
+  EXPECT_TRUE(read.Table.Categories[0].Units.empty());
+}
+
+// The factors as extended values: the table's 15 digits reach the conversion whole, and a value
+// converted by a factor shows no more digits than the factor has.
+TEST(UnitConversionTest, FactorsAreExtendedAndResultsKeepTheFactorsDigits) {
+  struct Case {
+    const char* factor;  // as the table file holds it
+    long double typed;
+    const char* shown;   // the result at 18 significant digits
+  };
+  // Expected texts: the exact products (Python fractions) rounded to 15 significant digits.
+  const Case cases[] = {
+      {"1.60934400000000E+0005", 1, "160934.4"},  // 1 mile in centimeter, not 160934.39999999999
+      {"1.60934400000000E+0005", 3, "482803.2"},
+      {"3.93700787401575E+0001", 2, "78.740157480315"},
+      {"3.33333333333333E-0001", 1, "0.333333333333333"},
+      {"9.46073047258080E+0015", 2.5L, "23651826181452000"},
+      {"1.00000000000000E-4000", 3, "3e-4000"},     // beyond a double's range
+      {"6.21371192237334E-0004", 1609.344L, "1"},  // exactly 1.000000000000000048896
+  };
+  for (const auto& c : cases) {
+    const std::string text = std::string("1\nC\n2\na\nb\n1 1\n") + c.factor + " 1\n";  // factor[a][b]
+    const auto read = ReadUnitTable(text);
+    ASSERT_EQ(read.Table.Categories.size(), 1u) << c.factor;
+    ASSERT_EQ(read.Table.Categories[0].Units.size(), 2u) << c.factor;
+    const auto results = ConvertByFactors(read.Table.Categories[0], 0, c.typed);
+    ASSERT_EQ(results[1].Kind, TUnitResult::Value) << c.factor;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.18Lg", results[1].Number);
+    EXPECT_STREQ(shown, c.shown) << c.factor;
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace {
 TEST(UnitTableWriterTest, FactorsFillTheirFieldOf23Characters)
 {
   struct Case {
-    double value;
+    long double value;
     const char* field;
   };
   const Case cases[] = {
@@ -34,9 +35,12 @@ TEST(UnitTableWriterTest, FactorsFillTheirFieldOf23Characters)
       {std::numeric_limits<double>::max(), " 1.79769313486232E+0308"},
       {std::numeric_limits<double>::quiet_NaN(), " 0.00000000000000E+0000"},
       {-std::numeric_limits<double>::infinity(), " 0.00000000000000E+0000"},
+      {160934.4L, " 1.60934400000000E+0005"},  // an extended value beyond a double's range and digits
+      {1e-4000L, " 1.00000000000000E-4000"},
+      {3.08567758149136727891393795e16L, " 3.08567758149137E+0016"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FormatTableFactor(c.value), c.field) << c.value;
+    EXPECT_EQ(FormatTableFactor(c.value), c.field) << static_cast<double>(c.value);
     EXPECT_EQ(FormatTableFactor(c.value).size(), 23u);
   }
 }
@@ -62,7 +66,7 @@ TEST(UnitTableWriterTest, AWrittenTableReadsBackWhole)
   EXPECT_EQ(read.Table.Categories[1].Name, "Empty");
   EXPECT_TRUE(read.Table.Categories[1].Units.empty());
   EXPECT_EQ(read.Table.Categories[2].Name, "Mass");
-  EXPECT_EQ(read.Table.Categories[2].Factors, (std::vector<std::vector<double>>{{1}}));
+  EXPECT_EQ(read.Table.Categories[2].Factors, (std::vector<std::vector<long double>>{{1}}));
 }
 
 TEST(UnitTableWriterTest, HostileNamesAndRaggedFactorsStillWriteAReadableTable)
@@ -78,7 +82,7 @@ TEST(UnitTableWriterTest, HostileNamesAndRaggedFactorsStillWriteAReadableTable)
   const TUnitCategory& first = read.Table.Categories[0];
   EXPECT_EQ(first.Name, "Two  lines ");
   EXPECT_EQ(first.Units, (std::vector<std::string>{"a b", "c d", "e"}));
-  EXPECT_EQ(first.Factors, (std::vector<std::vector<double>>{{1, 2, 0}, {0, 1, 0}, {0, 0, 1}}));
+  EXPECT_EQ(first.Factors, (std::vector<std::vector<long double>>{{1, 2, 0}, {0, 1, 0}, {0, 0, 1}}));
   EXPECT_EQ(read.Table.Categories[1].Name, "After");
 }
 
@@ -126,7 +130,7 @@ TEST(UnitFactorEntryTest, EntriesAreNumbersOrExpressionsEvaluatedApartWithoutQue
 
   struct Case {
     const char* text;
-    engine::Extended value;
+    std::optional<engine::Extended> value;  // none: refused
   };
   const Case cases[] = {
       {"0.3048", 0.3048L},
@@ -134,15 +138,20 @@ TEST(UnitFactorEntryTest, EntriesAreNumbersOrExpressionsEvaluatedApartWithoutQue
       {"1/3", 1.0L / 3},
       {"2*3+1", 7},
       {"(x=5)*2", 10},  // the assignment stays in the copy
-      {"x*2", 0},       // x unknown: nobody is asked, it counts 0
-      {"abc", 0},
-      {"", 0},
+      {"1e400", 1e400L},  // beyond a double, an extended factor
+      {"", 0},          // 0: a factor not known
       {"0", 0},
-      {"1/0", 0},
-      {"1e400", 0},     // beyond a double
-      {"10^400", 0},
-      {"1\r\n2", 0},    // a control character
-      {"1\x7f", 0},
+      {"-0", 0},
+      {"x*2", std::nullopt},  // x unknown: nobody is asked, it does not evaluate
+      {"abc", std::nullopt},
+      {"1/0", std::nullopt},
+      {"-1.5", std::nullopt},  // a factor is positive
+      {"-2*3", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"1e-4940", std::nullopt},  // its reciprocal overflows
+      {"1\r\n2", std::nullopt},  // a control character
+      {"1\x7f", std::nullopt},
   };
   TFactorReader reader;
   for (const auto& c : cases)
