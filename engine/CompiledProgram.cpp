@@ -3,144 +3,91 @@
 #include "engine/BuiltinFunctions.h"
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
-#include "engine/Variables.h"
+#include "engine/ProgramOperations.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace engine {
 
-namespace {
-
-// What the text evaluator rejects after + - * / % and the postfix squares.
-bool InRange(Extended value)
-{
-  return !std::isnan(value) && !std::isinf(value);
-}
-
-}  // namespace
-
 bool RunProgram(const TCompiledProgram& program, Extended& value)
 {
-  std::array<Extended, MaxProgramStack> stack;
-  int top = -1;
+  std::array<Extended, ProgramSlotCount> slots;
+  // The state of the current context, fetched once for the whole program.
+  TContextState& state = CurrentState();
+  for (const int i : program.Loaded) {
+    if (state.VarValues[i] == UndefinedValue)
+      return false;
+    slots[VariableSlot(i)] = state.VarValues[i];
+  }
+  std::copy(program.Constants.begin(), program.Constants.end(), slots.begin() + FirstConstantSlot);
   // sin and cos of the variables computed so far, by variable.
   std::array<Extended, VariableCount + 1> sines;
   std::array<Extended, VariableCount + 1> cosines;
   unsigned circularDone = 0;
-  // The state of the current context, fetched once for the whole program.
-  TContextState& state = CurrentState();
-  for (const TProgramStep& step : program.Steps) {
-    switch (step.Step) {
-    case TStep::Constant:
-      stack[++top] = step.Constant;
-      break;
-    case TStep::Variable:
-      if (state.VarValues[step.Index] == UndefinedValue)
-        return false;
-      stack[++top] = state.VarValues[step.Index];
-      break;
-    case TStep::Negate:
-      stack[top] *= -1;
-      break;
-    case TStep::Add:
-      --top;
-      stack[top] = stack[top] + stack[top + 1];
-      if (!InRange(stack[top]))
+  for (const TInstruction& instruction : program.Code) {
+    Extended& result = slots[instruction.Target];
+    switch (instruction.Op) {
+    case TOp::Add:
+    case TOp::Subtract:
+    case TOp::Multiply:
+    case TOp::Divide:
+    case TOp::Percent:
+      if (!Arithmetic(instruction.Op, slots[instruction.Left], slots[instruction.Right], result))
         return false;
       break;
-    case TStep::Subtract:
-      --top;
-      stack[top] = stack[top] - stack[top + 1];
-      if (!InRange(stack[top]))
+    case TOp::Negate:
+    case TOp::Square:
+    case TOp::Root:
+    case TOp::Cube:
+      if (!Postfix(instruction.Op, slots[instruction.Left], result))
         return false;
       break;
-    case TStep::Multiply:
-      --top;
-      stack[top] *= stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Divide:
-      --top;
-      if (stack[top + 1] == 0)
-        return false;
-      stack[top] /= stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Percent:
-      --top;
-      stack[top] = stack[top] * stack[top + 1] / 100;
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Power:
-      --top;
-      stack[top] = EvalPower(stack[top], stack[top + 1]);
+    case TOp::Power:
+      result = EvalPower(slots[instruction.Left], slots[instruction.Right]);
       if (state.ErrorFlag)
         return false;
       break;
-    case TStep::WholePower:
-      stack[top] = EvalWholePower(stack[top], step.Index);
-      if (state.ErrorFlag)
-        return false;
-      break;
-    case TStep::Square:
-      stack[top] *= stack[top];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Root:
-      if (stack[top] < 0)
-        return false;
-      stack[top] = std::sqrt(stack[top]);
-      break;
-    case TStep::Cube:
-      stack[top] = stack[top] * stack[top] * stack[top];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Call: {
-      Extended x = 0;
-      Extended y = UndefinedValue;
-      if (step.Arguments == 0) {
-        ++top;
-      } else {
-        top -= step.Arguments - 1;
-        x = stack[top];
-        if (step.Arguments > 1)
-          y = stack[top + 1];
+    case TOp::WholePower: {
+      const Extended base = slots[instruction.Left];
+      if (!MultipliedWholePower(base, instruction.Index, result)) {
+        result = EvalWholePower(base, instruction.Index);
+        if (state.ErrorFlag)
+          return false;
       }
-      stack[top] = CallBuiltinFunction(step.Index, x, y);
+      break;
+    }
+    case TOp::Call: {
+      Extended x = instruction.Arguments > 0 ? slots[instruction.Left] : 0;
+      const Extended y = instruction.Arguments > 1 ? slots[instruction.Right] : UndefinedValue;
+      result = CallBuiltinFunction(instruction.Index, x, y);
       if (state.ErrorFlag)
         return false;
       break;
     }
-    case TStep::SineOfVariable:
-    case TStep::CosineOfVariable: {
-      const int i = step.Index;
+    case TOp::SineOfVariable:
+    case TOp::CosineOfVariable: {
+      const int i = instruction.Index;
       state.ErrorCode = 0;
       if ((circularDone & (1u << i)) == 0) {
-        if (state.VarValues[i] == UndefinedValue)
-          return false;
-        SineAndCosine(state.VarValues[i], sines[i], cosines[i]);
+        SineAndCosine(slots[VariableSlot(i)], sines[i], cosines[i]);
         if (state.ErrorFlag)
           return false;
         circularDone |= 1u << i;
       }
-      stack[++top] = step.Step == TStep::SineOfVariable ? sines[i] : cosines[i];
+      result = instruction.Op == TOp::SineOfVariable ? sines[i] : cosines[i];
       break;
     }
-    case TStep::Direct:
+    case TOp::Direct:
       state.ErrorCode = 0;
-      stack[top] = step.Function(stack[top]);
-      if (state.ErrorFlag || !InRange(stack[top]))
+      result = instruction.Function(slots[instruction.Left]);
+      if (state.ErrorFlag || !InRange(result))
         return false;
       break;
     }
   }
-  value = stack[0];
+  value = slots[program.Result];
   return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// A flat program of an expression over the variables: postfix steps over a value stack, run at
-// many points. A step that would record an error makes the run fail; the caller then evaluates the
-// text to obtain the error exactly.
+// A flat program of an expression over the variables, run at many points. Each instruction reads its
+// operands from slots and writes its result to a slot: the intermediate results, one slot per
+// variable (loaded once per run) and the constants. An instruction that would record an error makes
+// the run fail; the caller then evaluates the text to obtain the error exactly.
 
 #include "engine/BuiltinFunctions.h"
 #include "engine/Extended.h"
+#include "engine/VariableSlots.h"
 
 #include <cstdint>
 #include <string>
@@ -12,43 +14,52 @@
 
 namespace engine {
 
-enum class TStep : std::uint8_t {
-  Constant,  // push Constant
-  Variable,  // push the value of variable Index (1..10)
-  Negate,    // a sign: top *= -1
+enum class TOp : std::uint8_t {
+  Negate,  // a sign: Left * -1
   Add,
   Subtract,
   Multiply,
   Divide,
-  Percent,   // a * b / 100
+  Percent,  // Left * Right / 100
   Power,
-  WholePower,  // top to the whole power Index (SmallWholeExponent), the exponent a constant
+  WholePower,  // Left to the whole power Index (SmallWholeExponent), the exponent a constant
   Square,
   Root,
   Cube,
-  Call,      // built-in Index with Arguments (0, 1 or 2) values from the stack
-  Direct,    // built-in Index of one value through Function
-  SineOfVariable,    // push sin of variable Index; its cosine is kept for a CosineOfVariable
+  Call,    // built-in Index with Arguments (0, 1 or 2) values: Left, Right
+  Direct,  // built-in Index of Left through Function
+  SineOfVariable,    // sin of variable Index; its cosine is kept for a CosineOfVariable
   CosineOfVariable,  // the same for cos
 };
 
-struct TProgramStep {
-  TStep Step = TStep::Constant;
+struct TInstruction {
+  TOp Op = TOp::Negate;
   std::uint8_t Arguments = 0;
+  std::uint16_t Target = 0;
+  std::uint16_t Left = 0;
+  std::uint16_t Right = 0;
   int Index = 0;
-  Extended Constant = 0;
   TDirectFunction Function = nullptr;
 };
 
+// The slots: intermediate results, then the variables 1..VariableCount, then the constants.
 inline constexpr int MaxProgramStack = 64;
+inline constexpr int MaxProgramConstants = 256;
+inline constexpr int VariableSlot(int variable) { return MaxProgramStack + variable; }
+inline constexpr int FirstConstantSlot = VariableSlot(VariableCount + 1);
+inline constexpr int ProgramSlotCount = FirstConstantSlot + MaxProgramConstants;
 
 struct TCompiledProgram {
-  std::vector<TProgramStep> Steps;
-  std::vector<int> VariableReads;  // in reading order, as the text evaluator records them
-  std::vector<std::string> ReadNames;  // their names, recorded as they stand after each run
+  std::vector<TInstruction> Code;
+  std::vector<Extended> Constants;  // the slots from FirstConstantSlot on
+  std::vector<int> Loaded;          // the variables read, each once
+  std::uint16_t Result = 0;         // the slot of the value
+  std::vector<int> VariableReads;   // in reading order, as the text evaluator records them
+  std::string ReadNames;            // their names, a letter each
+  int CallDepth = 0;                // the deepest user-function call compiled in
 };
 
-// Runs the program at the current variable values. False when a step fails (an undefined
+// Runs the program at the current variable values. False when an instruction fails (an undefined
 // variable, an arithmetic or function error); the error state may then hold a partial record.
 bool RunProgram(const TCompiledProgram& program, Extended& value);
 

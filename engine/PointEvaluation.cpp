@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/ExpressionCompiler.h"
+#include "engine/UserFunctions.h"
 #include "engine/Variables.h"
 
 #include <algorithm>
@@ -41,28 +42,35 @@ struct TSavedErrorState {
   Extended Last;
 };
 
-// Where the recorded list ends with a record of these names (a value for every name), or npos.
-std::size_t RecordAtEnd(const std::vector<std::string>& names, const std::vector<std::string>& recorded,
-                        const std::vector<Extended>& values)
+// Whether the recorded list ends with the names read, a letter each.
+bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
 {
-  const std::size_t size = recorded.size();
-  if (size != values.size() || size < names.size() ||
-      !std::equal(names.begin(), names.end(), recorded.end() - static_cast<std::ptrdiff_t>(names.size())))
-    return std::string::npos;
-  return size - names.size();
+  if (recorded.size() < letters.size())
+    return false;
+  auto name = recorded.end() - static_cast<std::ptrdiff_t>(letters.size());
+  for (const char letter : letters) {
+    if (name->size() != 1 || name->front() != letter)
+      return false;
+    ++name;
+  }
+  return true;
 }
 
 // The variables a program read, as RecordUsedVariable at each read; a record of the same names at
 // the end of the list, the one of the point before, takes the new values instead.
 void RecordReads(const TCompiledProgram& program, TContextState& state)
 {
+  const std::size_t count = program.VariableReads.size();
+  if (count == 0)
+    return;
   std::vector<std::string>& names = state.UsedVarNames;
   std::vector<Extended>& values = state.UsedVarValues;
-  std::size_t at = RecordAtEnd(program.ReadNames, names, values);
-  if (at == std::string::npos) {
+  std::size_t at = values.size() - count;
+  if (names.size() != values.size() || !EndsWithNames(names, program.ReadNames)) {
     at = values.size();
-    names.insert(names.end(), program.ReadNames.begin(), program.ReadNames.end());
-    values.resize(at + program.VariableReads.size());
+    for (const char letter : program.ReadNames)
+      names.emplace_back(1, letter);
+    values.resize(at + count);
   }
   const auto& current = state.VarValues;
   for (const int i : program.VariableReads)
@@ -89,6 +97,14 @@ void DropRecordBefore(std::size_t start)
   values.erase(firstValue, firstValue + static_cast<std::ptrdiff_t>(length));
 }
 
+// Where the text evaluator would stop at a limit (the depth of calls or operands) or at the stop
+// button in a user function, it evaluates the text itself.
+bool WithinLimits(const TCompiledProgram& program, const TContextState& state)
+{
+  return state.NestingDepth + MaxCompiledNesting <= MaxNestingDepth &&
+         (program.CallDepth == 0 || (state.CallDepth + program.CallDepth <= MaxUserFunctionDepth && state.StopFlag == 0));
+}
+
 }  // namespace
 
 TPointEvaluation::TPointEvaluation(std::string text) : text_(std::move(text))
@@ -112,7 +128,7 @@ bool TPointEvaluation::RunCompiled(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
   TContextState& state = CurrentState();
-  if (!compiled_ || state.NumberBase != nbDecimal)
+  if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program_, state))
     return false;
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
