@@ -1,8 +1,10 @@
 #pragma once
-// A flat program of an expression over the variables, run at many points. Each instruction reads its
-// operands from slots and writes its result to a slot: the intermediate results, one slot per
-// variable (loaded once per run) and the constants. An instruction that would record an error makes
-// the run fail; the caller then evaluates the text to obtain the error exactly.
+// A flat program of an expression over the variables, run at many points. Each instruction takes its
+// operands from the accumulator (the result of the instruction before) or from slots: the
+// intermediate results, one slot per variable (loaded once per run) and the constants. Its result
+// goes to the accumulator and, where a later instruction reads it from there, to its slot. An
+// instruction that would record an error makes the run fail; the caller then evaluates the text to
+// obtain the error exactly.
 
 #include "engine/BuiltinFunctions.h"
 #include "engine/Extended.h"
@@ -32,12 +34,27 @@ enum class TOp : std::uint8_t {
   CosineOfVariable,  // the same for cos
 };
 
+// Where an instruction's operands come from: the accumulator or the slots Left and Right.
+enum class TOperands : std::uint8_t {
+  None,
+  Accumulator,
+  Slot,
+  AccumulatorSlot,
+  SlotAccumulator,
+  SlotSlot,
+};
+
 struct TInstruction {
   TOp Op = TOp::Negate;
   std::uint8_t Arguments = 0;
   std::uint16_t Target = 0;
   std::uint16_t Left = 0;
   std::uint16_t Right = 0;
+  // + - * / % ² ³: the result is checked for the Extended range. Only where it meets an operation
+  // that could lose a NaN or an infinity: the others carry it on to a check further on.
+  bool Checked = false;
+  TOperands Operands = TOperands::None;
+  bool Store = false;  // the result also goes to slot Target
   int Index = 0;
   TDirectFunction Function = nullptr;
 };
@@ -54,6 +71,7 @@ struct TCompiledProgram {
   std::vector<Extended> Constants;  // the slots from FirstConstantSlot on
   std::vector<int> Loaded;          // the variables read, each once
   std::uint16_t Result = 0;         // the slot of the value
+  bool ResultInAccumulator = false; // the value is the last instruction's result
   std::vector<int> VariableReads;   // in reading order, as the text evaluator records them
   std::string ReadNames;            // their names, a letter each
   int CallDepth = 0;                // the deepest user-function call compiled in

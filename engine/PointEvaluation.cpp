@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/ExpressionCompiler.h"
+#include "engine/ProgramOperations.h"
 #include "engine/UserFunctions.h"
 #include "engine/Variables.h"
 
@@ -20,9 +21,9 @@ namespace {
 // The state a failed run may have touched, put back before the text evaluator runs.
 struct TSavedErrorState {
   explicit TSavedErrorState(TContextState& state)
-      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan),
-        Last(state.LastResult)
+      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan)
   {
+    CopyValue(Last, state.LastResult);
   }
 
   void Restore() const
@@ -31,7 +32,7 @@ struct TSavedErrorState {
     State.ErrorCode = Code;
     State.ErrorPos = Pos;
     State.ErrorSpan = Span;
-    State.LastResult = Last;
+    CopyValue(State.LastResult, Last);
   }
 
   TContextState& State;
@@ -39,7 +40,7 @@ struct TSavedErrorState {
   int Code;
   int Pos;
   int Span;
-  Extended Last;
+  Extended Last = 0;
 };
 
 // Whether the recorded list ends with the names read, a letter each.
@@ -74,7 +75,7 @@ void RecordReads(const TCompiledProgram& program, TContextState& state)
   }
   const auto& current = state.VarValues;
   for (const int i : program.VariableReads)
-    values[at++] = current[i];
+    CopyValue(values[at++], current[i]);
 }
 
 // After the text evaluator recorded from start on: a record of the same names just before, the one
@@ -132,8 +133,7 @@ bool TPointEvaluation::RunCompiled(Extended& value) const
     return false;
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
-  Extended result = 0;
-  if (!RunProgram(program_, result)) {
+  if (!RunProgram(program_, value)) {
     saved.Restore();
     return false;
   }
@@ -141,7 +141,6 @@ bool TPointEvaluation::RunCompiled(Extended& value) const
   RecordReads(program_, state);
   if (!program_.VariableReads.empty())
     state.CurrentVarIndex = program_.VariableReads.back();
-  value = result;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionTable.h"
+#include "engine/ProgramOperands.h"
 #include "engine/ProgramOperations.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ bool TProgramBuilder::Unary(TOp op)
 {
   if (TopIsConstant()) {
     Extended folded = 0;
-    if (Postfix(op, TopConstant(), folded)) {
+    if (Postfix(op, TopConstant(), folded) && InRange(folded)) {
       stack_.pop_back();
       return Constant(folded);
     }
@@ -109,7 +110,7 @@ bool TProgramBuilder::Binary(TOp op)
       done = !ErrorFlag;
       ErrorFlag = false;
     } else {
-      done = Arithmetic(op, a, b, folded);
+      done = Arithmetic(op, a, b, folded) && InRange(folded);
     }
     if (done) {
       stack_.resize(stack_.size() - 2);
@@ -175,7 +176,9 @@ bool TProgramBuilder::Finish()
   if (stack_.size() != 1)
     return false;
   program_.Result = stack_.back().Slot;
+  CheckSource(program_.Result);
   JoinSineAndCosine(program_.Code);
+  PlaceOperands(program_);
   return true;
 }
 
@@ -192,18 +195,36 @@ void TProgramBuilder::Release(const TOperand& operand)
     busy_ &= ~(std::uint64_t{1} << operand.Slot);
 }
 
+void TProgramBuilder::CheckSource(int slot)
+{
+  if (slot < MaxProgramStack && source_[slot] >= 0)
+    program_.Code[static_cast<std::size_t>(source_[slot])].Checked = true;
+}
+
 // The instruction takes its operands (Arguments of them, one for the unary operations) and writes
-// its result to a free intermediate slot, which may be one it took.
+// its result to a free intermediate slot, which may be one it took. A NaN or an infinity in an
+// operand of + - * % ² ³ and the sign, or in the dividend, stays one in the result; every other
+// operand has its source checked.
 bool TProgramBuilder::Emit(TInstruction instruction)
 {
-  const bool unary = instruction.Op != TOp::Call && instruction.Op != TOp::Direct && instruction.Arguments == 0;
+  const TOp op = instruction.Op;
+  const bool unary = op != TOp::Call && op != TOp::Direct && instruction.Arguments == 0;
   const std::size_t taken = unary ? 1 : instruction.Arguments;
+  const bool carries = op == TOp::Add || op == TOp::Subtract || op == TOp::Multiply || op == TOp::Percent ||
+                       op == TOp::Square || op == TOp::Cube || op == TOp::Negate;
+  const bool checkable = (carries && op != TOp::Negate) || op == TOp::Divide;
+  if (!carries && taken > 0 && op != TOp::Divide)
+    CheckSource(instruction.Left);
+  if (!carries && taken > 1)
+    CheckSource(instruction.Right);
+  const int source = op == TOp::Negate ? SourceOf(instruction.Left) : -1;
   for (std::size_t k = 0; k < taken; ++k)
     Release(Take());
   if (busy_ == ~std::uint64_t{0} || program_.Code.size() == MaxProgramLength)
     return false;
   const int slot = std::countr_one(busy_);
   busy_ |= std::uint64_t{1} << slot;
+  source_[slot] = checkable ? static_cast<int>(program_.Code.size()) : source;
   instruction.Target = static_cast<std::uint16_t>(slot);
   program_.Code.push_back(instruction);
   stack_.push_back({instruction.Target, true});

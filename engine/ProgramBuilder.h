@@ -5,6 +5,7 @@
 
 #include "engine/CompiledProgram.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,7 +21,7 @@ struct TOperand {
 
 class TProgramBuilder {
 public:
-  explicit TProgramBuilder(TCompiledProgram& program) : program_(program) {}
+  explicit TProgramBuilder(TCompiledProgram& program) : program_(program) { source_.fill(-1); }
 
   bool Constant(Extended value);
   // A read of variable 1..VariableCount, recorded as the text evaluator records it.
@@ -52,10 +53,15 @@ private:
   TOperand Take();
   void Release(const TOperand& operand);
   bool Emit(TInstruction instruction);
+  // The instruction whose check covers the value in a slot, or -1.
+  int SourceOf(int slot) const { return slot < MaxProgramStack ? source_[slot] : -1; }
+  // The value in a slot meets an operation that could lose a NaN or an infinity: its source checks it.
+  void CheckSource(int slot);
 
   TCompiledProgram& program_;
   std::vector<TOperand> stack_;
   std::uint64_t busy_ = 0;  // the intermediate slots in use, a bit each
+  std::array<int, MaxProgramStack> source_{};  // of each intermediate slot (SourceOf)
 };
 
 }  // namespace engine

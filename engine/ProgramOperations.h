@@ -6,6 +6,8 @@
 #include "engine/Extended.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -16,7 +18,27 @@ inline bool InRange(Extended value)
   return std::fabs(value) <= MaxResultValue;
 }
 
-// a op b for + - * / %; false where the text evaluator records an error.
+// Copies a value by its bytes: integer moves cost less than the 80-bit load and store.
+inline void CopyValue(Extended& to, const Extended& from)
+{
+  std::memcpy(&to, &from, sizeof(Extended));
+}
+
+// A variable's value a program runs on: defined, neither a NaN nor an infinity (a NaN or an infinity
+// would pass the unchecked operations, where the text evaluator stops at it). Read from its bits.
+inline bool UsableValue(const Extended& value)
+{
+  constexpr int ValueBytes = 10;  // the 64-bit mantissa and the sign with the exponent
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
+  if ((signAndExponent & 0x7fff) == 0x7fff)
+    return false;
+  static constexpr Extended Undefined = UndefinedValue;
+  return std::memcmp(&value, &Undefined, ValueBytes) != 0;
+}
+
+// a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out
+// of range (InRange).
 inline bool Arithmetic(TOp op, Extended a, Extended b, Extended& result)
 {
   switch (op) {
@@ -38,10 +60,11 @@ inline bool Arithmetic(TOp op, Extended a, Extended b, Extended& result)
     result = a * b / 100;
     break;
   }
-  return InRange(result);
+  return true;
 }
 
-// The sign and the postfix ², root and ³; false where the text evaluator records an error.
+// The sign and the postfix ², root and ³; false for the root of a negative number. The text
+// evaluator also rejects a square or a cube out of range (InRange).
 inline bool Postfix(TOp op, Extended a, Extended& result)
 {
   switch (op) {
@@ -50,7 +73,7 @@ inline bool Postfix(TOp op, Extended a, Extended& result)
     return true;
   case TOp::Square:
     result = a * a;
-    return InRange(result);
+    return true;
   case TOp::Root:
     if (a < 0)
       return false;
@@ -58,7 +81,7 @@ inline bool Postfix(TOp op, Extended a, Extended& result)
     return true;
   default:
     result = a * a * a;
-    return InRange(result);
+    return true;
   }
 }
 

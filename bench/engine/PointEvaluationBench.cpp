@@ -91,7 +91,7 @@ void BM_PointCompiled(benchmark::State& state)
   const std::string text = Rows[state.range(0)].Text;
   const engine::TPointEvaluation evaluation(text);
   Extended value = 0;
-  bool failed = !evaluation.Compiled();
+  bool failed = false;
   long k = 0;
   for (auto _ : state) {
     SetPoint(k++);
@@ -101,8 +101,8 @@ void BM_PointCompiled(benchmark::State& state)
       TGridSetup::ClearRecord();
   }
   if (failed)
-    state.SkipWithError(("not compiled or an error in " + text).c_str());
-  state.SetLabel(text);
+    state.SkipWithError(("error in " + text).c_str());
+  state.SetLabel(text + (evaluation.Compiled() ? "" : " (not compiled)"));
 }
 
 template <int Row>

@@ -82,6 +82,9 @@ TEST_F(PointEvaluationTest, ErrorsAtAPointAreTheTextEvaluatorsErrors)
       {"2 ^ (x * y)", 100, 100000},  {"gamma(x)", -2, 0},           {"y / x", 0, 3},
       {"x\xB3 * y\xB3", 1e2000L, 2}, {"arcsin(x) + y", 2, 0},       {"x + y", UndefinedValue, 1},
       {"sqrt(x)", -1, 0},            {"exp(x) - exp(y)", 1e5L, 1e5L},
+      // An overflow that a later operation would hide: a divisor, an exponent, a function's argument.
+      {"1 / (-(x * 1E4000))", 1e1000L, 0}, {"exp(-(x * 1E4000)^2)", 1e1000L, 0}, {"(x * y)^-2", 1e3000L, 1e3000L},
+      {"arctan(x\xB3 * y)", 1e2000L, 2},  {"0 * (x * y)", 1e3000L, 1e3000L},  {"2 ^ (y - x * x)", 1e3000L, 0},
   };
   for (const Case& c : cases) {
     const TPointEvaluation evaluation(c.text);
