@@ -13,11 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr int Key(TOp op, TOperands operands)
-{
-  return static_cast<int>(op) * 8 + static_cast<int>(operands);
-}
-
 // The operands of any instruction, wherever they come from.
 Extended LeftOperand(const TInstruction& instruction, Extended accumulator, const Extended* slots)
 {
@@ -51,11 +46,22 @@ bool PostfixStep(Extended a, bool checked, Extended& accumulator)
   return !checked || InRange(result);
 }
 
-bool WholePowerStep(Extended base, int n, const TContextState& state, Extended& accumulator)
+// Where the multiplications leave the normal range, EvalWholePower decides; out of line, so that the
+// fast path keeps its operand in a register.
+[[gnu::noinline]] Extended WholePowerByEvaluator(Extended base, int n)
 {
-  if (MultipliedWholePower(base, n, accumulator))
+  return EvalWholePower(base, n);
+}
+
+template <int N>
+bool WholePowerStep(Extended base, const TContextState& state, Extended& accumulator)
+{
+  Extended power = 0;
+  if (MultipliedWholePower(base, N, power)) {
+    accumulator = power;
     return true;
-  accumulator = EvalWholePower(base, n);
+  }
+  accumulator = WholePowerByEvaluator(base, N);
   return !state.ErrorFlag;
 }
 
@@ -66,25 +72,26 @@ struct TCircularValues {
   unsigned Done = 0;
 };
 
-// The operations that call out (where the accumulator is spilled anyway) and the root.
-bool CallingStep(const TInstruction& instruction, const Extended* slots, TContextState& state,
-                 TCircularValues& circular, Extended& accumulator)
+// The operations that call out, the percentage, the root and the other whole powers. The
+// accumulator comes by value: its address taken would keep it in memory throughout the run.
+bool CallingStep(const TInstruction& instruction, Extended accumulator, const Extended* slots,
+                 TContextState& state, TCircularValues& circular, Extended& result)
 {
   const Extended a = instruction.Operands == TOperands::None ? 0 : LeftOperand(instruction, accumulator, slots);
   switch (instruction.Op) {
   case TOp::Power:
-    accumulator = EvalPower(a, RightOperand(instruction, accumulator, slots));
+    result = EvalPower(a, RightOperand(instruction, accumulator, slots));
     return !state.ErrorFlag;
   case TOp::Call: {
     Extended x = a;
     const Extended y = instruction.Arguments > 1 ? RightOperand(instruction, accumulator, slots) : UndefinedValue;
-    accumulator = CallBuiltinFunction(instruction.Index, x, y);
+    result = CallBuiltinFunction(instruction.Index, x, y);
     return !state.ErrorFlag;
   }
   case TOp::Direct:
     state.ErrorCode = 0;
-    accumulator = instruction.Function(a);
-    return !state.ErrorFlag && InRange(accumulator);
+    result = instruction.Function(a);
+    return !state.ErrorFlag && InRange(result);
   case TOp::SineOfVariable:
   case TOp::CosineOfVariable: {
     const int i = instruction.Index;
@@ -95,15 +102,19 @@ bool CallingStep(const TInstruction& instruction, const Extended* slots, TContex
         return false;
       circular.Done |= 1u << i;
     }
-    accumulator = instruction.Op == TOp::SineOfVariable ? circular.Sines[i] : circular.Cosines[i];
+    result = instruction.Op == TOp::SineOfVariable ? circular.Sines[i] : circular.Cosines[i];
     return true;
   }
+  case TOp::Percent:
+    return ArithmeticStep<TOp::Percent>(a, RightOperand(instruction, accumulator, slots), instruction.Checked,
+                                        result);
   case TOp::Root:
-    return PostfixStep<TOp::Root>(a, false, accumulator);
+    return PostfixStep<TOp::Root>(a, false, result);
   case TOp::WholePower:
-    return WholePowerStep(a, instruction.Index, state, accumulator);
-  default:
-    return PostfixStep<TOp::Negate>(a, false, accumulator);
+    result = EvalWholePower(a, instruction.Index);
+    return !state.ErrorFlag;
+  default:  // the arithmetic dispatched in RunProgram
+    return false;
   }
 }
 
@@ -124,80 +135,87 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
     CopyValue(*constant++, c);
   TCircularValues circular;
   Extended accumulator = 0;
-  // The arithmetic is spelled out for each place of its operands, so that the accumulator stays in
-  // a register; the rest goes through CallingStep.
   for (const TInstruction& in : program.Code) {
     bool done = true;
-    switch (Key(in.Op, in.Operands)) {
-    case Key(TOp::Add, TOperands::AccumulatorSlot):
+    switch (in.Dispatch) {
+    case TDispatch::AddAccumulatorSlot:
       done = ArithmeticStep<TOp::Add>(accumulator, slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Add, TOperands::SlotAccumulator):
+    case TDispatch::AddSlotAccumulator:
       done = ArithmeticStep<TOp::Add>(slots[in.Left], accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Add, TOperands::SlotSlot):
+    case TDispatch::AddSlotSlot:
       done = ArithmeticStep<TOp::Add>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Subtract, TOperands::AccumulatorSlot):
+    case TDispatch::SubtractAccumulatorSlot:
       done = ArithmeticStep<TOp::Subtract>(accumulator, slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Subtract, TOperands::SlotAccumulator):
+    case TDispatch::SubtractSlotAccumulator:
       done = ArithmeticStep<TOp::Subtract>(slots[in.Left], accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Subtract, TOperands::SlotSlot):
+    case TDispatch::SubtractSlotSlot:
       done = ArithmeticStep<TOp::Subtract>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Multiply, TOperands::AccumulatorSlot):
+    case TDispatch::MultiplyAccumulatorSlot:
       done = ArithmeticStep<TOp::Multiply>(accumulator, slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Multiply, TOperands::SlotAccumulator):
+    case TDispatch::MultiplySlotAccumulator:
       done = ArithmeticStep<TOp::Multiply>(slots[in.Left], accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Multiply, TOperands::SlotSlot):
+    case TDispatch::MultiplySlotSlot:
       done = ArithmeticStep<TOp::Multiply>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Divide, TOperands::AccumulatorSlot):
+    case TDispatch::DivideAccumulatorSlot:
       done = ArithmeticStep<TOp::Divide>(accumulator, slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Divide, TOperands::SlotAccumulator):
+    case TDispatch::DivideSlotAccumulator:
       done = ArithmeticStep<TOp::Divide>(slots[in.Left], accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Divide, TOperands::SlotSlot):
+    case TDispatch::DivideSlotSlot:
       done = ArithmeticStep<TOp::Divide>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
       break;
-    case Key(TOp::Percent, TOperands::AccumulatorSlot):
-    case Key(TOp::Percent, TOperands::SlotAccumulator):
-    case Key(TOp::Percent, TOperands::SlotSlot):
-      done = ArithmeticStep<TOp::Percent>(LeftOperand(in, accumulator, slots.data()),
-                                          RightOperand(in, accumulator, slots.data()), in.Checked, accumulator);
-      break;
-    case Key(TOp::Negate, TOperands::Accumulator):
+    case TDispatch::NegateAccumulator:
       accumulator *= -1;
       break;
-    case Key(TOp::Negate, TOperands::Slot):
+    case TDispatch::NegateSlot:
       accumulator = slots[in.Left] * -1;
       break;
-    case Key(TOp::Square, TOperands::Accumulator):
+    case TDispatch::SquareAccumulator:
       done = PostfixStep<TOp::Square>(accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Square, TOperands::Slot):
+    case TDispatch::SquareSlot:
       done = PostfixStep<TOp::Square>(slots[in.Left], in.Checked, accumulator);
       break;
-    case Key(TOp::Cube, TOperands::Accumulator):
+    case TDispatch::CubeAccumulator:
       done = PostfixStep<TOp::Cube>(accumulator, in.Checked, accumulator);
       break;
-    case Key(TOp::Cube, TOperands::Slot):
+    case TDispatch::CubeSlot:
       done = PostfixStep<TOp::Cube>(slots[in.Left], in.Checked, accumulator);
       break;
-    case Key(TOp::WholePower, TOperands::Accumulator):
-      done = WholePowerStep(accumulator, in.Index, state, accumulator);
+    case TDispatch::Power2Accumulator:
+      done = WholePowerStep<2>(accumulator, state, accumulator);
       break;
-    case Key(TOp::WholePower, TOperands::Slot):
-      done = WholePowerStep(slots[in.Left], in.Index, state, accumulator);
+    case TDispatch::Power2Slot:
+      done = WholePowerStep<2>(slots[in.Left], state, accumulator);
       break;
-    default:
-      done = CallingStep(in, slots.data(), state, circular, accumulator);
+    case TDispatch::Power3Accumulator:
+      done = WholePowerStep<3>(accumulator, state, accumulator);
       break;
+    case TDispatch::Power3Slot:
+      done = WholePowerStep<3>(slots[in.Left], state, accumulator);
+      break;
+    case TDispatch::Power4Accumulator:
+      done = WholePowerStep<4>(accumulator, state, accumulator);
+      break;
+    case TDispatch::Power4Slot:
+      done = WholePowerStep<4>(slots[in.Left], state, accumulator);
+      break;
+    case TDispatch::Other: {
+      Extended result = 0;
+      done = CallingStep(in, accumulator, slots.data(), state, circular, result);
+      accumulator = result;
+      break;
+    }
     }
     if (!done)
       return false;

@@ -44,6 +44,36 @@ enum class TOperands : std::uint8_t {
   SlotSlot,
 };
 
+// What the run does for an instruction: the arithmetic for each place of its operands, spelled out so
+// that the accumulator stays in a register, and the rest (Other).
+enum class TDispatch : std::uint8_t {
+  Other,
+  AddAccumulatorSlot,
+  AddSlotAccumulator,
+  AddSlotSlot,
+  SubtractAccumulatorSlot,
+  SubtractSlotAccumulator,
+  SubtractSlotSlot,
+  MultiplyAccumulatorSlot,
+  MultiplySlotAccumulator,
+  MultiplySlotSlot,
+  DivideAccumulatorSlot,
+  DivideSlotAccumulator,
+  DivideSlotSlot,
+  NegateAccumulator,
+  NegateSlot,
+  SquareAccumulator,
+  SquareSlot,
+  CubeAccumulator,
+  CubeSlot,
+  Power2Accumulator,
+  Power2Slot,
+  Power3Accumulator,
+  Power3Slot,
+  Power4Accumulator,
+  Power4Slot,
+};
+
 struct TInstruction {
   TOp Op = TOp::Negate;
   std::uint8_t Arguments = 0;
@@ -55,6 +85,7 @@ struct TInstruction {
   bool Checked = false;
   TOperands Operands = TOperands::None;
   bool Store = false;  // the result also goes to slot Target
+  TDispatch Dispatch = TDispatch::Other;
   int Index = 0;
   TDirectFunction Function = nullptr;
 };

@@ -28,6 +28,50 @@ int OperandCount(const TInstruction& instruction)
   }
 }
 
+// The dispatch of + - * / with their operands in these places.
+TDispatch ArithmeticDispatch(TDispatch first, TOperands operands)
+{
+  const int place = operands == TOperands::AccumulatorSlot ? 0 : operands == TOperands::SlotAccumulator ? 1 : 2;
+  return static_cast<TDispatch>(static_cast<int>(first) + place);
+}
+
+// The dispatch of an operation of one operand, in the accumulator or in a slot.
+TDispatch UnaryDispatch(TDispatch first, TOperands operands)
+{
+  return static_cast<TDispatch>(static_cast<int>(first) + (operands == TOperands::Accumulator ? 0 : 1));
+}
+
+TDispatch DispatchOf(const TInstruction& instruction)
+{
+  const TOperands operands = instruction.Operands;
+  switch (instruction.Op) {
+  case TOp::Add:
+    return ArithmeticDispatch(TDispatch::AddAccumulatorSlot, operands);
+  case TOp::Subtract:
+    return ArithmeticDispatch(TDispatch::SubtractAccumulatorSlot, operands);
+  case TOp::Multiply:
+    return ArithmeticDispatch(TDispatch::MultiplyAccumulatorSlot, operands);
+  case TOp::Divide:
+    return ArithmeticDispatch(TDispatch::DivideAccumulatorSlot, operands);
+  case TOp::Negate:
+    return UnaryDispatch(TDispatch::NegateAccumulator, operands);
+  case TOp::Square:
+    return UnaryDispatch(TDispatch::SquareAccumulator, operands);
+  case TOp::Cube:
+    return UnaryDispatch(TDispatch::CubeAccumulator, operands);
+  case TOp::WholePower:
+    if (instruction.Index == 2)
+      return UnaryDispatch(TDispatch::Power2Accumulator, operands);
+    if (instruction.Index == 3)
+      return UnaryDispatch(TDispatch::Power3Accumulator, operands);
+    if (instruction.Index == 4)
+      return UnaryDispatch(TDispatch::Power4Accumulator, operands);
+    return TDispatch::Other;
+  default:
+    return TDispatch::Other;
+  }
+}
+
 }  // namespace
 
 void PlaceOperands(TCompiledProgram& program)
@@ -62,6 +106,7 @@ void PlaceOperands(TCompiledProgram& program)
       fromSlot(instruction.Left);
       fromSlot(instruction.Right);
     }
+    instruction.Dispatch = DispatchOf(instruction);
     writer[instruction.Target] = static_cast<int>(i);
   }
   program.ResultInAccumulator = !code.empty() && program.Result == code.back().Target;
