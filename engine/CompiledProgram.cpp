@@ -57,12 +57,22 @@ template <int N>
 bool WholePowerStep(Extended base, const TContextState& state, Extended& accumulator)
 {
   Extended power = 0;
-  if (MultipliedWholePower(base, N, power)) {
+  if (MultipliedWholePower<N>(base, power)) {
     accumulator = power;
     return true;
   }
   accumulator = WholePowerByEvaluator(base, N);
   return !state.ErrorFlag;
+}
+
+// The same for a base in a slot, whose exponent is read without the floating-point unit.
+template <int N>
+bool WholePowerOfSlot(const Extended& base, const TContextState& state, Extended& accumulator)
+{
+  if (!WholePowerSafeBase(base))
+    return WholePowerStep<N>(base, state, accumulator);
+  accumulator = WholePowerProduct<N>(base);
+  return true;
 }
 
 // The sines and cosines of the variables computed so far in a run, by variable.
@@ -196,19 +206,19 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
       done = WholePowerStep<2>(accumulator, state, accumulator);
       break;
     case TDispatch::Power2Slot:
-      done = WholePowerStep<2>(slots[in.Left], state, accumulator);
+      done = WholePowerOfSlot<2>(slots[in.Left], state, accumulator);
       break;
     case TDispatch::Power3Accumulator:
       done = WholePowerStep<3>(accumulator, state, accumulator);
       break;
     case TDispatch::Power3Slot:
-      done = WholePowerStep<3>(slots[in.Left], state, accumulator);
+      done = WholePowerOfSlot<3>(slots[in.Left], state, accumulator);
       break;
     case TDispatch::Power4Accumulator:
       done = WholePowerStep<4>(accumulator, state, accumulator);
       break;
     case TDispatch::Power4Slot:
-      done = WholePowerStep<4>(slots[in.Left], state, accumulator);
+      done = WholePowerOfSlot<4>(slots[in.Left], state, accumulator);
       break;
     case TDispatch::Other: {
       Extended result = 0;

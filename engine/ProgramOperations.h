@@ -85,26 +85,41 @@ inline bool Postfix(TOp op, Extended a, Extended& result)
   }
 }
 
-// base^n for n = 2, 3, 4 by the multiplications EvalWholePower does, where their product is a normal
-// number; false elsewhere (EvalWholePower decides there).
-inline bool MultipliedWholePower(Extended base, int n, Extended& result)
+// base^n for n = 2, 3, 4 by the multiplications EvalWholePower does.
+template <int N>
+Extended WholePowerProduct(Extended base)
 {
-  Extended power = 0;
-  if (n == 2) {
-    power = base * base;
-  } else if (n == 3) {
-    power = base * (base * base);
-  } else if (n == 4) {
-    const Extended square = base * base;
-    power = square * square;
-  } else {
-    return false;
-  }
+  static_assert(N >= 2 && N <= 4);
+  if constexpr (N == 2)
+    return base * base;
+  if constexpr (N == 3)
+    return base * (base * base);
+  const Extended square = base * base;
+  return square * square;
+}
+
+// The product where it is a normal number, as EvalWholePower takes it; false elsewhere
+// (EvalWholePower decides there).
+template <int N>
+bool MultipliedWholePower(Extended base, Extended& result)
+{
+  const Extended power = WholePowerProduct<N>(base);
   const Extended magnitude = std::fabs(power);
   if (!(magnitude >= std::numeric_limits<Extended>::min() && magnitude <= MaxResultValue))
     return false;
   result = power;
   return true;
+}
+
+// Whether a base's powers up to the 4th are normal numbers for sure, read from its binary exponent:
+// within 2^-4000 .. 2^4000 (0, a NaN and an infinity are not).
+inline bool WholePowerSafeBase(const Extended& base)
+{
+  constexpr int Bias = 16383;
+  constexpr int Reach = 4000;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&base) + 8, sizeof signAndExponent);
+  return static_cast<unsigned>((signAndExponent & 0x7fff) - (Bias - Reach)) <= 2u * Reach;
 }
 
 }  // namespace engine

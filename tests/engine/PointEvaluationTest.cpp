@@ -104,7 +104,9 @@ TEST_F(PointEvaluationTest, JoinedSineAndCosineAndWholePowersAgreeWithTheText)
       "sin(x)*cos(x)", "cos(y)-sin(y)+sin(x)^2", "sin(x)/cos(x)+cos(x)", "x^2+y^-3+x^4*y^0+x^-4",
       "(x^2)^3+x^1", "2^x+x^2.5",
   };
-  const Extended points[] = {0, 0.5L, -3, 90, 1e10L, 1e300L, 1e-1000L, -1e2000L, 1e4000L, UndefinedValue};
+  const Extended points[] = {0,        0.5L,      -3,         90,         1e10L,         1e300L,        1e-1000L,
+                             -1e2000L, 1e4000L,   0x1p4000L,  0x1p4001L,  -0x1p-4000L,   0x1p-4001L,    0x1p4096L,
+                             0x1p-4096L, -0x1p4097L, UndefinedValue};
   for (const int angleMode : {0, 1}) {
     AngleMode = angleMode;
     for (const char* text : texts) {
