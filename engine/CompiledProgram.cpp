@@ -75,6 +75,14 @@ bool WholePowerOfSlot(const Extended& base, const TContextState& state, Extended
   return true;
 }
 
+template <int N>
+bool SlotTimesPower(Extended factor, const Extended& base, bool checked, const TContextState& state,
+                    Extended& accumulator)
+{
+  Extended power = 0;
+  return WholePowerOfSlot<N>(base, state, power) && ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
+}
+
 // The sines and cosines of the variables computed so far in a run, by variable.
 struct TCircularValues {
   std::array<Extended, VariableCount + 1> Sines;
@@ -219,6 +227,15 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
       break;
     case TDispatch::Power4Slot:
       done = WholePowerOfSlot<4>(slots[in.Left], state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower2:
+      done = SlotTimesPower<2>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower3:
+      done = SlotTimesPower<3>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower4:
+      done = SlotTimesPower<4>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
       break;
     case TDispatch::Other: {
       Extended result = 0;

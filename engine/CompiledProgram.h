@@ -72,6 +72,9 @@ enum class TDispatch : std::uint8_t {
   Power3Slot,
   Power4Accumulator,
   Power4Slot,
+  SlotTimesPower2,  // slot Left times slot Right to the whole power 2, one instruction for two
+  SlotTimesPower3,
+  SlotTimesPower4,
 };
 
 struct TInstruction {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -72,6 +74,45 @@ TDispatch DispatchOf(const TInstruction& instruction)
   }
 }
 
+bool IsPowerOfSlot(const TInstruction& instruction)
+{
+  const TDispatch dispatch = instruction.Dispatch;
+  return dispatch == TDispatch::Power2Slot || dispatch == TDispatch::Power3Slot || dispatch == TDispatch::Power4Slot;
+}
+
+// power, a whole power of a slot, and product, its multiplication from the accumulator, as one
+// instruction: Left the other factor's slot, Right the base's.
+TInstruction PowerProduct(const TInstruction& power, const TInstruction& product)
+{
+  TInstruction joined = product;
+  joined.Left = product.Operands == TOperands::AccumulatorSlot ? product.Right : product.Left;
+  joined.Right = power.Left;
+  joined.Index = power.Index;
+  joined.Operands = TOperands::SlotSlot;
+  joined.Dispatch = static_cast<TDispatch>(static_cast<int>(TDispatch::SlotTimesPower2) + power.Index - 2);
+  return joined;
+}
+
+void JoinPowerProducts(std::vector<TInstruction>& code)
+{
+  std::vector<TInstruction> joined;
+  joined.reserve(code.size());
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const TInstruction& instruction = code[i];
+    if (i + 1 < code.size() && IsPowerOfSlot(instruction) && !instruction.Store) {
+      const TInstruction& next = code[i + 1];
+      if (next.Op == TOp::Multiply &&
+          (next.Operands == TOperands::AccumulatorSlot || next.Operands == TOperands::SlotAccumulator)) {
+        joined.push_back(PowerProduct(instruction, next));
+        ++i;
+        continue;
+      }
+    }
+    joined.push_back(instruction);
+  }
+  code = std::move(joined);
+}
+
 }  // namespace
 
 void PlaceOperands(TCompiledProgram& program)
@@ -112,6 +153,7 @@ void PlaceOperands(TCompiledProgram& program)
   program.ResultInAccumulator = !code.empty() && program.Result == code.back().Target;
   if (!program.ResultInAccumulator)
     fromSlot(program.Result);
+  JoinPowerProducts(code);
 }
 
 }  // namespace engine
