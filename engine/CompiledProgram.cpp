@@ -5,7 +5,6 @@
 #include "engine/Evaluator.h"
 #include "engine/ProgramOperations.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,17 +12,39 @@ namespace engine {
 
 namespace {
 
-// The operands of any instruction, wherever they come from.
-Extended LeftOperand(const TInstruction& instruction, Extended accumulator, const Extended* slots)
+// The memory of a run: the intermediate results, the variables' values and the constants, where
+// they are; none is copied.
+class TRunMemory {
+public:
+  TRunMemory(const TContextState& state, const TCompiledProgram& program)
+      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data()}
+  {
+  }
+
+  const Extended& Left(const TInstruction& instruction) const { return At(instruction.LeftRegion, instruction.Left); }
+  const Extended& Right(const TInstruction& instruction) const
+  {
+    return At(instruction.RightRegion, instruction.Right);
+  }
+  const Extended& At(TRegion region, int slot) const { return regions_[static_cast<int>(region)][slot]; }
+  void Store(int slot, Extended value) { intermediate_[slot] = value; }
+
+private:
+  std::array<Extended, MaxProgramStack> intermediate_;
+  std::array<const Extended*, 3> regions_;
+};
+
+// The operands of the instructions that are not spelled out in RunProgram.
+Extended LeftOperand(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory)
 {
   const TOperands operands = instruction.Operands;
   return operands == TOperands::Accumulator || operands == TOperands::AccumulatorSlot ? accumulator
-                                                                                      : slots[instruction.Left];
+                                                                                      : memory.Left(instruction);
 }
 
-Extended RightOperand(const TInstruction& instruction, Extended accumulator, const Extended* slots)
+Extended RightOperand(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory)
 {
-  return instruction.Operands == TOperands::SlotAccumulator ? accumulator : slots[instruction.Right];
+  return instruction.Operands == TOperands::SlotAccumulator ? accumulator : memory.Right(instruction);
 }
 
 template <TOp Op>
@@ -65,9 +86,9 @@ bool WholePowerStep(Extended base, const TContextState& state, Extended& accumul
   return !state.ErrorFlag;
 }
 
-// The same for a base in a slot, whose exponent is read without the floating-point unit.
+// The same for a base in memory, whose exponent is read without the floating-point unit.
 template <int N>
-bool WholePowerOfSlot(const Extended& base, const TContextState& state, Extended& accumulator)
+bool WholePowerInMemory(const Extended& base, const TContextState& state, Extended& accumulator)
 {
   if (!WholePowerSafeBase(base))
     return WholePowerStep<N>(base, state, accumulator);
@@ -76,11 +97,12 @@ bool WholePowerOfSlot(const Extended& base, const TContextState& state, Extended
 }
 
 template <int N>
-bool SlotTimesPower(Extended factor, const Extended& base, bool checked, const TContextState& state,
-                    Extended& accumulator)
+bool TimesPower(Extended factor, const Extended& base, bool checked, const TContextState& state,
+                Extended& accumulator)
 {
   Extended power = 0;
-  return WholePowerOfSlot<N>(base, state, power) && ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
+  return WholePowerInMemory<N>(base, state, power) &&
+         ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
 }
 
 // The sines and cosines of the variables computed so far in a run, by variable.
@@ -92,17 +114,17 @@ struct TCircularValues {
 
 // The operations that call out, the percentage, the root and the other whole powers. The
 // accumulator comes by value: its address taken would keep it in memory throughout the run.
-bool CallingStep(const TInstruction& instruction, Extended accumulator, const Extended* slots,
+bool CallingStep(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory,
                  TContextState& state, TCircularValues& circular, Extended& result)
 {
-  const Extended a = instruction.Operands == TOperands::None ? 0 : LeftOperand(instruction, accumulator, slots);
+  const Extended a = instruction.Operands == TOperands::None ? 0 : LeftOperand(instruction, accumulator, memory);
   switch (instruction.Op) {
   case TOp::Power:
-    result = EvalPower(a, RightOperand(instruction, accumulator, slots));
+    result = EvalPower(a, RightOperand(instruction, accumulator, memory));
     return !state.ErrorFlag;
   case TOp::Call: {
     Extended x = a;
-    const Extended y = instruction.Arguments > 1 ? RightOperand(instruction, accumulator, slots) : UndefinedValue;
+    const Extended y = instruction.Arguments > 1 ? RightOperand(instruction, accumulator, memory) : UndefinedValue;
     result = CallBuiltinFunction(instruction.Index, x, y);
     return !state.ErrorFlag;
   }
@@ -115,7 +137,7 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const Ex
     const int i = instruction.Index;
     state.ErrorCode = 0;
     if ((circular.Done & (1u << i)) == 0) {
-      SineAndCosine(slots[VariableSlot(i)], circular.Sines[i], circular.Cosines[i]);
+      SineAndCosine(memory.At(TRegion::Variable, i), circular.Sines[i], circular.Cosines[i]);
       if (state.ErrorFlag)
         return false;
       circular.Done |= 1u << i;
@@ -124,7 +146,7 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const Ex
     return true;
   }
   case TOp::Percent:
-    return ArithmeticStep<TOp::Percent>(a, RightOperand(instruction, accumulator, slots), instruction.Checked,
+    return ArithmeticStep<TOp::Percent>(a, RightOperand(instruction, accumulator, memory), instruction.Checked,
                                         result);
   case TOp::Root:
     return PostfixStep<TOp::Root>(a, false, result);
@@ -140,106 +162,136 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const Ex
 
 bool RunProgram(const TCompiledProgram& program, Extended& value)
 {
-  std::array<Extended, ProgramSlotCount> slots;
   // The state of the current context, fetched once for the whole program.
   TContextState& state = CurrentState();
   for (const int i : program.Loaded) {
     if (!UsableValue(state.VarValues[i]))
       return false;
-    CopyValue(slots[VariableSlot(i)], state.VarValues[i]);
   }
-  Extended* constant = slots.data() + FirstConstantSlot;
-  for (const Extended& c : program.Constants)
-    CopyValue(*constant++, c);
+  TRunMemory memory(state, program);
   TCircularValues circular;
   Extended accumulator = 0;
+  Extended auxiliary = 0;
   for (const TInstruction& in : program.Code) {
     bool done = true;
     switch (in.Dispatch) {
     case TDispatch::AddAccumulatorSlot:
-      done = ArithmeticStep<TOp::Add>(accumulator, slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Add>(accumulator, memory.Right(in), in.Checked, accumulator);
       break;
     case TDispatch::AddSlotAccumulator:
-      done = ArithmeticStep<TOp::Add>(slots[in.Left], accumulator, in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Add>(memory.Left(in), accumulator, in.Checked, accumulator);
       break;
     case TDispatch::AddSlotSlot:
-      done = ArithmeticStep<TOp::Add>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Add>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::AddAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Add>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::AddAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Add>(accumulator, auxiliary, in.Checked, accumulator);
       break;
     case TDispatch::SubtractAccumulatorSlot:
-      done = ArithmeticStep<TOp::Subtract>(accumulator, slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Subtract>(accumulator, memory.Right(in), in.Checked, accumulator);
       break;
     case TDispatch::SubtractSlotAccumulator:
-      done = ArithmeticStep<TOp::Subtract>(slots[in.Left], accumulator, in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Subtract>(memory.Left(in), accumulator, in.Checked, accumulator);
       break;
     case TDispatch::SubtractSlotSlot:
-      done = ArithmeticStep<TOp::Subtract>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Subtract>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Subtract>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Subtract>(accumulator, auxiliary, in.Checked, accumulator);
       break;
     case TDispatch::MultiplyAccumulatorSlot:
-      done = ArithmeticStep<TOp::Multiply>(accumulator, slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Multiply>(accumulator, memory.Right(in), in.Checked, accumulator);
       break;
     case TDispatch::MultiplySlotAccumulator:
-      done = ArithmeticStep<TOp::Multiply>(slots[in.Left], accumulator, in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Multiply>(memory.Left(in), accumulator, in.Checked, accumulator);
       break;
     case TDispatch::MultiplySlotSlot:
-      done = ArithmeticStep<TOp::Multiply>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Multiply>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplyAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Multiply>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplyAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Multiply>(accumulator, auxiliary, in.Checked, accumulator);
       break;
     case TDispatch::DivideAccumulatorSlot:
-      done = ArithmeticStep<TOp::Divide>(accumulator, slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Divide>(accumulator, memory.Right(in), in.Checked, accumulator);
       break;
     case TDispatch::DivideSlotAccumulator:
-      done = ArithmeticStep<TOp::Divide>(slots[in.Left], accumulator, in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Divide>(memory.Left(in), accumulator, in.Checked, accumulator);
       break;
     case TDispatch::DivideSlotSlot:
-      done = ArithmeticStep<TOp::Divide>(slots[in.Left], slots[in.Right], in.Checked, accumulator);
+      done = ArithmeticStep<TOp::Divide>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::DivideAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Divide>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::DivideAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Divide>(accumulator, auxiliary, in.Checked, accumulator);
       break;
     case TDispatch::NegateAccumulator:
       accumulator *= -1;
       break;
     case TDispatch::NegateSlot:
-      accumulator = slots[in.Left] * -1;
+      accumulator = memory.Left(in) * -1;
       break;
     case TDispatch::SquareAccumulator:
       done = PostfixStep<TOp::Square>(accumulator, in.Checked, accumulator);
       break;
     case TDispatch::SquareSlot:
-      done = PostfixStep<TOp::Square>(slots[in.Left], in.Checked, accumulator);
+      done = PostfixStep<TOp::Square>(memory.Left(in), in.Checked, accumulator);
       break;
     case TDispatch::CubeAccumulator:
       done = PostfixStep<TOp::Cube>(accumulator, in.Checked, accumulator);
       break;
     case TDispatch::CubeSlot:
-      done = PostfixStep<TOp::Cube>(slots[in.Left], in.Checked, accumulator);
+      done = PostfixStep<TOp::Cube>(memory.Left(in), in.Checked, accumulator);
       break;
     case TDispatch::Power2Accumulator:
       done = WholePowerStep<2>(accumulator, state, accumulator);
       break;
     case TDispatch::Power2Slot:
-      done = WholePowerOfSlot<2>(slots[in.Left], state, accumulator);
+      done = WholePowerInMemory<2>(memory.Left(in), state, accumulator);
       break;
     case TDispatch::Power3Accumulator:
       done = WholePowerStep<3>(accumulator, state, accumulator);
       break;
     case TDispatch::Power3Slot:
-      done = WholePowerOfSlot<3>(slots[in.Left], state, accumulator);
+      done = WholePowerInMemory<3>(memory.Left(in), state, accumulator);
       break;
     case TDispatch::Power4Accumulator:
       done = WholePowerStep<4>(accumulator, state, accumulator);
       break;
     case TDispatch::Power4Slot:
-      done = WholePowerOfSlot<4>(slots[in.Left], state, accumulator);
+      done = WholePowerInMemory<4>(memory.Left(in), state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower2:
+      done = TimesPower<2>(accumulator, memory.Right(in), in.Checked, state, accumulator);
       break;
     case TDispatch::SlotTimesPower2:
-      done = SlotTimesPower<2>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
+      done = TimesPower<2>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower3:
+      done = TimesPower<3>(accumulator, memory.Right(in), in.Checked, state, accumulator);
       break;
     case TDispatch::SlotTimesPower3:
-      done = SlotTimesPower<3>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
+      done = TimesPower<3>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower4:
+      done = TimesPower<4>(accumulator, memory.Right(in), in.Checked, state, accumulator);
       break;
     case TDispatch::SlotTimesPower4:
-      done = SlotTimesPower<4>(slots[in.Left], slots[in.Right], in.Checked, state, accumulator);
+      done = TimesPower<4>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
       break;
     case TDispatch::Other: {
       Extended result = 0;
-      done = CallingStep(in, accumulator, slots.data(), state, circular, result);
+      done = CallingStep(in, accumulator, memory, state, circular, result);
       accumulator = result;
       break;
     }
@@ -247,9 +299,11 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
     if (!done)
       return false;
     if (in.Store)
-      slots[in.Target] = accumulator;
+      memory.Store(in.Target, accumulator);
+    if (in.ToAuxiliary)
+      auxiliary = accumulator;
   }
-  value = program.ResultInAccumulator ? accumulator : slots[program.Result];
+  value = program.ResultInAccumulator ? accumulator : memory.At(program.ResultRegion, program.Result);
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A flat program of an expression over the variables, run at many points. Each instruction takes its
-// operands from the accumulator (the result of the instruction before) or from slots: the
-// intermediate results, one slot per variable (loaded once per run) and the constants. Its result
-// goes to the accumulator and, where a later instruction reads it from there, to its slot. An
-// instruction that would record an error makes the run fail; the caller then evaluates the text to
-// obtain the error exactly.
+// operands from the accumulator (the result of the instruction before), from the auxiliary register
+// (a result kept for one later instruction) or from slots: the intermediate results, the variables
+// and the constants. Its result goes to the accumulator and, where a later instruction reads it from
+// elsewhere, to the auxiliary register or its slot: a value stored and read back at once from memory
+// costs far more than the arithmetic. An instruction that would record an error makes the run fail;
+// the caller then evaluates the text to obtain the error exactly.
 
 #include "engine/BuiltinFunctions.h"
 #include "engine/Extended.h"
@@ -32,9 +33,11 @@ enum class TOp : std::uint8_t {
   Direct,  // built-in Index of Left through Function
   SineOfVariable,    // sin of variable Index; its cosine is kept for a CosineOfVariable
   CosineOfVariable,  // the same for cos
+  TimesPower,        // Left times Right to the whole power Index (2..4): a WholePower and its product
 };
 
-// Where an instruction's operands come from: the accumulator or the slots Left and Right.
+// Where an instruction's operands come from: the accumulator, the auxiliary register or the slots
+// Left and Right.
 enum class TOperands : std::uint8_t {
   None,
   Accumulator,
@@ -42,6 +45,15 @@ enum class TOperands : std::uint8_t {
   AccumulatorSlot,
   SlotAccumulator,
   SlotSlot,
+  AuxiliaryAccumulator,
+  AccumulatorAuxiliary,
+};
+
+// The memory a slot lies in: Left and Right count from its start.
+enum class TRegion : std::uint8_t {
+  Intermediate,
+  Variable,  // the variables' values, by variable
+  Constant,
 };
 
 // What the run does for an instruction: the arithmetic for each place of its operands, spelled out so
@@ -51,15 +63,23 @@ enum class TDispatch : std::uint8_t {
   AddAccumulatorSlot,
   AddSlotAccumulator,
   AddSlotSlot,
+  AddAuxiliaryAccumulator,
+  AddAccumulatorAuxiliary,
   SubtractAccumulatorSlot,
   SubtractSlotAccumulator,
   SubtractSlotSlot,
+  SubtractAuxiliaryAccumulator,
+  SubtractAccumulatorAuxiliary,
   MultiplyAccumulatorSlot,
   MultiplySlotAccumulator,
   MultiplySlotSlot,
+  MultiplyAuxiliaryAccumulator,
+  MultiplyAccumulatorAuxiliary,
   DivideAccumulatorSlot,
   DivideSlotAccumulator,
   DivideSlotSlot,
+  DivideAuxiliaryAccumulator,
+  DivideAccumulatorAuxiliary,
   NegateAccumulator,
   NegateSlot,
   SquareAccumulator,
@@ -72,8 +92,11 @@ enum class TDispatch : std::uint8_t {
   Power3Slot,
   Power4Accumulator,
   Power4Slot,
-  SlotTimesPower2,  // slot Left times slot Right to the whole power 2, one instruction for two
+  AccumulatorTimesPower2,
+  SlotTimesPower2,
+  AccumulatorTimesPower3,
   SlotTimesPower3,
+  AccumulatorTimesPower4,
   SlotTimesPower4,
 };
 
@@ -87,8 +110,11 @@ struct TInstruction {
   // that could lose a NaN or an infinity: the others carry it on to a check further on.
   bool Checked = false;
   TOperands Operands = TOperands::None;
-  bool Store = false;  // the result also goes to slot Target
+  bool Store = false;      // the result also goes to slot Target
+  bool ToAuxiliary = false; // the result also goes to the auxiliary register
   TDispatch Dispatch = TDispatch::Other;
+  TRegion LeftRegion = TRegion::Intermediate;
+  TRegion RightRegion = TRegion::Intermediate;
   int Index = 0;
   TDirectFunction Function = nullptr;
 };
@@ -98,13 +124,13 @@ inline constexpr int MaxProgramStack = 64;
 inline constexpr int MaxProgramConstants = 256;
 inline constexpr int VariableSlot(int variable) { return MaxProgramStack + variable; }
 inline constexpr int FirstConstantSlot = VariableSlot(VariableCount + 1);
-inline constexpr int ProgramSlotCount = FirstConstantSlot + MaxProgramConstants;
 
 struct TCompiledProgram {
   std::vector<TInstruction> Code;
   std::vector<Extended> Constants;  // the slots from FirstConstantSlot on
   std::vector<int> Loaded;          // the variables read, each once
   std::uint16_t Result = 0;         // the slot of the value
+  TRegion ResultRegion = TRegion::Intermediate;
   bool ResultInAccumulator = false; // the value is the last instruction's result
   std::vector<int> VariableReads;   // in reading order, as the text evaluator records them
   std::string ReadNames;            // their names, a letter each

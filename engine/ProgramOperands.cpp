@@ -19,6 +19,7 @@ int OperandCount(const TInstruction& instruction)
   case TOp::Divide:
   case TOp::Percent:
   case TOp::Power:
+  case TOp::TimesPower:
     return 2;
   case TOp::Call:
     return instruction.Arguments;
@@ -30,100 +31,75 @@ int OperandCount(const TInstruction& instruction)
   }
 }
 
-// The dispatch of + - * / with their operands in these places.
-TDispatch ArithmeticDispatch(TDispatch first, TOperands operands)
+bool Reads(const TInstruction& instruction, int slot)
 {
-  const int place = operands == TOperands::AccumulatorSlot ? 0 : operands == TOperands::SlotAccumulator ? 1 : 2;
-  return static_cast<TDispatch>(static_cast<int>(first) + place);
+  const int count = OperandCount(instruction);
+  return (count > 0 && instruction.Left == slot) || (count > 1 && instruction.Right == slot);
 }
 
-// The dispatch of an operation of one operand, in the accumulator or in a slot.
-TDispatch UnaryDispatch(TDispatch first, TOperands operands)
+// Whether the value of instruction i, an intermediate result, is read by no instruction after
+// instruction i + 1 and is not the program's value.
+bool ReadOnlyByTheNext(const TCompiledProgram& program, std::size_t i)
 {
-  return static_cast<TDispatch>(static_cast<int>(first) + (operands == TOperands::Accumulator ? 0 : 1));
-}
-
-TDispatch DispatchOf(const TInstruction& instruction)
-{
-  const TOperands operands = instruction.Operands;
-  switch (instruction.Op) {
-  case TOp::Add:
-    return ArithmeticDispatch(TDispatch::AddAccumulatorSlot, operands);
-  case TOp::Subtract:
-    return ArithmeticDispatch(TDispatch::SubtractAccumulatorSlot, operands);
-  case TOp::Multiply:
-    return ArithmeticDispatch(TDispatch::MultiplyAccumulatorSlot, operands);
-  case TOp::Divide:
-    return ArithmeticDispatch(TDispatch::DivideAccumulatorSlot, operands);
-  case TOp::Negate:
-    return UnaryDispatch(TDispatch::NegateAccumulator, operands);
-  case TOp::Square:
-    return UnaryDispatch(TDispatch::SquareAccumulator, operands);
-  case TOp::Cube:
-    return UnaryDispatch(TDispatch::CubeAccumulator, operands);
-  case TOp::WholePower:
-    if (instruction.Index == 2)
-      return UnaryDispatch(TDispatch::Power2Accumulator, operands);
-    if (instruction.Index == 3)
-      return UnaryDispatch(TDispatch::Power3Accumulator, operands);
-    if (instruction.Index == 4)
-      return UnaryDispatch(TDispatch::Power4Accumulator, operands);
-    return TDispatch::Other;
-  default:
-    return TDispatch::Other;
+  const int slot = program.Code[i].Target;
+  if (program.Code[i + 1].Target == slot)
+    return true;
+  for (std::size_t j = i + 2; j < program.Code.size(); ++j) {
+    if (Reads(program.Code[j], slot))
+      return false;
+    if (program.Code[j].Target == slot)
+      return true;
   }
+  return program.Result != slot;
 }
 
-bool IsPowerOfSlot(const TInstruction& instruction)
+// x^n * c and the like: a whole power (2..4) of a variable or a constant that the next
+// instruction, a multiplication, takes as one of its operands, and nothing else reads.
+void JoinPowerProducts(TCompiledProgram& program)
 {
-  const TDispatch dispatch = instruction.Dispatch;
-  return dispatch == TDispatch::Power2Slot || dispatch == TDispatch::Power3Slot || dispatch == TDispatch::Power4Slot;
-}
-
-// power, a whole power of a slot, and product, its multiplication from the accumulator, as one
-// instruction: Left the other factor's slot, Right the base's.
-TInstruction PowerProduct(const TInstruction& power, const TInstruction& product)
-{
-  TInstruction joined = product;
-  joined.Left = product.Operands == TOperands::AccumulatorSlot ? product.Right : product.Left;
-  joined.Right = power.Left;
-  joined.Index = power.Index;
-  joined.Operands = TOperands::SlotSlot;
-  joined.Dispatch = static_cast<TDispatch>(static_cast<int>(TDispatch::SlotTimesPower2) + power.Index - 2);
-  return joined;
-}
-
-void JoinPowerProducts(std::vector<TInstruction>& code)
-{
+  std::vector<TInstruction>& code = program.Code;
   std::vector<TInstruction> joined;
   joined.reserve(code.size());
   for (std::size_t i = 0; i < code.size(); ++i) {
-    const TInstruction& instruction = code[i];
-    if (i + 1 < code.size() && IsPowerOfSlot(instruction) && !instruction.Store) {
-      const TInstruction& next = code[i + 1];
-      if (next.Op == TOp::Multiply &&
-          (next.Operands == TOperands::AccumulatorSlot || next.Operands == TOperands::SlotAccumulator)) {
-        joined.push_back(PowerProduct(instruction, next));
+    const TInstruction& power = code[i];
+    if (i + 1 < code.size() && power.Op == TOp::WholePower && power.Index >= 2 && power.Index <= 4 &&
+        power.Left >= MaxProgramStack) {
+      const TInstruction& product = code[i + 1];
+      const bool left = product.Left == power.Target;
+      if (product.Op == TOp::Multiply && left != (product.Right == power.Target) && ReadOnlyByTheNext(program, i)) {
+        TInstruction fused = product;
+        fused.Op = TOp::TimesPower;
+        fused.Left = left ? product.Right : product.Left;
+        fused.Right = power.Left;
+        fused.Index = power.Index;
+        joined.push_back(fused);
         ++i;
         continue;
       }
     }
-    joined.push_back(instruction);
+    joined.push_back(power);
   }
   code = std::move(joined);
 }
 
-}  // namespace
+// A read of an intermediate result from elsewhere than the accumulator: by instruction Reader, as
+// its left operand or its right.
+struct TSlotRead {
+  std::size_t Reader = 0;
+  bool Left = false;
+};
 
-void PlaceOperands(TCompiledProgram& program)
+// Where each operand comes from, the accumulator or elsewhere; the reads from elsewhere by the
+// instruction that wrote the value.
+std::vector<std::vector<TSlotRead>> PlaceAccumulator(TCompiledProgram& program)
 {
   std::vector<TInstruction>& code = program.Code;
-  // The instruction that wrote each intermediate slot last, or -1.
-  std::array<int, MaxProgramStack> writer;
+  std::vector<std::vector<TSlotRead>> reads(code.size());
+  std::array<int, MaxProgramStack> writer;  // the instruction that wrote each intermediate slot last
   writer.fill(-1);
-  auto fromSlot = [&](int slot) {
+  auto elsewhere = [&](int slot, std::size_t reader, bool left) {
     if (slot < MaxProgramStack && writer[slot] >= 0)
-      code[static_cast<std::size_t>(writer[slot])].Store = true;
+      reads[static_cast<std::size_t>(writer[slot])].push_back({reader, left});
   };
   for (std::size_t i = 0; i < code.size(); ++i) {
     TInstruction& instruction = code[i];
@@ -135,25 +111,136 @@ void PlaceOperands(TCompiledProgram& program)
     } else if (count == 1) {
       instruction.Operands = instruction.Left == held ? TOperands::Accumulator : TOperands::Slot;
       if (instruction.Left != held)
-        fromSlot(instruction.Left);
+        elsewhere(instruction.Left, i, true);
     } else if (instruction.Left == held) {
       instruction.Operands = TOperands::AccumulatorSlot;
-      fromSlot(instruction.Right);
+      elsewhere(instruction.Right, i, false);
     } else if (instruction.Right == held) {
       instruction.Operands = TOperands::SlotAccumulator;
-      fromSlot(instruction.Left);
+      elsewhere(instruction.Left, i, true);
     } else {
       instruction.Operands = TOperands::SlotSlot;
-      fromSlot(instruction.Left);
-      fromSlot(instruction.Right);
+      elsewhere(instruction.Left, i, true);
+      elsewhere(instruction.Right, i, false);
     }
-    instruction.Dispatch = DispatchOf(instruction);
     writer[instruction.Target] = static_cast<int>(i);
   }
   program.ResultInAccumulator = !code.empty() && program.Result == code.back().Target;
-  if (!program.ResultInAccumulator)
-    fromSlot(program.Result);
-  JoinPowerProducts(code);
+  if (!program.ResultInAccumulator && program.Result < MaxProgramStack && writer[program.Result] >= 0)
+    code[static_cast<std::size_t>(writer[program.Result])].Store = true;
+  return reads;
+}
+
+bool IsArithmetic(TOp op)
+{
+  return op == TOp::Add || op == TOp::Subtract || op == TOp::Multiply || op == TOp::Divide;
+}
+
+// A value read once, by + - * / whose other operand is the accumulator, goes through the auxiliary
+// register while that holds nothing still to be read; every other one through its slot.
+void PlaceAuxiliary(std::vector<TInstruction>& code, const std::vector<std::vector<TSlotRead>>& reads)
+{
+  std::size_t freeFrom = 0;  // the instruction from which on the register holds nothing to be read
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    if (reads[i].empty())
+      continue;
+    const TSlotRead read = reads[i].front();
+    TInstruction& reader = code[read.Reader];
+    const TOperands other = read.Left ? TOperands::SlotAccumulator : TOperands::AccumulatorSlot;
+    if (reads[i].size() == 1 && i >= freeFrom && IsArithmetic(reader.Op) && reader.Operands == other) {
+      code[i].ToAuxiliary = true;
+      reader.Operands = read.Left ? TOperands::AuxiliaryAccumulator : TOperands::AccumulatorAuxiliary;
+      freeFrom = read.Reader;
+    } else {
+      code[i].Store = true;
+    }
+  }
+}
+
+// A slot as its memory and the place in it.
+void SetRegion(std::uint16_t& slot, TRegion& region)
+{
+  if (slot < MaxProgramStack) {
+    region = TRegion::Intermediate;
+  } else if (slot < FirstConstantSlot) {
+    region = TRegion::Variable;
+    slot = static_cast<std::uint16_t>(slot - VariableSlot(0));
+  } else {
+    region = TRegion::Constant;
+    slot = static_cast<std::uint16_t>(slot - FirstConstantSlot);
+  }
+}
+
+TDispatch Offset(TDispatch first, int by)
+{
+  return static_cast<TDispatch>(static_cast<int>(first) + by);
+}
+
+// The dispatch of + - * / with their operands in these places.
+TDispatch ArithmeticDispatch(TDispatch first, TOperands operands)
+{
+  switch (operands) {
+  case TOperands::AccumulatorSlot:
+    return first;
+  case TOperands::SlotAccumulator:
+    return Offset(first, 1);
+  case TOperands::SlotSlot:
+    return Offset(first, 2);
+  case TOperands::AuxiliaryAccumulator:
+    return Offset(first, 3);
+  default:
+    return Offset(first, 4);
+  }
+}
+
+// The dispatch of an operation on the accumulator, or on a slot at the next place.
+TDispatch UnaryDispatch(TDispatch first, bool accumulator)
+{
+  return Offset(first, accumulator ? 0 : 1);
+}
+
+TDispatch DispatchOf(const TInstruction& instruction)
+{
+  const TOperands operands = instruction.Operands;
+  const bool accumulator = operands == TOperands::Accumulator || operands == TOperands::AccumulatorSlot;
+  const int n = instruction.Index;
+  switch (instruction.Op) {
+  case TOp::Add:
+    return ArithmeticDispatch(TDispatch::AddAccumulatorSlot, operands);
+  case TOp::Subtract:
+    return ArithmeticDispatch(TDispatch::SubtractAccumulatorSlot, operands);
+  case TOp::Multiply:
+    return ArithmeticDispatch(TDispatch::MultiplyAccumulatorSlot, operands);
+  case TOp::Divide:
+    return ArithmeticDispatch(TDispatch::DivideAccumulatorSlot, operands);
+  case TOp::Negate:
+    return UnaryDispatch(TDispatch::NegateAccumulator, accumulator);
+  case TOp::Square:
+    return UnaryDispatch(TDispatch::SquareAccumulator, accumulator);
+  case TOp::Cube:
+    return UnaryDispatch(TDispatch::CubeAccumulator, accumulator);
+  case TOp::WholePower:
+    return n >= 2 && n <= 4 ? UnaryDispatch(Offset(TDispatch::Power2Accumulator, 2 * (n - 2)), accumulator)
+                            : TDispatch::Other;
+  case TOp::TimesPower:
+    return UnaryDispatch(Offset(TDispatch::AccumulatorTimesPower2, 2 * (n - 2)), accumulator);
+  default:
+    return TDispatch::Other;
+  }
+}
+
+}  // namespace
+
+void PlaceOperands(TCompiledProgram& program)
+{
+  JoinPowerProducts(program);
+  PlaceAuxiliary(program.Code, PlaceAccumulator(program));
+  for (TInstruction& instruction : program.Code) {
+    SetRegion(instruction.Left, instruction.LeftRegion);
+    SetRegion(instruction.Right, instruction.RightRegion);
+    instruction.Dispatch = DispatchOf(instruction);
+  }
+  SetRegion(program.Result, program.ResultRegion);
 }
 
 }  // namespace engine
