@@ -105,6 +105,15 @@ bool TimesPower(Extended factor, const Extended& base, bool checked, const TCont
          ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
 }
 
+// A built-in of one value called straight; ErrorCode is cleared as the text evaluator's call does.
+bool DirectStep(const TInstruction& instruction, Extended x, TContextState& state, Extended& accumulator)
+{
+  state.ErrorCode = 0;
+  const Extended result = instruction.Function(x);
+  accumulator = result;
+  return !state.ErrorFlag && InRange(result);
+}
+
 // The sines and cosines of the variables computed so far in a run, by variable.
 struct TCircularValues {
   std::array<Extended, VariableCount + 1> Sines;
@@ -112,7 +121,8 @@ struct TCircularValues {
   unsigned Done = 0;
 };
 
-// The operations that call out, the percentage, the root and the other whole powers. The
+// The other operations: the calls but the direct ones, the percentage, the root, the other whole
+// powers. The
 // accumulator comes by value: its address taken would keep it in memory throughout the run.
 bool CallingStep(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory,
                  TContextState& state, TCircularValues& circular, Extended& result)
@@ -128,10 +138,6 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const TR
     result = CallBuiltinFunction(instruction.Index, x, y);
     return !state.ErrorFlag;
   }
-  case TOp::Direct:
-    state.ErrorCode = 0;
-    result = instruction.Function(a);
-    return !state.ErrorFlag && InRange(result);
   case TOp::SineOfVariable:
   case TOp::CosineOfVariable: {
     const int i = instruction.Index;
@@ -288,6 +294,12 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
       break;
     case TDispatch::SlotTimesPower4:
       done = TimesPower<4>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::DirectAccumulator:
+      done = DirectStep(in, accumulator, state, accumulator);
+      break;
+    case TDispatch::DirectSlot:
+      done = DirectStep(in, memory.Left(in), state, accumulator);
       break;
     case TDispatch::Other: {
       Extended result = 0;

@@ -92,6 +92,8 @@ enum class TDispatch : std::uint8_t {
   Power3Slot,
   Power4Accumulator,
   Power4Slot,
+  DirectAccumulator,
+  DirectSlot,
   AccumulatorTimesPower2,
   SlotTimesPower2,
   AccumulatorTimesPower3,

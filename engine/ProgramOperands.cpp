@@ -222,6 +222,8 @@ TDispatch DispatchOf(const TInstruction& instruction)
   case TOp::WholePower:
     return n >= 2 && n <= 4 ? UnaryDispatch(Offset(TDispatch::Power2Accumulator, 2 * (n - 2)), accumulator)
                             : TDispatch::Other;
+  case TOp::Direct:
+    return UnaryDispatch(TDispatch::DirectAccumulator, accumulator);
   case TOp::TimesPower:
     return UnaryDispatch(Offset(TDispatch::AccumulatorTimesPower2, 2 * (n - 2)), accumulator);
   default:
