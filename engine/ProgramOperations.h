@@ -33,8 +33,8 @@ inline bool UsableValue(const Extended& value)
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
   if ((signAndExponent & 0x7fff) == 0x7fff)
     return false;
-  static constexpr Extended Undefined = UndefinedValue;
-  return std::memcmp(&value, &Undefined, ValueBytes) != 0;
+  constexpr Extended undefined = UndefinedValue;
+  return std::memcmp(&value, &undefined, ValueBytes) != 0;
 }
 
 // a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out
