@@ -3,7 +3,7 @@
 #include "engine/BuiltinFunctions.h"
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
-#include "engine/Variables.h"
+#include "engine/ProgramOperations.h"
 
 #include <array>
 #include <cmath>
@@ -12,135 +12,310 @@ namespace engine {
 
 namespace {
 
-// What the text evaluator rejects after + - * / % and the postfix squares.
-bool InRange(Extended value)
+// The memory of a run: the intermediate results, the variables' values and the constants, where
+// they are; none is copied.
+class TRunMemory {
+public:
+  TRunMemory(const TContextState& state, const TCompiledProgram& program)
+      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data()}
+  {
+  }
+
+  const Extended& Left(const TInstruction& instruction) const { return At(instruction.LeftRegion, instruction.Left); }
+  const Extended& Right(const TInstruction& instruction) const
+  {
+    return At(instruction.RightRegion, instruction.Right);
+  }
+  const Extended& At(TRegion region, int slot) const { return regions_[static_cast<int>(region)][slot]; }
+  void Store(int slot, Extended value) { intermediate_[slot] = value; }
+
+private:
+  std::array<Extended, MaxProgramStack> intermediate_;
+  std::array<const Extended*, 3> regions_;
+};
+
+// The operands of the instructions that are not spelled out in RunProgram.
+Extended LeftOperand(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory)
 {
-  return !std::isnan(value) && !std::isinf(value);
+  const TOperands operands = instruction.Operands;
+  return operands == TOperands::Accumulator || operands == TOperands::AccumulatorSlot ? accumulator
+                                                                                      : memory.Left(instruction);
+}
+
+Extended RightOperand(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory)
+{
+  return instruction.Operands == TOperands::SlotAccumulator ? accumulator : memory.Right(instruction);
+}
+
+template <TOp Op>
+bool ArithmeticStep(Extended a, Extended b, bool checked, Extended& accumulator)
+{
+  Extended result = 0;
+  if (!Arithmetic(Op, a, b, result))
+    return false;
+  accumulator = result;
+  return !checked || InRange(result);
+}
+
+template <TOp Op>
+bool PostfixStep(Extended a, bool checked, Extended& accumulator)
+{
+  Extended result = 0;
+  if (!Postfix(Op, a, result))
+    return false;
+  accumulator = result;
+  return !checked || InRange(result);
+}
+
+// Where the multiplications leave the normal range, EvalWholePower decides; out of line, so that the
+// fast path keeps its operand in a register.
+[[gnu::noinline]] Extended WholePowerByEvaluator(Extended base, int n)
+{
+  return EvalWholePower(base, n);
+}
+
+template <int N>
+bool WholePowerStep(Extended base, const TContextState& state, Extended& accumulator)
+{
+  Extended power = 0;
+  if (MultipliedWholePower<N>(base, power)) {
+    accumulator = power;
+    return true;
+  }
+  accumulator = WholePowerByEvaluator(base, N);
+  return !state.ErrorFlag;
+}
+
+// The same for a base in memory, whose exponent is read without the floating-point unit.
+template <int N>
+bool WholePowerInMemory(const Extended& base, const TContextState& state, Extended& accumulator)
+{
+  if (!WholePowerSafeBase(base))
+    return WholePowerStep<N>(base, state, accumulator);
+  accumulator = WholePowerProduct<N>(base);
+  return true;
+}
+
+template <int N>
+bool TimesPower(Extended factor, const Extended& base, bool checked, const TContextState& state,
+                Extended& accumulator)
+{
+  Extended power = 0;
+  return WholePowerInMemory<N>(base, state, power) &&
+         ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
+}
+
+// A built-in of one value called straight; ErrorCode is cleared as the text evaluator's call does.
+bool DirectStep(const TInstruction& instruction, Extended x, TContextState& state, Extended& accumulator)
+{
+  state.ErrorCode = 0;
+  const Extended result = instruction.Function(x);
+  accumulator = result;
+  return !state.ErrorFlag && InRange(result);
+}
+
+// The sines and cosines of the variables computed so far in a run, by variable.
+struct TCircularValues {
+  std::array<Extended, VariableCount + 1> Sines;
+  std::array<Extended, VariableCount + 1> Cosines;
+  unsigned Done = 0;
+};
+
+// The other operations: the calls but the direct ones, the percentage, the root, the other whole
+// powers. The
+// accumulator comes by value: its address taken would keep it in memory throughout the run.
+bool CallingStep(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory,
+                 TContextState& state, TCircularValues& circular, Extended& result)
+{
+  const Extended a = instruction.Operands == TOperands::None ? 0 : LeftOperand(instruction, accumulator, memory);
+  switch (instruction.Op) {
+  case TOp::Power:
+    result = EvalPower(a, RightOperand(instruction, accumulator, memory));
+    return !state.ErrorFlag;
+  case TOp::Call: {
+    Extended x = a;
+    const Extended y = instruction.Arguments > 1 ? RightOperand(instruction, accumulator, memory) : UndefinedValue;
+    result = CallBuiltinFunction(instruction.Index, x, y);
+    return !state.ErrorFlag;
+  }
+  case TOp::SineOfVariable:
+  case TOp::CosineOfVariable: {
+    const int i = instruction.Index;
+    state.ErrorCode = 0;
+    if ((circular.Done & (1u << i)) == 0) {
+      SineAndCosine(memory.At(TRegion::Variable, i), circular.Sines[i], circular.Cosines[i]);
+      if (state.ErrorFlag)
+        return false;
+      circular.Done |= 1u << i;
+    }
+    result = instruction.Op == TOp::SineOfVariable ? circular.Sines[i] : circular.Cosines[i];
+    return true;
+  }
+  case TOp::Percent:
+    return ArithmeticStep<TOp::Percent>(a, RightOperand(instruction, accumulator, memory), instruction.Checked,
+                                        result);
+  case TOp::Root:
+    return PostfixStep<TOp::Root>(a, false, result);
+  case TOp::WholePower:
+    result = EvalWholePower(a, instruction.Index);
+    return !state.ErrorFlag;
+  default:  // the arithmetic dispatched in RunProgram
+    return false;
+  }
 }
 
 }  // namespace
 
 bool RunProgram(const TCompiledProgram& program, Extended& value)
 {
-  std::array<Extended, MaxProgramStack> stack;
-  int top = -1;
-  // sin and cos of the variables computed so far, by variable.
-  std::array<Extended, VariableCount + 1> sines;
-  std::array<Extended, VariableCount + 1> cosines;
-  unsigned circularDone = 0;
   // The state of the current context, fetched once for the whole program.
   TContextState& state = CurrentState();
-  for (const TProgramStep& step : program.Steps) {
-    switch (step.Step) {
-    case TStep::Constant:
-      stack[++top] = step.Constant;
-      break;
-    case TStep::Variable:
-      if (state.VarValues[step.Index] == UndefinedValue)
-        return false;
-      stack[++top] = state.VarValues[step.Index];
-      break;
-    case TStep::Negate:
-      stack[top] *= -1;
-      break;
-    case TStep::Add:
-      --top;
-      stack[top] = stack[top] + stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Subtract:
-      --top;
-      stack[top] = stack[top] - stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Multiply:
-      --top;
-      stack[top] *= stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Divide:
-      --top;
-      if (stack[top + 1] == 0)
-        return false;
-      stack[top] /= stack[top + 1];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Percent:
-      --top;
-      stack[top] = stack[top] * stack[top + 1] / 100;
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Power:
-      --top;
-      stack[top] = EvalPower(stack[top], stack[top + 1]);
-      if (state.ErrorFlag)
-        return false;
-      break;
-    case TStep::WholePower:
-      stack[top] = EvalWholePower(stack[top], step.Index);
-      if (state.ErrorFlag)
-        return false;
-      break;
-    case TStep::Square:
-      stack[top] *= stack[top];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Root:
-      if (stack[top] < 0)
-        return false;
-      stack[top] = std::sqrt(stack[top]);
-      break;
-    case TStep::Cube:
-      stack[top] = stack[top] * stack[top] * stack[top];
-      if (!InRange(stack[top]))
-        return false;
-      break;
-    case TStep::Call: {
-      Extended x = 0;
-      Extended y = UndefinedValue;
-      if (step.Arguments == 0) {
-        ++top;
-      } else {
-        top -= step.Arguments - 1;
-        x = stack[top];
-        if (step.Arguments > 1)
-          y = stack[top + 1];
-      }
-      stack[top] = CallBuiltinFunction(step.Index, x, y);
-      if (state.ErrorFlag)
-        return false;
-      break;
-    }
-    case TStep::SineOfVariable:
-    case TStep::CosineOfVariable: {
-      const int i = step.Index;
-      state.ErrorCode = 0;
-      if ((circularDone & (1u << i)) == 0) {
-        if (state.VarValues[i] == UndefinedValue)
-          return false;
-        SineAndCosine(state.VarValues[i], sines[i], cosines[i]);
-        if (state.ErrorFlag)
-          return false;
-        circularDone |= 1u << i;
-      }
-      stack[++top] = step.Step == TStep::SineOfVariable ? sines[i] : cosines[i];
-      break;
-    }
-    case TStep::Direct:
-      state.ErrorCode = 0;
-      stack[top] = step.Function(stack[top]);
-      if (state.ErrorFlag || !InRange(stack[top]))
-        return false;
-      break;
-    }
+  for (const int i : program.Loaded) {
+    if (!UsableValue(state.VarValues[i]))
+      return false;
   }
-  value = stack[0];
+  TRunMemory memory(state, program);
+  TCircularValues circular;
+  Extended accumulator = 0;
+  Extended auxiliary = 0;
+  for (const TInstruction& in : program.Code) {
+    bool done = true;
+    switch (in.Dispatch) {
+    case TDispatch::AddAccumulatorSlot:
+      done = ArithmeticStep<TOp::Add>(accumulator, memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::AddSlotAccumulator:
+      done = ArithmeticStep<TOp::Add>(memory.Left(in), accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::AddSlotSlot:
+      done = ArithmeticStep<TOp::Add>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::AddAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Add>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::AddAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Add>(accumulator, auxiliary, in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractAccumulatorSlot:
+      done = ArithmeticStep<TOp::Subtract>(accumulator, memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractSlotAccumulator:
+      done = ArithmeticStep<TOp::Subtract>(memory.Left(in), accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractSlotSlot:
+      done = ArithmeticStep<TOp::Subtract>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Subtract>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::SubtractAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Subtract>(accumulator, auxiliary, in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplyAccumulatorSlot:
+      done = ArithmeticStep<TOp::Multiply>(accumulator, memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplySlotAccumulator:
+      done = ArithmeticStep<TOp::Multiply>(memory.Left(in), accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplySlotSlot:
+      done = ArithmeticStep<TOp::Multiply>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplyAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Multiply>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::MultiplyAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Multiply>(accumulator, auxiliary, in.Checked, accumulator);
+      break;
+    case TDispatch::DivideAccumulatorSlot:
+      done = ArithmeticStep<TOp::Divide>(accumulator, memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::DivideSlotAccumulator:
+      done = ArithmeticStep<TOp::Divide>(memory.Left(in), accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::DivideSlotSlot:
+      done = ArithmeticStep<TOp::Divide>(memory.Left(in), memory.Right(in), in.Checked, accumulator);
+      break;
+    case TDispatch::DivideAuxiliaryAccumulator:
+      done = ArithmeticStep<TOp::Divide>(auxiliary, accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::DivideAccumulatorAuxiliary:
+      done = ArithmeticStep<TOp::Divide>(accumulator, auxiliary, in.Checked, accumulator);
+      break;
+    case TDispatch::NegateAccumulator:
+      accumulator *= -1;
+      break;
+    case TDispatch::NegateSlot:
+      accumulator = memory.Left(in) * -1;
+      break;
+    case TDispatch::SquareAccumulator:
+      done = PostfixStep<TOp::Square>(accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::SquareSlot:
+      done = PostfixStep<TOp::Square>(memory.Left(in), in.Checked, accumulator);
+      break;
+    case TDispatch::CubeAccumulator:
+      done = PostfixStep<TOp::Cube>(accumulator, in.Checked, accumulator);
+      break;
+    case TDispatch::CubeSlot:
+      done = PostfixStep<TOp::Cube>(memory.Left(in), in.Checked, accumulator);
+      break;
+    case TDispatch::Power2Accumulator:
+      done = WholePowerStep<2>(accumulator, state, accumulator);
+      break;
+    case TDispatch::Power2Slot:
+      done = WholePowerInMemory<2>(memory.Left(in), state, accumulator);
+      break;
+    case TDispatch::Power3Accumulator:
+      done = WholePowerStep<3>(accumulator, state, accumulator);
+      break;
+    case TDispatch::Power3Slot:
+      done = WholePowerInMemory<3>(memory.Left(in), state, accumulator);
+      break;
+    case TDispatch::Power4Accumulator:
+      done = WholePowerStep<4>(accumulator, state, accumulator);
+      break;
+    case TDispatch::Power4Slot:
+      done = WholePowerInMemory<4>(memory.Left(in), state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower2:
+      done = TimesPower<2>(accumulator, memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower2:
+      done = TimesPower<2>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower3:
+      done = TimesPower<3>(accumulator, memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower3:
+      done = TimesPower<3>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::AccumulatorTimesPower4:
+      done = TimesPower<4>(accumulator, memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::SlotTimesPower4:
+      done = TimesPower<4>(memory.Left(in), memory.Right(in), in.Checked, state, accumulator);
+      break;
+    case TDispatch::DirectAccumulator:
+      done = DirectStep(in, accumulator, state, accumulator);
+      break;
+    case TDispatch::DirectSlot:
+      done = DirectStep(in, memory.Left(in), state, accumulator);
+      break;
+    case TDispatch::Other: {
+      Extended result = 0;
+      done = CallingStep(in, accumulator, memory, state, circular, result);
+      accumulator = result;
+      break;
+    }
+    }
+    if (!done)
+      return false;
+    if (in.Store)
+      memory.Store(in.Target, accumulator);
+    if (in.ToAuxiliary)
+      auxiliary = accumulator;
+  }
+  value = program.ResultInAccumulator ? accumulator : memory.At(program.ResultRegion, program.Result);
   return true;
 }
 

@@ -7,20 +7,22 @@
 #include "engine/FunctionTable.h"
 #include "engine/ListFunctions.h"
 #include "engine/NamedOperand.h"
+#include "engine/ProgramBuilder.h"
 #include "engine/ScannerState.h"
+#include "engine/UserFunctions.h"
 #include "engine/Variables.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// Far below the evaluator's own limit, so that no compiled text comes near it.
-constexpr int MaxCompiledNesting = 200;
+// User-function calls compiled one inside another, far below the evaluator's limit.
+constexpr int MaxCompiledCalls = 32;
 
 bool IsConstantCode(int code)
 {
@@ -60,29 +62,54 @@ private:
   Extended lastResult_;
 };
 
-// Walks the text with the evaluator's own scanner, step for step as the evaluator's grammar does,
-// and emits the steps in the order the evaluator computes them. Each method returns false to decline.
+// What a text compiled apart (the whole text, an argument of a user function, its body) shares with
+// the texts around it.
+struct TCompilation {
+  TProgramBuilder& Builder;
+  TCompiledProgram& Program;
+  // The bodies of the user functions being compiled, the innermost last.
+  std::vector<const TPreparedBody*> Calls;
+  int Depth = 0;  // operand nesting
+};
+
+// Walks a text with the evaluator's own scanner, step for step as the evaluator's grammar does,
+// and emits the operations in the order the evaluator computes them. Each method returns false to
+// decline.
 class Compiler {
 public:
-  explicit Compiler(TCompiledProgram& program) : program_(program) {}
+  // parameters: the operands a body's placeholders 1, 2, ... stand for (none outside a body).
+  Compiler(TCompilation& compilation, std::vector<TOperand> parameters)
+      : compilation_(compilation), builder_(compilation.Builder), parameters_(std::move(parameters))
+  {
+  }
 
   bool Expression()
   {
     if (!Term())
       return false;
     while (ExprChar == '+' || ExprChar == '-') {
-      const TStep step = ExprChar == '+' ? TStep::Add : TStep::Subtract;
+      const TOp op = ExprChar == '+' ? TOp::Add : TOp::Subtract;
       ReadChar();
       if (IsAddOp(ExprChar) || IsMulOp(ExprChar) || ExprChar == '^')
         return false;
-      if (!Term())
+      if (!Term() || !builder_.Binary(op))
         return false;
-      Emit(step);
     }
     return !IsAddOp(ExprChar);  // the bit operators are not compiled
   }
 
-  bool Finished() const { return ExprChar == EndMarker && stack_ == 1 && deepest_ <= MaxProgramStack; }
+  // The text from the scanner's start, as EvaluateApart evaluates it: one operand more on the stack.
+  bool Apart(const std::string& text)
+  {
+    const ScannerState outer;
+    ExprString = text;
+    ExprStart = 1;
+    ExprPos = 0;
+    ArgListDepth = 0;
+    ReadChar();
+    const std::size_t depth = builder_.Depth();
+    return Expression() && ExprChar == EndMarker && builder_.Depth() == depth + 1;
+  }
 
 private:
   bool Term()
@@ -100,30 +127,27 @@ private:
       if (IsAddOp(ExprChar))
         return false;
     }
-    if (!Factor())
+    if (!Factor() || (negative && !builder_.Unary(TOp::Negate)))
       return false;
-    if (negative)
-      Emit(TStep::Negate);
     if (ExprChar != ')' && ExprChar != EndMarker && !IsMulOp(ExprChar) && !IsAddOp(ExprChar))
       return ArgListDepth > 0;
     while (IsMulOp(ExprChar)) {
-      const TStep step = ExprChar == '*' ? TStep::Multiply : ExprChar == '/' ? TStep::Divide : TStep::Percent;
+      const TOp op = ExprChar == '*' ? TOp::Multiply : ExprChar == '/' ? TOp::Divide : TOp::Percent;
       ReadChar();
       if (IsAddOp(ExprChar) || ExprChar == '^')
         return false;
-      if (!Factor())
+      if (!Factor() || !builder_.Binary(op))
         return false;
-      Emit(step);
     }
     return true;
   }
 
   bool Factor()
   {
-    if (++depth_ > MaxCompiledNesting)
+    if (++compilation_.Depth > MaxCompiledNesting)
       return false;
     const bool done = FactorBody();
-    --depth_;
+    --compilation_.Depth;
     return done;
   }
 
@@ -138,7 +162,7 @@ private:
     }
     const unsigned char c = ExprChar;
     if (c == '.' || IsDigit(c)) {
-      if (!Number(negative) || !AfterOperand())
+      if (!Number() || (negative && !builder_.Unary(TOp::Negate)) || !AfterOperand())
         return false;
     } else if (c == '(') {
       ReadChar();
@@ -146,10 +170,15 @@ private:
       if (!Expression() || ExprChar != ')')
         return false;
       ReadChar();
-      if (negative)
-        Emit(TStep::Negate);
+      if (negative && !builder_.Unary(TOp::Negate))
+        return false;
     } else if (IsLetter(c) || c == chPilcrow) {
-      if (!NamedOperand(negative))
+      if (!NamedOperand() || (negative && !builder_.Unary(TOp::Negate)) || !AfterOperand())
+        return false;
+    } else if (c >= 1 && c <= parameters_.size()) {
+      builder_.Parameter(parameters_[c - 1]);
+      ReadChar();
+      if ((negative && !builder_.Unary(TOp::Negate)) || !AfterOperand())
         return false;
     } else {
       return false;
@@ -157,50 +186,33 @@ private:
     return Postfix();
   }
 
-  bool Number(bool negative)
+  bool Number()
   {
     Extended value = 0;
     ParseNumber(value);
-    if (ErrorFlag)
-      return false;
-    EmitConstant(value);
-    if (negative)
-      Emit(TStep::Negate);
-    return true;
+    return !ErrorFlag && builder_.Constant(value);
   }
 
-  bool NamedOperand(bool negative)
+  bool NamedOperand()
   {
     const TCollectedName collected = CollectName();
     const std::string_view name = collected.View();
-    const TFunctionEntry* entry = FindFunctionEntry(name);
-    if (name == "FORJTOKSTEPMDO(" || entry == nullptr)
+    if (name == "FORJTOKSTEPMDO(")
       return false;
+    const TFunctionEntry* entry = FindFunctionEntry(name);
+    if (entry == nullptr)
+      return UserFunctionCall(name);
     const int code = entry->Code;
     if (code >= fcFirstVariable && code <= fcLastVariable) {
       if (ExprChar == '=')
         return false;
-      TProgramStep step;
-      step.Step = TStep::Variable;
-      step.Index = code - fcFirstVariable + 1;
-      Push(step);
-      program_.VariableReads.push_back(step.Index);
-      program_.ReadNames.emplace_back(1, VarName(step.Index));
-    } else if (IsConstantCode(code)) {
-      // Called at each point as the text evaluator calls it: the call also clears ErrorCode.
-      TProgramStep step;
-      step.Step = TStep::Call;
-      step.Index = code;
-      Push(step);
-    } else if (IsCompiledFunction(*entry)) {
-      if (!Call(*entry))
-        return false;
-    } else {
-      return false;
+      builder_.Variable(code - fcFirstVariable + 1);
+      return true;
     }
-    if (negative)
-      Emit(TStep::Negate);
-    return AfterOperand();
+    // Called at each point as the text evaluator calls it: the call also clears ErrorCode.
+    if (IsConstantCode(code))
+      return builder_.Call(code, 0, nullptr);
+    return IsCompiledFunction(*entry) && Call(*entry);
   }
 
   bool Call(const TFunctionEntry& entry)
@@ -222,15 +234,38 @@ private:
       return false;
     ReadChar();
     --ArgListDepth;
-    TProgramStep step;
-    step.Step = TStep::Call;
-    step.Index = entry.Code;
-    step.Arguments = static_cast<std::uint8_t>(arguments);
-    step.Function = arguments == 1 ? DirectBuiltinFunction(entry.Code) : nullptr;
-    if (step.Function != nullptr)
-      step.Step = TStep::Direct;
-    stack_ -= arguments;
-    Push(step);
+    return builder_.Call(entry.Code, arguments, arguments == 1 ? DirectBuiltinFunction(entry.Code) : nullptr);
+  }
+
+  // A call of a user function, as ExpandUserFunction makes it: each argument cut out and compiled
+  // apart, then the body with the arguments standing in for its placeholders. A function that calls
+  // itself, directly or through others, is left to the text evaluator.
+  bool UserFunctionCall(std::string_view name)
+  {
+    const TUserFunc* found = FindUserFunction(name);
+    if (found == nullptr || !found->PreparedBody())
+      return false;
+    const std::shared_ptr<const TPreparedBody> body = found->PreparedBody();
+    std::vector<const TPreparedBody*>& calls = compilation_.Calls;
+    if (calls.size() >= MaxCompiledCalls || std::find(calls.begin(), calls.end(), body.get()) != calls.end())
+      return false;
+    std::vector<TOperand> arguments;
+    for (int k = 1; k <= body->ParamCount; ++k) {
+      std::string text;
+      if (!CutUserArgument(text) || (ExprChar == ')' && k < body->ParamCount) || !Apart(text))
+        return false;
+      arguments.push_back(builder_.Top());
+    }
+    if (ExprChar != ')')
+      return false;
+    calls.push_back(body.get());
+    compilation_.Program.CallDepth = std::max(compilation_.Program.CallDepth, static_cast<int>(calls.size()));
+    Compiler inner(compilation_, std::move(arguments));
+    const bool compiled = inner.Apart(body->WorkBody);
+    calls.pop_back();
+    if (!compiled || !builder_.EndUserCall(static_cast<std::size_t>(body->ParamCount)))
+      return false;
+    ReadChar();
     return true;
   }
 
@@ -241,32 +276,31 @@ private:
       const unsigned char c = ExprChar;
       if (c == '%' || c == '&' || c == '\\' || c == '^' || c == '|' || IsPostfixSign(c) || IsMulOp(c))
         return false;
-      const std::size_t before = program_.Steps.size();
       if (!Factor())
         return false;
       int n = 0;
-      if (program_.Steps.size() == before + 1 && program_.Steps.back().Step == TStep::Constant &&
-          SmallWholeExponent(program_.Steps.back().Constant, n)) {
-        // x^2 and the like: the constant exponent goes into the step.
-        TProgramStep& step = program_.Steps.back();
-        step = TProgramStep{};
-        step.Step = TStep::WholePower;
-        step.Index = n;
-        --stack_;
-      } else {
-        Emit(TStep::Power);
+      if (builder_.TopIsConstant() && SmallWholeExponent(builder_.TopConstant(), n)) {
+        // x^2 and the like: the constant exponent goes into the instruction.
+        builder_.Pop();
+        if (!builder_.WholePower(n))
+          return false;
+      } else if (!builder_.Binary(TOp::Power)) {
+        return false;
       }
     }
     if (ExprChar == chSquare) {
-      Emit(TStep::Square);
+      if (!builder_.Unary(TOp::Square))
+        return false;
       ReadChar();
     }
     if (ExprChar == chRoot) {
-      Emit(TStep::Root);
+      if (!builder_.Unary(TOp::Root))
+        return false;
       ReadChar();
     }
     if (ExprChar == chCube) {
-      Emit(TStep::Cube);
+      if (!builder_.Unary(TOp::Cube))
+        return false;
       ReadChar();
     }
     return true;
@@ -279,69 +313,10 @@ private:
     return IsAddOp(c) || IsMulOp(c) || c == ')' || c == ',' || c == '^' || c == EndMarker || IsPostfixSign(c);
   }
 
-  void EmitConstant(Extended value)
-  {
-    TProgramStep step;
-    step.Constant = value;
-    Push(step);
-  }
-
-  void Emit(TStep kind)
-  {
-    TProgramStep step;
-    step.Step = kind;
-    if (kind != TStep::Negate && kind != TStep::Square && kind != TStep::Root && kind != TStep::Cube)
-      --stack_;
-    program_.Steps.push_back(step);
-  }
-
-  void Push(const TProgramStep& step)
-  {
-    deepest_ = std::max(deepest_, ++stack_);
-    program_.Steps.push_back(step);
-  }
-
-  TCompiledProgram& program_;
-  int stack_ = 0;
-  int depth_ = 0;
-  int deepest_ = 0;
+  TCompilation& compilation_;
+  TProgramBuilder& builder_;
+  std::vector<TOperand> parameters_;
 };
-
-// sin(v) and cos(v) of the same variable, both in one program: each pair of steps becomes one that
-// computes both at once.
-void JoinSineAndCosine(TCompiledProgram& program)
-{
-  std::vector<TProgramStep>& steps = program.Steps;
-  auto circularOf = [&](std::size_t k, int code) {
-    return k + 1 < steps.size() && steps[k].Step == TStep::Variable && steps[k + 1].Step == TStep::Direct &&
-           steps[k + 1].Index == code;
-  };
-  unsigned withSine = 0;
-  unsigned withCosine = 0;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    if (circularOf(k, fcSin))
-      withSine |= 1u << steps[k].Index;
-    if (circularOf(k, fcCos))
-      withCosine |= 1u << steps[k].Index;
-  }
-  const unsigned both = withSine & withCosine;
-  if (both == 0)
-    return;
-  std::vector<TProgramStep> joined;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    const bool sine = circularOf(k, fcSin);
-    if ((sine || circularOf(k, fcCos)) && (both & (1u << steps[k].Index)) != 0) {
-      TProgramStep step;
-      step.Step = sine ? TStep::SineOfVariable : TStep::CosineOfVariable;
-      step.Index = steps[k].Index;
-      joined.push_back(step);
-      ++k;
-    } else {
-      joined.push_back(steps[k]);
-    }
-  }
-  steps = std::move(joined);
-}
 
 }  // namespace
 
@@ -350,19 +325,13 @@ bool CompileExpression(const std::string& stripped, TCompiledProgram& program)
   program = {};
   if (stripped.empty() || NumberBase != nbDecimal)
     return false;
-  const ScannerState outer;
   const ErrorStateGuard errors;
-  ExprString = stripped;
-  ExprStart = 1;
-  ExprPos = 0;
-  ArgListDepth = 0;
-  ReadChar();
-  Compiler compiler(program);
-  const bool compiled = compiler.Expression() && compiler.Finished() && !ErrorFlag;
+  TProgramBuilder builder(program);
+  TCompilation compilation{builder, program, {}, 0};
+  Compiler compiler(compilation, {});
+  const bool compiled = compiler.Apart(stripped) && builder.Finish() && !ErrorFlag;
   if (!compiled)
     program = {};
-  else
-    JoinSineAndCosine(program);
   return compiled;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/ExpressionCompiler.h"
+#include "engine/ProgramOperations.h"
+#include "engine/UserFunctions.h"
 #include "engine/Variables.h"
 
 #include <algorithm>
@@ -19,9 +21,9 @@ namespace {
 // The state a failed run may have touched, put back before the text evaluator runs.
 struct TSavedErrorState {
   explicit TSavedErrorState(TContextState& state)
-      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan),
-        Last(state.LastResult)
+      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan)
   {
+    CopyValue(Last, state.LastResult);
   }
 
   void Restore() const
@@ -30,7 +32,7 @@ struct TSavedErrorState {
     State.ErrorCode = Code;
     State.ErrorPos = Pos;
     State.ErrorSpan = Span;
-    State.LastResult = Last;
+    CopyValue(State.LastResult, Last);
   }
 
   TContextState& State;
@@ -38,35 +40,42 @@ struct TSavedErrorState {
   int Code;
   int Pos;
   int Span;
-  Extended Last;
+  Extended Last = 0;
 };
 
-// Where the recorded list ends with a record of these names (a value for every name), or npos.
-std::size_t RecordAtEnd(const std::vector<std::string>& names, const std::vector<std::string>& recorded,
-                        const std::vector<Extended>& values)
+// Whether the recorded list ends with the names read, a letter each.
+bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
 {
-  const std::size_t size = recorded.size();
-  if (size != values.size() || size < names.size() ||
-      !std::equal(names.begin(), names.end(), recorded.end() - static_cast<std::ptrdiff_t>(names.size())))
-    return std::string::npos;
-  return size - names.size();
+  if (recorded.size() < letters.size())
+    return false;
+  auto name = recorded.end() - static_cast<std::ptrdiff_t>(letters.size());
+  for (const char letter : letters) {
+    if (name->size() != 1 || name->front() != letter)
+      return false;
+    ++name;
+  }
+  return true;
 }
 
 // The variables a program read, as RecordUsedVariable at each read; a record of the same names at
 // the end of the list, the one of the point before, takes the new values instead.
 void RecordReads(const TCompiledProgram& program, TContextState& state)
 {
+  const std::size_t count = program.VariableReads.size();
+  if (count == 0)
+    return;
   std::vector<std::string>& names = state.UsedVarNames;
   std::vector<Extended>& values = state.UsedVarValues;
-  std::size_t at = RecordAtEnd(program.ReadNames, names, values);
-  if (at == std::string::npos) {
+  std::size_t at = values.size() - count;
+  if (names.size() != values.size() || !EndsWithNames(names, program.ReadNames)) {
     at = values.size();
-    names.insert(names.end(), program.ReadNames.begin(), program.ReadNames.end());
-    values.resize(at + program.VariableReads.size());
+    for (const char letter : program.ReadNames)
+      names.emplace_back(1, letter);
+    values.resize(at + count);
   }
   const auto& current = state.VarValues;
   for (const int i : program.VariableReads)
-    values[at++] = current[i];
+    CopyValue(values[at++], current[i]);
 }
 
 // After the text evaluator recorded from start on: a record of the same names just before, the one
@@ -87,6 +96,14 @@ void DropRecordBefore(std::size_t start)
   names.erase(first, record);
   const auto firstValue = values.begin() + static_cast<std::ptrdiff_t>(start - length);
   values.erase(firstValue, firstValue + static_cast<std::ptrdiff_t>(length));
+}
+
+// Where the text evaluator would stop at a limit (the depth of calls or operands) or at the stop
+// button in a user function, it evaluates the text itself.
+bool WithinLimits(const TCompiledProgram& program, const TContextState& state)
+{
+  return state.NestingDepth + MaxCompiledNesting <= MaxNestingDepth &&
+         (program.CallDepth == 0 || (state.CallDepth + program.CallDepth <= MaxUserFunctionDepth && state.StopFlag == 0));
 }
 
 }  // namespace
@@ -112,12 +129,11 @@ bool TPointEvaluation::RunCompiled(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
   TContextState& state = CurrentState();
-  if (!compiled_ || state.NumberBase != nbDecimal)
+  if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program_, state))
     return false;
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
-  Extended result = 0;
-  if (!RunProgram(program_, result)) {
+  if (!RunProgram(program_, value)) {
     saved.Restore();
     return false;
   }
@@ -125,7 +141,6 @@ bool TPointEvaluation::RunCompiled(Extended& value) const
   RecordReads(program_, state);
   if (!program_.VariableReads.empty())
     state.CurrentVarIndex = program_.VariableReads.back();
-  value = result;
   return true;
 }
 

@@ -44,8 +44,22 @@ bool SameUpperName(std::string_view written, std::string_view upper)
   return true;
 }
 
-// CutUserArgument: the text up to the "," or ")" that ends this argument; ExprChar is left on it.
-// False at the end of the text or for an empty argument.
+void SetMissingArgument(int argStart)
+{
+  const int span = std::max(ExprPos - argStart - (ExprChar == EndMarker ? 0 : 1), 1);
+  SetEvalErrorAt(ecMissingArgument, argStart + 1, span);
+}
+
+}  // namespace
+
+const TUserFunc* FindUserFunction(std::string_view name)
+{
+  for (const TUserFunc& entry : UserFunctions->Items)
+    if (!entry.Name.empty() && SameUpperName(entry.Name, name))
+      return &entry;
+  return nullptr;
+}
+
 bool CutUserArgument(std::string& text)
 {
   text.clear();
@@ -65,22 +79,6 @@ bool CutUserArgument(std::string& text)
     text += static_cast<char>(ExprChar);
   }
 }
-
-void SetMissingArgument(int argStart)
-{
-  const int span = std::max(ExprPos - argStart - (ExprChar == EndMarker ? 0 : 1), 1);
-  SetEvalErrorAt(ecMissingArgument, argStart + 1, span);
-}
-
-const TUserFunc* FindUserFunction(std::string_view name)
-{
-  for (const TUserFunc& entry : UserFunctions->Items)
-    if (!entry.Name.empty() && SameUpperName(entry.Name, name))
-      return &entry;
-  return nullptr;
-}
-
-}  // namespace
 
 bool ArgumentValue(unsigned char placeholder, Extended& value)
 {

@@ -22,6 +22,11 @@ inline constexpr int MaxUserFunctionDepth = 256;
 // the "(". True when it was called: code is 999 and the result is pushed. False when no entry
 // matches, or with an error recorded (26 in an argument, 27 in the body).
 bool ExpandUserFunction(std::string_view name, int nameStart, int& code);
+// The user function whose upper-cased name (with its "(") ParseName collected, or nullptr.
+const TUserFunc* FindUserFunction(std::string_view name);
+// The text of a call's argument: from after the scanner's "(" or "," up to the "," or ")" that ends
+// it, where the scanner is left. False at the end of the text or for an empty argument.
+bool CutUserArgument(std::string& text);
 // The value of placeholder k while a body is evaluated; false outside a body or beyond its arguments.
 bool ArgumentValue(unsigned char placeholder, Extended& value);
 

@@ -1,99 +1,15 @@
 #include "engine/PointEvaluation.h"
 
-#include "EngineFixture.h"
+#include "PointEvaluationFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
-
-// Everything an evaluation at a point leaves behind that a caller can see.
-struct TOutcome {
-  bool Succeeded = false;
-  Extended Value = 0;
-  bool Flag = false;
-  int Code = 0;
-  int Pos = 0;
-  int Span = 0;
-  Extended Last = 0;
-  int VarIndex = 0;
-  std::vector<std::string> Names;
-  std::vector<Extended> Values;
-};
-
-bool SameBits(Extended a, Extended b)
-{
-  return std::memcmp(&a, &b, 10) == 0;
-}
-
-bool SameOutcome(const TOutcome& a, const TOutcome& b)
-{
-  if (a.Succeeded != b.Succeeded || !SameBits(a.Value, b.Value) || a.Flag != b.Flag || a.Code != b.Code ||
-      a.Pos != b.Pos || a.Span != b.Span || !SameBits(a.Last, b.Last) || a.VarIndex != b.VarIndex ||
-      a.Names != b.Names || a.Values.size() != b.Values.size())
-    return false;
-  for (std::size_t i = 0; i < a.Values.size(); ++i) {
-    if (!SameBits(a.Values[i], b.Values[i]))
-      return false;
-  }
-  return true;
-}
-
-std::string Describe(const TOutcome& o)
-{
-  char value[64];
-  std::snprintf(value, sizeof value, "%.21Lg", o.Value);
-  return std::string(o.Succeeded ? "ok " : "failed ") + value + " error " + std::to_string(o.Code) + " at " +
-         std::to_string(o.Pos) + "+" + std::to_string(o.Span) + (o.Flag ? " (set)" : "") + ", " +
-         std::to_string(o.Names.size()) + " recorded";
-}
-
-class PointEvaluationTest : public EngineFixture {
-protected:
-  // The same starting state before each of the two evaluations that are compared.
-  static void StartPoint(Extended x, Extended y)
-  {
-    VarValues[1] = x;
-    VarValues[2] = y;
-    VarValues[3] = 4;
-    VarExprs->fill({});
-    ErrorFlag = false;
-    ErrorCode = 99;
-    ErrorPos = 77;
-    ErrorSpan = 55;
-    LastResult = 2.5L;
-    CurrentVarIndex = 0;
-    UsedVarNames->clear();
-    UsedVarValues->clear();
-  }
-
-  static TOutcome Finish(bool succeeded, Extended value)
-  {
-    return {succeeded, value, ErrorFlag, ErrorCode, ErrorPos, ErrorSpan, LastResult, CurrentVarIndex,
-            UsedVarNames, UsedVarValues};
-  }
-
-  static TOutcome ByPoints(const TPointEvaluation& evaluation, Extended x, Extended y)
-  {
-    StartPoint(x, y);
-    Extended value = 0;
-    const bool succeeded = evaluation.Evaluate(value);
-    return Finish(succeeded, value);
-  }
-
-  static TOutcome ByText(const std::string& text, Extended x, Extended y)
-  {
-    StartPoint(x, y);
-    Extended value = 0;
-    const bool succeeded = EvalTypedText(text, value);
-    return Finish(succeeded, value);
-  }
-};
 
 TEST_F(PointEvaluationTest, CompilesOnlyWhatKeepsItsMeaning)
 {
@@ -129,14 +45,27 @@ TEST_F(PointEvaluationTest, CompilesOnlyWhatKeepsItsMeaning)
     EXPECT_EQ(TPointEvaluation(c.text).Compiled(), c.compiled) << c.text;
 }
 
-TEST_F(PointEvaluationTest, UserNamesAreLeftToTheTextEvaluator)
+// Calls of user functions are compiled, also in their own arguments; user variables and functions
+// that call themselves, directly or through others, are left to the text evaluator.
+TEST_F(PointEvaluationTest, UserFunctionsAreCompiledUnlessTheyCallThemselves)
 {
   UserVariables->Set("a", 2);
-  UserFunctions->Add("F(t)=t*2");
-  for (const char* text : {"a*x", "F(x)+y"}) {
-    const TPointEvaluation evaluation(text);
-    EXPECT_FALSE(evaluation.Compiled()) << text;
-    EXPECT_TRUE(SameOutcome(ByPoints(evaluation, 1.5L, 2), ByText(text, 1.5L, 2))) << text;
+  for (const char* line : {"F(t)=t*2", "R(t)=R(t-1)+1", "P(t)=Q(t)", "Q(t)=P(t)+1", "S(t,u)=F(u)-t"})
+    ASSERT_TRUE(UserFunctions->Add(line)) << line;
+  const struct {
+    const char* text;
+    bool compiled;
+  } cases[] = {
+      {"F(x)+y", true},   {"F(F(x))", true},  {"S(x,F(y))", true}, {"-f(x)^2", true},
+      {"a*x", false},     {"F(a)", false},    {"R(x)", false},     {"F(x)*P(y)", false},
+      {"F(x,y)", false},  {"S(x)", false},    {"F()", false},      {"F(x)y", false},
+  };
+  for (const auto& c : cases) {
+    const TPointEvaluation evaluation(c.text);
+    EXPECT_EQ(evaluation.Compiled(), c.compiled) << c.text;
+    const TOutcome points = ByPoints(evaluation, 1.5L, 2);
+    const TOutcome text = ByText(c.text, 1.5L, 2);
+    EXPECT_TRUE(SameOutcome(points, text)) << c.text << ": " << Describe(points) << " / " << Describe(text);
   }
 }
 
@@ -153,6 +82,9 @@ TEST_F(PointEvaluationTest, ErrorsAtAPointAreTheTextEvaluatorsErrors)
       {"2 ^ (x * y)", 100, 100000},  {"gamma(x)", -2, 0},           {"y / x", 0, 3},
       {"x\xB3 * y\xB3", 1e2000L, 2}, {"arcsin(x) + y", 2, 0},       {"x + y", UndefinedValue, 1},
       {"sqrt(x)", -1, 0},            {"exp(x) - exp(y)", 1e5L, 1e5L},
+      // An overflow that a later operation would hide: a divisor, an exponent, a function's argument.
+      {"1 / (-(x * 1E4000))", 1e1000L, 0}, {"exp(-(x * 1E4000)^2)", 1e1000L, 0}, {"(x * y)^-2", 1e3000L, 1e3000L},
+      {"arctan(x\xB3 * y)", 1e2000L, 2},  {"0 * (x * y)", 1e3000L, 1e3000L},  {"2 ^ (y - x * x)", 1e3000L, 0},
   };
   for (const Case& c : cases) {
     const TPointEvaluation evaluation(c.text);
@@ -172,7 +104,9 @@ TEST_F(PointEvaluationTest, JoinedSineAndCosineAndWholePowersAgreeWithTheText)
       "sin(x)*cos(x)", "cos(y)-sin(y)+sin(x)^2", "sin(x)/cos(x)+cos(x)", "x^2+y^-3+x^4*y^0+x^-4",
       "(x^2)^3+x^1", "2^x+x^2.5",
   };
-  const Extended points[] = {0, 0.5L, -3, 90, 1e10L, 1e300L, 1e-1000L, -1e2000L, 1e4000L, UndefinedValue};
+  const Extended points[] = {0,        0.5L,      -3,         90,         1e10L,         1e300L,        1e-1000L,
+                             -1e2000L, 1e4000L,   0x1p4000L,  0x1p4001L,  -0x1p-4000L,   0x1p-4001L,    0x1p4096L,
+                             0x1p-4096L, -0x1p4097L, UndefinedValue};
   for (const int angleMode : {0, 1}) {
     AngleMode = angleMode;
     for (const char* text : texts) {
@@ -255,7 +189,13 @@ TEST_F(PointEvaluationTest, RecordsOfOtherVariablesStay)
   EXPECT_EQ(*UsedVarValues, (std::vector<Extended>{5, 1, 2}));
 }
 
-// Random texts over numbers, x, y, operators, postfix signs, parentheses and built-in functions,
+// User functions that call each other, read variables of their own and fail at some points.
+const char* const UserFunctionLines[] = {
+    "UF(a,b)=a*exp(-(a^2+b^2)/4)+cos(a*b)", "NEST(a,b)=UF(a,b)*UF(b,a)-UF(a/2,b^3)", "ID(t)=t",
+    "TWICE(t)=t+t",                          "LOGQ(a,b)=ln(a)/(b-1)",                  "G(s)=-s^2*z+ID(s)",
+};
+
+// Random texts over numbers, x, y, operators, postfix signs, parentheses, built-in and user functions,
 // some of them damaged, each at random points: compiled and text evaluation agree bit for bit.
 class RandomText {
 public:
@@ -330,7 +270,7 @@ private:
                                             "round(", "frac(", "trunc(", "ceil(", "sign(", "sec(", "n!(",
                                             "lgamma(", "log2(", "10^(", "2^("};
     static const char* const twoArgs[] = {"arctan2(", "logN(", "perm(", "gcd("};
-    const std::size_t kind = depth <= 0 ? Below(2) : Below(6);
+    const std::size_t kind = depth <= 0 ? Below(2) : Below(7);
     if (kind == 0)
       return Chance(30) ? Pick(rareNumbers) : Pick(numbers);
     if (kind == 1 || kind == 5)
@@ -339,10 +279,25 @@ private:
       return "(" + Expression(depth - 1) + ")";
     if (kind == 3)
       return Pick(functions) + Expression(depth - 1) + ")";
+    if (kind == 6)
+      return UserCall(depth);
     if (Chance(10))  // a second argument where only one belongs, or none where two do
       return Chance(2) ? Pick(functions) + Expression(depth - 1) + "," + Expression(depth - 1) + ")"
                        : Pick(twoArgs) + Expression(depth - 1) + ")";
     return Pick(twoArgs) + Expression(depth - 1) + "," + Blank() + Expression(depth - 1) + ")";
+  }
+
+  // A call of one of UserFunctionLines, now and then with an argument too few or too many.
+  std::string UserCall(int depth)
+  {
+    static const char* const oneArg[] = {"ID(", "TWICE(", "g("};
+    static const char* const twoArgs[] = {"UF(", "NEST(", "LOGQ("};
+    const bool two = Chance(2);
+    std::string text = two ? Pick(twoArgs) : Pick(oneArg);
+    text += Expression(depth - 1);
+    if (two != Chance(15))
+      text += "," + Blank() + Expression(depth - 1);
+    return text + ")";
   }
 
   std::string Blank() { return Chance(10) ? " " : ""; }
@@ -362,6 +317,8 @@ private:
 
 TEST_F(PointEvaluationTest, AgreesWithTheTextEvaluatorOnRandomTexts)
 {
+  for (const char* line : UserFunctionLines)
+    ASSERT_TRUE(UserFunctions->Add(line)) << line;
   RandomText random(20261210);
   constexpr int Texts = 100000;
   int compiled = 0;
