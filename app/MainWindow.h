@@ -364,6 +364,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
  protected:
   void FormKeyDown(int& key, platform::TShiftState shift) override;
   bool CloseQuery() override;
+  // The program ends with its main window: the other windows close with it.
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
