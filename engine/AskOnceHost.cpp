@@ -16,7 +16,6 @@ bool TAskOnceHost::AskVariableValue(int i)
 {
   if (cancelled_ || !askedVariables_.insert(i).second)
     return false;
-  ++asked_;
   if (outer_.AskVariableValue(i))
     return true;
   cancelled_ = true;

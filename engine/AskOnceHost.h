@@ -17,11 +17,6 @@ public:
   TAskOnceHost(const TAskOnceHost&) = delete;
   TAskOnceHost& operator=(const TAskOnceHost&) = delete;
 
-  // True once the user cancelled a question of this run.
-  bool Cancelled() const { return cancelled_; }
-  // The questions that reached the user.
-  int Asked() const { return asked_; }
-
   bool AskVariableValue(int i) override;
 
   // Forwarded to the outer host
@@ -40,7 +35,6 @@ public:
 private:
   EngineHost& outer_;
   bool cancelled_ = false;
-  int asked_ = 0;
   std::set<int> askedVariables_;
 };
 
