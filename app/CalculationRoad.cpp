@@ -30,6 +30,16 @@ namespace app {
 
 namespace {
 
+// A box the user types text into: a page's own editor, edit, editable list or memo.
+bool TakesTypedText(const QWidget* widget)
+{
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+    return !edit->isReadOnly();
+  if (const auto* box = qobject_cast<const QComboBox*>(widget))
+    return box->isEditable();
+  return qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
+}
+
 std::string Latin1(const QString& text)
 {
   return text.toLatin1().toStdString();
@@ -273,8 +283,11 @@ void TfmCalc::FormKeyDown(int& key, platform::TShiftState shift)
     ShowHelp(HelpFileName());
     return;
   }
-  // The "Eval it" editor keeps its own Ctrl and Alt keys (find, replace, undo, ...).
-  if ((shift & (ssCtrl | ssAlt)) && OE->hasFocus())
+  // The text boxes of the pages keep their own Ctrl and Alt keys: the "Eval it" editor (find, replace,
+  // undo, ...), the output format, the memos and edits; the shortcuts below write into the expression line.
+  QWidget* focused = focusWidget();
+  if ((shift & (ssCtrl | ssAlt)) && focused &&
+      (OE->hasFocus() || (pcCalc->isAncestorOf(focused) && TakesTypedText(focused))))
     return;
   if (shift & ssCtrl) {
     static const std::pair<int, int> ctrlKeys[] = {

@@ -67,11 +67,20 @@ void TfmCalc::SpeedButton7Click()
   const QString in = WorkFile("temp.in");
   const QString out = WorkFile("temp.out");
   const TEvalFormat format(platform::ToLatin1(cmbFormat->currentText()));
+  if (!format.Read()) {
+    platform::MessageDlg(QStringLiteral("The output format \"") + cmbFormat->currentText() +
+                             QStringLiteral("\" can't be read: type the width and the decimals (10:3), or a kind, "
+                                            "the precision and the digits (ffFixed,6,2)"),
+                         platform::mtError, platform::mbOK);
+    cmbFormat->setFocus();
+    return;
+  }
   TEvalOutcome outcome;
   bool evaluated = false;
   {
     const CalculationScope scope(*this, calculating_);
     evaluated = Reported([&] {
+      evalSourceEdited_ = evalSourceEdited_ || OE->Modified();
       OE->SaveToFile(in);
       // The engine reads Latin-1: a UTF-8 source is evaluated as its characters and written back so.
       const QByteArray bytes = platform::ReadFileBytes(in);
@@ -117,11 +126,12 @@ void TfmCalc::sbtNewProjectClick()
   dialog.Filter = kTextFilter;
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   dialog.FileName = OE->FileName();
-  if (!dialog.Execute())
+  if (!dialog.Execute() || !EvalTextMayBeReplaced())
     return;
   OE->SetIsOpen(false);
   OE->SetFileName(dialog.FileName);
   // A loaded text is a source: "Eval it" evaluates it rather than "Edit source" replacing it.
+  evalSourceEdited_ = false;
   if (Reported([&] { OE->SetIsOpen(true); })) {
     SpeedButton7->setEnabled(true);
     SpeedButton39->setEnabled(false);
@@ -131,12 +141,34 @@ void TfmCalc::sbtNewProjectClick()
 
 void TfmCalc::spbSaveClick()
 {
+  SaveEvalText();
+  OE->setFocus();
+}
+
+bool TfmCalc::SaveEvalText()
+{
   platform::TSaveDialog dialog;
   dialog.Filter = kTextFilter;
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
-  if (dialog.Execute())
-    Reported([&] { OE->SaveToFile(dialog.FileName); });
-  OE->setFocus();
+  if (!dialog.Execute() || !Reported([&] { OE->SaveToFile(dialog.FileName); }))
+    return false;
+  evalSourceEdited_ = false;
+  return true;
+}
+
+bool TfmCalc::EvalTextMayBeReplaced()
+{
+  if (!evalSourceEdited_ && !OE->Modified())
+    return true;
+  switch (platform::MessageDlg(QStringLiteral("The text has changes that are not saved. Save them first?"),
+                               platform::mtConfirmation, platform::mbYesNoCancel)) {
+  case platform::mrYes:
+    return SaveEvalText();
+  case platform::mrNo:
+    return true;
+  default:
+    return false;
+  }
 }
 
 void TfmCalc::SpeedButton36Click()

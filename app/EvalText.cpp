@@ -207,6 +207,7 @@ TEvalFormat::TEvalFormat(const std::string& text)
   for (const char ch : text)
     if (ch != ' ')
       s += char(std::toupper(static_cast<unsigned char>(ch)));
+  read_ = s.empty();
   if (const std::size_t colon = s.find(':'); colon != std::string::npos) {
     const auto w = Whole(std::string_view(s).substr(0, colon));
     const auto d = Whole(std::string_view(s).substr(colon + 1));
@@ -214,6 +215,7 @@ TEvalFormat::TEvalFormat(const std::string& text)
       form_ = fmWidth;
       width_ = *w;
       decimals_ = *d;
+      read_ = true;
     }
     return;
   }
@@ -236,6 +238,7 @@ TEvalFormat::TEvalFormat(const std::string& text)
     kind_ = TKind(kind - kinds.begin());
     precision_ = std::clamp(*p, 1, 18);
     decimals_ = std::min(*d, 18);
+    read_ = true;
   }
 }
 

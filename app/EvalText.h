@@ -14,6 +14,8 @@ namespace app {
 class TEvalFormat {
  public:
   explicit TEvalFormat(const std::string& text);
+  // False for a text that is none of the forms (it gives the scientific form); a blank text is read.
+  bool Read() const { return read_; }
   std::string Format(long double value) const;
   // The length Format gives, without building the text.
   std::size_t Length(long double value) const;
@@ -25,6 +27,7 @@ class TEvalFormat {
   TForm form_ = fmDefault;
   TKind kind_ = kGeneral;
   int width_ = 0, decimals_ = 0, precision_ = 0;
+  bool read_ = false;
 };
 
 // How an evaluation of a text ended.

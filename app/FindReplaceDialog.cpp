@@ -29,6 +29,7 @@ QComboBox* TextBox(QWidget* parent, const char* name)
   box->setObjectName(QString::fromLatin1(name));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);  // a typed text stays as typed; the earlier ones are in the list
   box->setMinimumWidth(240);
   return box;
 }

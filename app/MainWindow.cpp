@@ -43,7 +43,9 @@
 #include "tools/units/UnitConverterWindow.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -51,6 +53,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -467,6 +470,23 @@ bool TfmCalc::CloseQuery()
   }
   WriteSettingsAndHistory();
   return true;
+}
+
+void TfmCalc::closeEvent(QCloseEvent* event)
+{
+  Form::closeEvent(event);
+  if (!event->isAccepted())
+    return;
+  // Each window closes as its own close would (a plot window keeps its settings); one may take others
+  // with it, so none is reached through a stale pointer.
+  QList<QPointer<QWidget>> others;
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != this && other->isVisible())
+      others.append(other);
+  for (const QPointer<QWidget>& other : others)
+    if (other && other->isVisible())
+      other->close();
+  QCoreApplication::quit();
 }
 
 void TfmCalc::WriteSettingsAndHistory()

@@ -316,6 +316,10 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void SpeedButton39Click();
   void sbtNewProjectClick();  // load a source
   void spbSaveClick();
+  bool SaveEvalText();  // through the save dialog; false when not saved
+  // Before the text is replaced by another file: a text with edits not saved is saved on Yes and
+  // dropped on No; false on Cancel or when the save did not happen.
+  bool EvalTextMayBeReplaced();
   void SpeedButton20Click();  // find
   void SpeedButton24Click();  // replace
   void SpeedButton36Click();  // print
@@ -364,6 +368,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
  protected:
   void FormKeyDown(int& key, platform::TShiftState shift) override;
   bool CloseQuery() override;
+  // The program ends with its main window: the other windows close with it.
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -444,6 +450,9 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<controls::TOvcController> editorController_;  // key tables and timers of the editors
   bool closeRequested_ = false;
   bool shown_ = false;
+  // The "Eval it" source was edited since it was opened or saved, though "Eval it" wrote it to its work
+  // file (the editor's own flag only knows the last load or save).
+  bool evalSourceEdited_ = false;
   bool complexHelpShown_ = false;
   // The expression line's selection when it lost the focus to a list, which an insertion replaces.
   int lostSelectionStart_ = -1;

@@ -693,6 +693,7 @@ void TfmCalc::BuildEvalPages()
   cmbFormat = new QComboBox(tsEval);
   cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
   cmbFormat->setEditable(true);
+  cmbFormat->setCompleter(nullptr);  // a typed format stays as typed (no listed one completes it)
   cmbFormat->addItems({QStringLiteral("7:2"), QStringLiteral("ffGeneral,7,0"), QStringLiteral("ffExponent,6,2"),
                        QStringLiteral("ffFixed,6,2"), QStringLiteral("ffNumber,9,2")});
   cmbFormat->setCurrentText(QStringLiteral("10:3"));

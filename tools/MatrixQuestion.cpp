@@ -62,6 +62,9 @@ TfmMult::TfmMult(QWidget* parent) : Form(parent)
   column->addWidget(Label1);
   column->addWidget(Edit1);
   column->addLayout(buttons);
+  // The window takes the size its controls need, and a window manager is told it can be no other, so
+  // none of them is cut off.
+  column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool TfmMult::Ask(const QString& caption, QString& text)

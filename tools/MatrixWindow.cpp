@@ -573,10 +573,11 @@ void TfmMatrix::UpdateButtons()
   const bool result = calculator_->HasResult();
   for (QToolButton* b : {sbCtoA, sbCtoB, sbCtoClip})
     b->setEnabled(result);
-  const bool aValid = GridEvaluatesApart(*a_);
+  // Decided without evaluating: a question for a variable belongs to "=" alone.
+  const bool aValid = !calculator_->HoldsBadCell(*a_);
   sbAtoB->setEnabled(aValid);
   sbAtoClip->setEnabled(aValid);
-  const bool bValid = GridEvaluatesApart(*b_);
+  const bool bValid = !calculator_->HoldsBadCell(*b_);
   sbBtoA->setEnabled(bValid);
   sbBtoClip->setEnabled(bValid);
   const bool selected = SelectedEntry() >= 0;

@@ -142,8 +142,7 @@ std::string TOvcCustomTextFileEditor::FileText() const
     const std::string_view source = Core().ParaList().GetParaText(para);
     if (para == count && source.empty())
       break;
-    for (const char c : source)
-      text += static_cast<unsigned char>(c) < 10 ? ' ' : c;
+    text += source;
     text += "\r\n";
   }
   return platform::FileBytesFromLatin1(text, utf8_);

@@ -1,8 +1,9 @@
 #pragma once
 // The editor bound to a plain text file: one line of the file per paragraph, loaded whole (a line beyond
-// the paragraph limit is split, never cut), saved with CR LF line ends and codes below 10 as blanks,
-// optionally keeping the previous file as a backup. Saving replaces the file atomically. A file of valid
-// UTF-8 whose characters all have a Latin-1 byte is read as UTF-8 and saved as UTF-8 again.
+// the paragraph limit is split, never cut), saved with CR LF line ends and every character as held
+// (tabs stay tabs), optionally keeping the previous file as a backup. Saving replaces the file
+// atomically. A file of valid UTF-8 whose characters all have a Latin-1 byte is read as UTF-8 and saved
+// as UTF-8 again.
 
 #include "controls/editor/Editor.h"
 

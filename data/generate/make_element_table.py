@@ -70,9 +70,9 @@ def group_of(z):
 
 def series_of(z):
     if 57 <= z <= 71:
-        return "Lanthanide"
+        return "Lanthanoid"
     if 89 <= z <= 103:
-        return "Actinide"
+        return "Actinoid"
     if z in NOBLE_GASES:
         return "Noble gas"
     if z in (9, 17, 35, 53, 85, 117):

@@ -3,6 +3,7 @@
 #include "controls/textfile/TextFileEditor.h"
 #include "platform/ClipboardText.h"
 #include "platform/Color.h"
+#include "platform/MessageDlg.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 
@@ -109,14 +110,14 @@ TEST_F(EvalPageTest, EvalItShowsTheOutputAndEditSourceTheSourceAgain)
   EXPECT_FALSE(window->SpeedButton39->isEnabled());
 
   window->SpeedButton7->click();
-  // The work files hold the source (tabs as blanks) and the output; the editor shows the output file.
-  EXPECT_EQ(ReadFile(QStringLiteral("temp.in")), QByteArray("total 1+2\r\n\r\nc: comp(1,2)*comp(3,4) word\r\n"));
-  EXPECT_EQ(Paras(*window->OE), (Lines{"total      3.000", "", "c:     -5.000+i*(    10.000) word", ""}));
+  // The work files hold the source as typed (the tab kept) and the output; the editor shows the output file.
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.in")), QByteArray("total 1+2\r\n\r\nc: comp(1,2)*comp(3,4)\tword\r\n"));
+  EXPECT_EQ(Paras(*window->OE), (Lines{"total      3.000", "", "c:     -5.000+i*(    10.000)\tword", ""}));
   EXPECT_FALSE(window->SpeedButton7->isEnabled());
   EXPECT_TRUE(window->SpeedButton39->isEnabled());
 
   window->SpeedButton39->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4) word", ""}));
+  EXPECT_EQ(Paras(*window->OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4)\tword", ""}));
   EXPECT_TRUE(window->SpeedButton7->isEnabled());
   EXPECT_FALSE(window->SpeedButton39->isEnabled());
 }
@@ -427,7 +428,7 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
     script.Choose(File(QStringLiteral("out.txt")));
     window->spbSave->click();
   }
-  EXPECT_EQ(ReadFile(QStringLiteral("out.txt")), QByteArray("x 1+1\r\ny z\r\n"));
+  EXPECT_EQ(ReadFile(QStringLiteral("out.txt")), QByteArray("x 1+1\r\ny\tz\r\n"));
   {
     platform::ModalScript script;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.txt")));  // a folder where the file should be
@@ -541,6 +542,175 @@ TEST_F(EvalPageTest, TheTapeCalculatorLoadsAndSavesItsLines)
     script.Press(platform::mrOk);
     window->SpeedButton84->click();
     EXPECT_EQ(script.StepsLeft(), 0);
+  }
+}
+
+TEST_F(EvalPageTest, ATextWithTabsComesBackAsReadFromSaveAndFromEditSource)
+{
+  OpenOnPage();
+  const QByteArray file("name\t1+2\r\n\tindented 3*4\r\n");
+  WriteFile(QStringLiteral("tabs.txt"), file);
+  {
+    platform::ModalScript script;
+    script.Choose(File(QStringLiteral("tabs.txt")));
+    window->sbtNewProject->click();
+  }
+  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
+  {
+    platform::ModalScript script;
+    script.Choose(File(QStringLiteral("copy.txt")));
+    window->spbSave->click();
+  }
+  EXPECT_EQ(ReadFile(QStringLiteral("copy.txt")), file);
+  window->SpeedButton7->click();
+  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t     3.000", "\tindented     12.000", ""}));
+  window->SpeedButton39->click();
+  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.in")), file);
+}
+
+// Opening another file over a text with edits not saved asks first: Yes saves, No drops, Cancel keeps.
+TEST_F(EvalPageTest, OpeningAnotherFileOverUnsavedEditsAsksFirst)
+{
+  const QString question = QStringLiteral("The text has changes that are not saved. Save them first?");
+  struct Case {
+    const char* name;
+    bool evalItFirst;  // the edits went to the work file only
+    platform::TModalResult answer;
+    Lines shown;        // the editor's text afterwards
+    QByteArray saved;   // what the answer's save wrote ("" for none)
+  };
+  const std::vector<Case> cases = {
+      {"Cancel keeps the text", false, platform::mrCancel, {"typed 1"}, ""},
+      {"No drops the edits", false, platform::mrNo, {"other", ""}, ""},
+      {"Yes saves them first", false, platform::mrYes, {"other", ""}, "typed 1\r\n"},
+      {"edits that Eval it wrote to its work file", true, platform::mrCancel, {"typed 1", ""}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window.reset();
+    QFile::remove(File(QStringLiteral("kept.txt")));
+    OpenOnPage();
+    WriteFile(QStringLiteral("other.txt"), "other\r\n");
+    TypeIntoEditor(QStringLiteral("typed 1"));
+    if (c.evalItFirst) {
+      window->SpeedButton7->click();
+      window->SpeedButton39->click();
+    }
+    {
+      platform::ModalScript script;
+      script.Choose(File(QStringLiteral("other.txt")));
+      script.Then([&](platform::ModalSubject& subject) {
+        auto& box = dynamic_cast<platform::MessageBoxSubject&>(subject);
+        EXPECT_EQ(box.Text(), question);
+        EXPECT_EQ(box.Buttons(), platform::mbYesNoCancel);
+        return c.answer;
+      });
+      if (c.answer == platform::mrYes)
+        script.Choose(File(QStringLiteral("kept.txt")));
+      window->sbtNewProject->click();
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
+    EXPECT_EQ(Paras(*window->OE), c.shown);
+    EXPECT_EQ(ReadFile(QStringLiteral("kept.txt")), c.saved.isEmpty() ? QByteArray("<missing>") : c.saved);
+  }
+
+  // A text opened, or edited and saved, is replaced without a question.
+  window.reset();
+  OpenOnPage();
+  for (int i = 0; i < 2; ++i) {
+    platform::ModalScript script;
+    script.Choose(File(QStringLiteral("other.txt")));
+    window->sbtNewProject->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  TypeIntoEditor(QStringLiteral("more "));
+  {
+    platform::ModalScript script;
+    script.Choose(File(QStringLiteral("kept.txt")));
+    window->spbSave->click();
+    script.Choose(File(QStringLiteral("other.txt")));
+    window->sbtNewProject->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(Paras(*window->OE), (Lines{"other", ""}));
+}
+
+// The find box keeps what is typed into it: an earlier, longer search stays in the list only.
+TEST_F(EvalPageTest, ATypedSearchTextIsUsedAsTyped)
+{
+  OpenOnPage();
+  TypeIntoEditor(QStringLiteral("euros eu eu"));
+  window->OE->Core().MoveCaretToPara(1, 1, false);
+  {
+    platform::ModalScript script;
+    AnswerDialog(script, QStringLiteral("euros"), QStringLiteral("euros"), {}, &TfrmFindReplace::btOk);
+    window->SpeedButton20->click();
+  }
+  ASSERT_NE(window->frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
+  window->OE->Core().MoveCaretToPara(1, 1, false);
+  {
+    platform::ModalScript script;
+    script.Act([](platform::Form& form) {
+      auto& dialog = dynamic_cast<TfrmFindReplace&>(form);
+      dialog.activateWindow();
+      dialog.cmbFind->setFocus();
+      QApplication::processEvents();
+      dialog.cmbFind->lineEdit()->selectAll();
+      testing_support::TypeText(*dialog.cmbFind, QStringLiteral("eu"));
+      EXPECT_EQ(dialog.cmbFind->currentText(), QStringLiteral("eu"));
+      dialog.cmbReplace->setFocus();
+      testing_support::TypeText(*dialog.cmbReplace, QStringLiteral("EUR"));
+      dialog.btReplaceAll->click();
+    });
+    window->SpeedButton24->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(Paras(*window->OE), (Lines{"EURros EUR EUR"}));
+  EXPECT_NE(window->frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
+}
+
+// Keys typed into the output format box stay there, and what is typed is the format used or refused.
+TEST_F(EvalPageTest, TheOutputFormatTakesTypedFormsAndRefusesWhatItCannotRead)
+{
+  OpenOnPage();
+  TypeIntoEditor(QStringLiteral("a 1/3\n"));
+  window->Edit1->clear();
+  struct Case {
+    const char* typed;
+    const char* shown;  // the item's value; nothing when the format is refused
+  };
+  const Case cases[] = {
+      {"12:5", "     0.33333"},
+      {"ffFixed,6,2", "0.33"},
+      {"ffExponent, 3, 2", "3.33E-01"},
+      {"ffCurrency,7,2", "$0.33"},
+      {"abc", nullptr},
+      {"12:", nullptr},
+      {"ffFixed,6", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    if (!window->SpeedButton7->isEnabled())
+      window->SpeedButton39->click();
+    window->cmbFormat->setFocus();
+    testing_support::PressKey(*window->cmbFormat, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    testing_support::TypeText(*window->cmbFormat, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->cmbFormat->currentText(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->Edit1->text(), QString());  // nothing went to the expression line
+    platform::ModalScript script;
+    if (!c.shown)
+      script.Then([&](platform::ModalSubject& subject) {
+        auto& box = dynamic_cast<platform::MessageBoxSubject&>(subject);
+        EXPECT_TRUE(box.Text().startsWith(QStringLiteral("The output format \"") + QString::fromLatin1(c.typed) +
+                                          QStringLiteral("\" can't be read")))
+            << box.Text().toStdString();
+        return platform::mrOk;
+      });
+    window->SpeedButton7->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+    const Lines expected = c.shown ? Lines{std::string("a ") + c.shown, ""} : Lines{"a 1/3", ""};
+    EXPECT_EQ(Paras(*window->OE), expected);
   }
 }
 

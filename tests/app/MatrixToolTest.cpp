@@ -1,13 +1,16 @@
 #include "MainWindowFixture.h"
 
+#include "app/SetVarDialog.h"
 #include "platform/StringGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tools/MatrixWindow.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace app::testing {
@@ -70,6 +73,108 @@ TEST_F(MainWindowTest, TheMatrixButtonOpensTheMatrixCalculator)
   EXPECT_EQ(matrix.lbR->count(), 2);
   EXPECT_EQ(matrix.edOperation->text(), QStringLiteral("A*B=C"));
 }
+
+// How the user answers the "Set variable" question.
+enum class TAnswer { Escape, CancelButton, OkWithValue };
+
+class MatrixQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<TAnswer> {
+protected:
+  // The matrix window with the determinant of a 1 x 1 A chosen, opened from the main window.
+  tools::TfmMatrix& OpenDeterminant()
+  {
+    Open();
+    Click(*window->findChild<QToolButton*>(QStringLiteral("sbMatrix")));
+    tools::TfmMatrix& matrix = *window->fmMatrix;
+    Click(*matrix.btDeterminant);
+    Retype(*matrix.edARows, QStringLiteral("1"));
+    return matrix;
+  }
+
+  static void Answer(TSetVar& dialog, TAnswer answer)
+  {
+    switch (answer) {
+    case TAnswer::Escape:
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+      break;
+    case TAnswer::CancelButton:
+      dialog.CancelBtn->click();
+      break;
+    case TAnswer::OkWithValue:
+      dialog.Edit1->setText(QStringLiteral("3"));
+      dialog.OKBtn->click();
+      break;
+    }
+  }
+};
+
+// A letter without a value typed into a cell asks nothing while it is typed, focused or the window is
+// activated; "=" asks once, and the answer ends the question for good.
+TEST_P(MatrixQuestionTest, AnUndefinedLetterIsAskedForOnceByTheCalculation)
+{
+  tools::TfmMatrix& matrix = OpenDeterminant();
+  ASSERT_EQ(matrix.MatrixA().Rows(), 1);
+  QStringList unexpected;
+  {
+    platform::ModalScript none([&](const QString& message) { unexpected << message; });
+    ClickCell(*matrix.sgA, 1, 1);
+    testing_support::TypeText(*matrix.sgA, QStringLiteral("y"));
+    matrix.sgA->setFocus();
+    matrix.activateWindow();
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    if (QWidget* editor = QApplication::focusWidget())
+      QApplication::sendEvent(editor, &focusIn);
+    QApplication::processEvents();
+    EXPECT_TRUE(matrix.sbAtoB->isEnabled());  // decided without evaluating the cell
+  }
+  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+
+  int questions = 0;
+  {
+    platform::ModalScript script([&](const QString& message) { unexpected << message; });
+    script.Act([&](platform::Form& form) {
+      ++questions;
+      auto& dialog = dynamic_cast<TSetVar&>(form);
+      EXPECT_EQ(dialog.lbValue->text(), QStringLiteral("Y"));
+      Answer(dialog, GetParam());
+    });
+    testing_support::PressEnter(*matrix.sgA);
+    // The window comes back to the front: nothing is asked again.
+    matrix.activateWindow();
+    if (QWidget* focused = QApplication::focusWidget()) {
+      QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+      QApplication::sendEvent(focused, &focusIn);
+    }
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(questions, 1);
+  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+
+  if (GetParam() == TAnswer::OkWithValue) {
+    EXPECT_EQ(matrix.sgC->Cells(1, 1), QStringLiteral("3"));
+    EXPECT_EQ(matrix.lbR->count(), 2);
+    return;
+  }
+  // Cancelled: the cell is the bad one, C stays empty, A's copy commands are off; the grid takes keys.
+  EXPECT_EQ(matrix.sgC->Cells(1, 1), QString());
+  EXPECT_EQ(matrix.lbR->count(), 0);
+  EXPECT_TRUE(matrix.sgA->hasFocus() || (QApplication::focusWidget() && matrix.sgA->isAncestorOf(QApplication::focusWidget())));
+  EXPECT_EQ(matrix.sgA->Col(), 1);
+  EXPECT_EQ(matrix.sgA->Row(), 1);
+  EXPECT_FALSE(matrix.sbAtoB->isEnabled());
+  EXPECT_FALSE(matrix.sbAtoClip->isEnabled());
+  {
+    platform::ModalScript none([&](const QString& message) { unexpected << message; });
+    testing_support::TypeText(*matrix.sgA, QStringLiteral("2"));
+    testing_support::PressEnter(*matrix.sgA);
+  }
+  EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(matrix.sgA->Cells(1, 1), QStringLiteral("2"));
+  EXPECT_EQ(matrix.sgC->Cells(1, 1), QStringLiteral("2"));
+  EXPECT_TRUE(matrix.sbAtoB->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MatrixQuestionTest,
+                         ::testing::Values(TAnswer::Escape, TAnswer::CancelButton, TAnswer::OkWithValue));
 
 }  // namespace
 }  // namespace app::testing

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <map>
 
 namespace app::testing {
@@ -80,6 +81,18 @@ TEST_F(MainWindowTest, AnElementButtonShowsItsElementInTheElementWindow)
     Click(*lanthanum);
     EXPECT_EQ(window->frnPT->windowTitle(), "Propeties - [Lanthanum]");
     EXPECT_EQ(window->frnPT->CurrentElement(), 57);
+  }
+  // The series reads as the page labels the element's row.
+  const QList<QLabel*> labels = window->TabSheet2->findChildren<QLabel*>();
+  const auto labelled = [&](const QString& text) {
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == text; });
+  };
+  for (const auto& [tag, series] : std::map<int, QString>{{57, "Lanthanoid"}, {71, "Lanthanoid"},
+                                                           {89, "Actinoid"}, {103, "Actinoid"}}) {
+    Click(*byTag[tag].front());
+    EXPECT_EQ(window->frnPT->tsgPT->Cell(1, 8).AsString(), "Series") << tag;
+    EXPECT_EQ(QString::fromStdString(window->frnPT->tsgPT->Cell(2, 8).AsString()), series) << tag;
+    EXPECT_TRUE(labelled(series + QLatin1Char('s'))) << tag;
   }
   Click(*byTag[79].front());
   EXPECT_EQ(window->frnPT->tsgPT->Cell(2, 5).AsString(), "11");  // gold's group

@@ -5,10 +5,14 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/FullDisk.h"
+#include "tools/MatrixWindow.h"
 #include "tools/Plot2DWindow.h"
+#include "tools/units/UnitConverterWindow.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 
 namespace app::testing {
@@ -83,6 +87,40 @@ TEST_F(MainWindowTest, ClosingAPlotWindowOnAFullDiskSaysSoOnce)
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(platform::ReadTextLines(ini), settings);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramAndClosesItsOtherWindows)
+{
+  Open();
+  window->fmPlot2D->Show();
+  window->fmConv->Show();
+  window->fmMatrix->ShowWindow();
+  const std::vector<QWidget*> others{window->fmPlot2D.get(), window->fmConv.get(), window->fmMatrix.get()};
+  for (QWidget* other : others)
+    ASSERT_TRUE(other->isVisible());
+
+  // The event loop of the program, ended by the close alone; a watchdog ends a loop that would not end.
+  bool endedByWatchdog = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    endedByWatchdog = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(10000);
+  QTimer::singleShot(0, window.get(), [this] { window->close(); });
+  const int code = QApplication::exec();
+  EXPECT_FALSE(endedByWatchdog);
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(window->isVisible());
+  for (QWidget* other : others)
+    EXPECT_FALSE(other->isVisible()) << other->objectName().toStdString();
+  // The plot window closed as its own close does: its placement is in the settings with the main window's.
+  const platform::TIniFile ini(File("Vexal.INI"));
+  EXPECT_NE(ini.ReadString(QStringLiteral("fmPlot2D"), QStringLiteral("SavedFrameWidth"), QStringLiteral("none")),
+            QStringLiteral("none"));
+  EXPECT_TRUE(ini.SectionExists(QStringLiteral("Calc Settings")));
+  window.reset();
 }
 
 TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)

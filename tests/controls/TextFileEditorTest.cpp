@@ -161,11 +161,18 @@ TEST_F(TextFileEditorTest, StoreLimitsDuringALoadRaiseTheLibraryText)
   EXPECT_FALSE(editor->IsOpen());
 }
 
-TEST_F(TextFileEditorTest, ControlCodesAndTabsAreSavedAsBlanks)
+TEST_F(TextFileEditorTest, TabsAndControlCodesAreSavedAsHeld)
 {
   Show({"a\tb", std::string("c\x01" "d"), "\x0b"});
   editor->SaveToFile(Path("tabs.txt"));
-  EXPECT_EQ(Read("tabs.txt"), "a b\r\nc d\r\n\x0b\r\n");
+  EXPECT_EQ(Read("tabs.txt"), "a\tb\r\nc\x01" "d\r\n\x0b\r\n");
+
+  // A file opened and saved without an edit comes back byte for byte.
+  const std::string file = "\tindented 1+2\r\nx\t\ty\r\n";
+  Write("read.txt", file);
+  editor->LoadFromFile(Path("read.txt"));
+  editor->SaveToFile(Path("again.txt"));
+  EXPECT_EQ(Read("again.txt"), file);
 }
 
 TEST_F(TextFileEditorTest, TheBackupKeepsThePreviousFile)

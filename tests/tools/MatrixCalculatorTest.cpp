@@ -2,9 +2,12 @@
 #include "tools/matrix/MatrixText.h"
 
 #include "engine/EngineState.h"
+#include "engine/Host.h"
 #include "engine/ResultText.h"
+#include "engine/Variables.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tools {
 namespace {
@@ -187,6 +190,98 @@ TEST_F(MatrixCalculatorTest, ElementFunction)
   EXPECT_EQ(Run(TMatrixOperation::Function, {{"1", "-1"}}), (Texts{{engine::FormatResult(engine::ValueDigits, 0), "Error"}}));
   EXPECT_EQ(Names(calculator).size(), 3u);
   EXPECT_EQ(Names(calculator).back(), "A12Mult");
+}
+
+// A host that answers the questions for variables from a list of answers (a value, or none for Cancel)
+// and counts them.
+class AnsweringHost : public engine::EngineHost {
+public:
+  explicit AnsweringHost(std::vector<std::optional<Extended>> answers) : answers_(std::move(answers))
+  {
+    engine::SetHost(this);
+  }
+  ~AnsweringHost() override { engine::SetHost(nullptr); }
+
+  bool AskVariableValue(int i) override
+  {
+    asked.push_back(engine::VarName(i));
+    const std::optional<Extended> answer = asked.size() <= answers_.size() ? answers_[asked.size() - 1] : std::nullopt;
+    if (answer)
+      engine::VarValues[std::size_t(i)] = *answer;
+    return answer.has_value();
+  }
+
+  std::string asked;
+
+private:
+  std::vector<std::optional<Extended>> answers_;
+};
+
+class MatrixQuestionsTest : public MatrixCalculatorTest {
+protected:
+  void SetUp() override { engine::VarValues->fill(engine::UndefinedValue); }
+  void TearDown() override { engine::VarValues->fill(engine::UndefinedValue); }
+};
+
+TEST_F(MatrixQuestionsTest, EachVariableIsAskedForOnceAndACancelEndsTheQuestions)
+{
+  struct Case {
+    const char* name;
+    TMatrixOperation op;
+    std::string function;
+    Texts a;
+    std::vector<std::optional<Extended>> answers;
+    std::string asked;
+    TCalculation::Kind outcome;
+    Texts c;
+  };
+  const std::string error = kCellError;
+  const std::vector<Case> cases = {
+      {"a cancel marks the first cell bad", TMatrixOperation::Determinant, "", {{"y", "y"}, {"z", "1"}}, {std::nullopt}, "Y",
+       TCalculation::BadCell, {{""}}},
+      {"a value serves every cell", TMatrixOperation::Determinant, "", {{"y", "0"}, {"0", "y"}}, {Extended(3)}, "Y",
+       TCalculation::Done, {{"9"}}},
+      {"each letter once", TMatrixOperation::Determinant, "", {{"y", "z"}, {"z", "y"}}, {Extended(3), Extended(1)}, "YZ",
+       TCalculation::Done, {{"8"}}},
+      {"f(A): one cancel for every cell", TMatrixOperation::Function, "(A)*y", {{"1", "2"}, {"3", "4"}}, {std::nullopt},
+       "Y", TCalculation::Done, {{error, error}, {error, error}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::VarValues->fill(engine::UndefinedValue);
+    calculator.FunctionText = c.function;
+    AnsweringHost host(c.answers);
+    EXPECT_EQ(Run(c.op, c.a), c.c);
+    EXPECT_EQ(host.asked, c.asked);
+    EXPECT_EQ(outcome.Outcome, c.outcome);
+  }
+}
+
+TEST_F(MatrixQuestionsTest, TheBadCellIsKnownUntilItsTextChanges)
+{
+  AnsweringHost host({});
+  Run(TMatrixOperation::Sum, {{"1", "y"}}, {{"1", "1"}});
+  ASSERT_EQ(outcome.Outcome, TCalculation::BadCell);
+  EXPECT_TRUE(calculator.HoldsBadCell(A));
+  EXPECT_FALSE(calculator.HoldsBadCell(B));
+  EXPECT_EQ(host.asked, "Y");
+  // Asking whether a grid is good evaluates nothing.
+  EXPECT_TRUE(calculator.HoldsBadCell(A));
+  EXPECT_EQ(host.asked, "Y");
+
+  A.SetCell(1, 2, "2");
+  EXPECT_FALSE(calculator.HoldsBadCell(A));
+  A.SetCell(1, 2, "y");
+  EXPECT_TRUE(calculator.HoldsBadCell(A));
+  A.SetSize(1, 1);  // the cell is gone
+  EXPECT_FALSE(calculator.HoldsBadCell(A));
+  A.SetSize(1, 2);
+  A.SetCell(1, 2, "y");
+  EXPECT_TRUE(calculator.HoldsBadCell(A));
+  // The next "=" forgets it, whatever it finds.
+  Run(TMatrixOperation::Sum, {{"1", "2"}}, {{"1", "1"}});
+  EXPECT_EQ(outcome.Outcome, TCalculation::Done);
+  EXPECT_FALSE(calculator.HoldsBadCell(A));
 }
 
 TEST_F(MatrixCalculatorTest, SizesFollowTheOperation)

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QLineEdit>
 #include <QLabel>
@@ -397,6 +398,33 @@ TEST_F(MatrixWindowTest, QuestionsAskAgainUntilTheEntryIsSound)
   }
   EXPECT_EQ(window->edOperation->text(), "ln((A)-1)=C");
   EXPECT_EQ(window->Calculator().PowerN, 3);
+}
+
+// Each question shows every control of the window whole, in a window fixed at the size they need.
+TEST_F(MatrixWindowTest, TheQuestionWindowShowsEveryControlWhole)
+{
+  platform::ModalScript script;
+  for (QPushButton* command : {window->ptPowerA, window->sbMultArA, window->Button2}) {
+    script.Then([&](platform::ModalSubject& subject) {
+      auto& dialog = dynamic_cast<TfmMult&>(subject);
+      QApplication::processEvents();
+      SCOPED_TRACE(dialog.windowTitle().toStdString());
+      EXPECT_EQ(dialog.minimumSize(), dialog.size());
+      EXPECT_EQ(dialog.maximumSize(), dialog.size());
+      EXPECT_GE(dialog.height(), dialog.sizeHint().height());
+      const QImage shown = dialog.grab().toImage();
+      EXPECT_EQ(shown.size(), dialog.size());
+      for (QWidget* control : std::initializer_list<QWidget*>{dialog.Label1, dialog.Edit1, dialog.btOK, dialog.btCancel,
+                                                              dialog.btHelp}) {
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_TRUE(dialog.rect().contains(control->geometry())) << control->objectName().toStdString();
+        EXPECT_GE(control->height(), control->minimumSizeHint().height()) << control->objectName().toStdString();
+      }
+      return platform::mrCancel;
+    });
+    Click(command);
+  }
+  EXPECT_EQ(script.StepsLeft(), 0);
 }
 
 TEST_F(MatrixWindowTest, KeysChangeTheShapeOfA)

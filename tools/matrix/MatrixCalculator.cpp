@@ -1,8 +1,8 @@
 #include "tools/matrix/MatrixCalculator.h"
 
+#include "engine/AskOnceHost.h"
 #include "engine/Constructs.h"
 #include "engine/EngineState.h"
-#include "engine/EvalContext.h"
 #include "engine/Evaluator.h"
 #include "engine/ResultText.h"
 #include "tools/matrix/Matrices.h"
@@ -40,18 +40,6 @@ bool EvaluateCell(const std::string& text, Extended& value)
   const bool ok = engine::EvalTypedText(text, value);
   engine::LastSearchExpr->clear();  // no extremum search is reused from one cell for the next
   return ok;
-}
-
-bool GridEvaluatesApart(const TMatrixGrid& grid)
-{
-  const std::unique_ptr<engine::TEvalContext> apart = engine::TEvalContext::CopyOfCurrent();
-  const engine::TContextScope scope(*apart);
-  Extended value = 0;
-  for (int i = 1; i <= grid.Rows(); ++i)
-    for (int j = 1; j <= grid.Cols(); ++j)
-      if (!EvaluateCell(grid.Cell(i, j), value))
-        return false;
-  return true;
 }
 
 void TMatrixCalculator::Select(TMatrixOperation operation)
@@ -155,6 +143,7 @@ bool TMatrixCalculator::ReadGrid(TMatrixGrid& grid, bool emptyIsZero, std::uniqu
       Extended value = 0;
       if (!EvaluateCell(text, value)) {
         outcome = {TCalculation::BadCell, &grid, i, j, {}};
+        badCell_ = {&grid, i, j, text};
         return false;
       }
       values->SetElement(i - 1, j - 1, value);
@@ -247,6 +236,8 @@ TCalculation TMatrixCalculator::Calculate()
   TCalculation outcome;
   if (operation_ == Op::None)
     return outcome;
+  badCell_ = {};
+  engine::TAskOnceHost askOnce;
   std::unique_ptr<TMatrix> a;
   std::unique_ptr<TMatrix> b;
   if (!ReadGrid(a_, true, a, outcome))
@@ -276,6 +267,12 @@ TCalculation TMatrixCalculator::Calculate()
   if (storeC)
     Store(c_, std::move(c), word);
   return outcome;
+}
+
+bool TMatrixCalculator::HoldsBadCell(const TMatrixGrid& grid) const
+{
+  return badCell_.Grid == &grid && badCell_.Row <= grid.Rows() && badCell_.Col <= grid.Cols() &&
+         grid.Cell(badCell_.Row, badCell_.Col) == badCell_.Text;
 }
 
 void TMatrixCalculator::Show(const TMatrix& result)

@@ -45,10 +45,6 @@ struct TCalculation {
 // A cell's text evaluated by the engine with its full checks; false when the engine reports an error.
 bool EvaluateCell(const std::string& text, Extended& value);
 
-// True when every cell of the grid evaluates (an empty cell counts as 0), judged in a copy of the
-// current evaluation context, so that nothing a cell assigns or records stays.
-bool GridEvaluatesApart(const TMatrixGrid& grid);
-
 class TMatrixCalculator {
 public:
   TMatrixCalculator(TMatrixGrid& a, TMatrixGrid& b, TMatrixGrid& c) : a_(a), b_(b), c_(c) {}
@@ -68,8 +64,12 @@ public:
   void TieSizes(const TMatrixGrid& changed, bool colsChanged);
 
   // "=": evaluates A (and B), runs the operation, shows the result in C and stores operands and
-  // result. A bad cell or a failure changes nothing but what the outcome says.
+  // result. A bad cell or a failure changes nothing but what the outcome says. A variable without a
+  // value is asked for once; a question cancelled makes its cell bad and asks nothing more.
   TCalculation Calculate();
+  // True while the grid holds the cell the last "=" found bad, with the text it had then. Nothing is
+  // evaluated: the commands' state is decided by it between calculations.
+  bool HoldsBadCell(const TMatrixGrid& grid) const;
   // True while C shows the result of the last "=" (C's copy commands are offered).
   bool HasResult() const { return hasResult_; }
 
@@ -94,6 +94,12 @@ private:
   TMatrixGrid& c_;
   TMatrixOperation operation_ = TMatrixOperation::None;
   bool hasResult_ = false;
+  struct TBadCell {
+    const TMatrixGrid* Grid = nullptr;
+    int Row = 0;
+    int Col = 0;
+    std::string Text;
+  } badCell_;
   std::vector<TRepositoryEntry> repository_;
 };
 

@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace tools {
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kNameCol = 1;
 constexpr int kValueCol = 2;
+constexpr const char* kOpeningCategory = "Length";
+const QString kChooseHint = QStringLiteral("Choose a category from the General or Custom menu");
 
 // Resizing the panel gives each grid column half its width less the row bar and the borders.
 class TPanelWidth : public QObject {
@@ -56,7 +59,7 @@ TfmConv::TfmConv(std::function<int()> displayDigits, const QString& folder, QWid
   BuildMenus();
 
   auto* labels = new QHBoxLayout;
-  lbUnit = new QLabel(QStringLiteral("Length"), this);
+  lbUnit = new QLabel(this);
   lbUnit->setObjectName(QStringLiteral("lbUnit"));
   QFont bold = lbUnit->font();
   bold.setBold(true);
@@ -69,10 +72,17 @@ TfmConv::TfmConv(std::function<int()> displayDigits, const QString& folder, QWid
 
   Panel1 = new QWidget(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
-  auto* panelLayout = new QVBoxLayout(Panel1);
-  panelLayout->setContentsMargins(0, 0, 0, 0);
+  gridOrHint_ = new QStackedLayout(Panel1);
+  gridOrHint_->setContentsMargins(0, 0, 0, 0);
   tsgUnit = new grid::TtsGrid(Panel1);
-  panelLayout->addWidget(tsgUnit);
+  gridOrHint_->addWidget(tsgUnit);
+  lbChoose = new QLabel(kChooseHint, Panel1);
+  lbChoose->setObjectName(QStringLiteral("lbChoose"));
+  lbChoose->setAlignment(Qt::AlignCenter);
+  lbChoose->setWordWrap(true);
+  lbChoose->setFrameShape(QFrame::Panel);
+  lbChoose->setFrameShadow(QFrame::Sunken);
+  gridOrHint_->addWidget(lbChoose);
   column->addWidget(Panel1, 1);
   BuildGrid();
   new TPanelWidth(*Panel1, *tsgUnit);
@@ -84,6 +94,18 @@ TfmConv::TfmConv(std::function<int()> displayDigits, const QString& folder, QWid
   frmUnitDef_ = std::make_unique<TfrmUnitDef>(converter_, folder_, [this](TUnitSet set) { ReloadUnits(set); });
   column->setMenuBar(&MainMenu1->Bar());
   resize(420, 440);
+  ShowOpeningCategory();
+}
+
+void TfmConv::ShowOpeningCategory()
+{
+  const auto& categories = converter_.General.Categories;
+  for (std::size_t i = 0; i < categories.size(); ++i)
+    if (categories[i].Name == kOpeningCategory) {
+      ShowCategory(mmiGCat->Item(static_cast<int>(i)), TUnitSet::General);
+      return;
+    }
+  ShowNone();
 }
 
 TfmConv::~TfmConv() = default;
@@ -194,6 +216,7 @@ void TfmConv::ShowNone()
   busy_ = false;
   lbUnit->clear();
   lbTo->clear();
+  gridOrHint_->setCurrentWidget(lbChoose);
 }
 
 void TfmConv::ShowCategory(platform::TMenuItem& item, TUnitSet set)
@@ -206,6 +229,7 @@ void TfmConv::ShowCategory(platform::TMenuItem& item, TUnitSet set)
   shownItem_ = &item;
   const TUnitCategory& category = *converter_.Shown();
   lbUnit->setText(platform::FromLatin1(category.Name) + QStringLiteral(": "));
+  gridOrHint_->setCurrentWidget(tsgUnit);
 
   busy_ = true;
   tsgUnit->EndEdit(false);

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QLabel;
+class QStackedLayout;
 
 namespace grid {
 class TtsGrid;
@@ -44,6 +45,7 @@ public:
   grid::TtsGrid* tsgUnit = nullptr;
   QLabel* lbUnit = nullptr;
   QLabel* lbTo = nullptr;
+  QLabel* lbChoose = nullptr;  // fills the grid's place while no category is shown
 
   // The category of a menu item shown in the grid, its item checked.
   void ShowCategory(platform::TMenuItem& item, TUnitSet set);
@@ -60,6 +62,8 @@ private:
   void LoadUnits(TUnitSet set);
   QString TablePath(TUnitSet set) const;
   void ShowNone();
+  // At creation: the general category the window names at first ("Length") when the table has it.
+  void ShowOpeningCategory();
   void ShowUnitOfRow(int dataRow);
   void SetValueColor(int dataRow, bool number);
 
@@ -67,6 +71,7 @@ private:
   QString folder_;
   TUnitConverter converter_;
   platform::TMenuItem* shownItem_ = nullptr;
+  QStackedLayout* gridOrHint_ = nullptr;
   bool busy_ = false;  // while set, the grid's edits convert nothing
   std::unique_ptr<TfrmUnitDef> frmUnitDef_;  // edits converter_'s tables
 };

@@ -125,17 +125,29 @@ protected:
   int savedNotation = engine::NotationMode;
 };
 
-TEST_F(UnitConverterWindowTest, BeforeACategoryIsChosenThereAreNoRowsAndTypingWritesNothing)
+TEST_F(UnitConverterWindowTest, TheWindowOpensOnTheCategoryItsCaptionNames)
 {
   ShipGeneralTable();
   Open();
   EXPECT_EQ(window->windowTitle(), "Units Convertor");
-  EXPECT_EQ(Grid().Rows(), 0);
-  EXPECT_EQ(Grid().Cols(), 2);
-  EXPECT_EQ(UnitLabel(), "Length");
-  TypeText(grid::KeyTarget(Grid()), "5");
-  EXPECT_EQ(Grid().Rows(), 0);
-  EXPECT_EQ(window->Converter().Shown(), nullptr);
+  EXPECT_EQ(UnitLabel(), "Length: ");
+  EXPECT_EQ(ToLabel(), "meter to ...");
+  ASSERT_EQ(Grid().Rows(), 15);
+  EXPECT_EQ(Grid().Cell(1, 1).AsString(), "meter");
+  EXPECT_TRUE(window->mmiGCat->Item(0).Checked());
+  EXPECT_EQ(Grid().CurrentDataRow(), 1);
+  EXPECT_EQ(Grid().CurrentDataCol(), 2);
+  // The first paint shows the rows: the names on the button face below the headings.
+  QApplication::processEvents();
+  EXPECT_TRUE(Grid().isVisible());
+  EXPECT_FALSE(window->lbChoose->isVisible());
+  const QImage shown = window->grab().toImage();
+  const QRect name = Grid().CellBounds(1, 1);
+  const QPoint inName = Grid().mapTo(window.get(), QPoint(name.right() - 2, name.center().y()));
+  EXPECT_EQ(shown.pixelColor(inName), platform::ColorToQColor(platform::clBtnFace));
+  // A value typed at once converts.
+  SelectAllAndType("1000");
+  EXPECT_EQ(Value("kilometer"), "1.0E+0");
   // The columns: the names read only on the button face, both headings centred.
   EXPECT_EQ(Grid().Model().Col(1).Heading(), "Unit name");
   EXPECT_EQ(Grid().Model().Col(2).Heading(), "Value");
@@ -143,6 +155,23 @@ TEST_F(UnitConverterWindowTest, BeforeACategoryIsChosenThereAreNoRowsAndTypingWr
   EXPECT_EQ(Grid().Model().Col(1).Color(), platform::clBtnFace);
   EXPECT_EQ(Grid().Model().Col(1).HeadingHorzAlignment(), grid::htaCenter);
   EXPECT_EQ(Grid().Model().Col(2).HeadingHorzAlignment(), grid::htaCenter);
+}
+
+TEST_F(UnitConverterWindowTest, WithoutThatCategoryNoneIsNamedAndTheEmptyAreaSaysHowToChooseOne)
+{
+  Write("Vexal.gun", "1\r\nMass\r\n1\r\nkilogram\r\n 1.00000000000000E+0000 \r\n");
+  Open();
+  EXPECT_EQ(UnitLabel(), "");
+  EXPECT_EQ(Grid().Rows(), 0);
+  EXPECT_EQ(window->Converter().Shown(), nullptr);
+  QApplication::processEvents();
+  EXPECT_TRUE(window->lbChoose->isVisible());
+  EXPECT_EQ(window->lbChoose->text(), "Choose a category from the General or Custom menu");
+  EXPECT_GE(window->lbChoose->width(), window->Panel1->width() - 2);  // it fills the empty area
+  General("Mass");
+  EXPECT_FALSE(window->lbChoose->isVisible());
+  EXPECT_TRUE(Grid().isVisible());
+  EXPECT_EQ(Grid().Rows(), 1);
 }
 
 TEST_F(UnitConverterWindowTest, TheMenuShowsACategoryWithItsCheckAndLbToFollowsTheCurrentRow)
