@@ -5,7 +5,6 @@
 #include "plot/graph/SeriesLayer.h"
 #include "plot/support/ColorShades.h"
 
-#include "platform/MessageDlg.h"
 
 #include <cstdint>
 #include <string>
@@ -106,8 +105,7 @@ std::unique_ptr<TMarker> TMarker::CreateFromFile(TGraph& graph, TLayer* series, 
     if (QString::fromLatin1(file.ReadLine()).trimmed() != QLatin1String(kMarkerClass))
       throw EGraphFileError(file.LineNo());
   } catch (const EGraphFileError&) {
-    platform::MessageDlg(LoadErrorMessage(graph.LoadErrorFormat, QString::fromLatin1(kMarkerClass), graph.LoadLineNo),
-                         platform::mtError, platform::mbOK);
+    file.ReportLoadError(LoadErrorMessage(graph.LoadErrorFormat, QString::fromLatin1(kMarkerClass), graph.LoadLineNo));
   }
   return marker;
 }

@@ -318,5 +318,44 @@ TEST(Series, PointBlocksWithoutClosingLinesShowOneMessageAndFailTheLoad)
   }
 }
 
+// Point markers that do not read (a decimal comma, a letter, NAN, a NUL): one message for the whole
+// file, naming the first bad line; every point and the series after them are read.
+TEST(Series, BadPointMarkersShowOneMessagePerFile)
+{
+  TPlotFixture f;
+  TSeries& s = f.AddSeries("s", plot::kStyleLineAndPoint, platform::clRed, {}, true);
+  for (int i = 0; i < 500; ++i)
+    s.AddPoint(i, i * i, platform::clRed, {});
+  ASSERT_TRUE(s.Points.front().Marker.has_value());
+  for (const std::string bad : {"1,5 7 255 0 1 0 0", "x 7 255 0 1 0 0", "NAN 7", std::string("5 \0 7", 5)}) {
+    std::vector<std::string> lines;
+    int firstBad = 0;  // its line number
+    bool inMarker = false;
+    bool fieldsNext = false;
+    for (const std::string& line : Saved(s).Lines()) {
+      lines.push_back(fieldsNext ? bad : line);
+      if (fieldsNext && firstBad == 0)
+        firstBad = int(lines.size());
+      fieldsNext = false;
+      if (line == "TMarker")
+        fieldsNext = inMarker = !inMarker;
+    }
+    TPlotFixture g;
+    platform::ModalScript script;
+    script.Press(platform::mrOk);
+    plot::TGraphFileReader reader(lines);
+    g.chart->Graph->LoadFromFile(reader);
+    EXPECT_EQ(script.Answered().size(), 1u) << bad;
+    EXPECT_EQ(script.StepsLeft(), 0) << bad;
+    ASSERT_EQ(script.Answered().size(), 1u);
+    EXPECT_TRUE(script.Answered().front().contains(QStringLiteral("line: %1").arg(firstBad)))
+        << script.Answered().front().toStdString() << " " << firstBad;
+    ASSERT_EQ(g.chart->Graph->GetLayerCount(), 1) << bad;
+    auto* read = dynamic_cast<TSeries*>(g.chart->Graph->GetLayer(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetCount(), 500) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace plotui::test
