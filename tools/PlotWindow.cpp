@@ -9,7 +9,6 @@
 #include "platform/Hints.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
-#include "platform/PrintJob.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -57,10 +56,7 @@ TPlotWindow::TPlotWindow(const QString& name, QString settingsFile, TFormPlaceme
   Chart->setObjectName(QStringLiteral("Chart"));
   column->addWidget(Chart, 1);
 
-  sbPrint = AddToolButton("sbPrint", QStringLiteral("Print graphic"), [this] {
-    platform::RunPrintJob(Chart->objectName(), QStringLiteral("The graphic was printed to the file "),
-                          [this] { Chart->Print(); });
-  });
+  sbPrint = AddToolButton("sbPrint", QStringLiteral("Print graphic"), [this] { Chart->Print(); });
   sbSaveAs = AddToolButton("sbSaveAs", QStringLiteral("Save As..."), [this] { sbSaveAsClick(); });
   ToolBar->AddSeparator();
   sbZoomIn = AddToolButton("sbZoomIn", QStringLiteral("Zoom in"), [this] { sbZoomInClick(); });
