@@ -285,6 +285,7 @@ TEST_F(PreviewWindowTest, APageBitmapPrintsOnThePanelsPrintRectangle)
   platform::TPrinter& printer = platform::Printer();
   printer.SetOrientation(platform::TPrinterOrientation::poLandscape);
   platform::TPrintDocument document;
+  const QString title = printer.Title();
   {
     const platform::TRecordPrinting recording(printer, document);
     page.Print();
@@ -299,7 +300,7 @@ TEST_F(PreviewWindowTest, APageBitmapPrintsOnThePanelsPrintRectangle)
   EXPECT_EQ(images[0]->RectAt(0), (TRect{1052, 1141, 5964, 3820}));
   EXPECT_EQ(images[0]->Image.size(), QSize(400, 250));
   EXPECT_EQ(platform::FromQColor(images[0]->Image.pixelColor(200, 125)), testing::kChartColor);
-  EXPECT_EQ(printer.Title(), QStringLiteral("Chart1"));
+  EXPECT_EQ(printer.Title(), title);  // the job's title ended with it
 
   // A chart that fails to draw starts no job and leaves the panel as it was.
   panel.Fail = true;
