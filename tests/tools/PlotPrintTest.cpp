@@ -36,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace tools {
@@ -431,6 +433,42 @@ TEST_F(PlotPrintTest, AWriteFailingAtTheEndIsReportedAndTheProgramGoesOn)
   EXPECT_FALSE(platform::Printer().Printing());
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(QDir(QString::fromStdString(disk.Path(""))).entryList(QDir::Files), QStringList());
+}
+
+// A settings file that is a FIFO: the print dialog and its margins and title blocks neither wait on it
+// nor replace it; what can't be read or written is said, naming the file.
+TEST_F(PlotPrintTest, ASettingsFileThatIsAFifoHoldsNothingUp)
+{
+  QFile::remove(Ini());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ini()).constData(), 0600), 0);
+  alarm(60);  // a read or write waiting on the FIFO fails the run instead of hanging it
+  QStringList boxes;
+  bool printed = false;
+  platform::ModalScript script([](const QString&) {});  // fewer subjects than steps
+  for (int i = 0; i < 12; ++i)
+    script.Then([&](platform::ModalSubject& subject) {
+      if (auto* dialog = dynamic_cast<TPrintDlg*>(&subject)) {
+        Click(*dialog->bbPrint);
+        printed = true;
+        if (dialog->ModalResult() == platform::mrNone)
+          Click(*dialog->bbCancel);
+        return dialog->ModalResult();
+      }
+      boxes << subject.Describe();
+      return platform::mrOk;
+    });
+  PrintCommand();
+  window->close();
+  alarm(0);
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(Ini()).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_TRUE(printed);
+  for (const QString& box : boxes) {
+    if (box.contains(QStringLiteral("Vexal.INI"))) {
+      EXPECT_TRUE(box.contains(Ini())) << box.toStdString();
+    }
+  }
 }
 
 }  // namespace
