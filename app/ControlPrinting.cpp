@@ -1,13 +1,13 @@
 #include "app/ControlPrinting.h"
 
+#include "platform/PrintJob.h"
 #include "tools/PrintComponents.h"
-#include "tools/PrintJob.h"
 
 namespace app {
 
 void PrintControl(QWidget* control, const QString& title, const QString& printedTo)
 {
-  tools::RunPrintJob(title, printedTo, [&] { tools::PrintControlContents(control, title); });
+  platform::RunPrintJob(title, printedTo, [&] { tools::PrintControlContents(control, title); });
 }
 
 }  // namespace app

@@ -4,8 +4,12 @@
 #include "engine/Host.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
 #include <numeric>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace engine {
@@ -33,19 +37,39 @@ bool HasControlCharacters(const std::string& text)
 }
 
 // Lines of a file ending in CR LF, LF or CR.
+// The whole of a plain file; nothing for a folder, a FIFO or a device (the open does not wait for a FIFO's
+// writer, and such a file is refused before it is read).
+std::optional<std::string> ReadPlainFile(const std::string& fileName)
+{
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
+    return std::nullopt;
+  std::string content;
+  struct stat status {};
+  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  char buffer[65536];
+  while (ok) {
+    const ssize_t size = ::read(fd, buffer, sizeof buffer);
+    if (size < 0 && errno == EINTR)
+      continue;
+    if (size <= 0) {
+      ok = size == 0;
+      break;
+    }
+    content.append(buffer, std::size_t(size));
+  }
+  ::close(fd);
+  if (!ok)
+    return std::nullopt;
+  return content;
+}
+
 bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
 {
-  std::ifstream file(fileName, std::ios::binary);
-  if (!file)
+  const std::optional<std::string> read = ReadPlainFile(fileName);
+  if (!read)
     return false;
-  std::string content;
-  try {  // a read error (a folder, a device) raises out of the stream buffer
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-  if (file.bad())
-    return false;
+  const std::string& content = *read;
   std::string line;
   for (std::size_t i = 0; i < content.size(); ++i) {
     const char c = content[i];
@@ -224,7 +248,7 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
     name = Host().ChooseFunctionsFile();
     if (name.empty())
       return;
-  } else if (!std::ifstream(name)) {
+  } else if (::access(name.c_str(), F_OK) != 0) {
     return;
   }
   std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,42 +22,83 @@ namespace {
   throw EFileError(QString::fromLatin1(kCantCreateFile), path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// A symbolic link is kept: the file it names is the one replaced.
-QString TargetOf(const QString& path)
+// The file a path finally names: symbolic links are followed, a chain to its end, so that the file at
+// the end of the chain is the one replaced and every link is kept. A link to nothing names the file to
+// create there. ELOOP when the chain goes round.
+struct TTarget {
+  QByteArray name;
+  int error = 0;
+};
+
+TTarget TargetOf(const QString& path)
 {
-  const QFileInfo info(path);
-  if (!info.isSymLink())
-    return path;
-  return info.symLinkTarget();
+  QByteArray name = QFile::encodeName(path);
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+      return {name, 0};
+    QByteArray next(4096, Qt::Uninitialized);
+    const ssize_t size = ::readlink(name.constData(), next.data(), std::size_t(next.size()));
+    if (size < 0 || size >= next.size())
+      return {name, size < 0 ? errno : ENAMETOOLONG};
+    next.truncate(size);
+    if (!next.startsWith('/')) {
+      const qsizetype slash = name.lastIndexOf('/');
+      if (slash >= 0)
+        next.prepend(name.left(slash + 1));
+    }
+    name = next;
+  }
+  return {name, ELOOP};
 }
 
-// A target that exists and is read-only is refused, even where the rename could replace it: EACCES
-// when it has no write permission for anyone or none for this process.
-int ReadOnlyError(const QString& target)
+// Only a plain file is replaced: a folder, a device, a FIFO or a socket at the end of the path is refused
+// before anything is opened (opening a FIFO would wait for a reader). A read-only file is refused too, even
+// where the rename could replace it: EACCES when it has no write permission for anyone or none for this
+// process.
+int RefusalOf(const QByteArray& target)
 {
-  const QByteArray name = QFile::encodeName(target);
   struct stat status {};
-  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-    return 0;
-  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0)
+  if (::stat(target.constData(), &status) != 0)
+    return 0;  // absent: created
+  if (S_ISDIR(status.st_mode))
+    return EISDIR;
+  if (!S_ISREG(status.st_mode))
+    return EINVAL;
+  if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.constData(), W_OK) != 0)
     return EACCES;
   return 0;
+}
+
+// The permissions the new file gets: the old file's, or what the umask leaves of 0666 for a new one.
+std::optional<mode_t> OldModeOf(const QByteArray& target)
+{
+  struct stat status {};
+  if (::stat(target.constData(), &status) != 0)
+    return std::nullopt;
+  return status.st_mode & 07777;
 }
 
 // The temporary file: closed and removed unless Commit renamed it.
 class TemporaryFile {
  public:
-  explicit TemporaryFile(const QString& target) : target_(QFile::encodeName(target))
+  // Created with the final permissions from the start, so that it is never readable by more users than
+  // the file it replaces.
+  explicit TemporaryFile(const QByteArray& target) : target_(target)
   {
+    const std::optional<mode_t> oldMode = OldModeOf(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       name_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-      fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);  // the umask applies
+      // The umask applies; for a replaced file it can only take bits away until fchmod sets them exactly.
+      fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, oldMode ? *oldMode & 0777 : 0666);
       if (fd_ < 0 && errno != EEXIST)
         break;
     }
     if (fd_ < 0)
       error_ = errno;
     created_ = fd_ >= 0;
+    if (created_ && oldMode)
+      ::fchmod(fd_, *oldMode);
   }
   ~TemporaryFile()
   {
@@ -88,18 +130,9 @@ class TemporaryFile {
     return 0;
   }
 
-  // The old file's permissions go over to the new one.
-  void KeepModeOf(const QByteArray& old)
-  {
-    struct stat status {};
-    if (::stat(old.constData(), &status) == 0)
-      ::fchmod(fd_, status.st_mode & 07777);
-  }
-
   // Flushes to disk, closes and renames over the target.
   int Commit()
   {
-    KeepModeOf(target_);
     if (::fsync(fd_) != 0)
       return errno;
     const int fd = fd_;
@@ -122,22 +155,32 @@ class TemporaryFile {
 };
 
 // Makes the rename itself durable; a failure here leaves the new file in place and is not reported.
-void SyncFolderOf(const QString& path)
+void SyncFolderOf(const QByteArray& path)
 {
-  const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath()).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0)
     return;
   ::fsync(fd);
   ::close(fd);
 }
 
+// The final file, refused when it is not a plain file or absent; raises naming path.
+QByteArray WritableTargetOf(const QString& path)
+{
+  const TTarget target = TargetOf(path);
+  if (target.error != 0)
+    Fail(path, target.error);
+  if (const int error = RefusalOf(target.name))
+    Fail(path, error);
+  return target.name;
+}
+
 }  // namespace
 
 void WriteFileAtomic(const QString& path, const QByteArray& bytes)
 {
-  const QString target = TargetOf(path);
-  if (const int error = ReadOnlyError(target))
-    Fail(path, error);
+  const QByteArray target = WritableTargetOf(path);
   TemporaryFile file(target);
   if (const int error = file.Open())
     Fail(path, error);
@@ -150,9 +193,7 @@ void WriteFileAtomic(const QString& path, const QByteArray& bytes)
 
 void CheckCanCreate(const QString& path)
 {
-  if (const int error = ReadOnlyError(TargetOf(path)))
-    Fail(path, error);
-  const TemporaryFile file(TargetOf(path));
+  const TemporaryFile file(WritableTargetOf(path));
   if (const int error = file.Open())
     Fail(path, error);
 }

@@ -1,9 +1,9 @@
 #include "platform/Bitmap.h"
 
 #include "platform/Exceptions.h"
+#include "platform/TextFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <algorithm>
 
 namespace platform {
@@ -120,11 +120,14 @@ void TBitmap::DrawOn(TCanvas& canvas, const TRect& dest) const
 
 void TBitmap::LoadFromFile(const QString& path)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  QByteArray bytes;
+  try {
+    bytes = ReadFileBytes(path);
+  } catch (const EFileError&) {
     throw EInvalidGraphic("Can't open file " + path.toStdString());
+  }
   QImage image;
-  if (!image.loadFromData(file.readAll()))
+  if (!image.loadFromData(bytes))
     throw EInvalidGraphic("Can't read file " + path.toStdString());
   SetImage(image);
 }

@@ -11,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace platform {
@@ -50,6 +49,23 @@ private:
   TPrinter& printer_;
   QPainter* (*painter_)(TPrinter&);
 };
+
+// A title typed by the user as a file's name in the home folder: no separator, no "..", no control or
+// format character, no leading dot (a hidden file).
+QString FileTitleOf(const QString& title)
+{
+  QString name;
+  for (const QChar c : title) {
+    const bool unsafe = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                        QStringLiteral("/\\:*?\"<>|").contains(c);
+    name += unsafe ? QChar(u'_') : c;
+  }
+  name = name.trimmed();
+  name.replace(QStringLiteral(".."), QStringLiteral("__"));
+  if (name.startsWith(QLatin1Char('.')))
+    name[0] = QChar(u'_');
+  return name.isEmpty() ? QStringLiteral("Vexal") : name;
+}
 
 QPageLayout::Orientation ToQt(TPrinterOrientation o)
 {
@@ -108,9 +124,7 @@ QString TPrinter::FileName() const
 {
   if (!fileName_.isEmpty())
     return fileName_;
-  QString name = title_.isEmpty() ? QStringLiteral("Vexal") : title_;
-  name.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|])")), QStringLiteral("_"));
-  return QDir::home().filePath(name + QStringLiteral(".pdf"));
+  return QDir::home().filePath(FileTitleOf(title_) + QStringLiteral(".pdf"));
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation orientation)

@@ -1,11 +1,14 @@
 #include "platform/TextFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/PlainFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -78,9 +81,13 @@ std::string FileBytesFromLatin1(std::string_view text, bool utf8)
 
 QByteArray ReadFileBytes(const QString& path)
 {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    Fail(kCantOpenFile, path, file.errorString());
+  const int fd = OpenPlainFile(path);
+  if (fd < 0) {
+    const int error = errno;
+    Fail(error == EISDIR ? kCantReadFile : kCantOpenFile, path, QString::fromLocal8Bit(std::strerror(error)));
+  }
+  QFile file;
+  file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     Fail(kCantReadFile, path, file.errorString());

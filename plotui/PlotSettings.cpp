@@ -4,6 +4,10 @@
 
 #include "plot/support/GraphMemIniFile.h"
 
+#include "platform/Exceptions.h"
+
+#include <optional>
+
 namespace plotui {
 
 void TPlot::SaveToIni()
@@ -39,7 +43,13 @@ void TPlot::LoadFromIni()
 {
   if (iniFileName_.isEmpty())
     return;
-  const plot::TGraphMemIniFile file(iniFileName_);
+  std::optional<plot::TGraphMemIniFile> read;
+  try {
+    read.emplace(iniFileName_);
+  } catch (const platform::EFileError&) {
+    return;  // an unreadable settings file (a FIFO, no permission) leaves the settings as they are
+  }
+  const plot::TGraphMemIniFile& file = *read;
   const QString section = SectionName();
   if (file.ReadString(section, "Plot_Saved", "No") == QLatin1String("No"))
     return;

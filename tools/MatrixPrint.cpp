@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/ClipboardText.h"
 #include "platform/IniFile.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 #include "tools/matrix/MatrixText.h"
 
@@ -16,22 +17,6 @@ namespace {
 
 using platform::TCanvas;
 using platform::TPrinter;
-
-// Ends the document however the job leaves.
-class TPrintJob {
-public:
-  explicit TPrintJob(TPrinter& printer) : printer_(printer) { printer_.BeginDoc(); }
-  ~TPrintJob()
-  {
-    if (printer_.Printing())
-      printer_.EndDoc();
-  }
-  TPrintJob(const TPrintJob&) = delete;
-  TPrintJob& operator=(const TPrintJob&) = delete;
-
-private:
-  TPrinter& printer_;
-};
 
 // The page layout in printer dots: margins converted with the horizontal resolution.
 struct TPageLayout {
@@ -101,7 +86,7 @@ TPrintMargins ReadPrintMargins(const QString& settingsFile)
 void PrintMatrixGrids(TPrinter& printer, const TPrintMargins& margins, const std::string& operationLine,
                       const std::vector<const TMatrixGrid*>& grids)
 {
-  const TPrintJob job(printer);
+  platform::TPrintJob job(printer);
   const TPageLayout page(printer, margins);
   printer.Canvas().TextOut(page.left, page.top, Text(operationLine));
   int y = page.top + page.lineHeight;
@@ -115,16 +100,18 @@ void PrintMatrixGrids(TPrinter& printer, const TPrintMargins& margins, const std
       return grid->Cell(row, col);
     });
   }
+  job.End();
 }
 
 void PrintStoredMatrix(TPrinter& printer, const TPrintMargins& margins, const std::string& name,
                        const TMatrix& matrix)
 {
-  const TPrintJob job(printer);
+  platform::TPrintJob job(printer);
   const TPageLayout page(printer, margins);
   int y = page.top;
   PrintTable(printer, page, y, name, matrix.RowCount(), matrix.ColCount(),
              [&](int row, int col) { return MatrixValueText(matrix.GetElement(row, col)); });
+  job.End();
 }
 
 }  // namespace tools

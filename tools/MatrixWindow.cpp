@@ -14,10 +14,10 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
+#include "platform/PrintJob.h"
 #include "tools/MatrixPrint.h"
 #include "tools/MatrixQuestion.h"
 #include "tools/MatrixView.h"
-#include "tools/PrintJob.h"
 #include "tools/matrix/MatrixText.h"
 
 #include <QClipboard>
@@ -537,7 +537,7 @@ void TfmMatrix::PrintGrids()
   if (calculator_->UsesB())  // a hidden B is not part of the operation
     grids.push_back(b_.get());
   grids.push_back(c_.get());
-  RunPrintJob(QStringLiteral("Matrix"), QStringLiteral("The matrices were printed to the file "), [&] {
+  platform::RunPrintJob(QStringLiteral("Matrix"), QStringLiteral("The matrices were printed to the file "), [&] {
     PrintMatrixGrids(platform::Printer(), ReadPrintMargins(settingsFile_), calculator_->OperationLine(), grids);
   });
 }
@@ -548,7 +548,7 @@ void TfmMatrix::PrintStored()
   if (index < 0)
     return;
   const TRepositoryEntry& entry = calculator_->Repository()[std::size_t(index)];
-  RunPrintJob(platform::FromLatin1(entry.Name), QStringLiteral("The matrix was printed to the file "), [&] {
+  platform::RunPrintJob(platform::FromLatin1(entry.Name), QStringLiteral("The matrix was printed to the file "), [&] {
     PrintStoredMatrix(platform::Printer(), ReadPrintMargins(settingsFile_), entry.Name, *entry.Matrix);
   });
 }

@@ -5,6 +5,7 @@
 #include "platform/ExceptionBoundary.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageDlg.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "platform/ToolBar.h"
@@ -160,17 +161,16 @@ void TfrnPT::ShowElement(int n)
 void TfrnPT::Print()
 {
   const QString title = ElementName();
+  if (!platform::RunPrintJob(title, QStringLiteral("The element was printed to the file "),
+                             [&] { PrintControlContents(tsgPT, title); }))
+    return;
+  // The notes go to a file of their own, beside a file the user chose under its name with " notes".
   platform::TPrinter& printer = platform::Printer();
   const QString chosenFile = printer.FileNameSet() ? printer.FileName() : QString();
-  try {
-    PrintControlContents(tsgPT, title);
-    // The "PDF file" printer would write the notes over the grid's file.
-    if (printer.IsPdfPrinter())
-      printer.SetFileName(NotesPdfName(printer.FileName()));
-    PrintControlContents(M1, title);
-  } catch (...) {
-    platform::ShowCurrentException();
-  }
+  if (!chosenFile.isEmpty())
+    printer.SetFileName(NotesPdfName(chosenFile));
+  platform::RunPrintJob(title + QStringLiteral(" notes"), QStringLiteral("The notes were printed to the file "),
+                        [&] { PrintControlContents(M1, title); });
   printer.SetFileName(chosenFile);
 }
 

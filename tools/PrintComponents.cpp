@@ -5,6 +5,7 @@
 #include "grid/window/Grid.h"
 #include "platform/ClipboardText.h"
 #include "platform/Font.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 #include "platform/StringGrid.h"
 
@@ -39,22 +40,6 @@ Margins PrinterMargins(const TPrinter& printer)
   const auto dots = [dotsPerMm](int mm) { return static_cast<int>(std::nearbyint(mm * dotsPerMm)); };
   return {dots(PrintMarginsMm[0]), dots(PrintMarginsMm[1]), dots(PrintMarginsMm[2]), dots(PrintMarginsMm[3])};
 }
-
-// Ends the document however the job leaves.
-class PrintJob {
-public:
-  explicit PrintJob(TPrinter& printer) : printer_(printer) { printer_.BeginDoc(); }
-  ~PrintJob()
-  {
-    if (printer_.Printing())
-      printer_.EndDoc();
-  }
-  PrintJob(const PrintJob&) = delete;
-  PrintJob& operator=(const PrintJob&) = delete;
-
-private:
-  TPrinter& printer_;
-};
 
 platform::TFontStyles StylesOf(const QFont& font)
 {
@@ -136,7 +121,7 @@ void PrintLines(const QStringList& lines, const PrintFont& font, const QString& 
 {
   TPrinter& printer = platform::Printer();
   const Margins m = PrinterMargins(printer);
-  const PrintJob job(printer);
+  platform::TPrintJob job(printer);
   TCanvas& canvas = printer.Canvas();
   SetPrinterFont(canvas, font);
   const int h = LineHeight(canvas);
@@ -162,6 +147,7 @@ void PrintLines(const QStringList& lines, const PrintFont& font, const QString& 
     header();
     y = y0 + h;
   }
+  job.End();
 }
 
 // The cells of a table: its column count, and cell (column, row) from row 0.
@@ -179,7 +165,7 @@ void PrintTable(const TableCells& table, const QString& title)
 {
   TPrinter& printer = platform::Printer();
   const Margins m = PrinterMargins(printer);
-  const PrintJob job(printer);
+  platform::TPrintJob job(printer);
   TCanvas& canvas = printer.Canvas();
   const auto setUp = [&] {
     canvas.Font().SetSize(10);
@@ -213,6 +199,7 @@ void PrintTable(const TableCells& table, const QString& title)
     }
     ++k;
   }
+  job.End();
 }
 
 TableCells CellsOf(const platform::TStringGrid& grid)
@@ -233,7 +220,6 @@ TableCells CellsOf(grid::TtsBaseGrid& grid)
 
 void PrintControlContents(QWidget* control, const QString& title)
 {
-  platform::Printer().SetTitle(title);  // the job's name is the header's
   if (const auto* grid = dynamic_cast<const platform::TStringGrid*>(control)) {
     PrintTable(CellsOf(*grid), title);
     return;

@@ -2,6 +2,7 @@
 // export lines, and one hit test of the mouse over the series.
 #include "plotui/data/ExportText.h"
 #include "plotui/data/ImportText.h"
+#include "plotui/data/TextFileLines.h"
 #include "plotui/series/Series.h"
 
 #include "plot/graph/Graph.h"
@@ -28,17 +29,20 @@ private:
 
 void BM_ImportColumnsOfAMillionLines(benchmark::State& state)
 {
-  std::vector<std::string> lines;
-  lines.reserve(kRows);
+  QByteArray text;
   for (int i = 0; i < kRows; ++i)
-    lines.push_back(std::to_string(i * 0.001) + " " + std::to_string(i % 977));
+    text += QByteArray::fromStdString(std::to_string(i * 0.001) + " " + std::to_string(i % 977) + "\r\n");
+  const plotui::TTextFileLines lines(text);
+  std::size_t held = 0;
   for (auto _ : state) {
     plotui::TImportGrid grid;
     grid.ReadColumns(plotui::TDelimiterTable(), lines, 1, 2);
+    held = grid.MemoryUse();
     const plotui::TGridPoints points = plotui::ReadGridPoints(grid);
     benchmark::DoNotOptimize(points.X.size());
   }
   state.SetItemsProcessed(state.iterations() * kRows);
+  state.counters["grid/file"] = double(held) / double(text.size());
 }
 BENCHMARK(BM_ImportColumnsOfAMillionLines)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "chart/output/PreviewPage.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/HourglassCursor.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 #include "platform/PrinterSetupDialogs.h"
 #include "platform/RadioGroup.h"
@@ -310,7 +311,8 @@ void TChartPreview::CBPropClick()
 void TChartPreview::BPrintClick()
 {
   const platform::HourglassCursor hourglass;
-  page_->Print();
+  platform::RunPrintJob(Panel().objectName(), QStringLiteral("The chart was printed to the file "),
+                        [this] { page_->Print(); });
 }
 
 void TChartPreview::RecalcMargins()

@@ -8,6 +8,7 @@
 #include "platform/CanvasRounding.h"
 #include "platform/HourglassCursor.h"
 #include "platform/Metafile.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 
 namespace chart {
@@ -275,19 +276,10 @@ void TTeePreviewPage::Print()
   }
   const TRect target = image_->ChartPrintRect();
   const std::unique_ptr<platform::TGraphic> bitmap = MakePicture(true);
-  platform::TPrinter& printer = platform::Printer();
-  printer.SetTitle(image_->objectName());
-  printer.BeginDoc();
-  try {
-    if (bitmap)
-      printer.Canvas().StretchDraw(target, *bitmap);
-  } catch (...) {
-    printer.Abort();
-    if (printer.Printing())
-      printer.EndDoc();
-    throw;
-  }
-  printer.EndDoc();
+  platform::TPrintJob job(platform::Printer(), image_->objectName());
+  if (bitmap)
+    platform::Printer().Canvas().StretchDraw(target, *bitmap);
+  job.End();
 }
 
 }  // namespace chart

@@ -4,6 +4,7 @@
 #include "chart/panel/CustomTeePanel.h"
 
 #include "platform/CanvasRounding.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 
 #include <utility>
@@ -51,18 +52,9 @@ void TCustomTeePanel::CalcProportionalMargins()
 
 void TCustomTeePanel::PrintRect(const TRect& r)
 {
-  platform::TPrinter& printer = platform::Printer();
-  printer.SetTitle(objectName());
-  printer.BeginDoc();
-  try {
-    PrintPartial(r);
-  } catch (...) {
-    printer.Abort();
-    if (printer.Printing())
-      printer.EndDoc();
-    throw;
-  }
-  printer.EndDoc();
+  platform::TPrintJob job(platform::Printer(), objectName());
+  PrintPartial(r);
+  job.End();
 }
 
 void TCustomTeePanel::PrintPartial(const TRect& r) { PrintPartialCanvas(platform::Printer().Canvas(), r); }

@@ -35,13 +35,14 @@ int Field(std::istringstream& in, int max, const std::string& fileName, int line
 // Lines may end in CR LF, LF or CR.
 void TOvcCommandTable::LoadFromFile(const std::string& fileName)
 {
-  // A folder does not open as a file here (a stream would read it as an empty table).
-  QFile file(QFile::decodeName(fileName.c_str()));
-  if (!file.open(QIODevice::ReadOnly))
+  // A folder does not open as a file here (a stream would read it as an empty table), nor does a FIFO or a
+  // device (reading would wait or never end).
+  QByteArray content;
+  try {
+    content = platform::ReadFileBytes(QFile::decodeName(fileName.c_str()));
+  } catch (const platform::EFileError&) {
     throw ECommandTableFileError("Cannot open command table file " + fileName);
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw ECommandTableFileError("Cannot read command table file " + fileName);
+  }
   const std::vector<std::string> lines =
       platform::SplitLines(std::string_view(content.constData(), std::size_t(content.size())));
   TOvcCommandTable table;

@@ -3,6 +3,7 @@
 #include "controls/editor/LibraryStrings.h"
 #include "controls/editor/LibraryStringIds.h"
 #include "controls/textfile/TextFileLines.h"
+#include "platform/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace controls {
 
@@ -84,9 +86,15 @@ TVwrStringList LoadViewerLines(const QString& path, std::int64_t& size)
 {
   size = 0;
   errno = 0;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(QFile::encodeName(path).constData(), "rb"));
-  if (!file)
-    RaiseLoadError(errno, path);
+  const int fd = platform::OpenPlainFile(path);
+  if (fd < 0)
+    RaiseLoadError(errno == EINVAL ? EACCES : errno, path);  // a FIFO or a device is not opened for viewing
+  const std::unique_ptr<std::FILE, FileCloser> file(::fdopen(fd, "rb"));
+  if (!file) {
+    const int error = errno;
+    ::close(fd);
+    RaiseLoadError(error, path);
+  }
   std::string bytes;
   char buffer[8192];
   for (;;) {

@@ -25,6 +25,14 @@ const std::string& TGraphFileReader::ReadLine()
   return lines_[next_++];
 }
 
+void TGraphFileReader::ReportLoadError(const QString& message)
+{
+  if (errorReported_)
+    return;
+  errorReported_ = true;
+  platform::MessageDlg(message, platform::mtError, platform::mbOK);
+}
+
 namespace {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -196,10 +204,8 @@ bool TGraph::LoadFromFile(TGraphFileReader& file)
       LoadLineNo = file.LineNo();
       const TLayerFactory create = GetLayerClass(className);
       if (!create) {
-        platform::MessageDlg(prefix + QString::fromLatin1(kInvalidClassName) + QStringLiteral(" \"%1\" in line %2")
-                                          .arg(className)
-                                          .arg(LoadLineNo),
-                             platform::mtError, platform::mbOK);
+        file.ReportLoadError(prefix + QString::fromLatin1(kInvalidClassName) +
+                             QStringLiteral(" \"%1\" in line %2").arg(className).arg(LoadLineNo));
         return false;
       }
       std::unique_ptr<TLayer> layer = create(*this);
@@ -213,11 +219,11 @@ bool TGraph::LoadFromFile(TGraphFileReader& file)
     }
   } catch (const EGraphFileError& error) {
     LoadLineNo = error.Line;
-    platform::MessageDlg(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo), platform::mtError, platform::mbOK);
+    file.ReportLoadError(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo));
     return false;
   } catch (const std::exception&) {
     LoadLineNo = file.LineNo();
-    platform::MessageDlg(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo), platform::mtError, platform::mbOK);
+    file.ReportLoadError(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo));
     return false;
   }
   return true;

@@ -43,10 +43,13 @@ public:
   int LineNo() const { return static_cast<int>(next_); }
   // The next line as fields.
   class TLineFields ReadFields();
+  // Shows a load error in a message box: the file's first one only, however many of its lines fail.
+  void ReportLoadError(const QString& message);
 
 private:
   std::vector<std::string> lines_;
   std::size_t next_ = 0;
+  bool errorReported_ = false;
 };
 
 // The fields of one line, separated by blanks; a field that is missing or not a number raises

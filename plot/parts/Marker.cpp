@@ -5,7 +5,6 @@
 #include "plot/graph/SeriesLayer.h"
 #include "plot/support/ColorShades.h"
 
-#include "platform/MessageDlg.h"
 
 #include <cstdint>
 #include <string>
@@ -91,6 +90,9 @@ void TMarker::SaveToFile(TGraphFileWriter& file) const
 std::unique_ptr<TMarker> TMarker::CreateFromFile(TGraph& graph, TLayer* series, TGraphFileReader& file)
 {
   auto marker = std::make_unique<TMarker>(graph, series, 0, 0, platform::clBlack);
+  const auto report = [&] {
+    file.ReportLoadError(LoadErrorMessage(graph.LoadErrorFormat, QString::fromLatin1(kMarkerClass), graph.LoadLineNo));
+  };
   try {
     ++graph.LoadLineNo;
     TLineFields fields = file.ReadFields();
@@ -102,12 +104,15 @@ std::unique_ptr<TMarker> TMarker::CreateFromFile(TGraph& graph, TLayer* series, 
     marker->Highlighted = fields.ReadInteger() == 1;
     marker->HighlightMode = fields.ReadInteger();
     fields.Rest();
+  } catch (const EGraphFileError&) {
+    report();  // the marker keeps what was read; its closing line follows all the same
+  }
+  try {
     ++graph.LoadLineNo;
     if (QString::fromLatin1(file.ReadLine()).trimmed() != QLatin1String(kMarkerClass))
       throw EGraphFileError(file.LineNo());
   } catch (const EGraphFileError&) {
-    platform::MessageDlg(LoadErrorMessage(graph.LoadErrorFormat, QString::fromLatin1(kMarkerClass), graph.LoadLineNo),
-                         platform::mtError, platform::mbOK);
+    report();
   }
   return marker;
 }

@@ -1,6 +1,7 @@
 #include "plotui/data/FileDataDialog.h"
 
 #include "plotui/data/ImportText.h"
+#include "plotui/data/TextFileLines.h"
 
 #include "platform/MessageDlg.h"
 
@@ -11,7 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
+#include <QAbstractListModel>
 
 namespace plotui {
 
@@ -27,6 +28,23 @@ QCheckBox* AddCheck(QWidget* parent, const char* name, const QString& caption, b
   return box;
 }
 
+// The file's lines as the list shows them: each made into text only when it comes into view.
+class TLinesModel : public QAbstractListModel {
+public:
+  TLinesModel(const TTextFileLines& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines) {}
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : lines_.Count(); }
+  QVariant data(const QModelIndex& index, int role) const override
+  {
+    if (role != Qt::DisplayRole || !index.isValid())
+      return {};
+    const std::string_view line = lines_.Line(index.row());
+    return QString::fromLatin1(line.data(), qsizetype(line.size()));
+  }
+
+private:
+  const TTextFileLines& lines_;
+};
+
 bool ReadColumn(const QLineEdit& edit, int& column)
 {
   bool ok = false;
@@ -36,15 +54,11 @@ bool ReadColumn(const QLineEdit& edit, int& column)
 
 }  // namespace
 
-TfmFileData::TfmFileData(const std::vector<std::string>& lines, QWidget* parent) : Form(parent)
+TfmFileData::TfmFileData(const TTextFileLines& lines, QWidget* parent) : Form(parent)
 {
   setObjectName(QStringLiteral("fmFileData"));
   setWindowTitle(QStringLiteral("Show data"));
-  QStringList texts;
-  texts.reserve(qsizetype(lines.size()));
-  for (const std::string& line : lines)
-    texts.append(QString::fromLatin1(line));
-  lines_ = new QStringListModel(std::move(texts), this);
+  lines_ = new TLinesModel(lines, this);
   Memo = new QListView(this);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setUniformItemSizes(true);

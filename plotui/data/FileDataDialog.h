@@ -7,22 +7,22 @@
 #include "platform/Form.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class QCheckBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
+class QAbstractListModel;
 
 namespace plotui {
 
 struct TDelimiterTable;
+class TTextFileLines;
 
 class TfmFileData : public platform::Form {
 public:
-  explicit TfmFileData(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+  // lines must outlive the dialog.
+  explicit TfmFileData(const TTextFileLines& lines, QWidget* parent = nullptr);
   ~TfmFileData() override;
 
   // After OK: the delimiters chosen written into table; false (after the message) when a column is
@@ -45,7 +45,7 @@ public:
 private:
   void btOkClick();
 
-  QStringListModel* lines_;
+  QAbstractListModel* lines_;
   std::unique_ptr<plot::TIntValidate> xValidate_, yValidate_;
 };
 

@@ -3,6 +3,7 @@
 #include "plotui/data/ExportText.h"
 #include "plotui/data/FieldsDialog.h"
 #include "plotui/data/FileDataDialog.h"
+#include "plotui/data/TextFileLines.h"
 #include "plotui/dialogs/MarkerStyleDialog.h"
 #include "plotui/series/Series.h"
 #include "plotui/series/SeriesLegend.h"
@@ -19,15 +20,18 @@
 #include "platform/TextFile.h"
 #include "platform/ToolBar.h"
 #include "platform/UpDown.h"
+#include "platform/VirtualKeys.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 
 #include <algorithm>
@@ -79,6 +83,30 @@ TfmGraphImport::TfmGraphImport(QWidget* parent) : Form(parent)
   sgMain->SetFixedRows(0);
   sgMain->SetDefaultColWidth(80);
   sgMain->SetOptions(sgMain->Options() | (1u << platform::goEditing));
+  // The grid shows grid_ and edits go straight into it: the control itself holds no texts but those
+  // typed, so a file of millions of rows is not held a second time.
+  sgMain->OnDrawCell = [this](platform::TCanvas& canvas, int col, int row, const platform::TRect& rect,
+                              platform::TGridDrawState state) { DrawCell(canvas, col, row, rect, state); };
+  sgMain->OnGetEditText = [this](int col, int row, QString& text) {
+    text = grid_.Cell(col, row);
+    textBeforeEdit_ = text;
+  };
+  sgMain->OnSetEditText = [this](int col, int row, const QString& text) {
+    if (grid_.Cell(col, row) != text)
+      grid_.SetCell(col, row, text);
+  };
+  // Escape gives the cell back the text it had when the editor came to it.
+  sgMain->OnKeyDown = [this](int& key, platform::TShiftState) {
+    if (key != platform::VK_ESCAPE || !sgMain->EditorMode())
+      return;
+    key = 0;
+    const int col = sgMain->Col();
+    const int row = sgMain->Row();
+    sgMain->HideEditor();
+    if (grid_.Cell(col, row) != textBeforeEdit_)
+      grid_.SetCell(col, row, textBeforeEdit_);
+    sgMain->SetCells(col, row, QString());  // the control's own copy of the typed text
+  };
   sgMain->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState, int x, int y) {
     if (button != platform::mbRight)
       return;
@@ -257,20 +285,22 @@ void TfmGraphImport::NameChange()
 void TfmGraphImport::ShowGrid()
 {
   sgMain->SetRowCount(grid_.RowCount());
-  for (int r = 0; r < grid_.RowCount(); ++r)
-    for (int c = 0; c < TImportGrid::kCols; ++c)
-      sgMain->SetCells(c, r, grid_.Cell(c, r));
+  sgMain->Invalidate();
+}
+
+void TfmGraphImport::DrawCell(platform::TCanvas& canvas, int col, int row, const platform::TRect& rect,
+                              platform::TGridDrawState state)
+{
+  constexpr int kTextIndent = 2;  // as the grid's own text
+  canvas.TextRect(rect, rect.Left + kTextIndent, rect.Top + kTextIndent, grid_.Cell(col, row));
+  if ((state & platform::gdFocused) != 0 && !sgMain->EditorMode())
+    canvas.DrawFocusRect(rect);
 }
 
 void TfmGraphImport::TakeGrid()
 {
   if (sgMain->EditorMode())
     sgMain->HideEditor();
-  const int rows = std::min(grid_.RowCount(), sgMain->RowCount());
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < TImportGrid::kCols; ++c)
-      if (sgMain->Cells(c, r) != grid_.Cell(c, r))
-        grid_.SetCell(c, r, sgMain->Cells(c, r));
 }
 
 const TImportGrid& TfmGraphImport::Grid()
@@ -319,9 +349,9 @@ void TfmGraphImport::OpenTextFile()
   open.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (!open.Execute())
     return;
-  std::vector<std::string> lines;
+  TTextFileLines lines;
   try {
-    lines = platform::ReadTextLines(open.FileName);
+    lines = TTextFileLines(platform::ReadFileBytes(open.FileName));
   } catch (const platform::EFileError&) {
     platform::MessageDlg(QString::fromLatin1(platform::kCantReadFile) + open.FileName, platform::mtError,
                          platform::mbOK);
@@ -333,8 +363,20 @@ void TfmGraphImport::OpenTextFile()
   int xColumn = 0, yColumn = 0;
   if (!data.TakeChoices(ImportDelimiters(), xColumn, yColumn))
     return;
-  grid_.ReadColumns(ImportDelimiters(), lines, xColumn, yColumn);
-  ShowGrid();
+  TakeGrid();
+  // A long file shows how far it has come and can be stopped, the grid then staying as it was.
+  QProgressDialog progress(QStringLiteral("Reading ") + QDir::toNativeSeparators(open.FileName),
+                           QStringLiteral("&Stop"), 0, std::max(lines.Count(), 1), this);
+  progress.setObjectName(QStringLiteral("ImportProgress"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(0);  // shown from its second step on: a short file shows none
+  const bool read = grid_.ReadColumns(ImportDelimiters(), lines, xColumn, yColumn, [&](int done, int) {
+    progress.setValue(done);  // a window-modal progress also handles the pending events
+    return !progress.wasCanceled();
+  });
+  progress.reset();
+  if (read)
+    ShowGrid();
 }
 
 void TfmGraphImport::InsertRow()

@@ -9,6 +9,7 @@
 
 #include "platform/CommonDialogs.h"
 #include "platform/Form.h"
+#include "platform/StringGrid.h"
 
 #include <memory>
 #include <vector>
@@ -28,7 +29,6 @@ class TMainMenu;
 class TMenuItem;
 class TPopupMenu;
 class TSpeedButton;
-class TStringGrid;
 class TToolBar;
 class UpDown;
 }  // namespace platform
@@ -88,6 +88,8 @@ private:
   void NameChange();
   void TakeGrid();
   void ShowGrid();
+  void DrawCell(platform::TCanvas& canvas, int col, int row, const platform::TRect& rect,
+                platform::TGridDrawState state);
   // The series' records from rows that still show them, the others as new points.
   void RebuildPoints(const TGridPoints& points);
 
@@ -95,6 +97,7 @@ private:
   TSeries* series_ = nullptr;
   std::unique_ptr<TSeries> newSeries_;
   TImportGrid grid_;
+  QString textBeforeEdit_;  // of the cell under the grid's editor
   // The series' records as they were when the window opened.
   std::vector<TGraphData> records_;
   std::vector<plot::TFloatPoint> points_;

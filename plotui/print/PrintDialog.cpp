@@ -3,6 +3,7 @@
 #include "plotui/print/PreviewWindow.h"
 
 #include "plot/graph/Graph.h"
+#include "plot/parts/Title.h"
 #include "plot/support/GraphLibrary.h"
 #include "plot/support/GraphValidates.h"
 #include "plot/support/PrinterServices.h"
@@ -10,11 +11,13 @@
 #include "platform/Canvas.h"
 #include "platform/CommonDialogs.h"
 #include "platform/ExceptionBoundary.h"
+#include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/HourglassCursor.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/PageControl.h"
+#include "platform/PrintJob.h"
 #include "platform/PrinterSetupDialogs.h"
 #include "platform/Printer.h"
 #include "platform/ProgramFolder.h"
@@ -478,16 +481,13 @@ bool TPrintDlg::PrintGraph()
 {
   if (!graph_)
     return false;
-  try {
-    if (!PrintPlotPage(*graph_, platform::Printer(), PrintMargins, PageContent())) {
-      platform::ShowError(QString::fromLatin1(platform::kMarginsLeaveNoRoom));
-      return false;
-    }
-  } catch (const std::exception& error) {
-    platform::ShowError(QString::fromUtf8(error.what()));
-    return false;
-  }
-  return true;
+  // The job is named after the graph's title; a graph without one prints as "Graph".
+  const QString title = graph_->Title->Lines.join(QLatin1Char(' ')).simplified();
+  return platform::RunPrintJob(title.isEmpty() ? QStringLiteral("Graph") : title,
+                               QStringLiteral("The graph was printed to the file "), [this] {
+                                 if (!PrintPlotPage(*graph_, platform::Printer(), PrintMargins, PageContent()))
+                                   throw platform::Exception(QString::fromLatin1(platform::kMarginsLeaveNoRoom));
+                               });
 }
 
 void TPrintDlg::AskToSaveLogo()

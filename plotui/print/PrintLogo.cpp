@@ -189,7 +189,15 @@ void TPrintLogo::Load()
     ClearBitmap();
   }
   Lines.clear();
-  const int count = ini.ReadInteger(SectionName, QStringLiteral("LogoLines"), 0);
+  // The count is bounded by the lines the section holds, whatever the file claims.
+  QStringList keys;
+  ini.ReadSection(SectionName, keys);
+  const auto isLine = [](const QString& key) {
+    return key.startsWith(QStringLiteral("LogoLine"), Qt::CaseInsensitive) &&
+           key.compare(QStringLiteral("LogoLines"), Qt::CaseInsensitive) != 0;
+  };
+  const int held = int(std::count_if(keys.begin(), keys.end(), isLine));
+  const int count = std::min(ini.ReadInteger(SectionName, QStringLiteral("LogoLines"), 0), held);
   for (int i = 0; i < count; ++i)
     Lines << ini.ReadString(SectionName, QStringLiteral("LogoLine") + QString::number(i), {});
   if (SectionName == kProjectLogo && Lines.isEmpty() && Bitmap.Empty())

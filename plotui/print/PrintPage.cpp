@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasRounding.h"
+#include "platform/PrintJob.h"
 #include "platform/Printer.h"
 
 #include <algorithm>
@@ -14,22 +15,6 @@ namespace plotui {
 namespace {
 
 const std::array<QString, 4> kBlockSections{kSystemLogo, kOwnerLogo, kProjectLogo, kCommentLogo};
-
-// Ends the document however the page leaves.
-class TPageJob {
-public:
-  explicit TPageJob(platform::TPrinter& printer) : printer_(printer) { printer_.BeginDoc(); }
-  ~TPageJob()
-  {
-    if (printer_.Printing())
-      printer_.EndDoc();
-  }
-  TPageJob(const TPageJob&) = delete;
-  TPageJob& operator=(const TPageJob&) = delete;
-
-private:
-  platform::TPrinter& printer_;
-};
 
 // The printer's canvas outlives the job: its tools, background and alignment go back to what they
 // were, so the program's next printout starts as it would have without the plot (the graph leaves
@@ -113,7 +98,7 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
     return false;
   std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content);
   const TCanvasToolsKept kept(printer.Canvas());
-  const TPageJob job(printer);
+  platform::TPrintJob job(printer);
   platform::TCanvas& canvas = printer.Canvas();
   canvas.Pen().SetColor(platform::clBlack);
   canvas.Pen().SetWidth(1);
@@ -125,6 +110,7 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
   graph.PrintRect = page.Graph;
   graph.Paint();
   Outline(printer.Canvas(), page.Frame, content.Borders);
+  job.End();
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/graph/GraphFile.h"
 
-#include "platform/MessageDlg.h"
 
 namespace plotui {
 
@@ -31,10 +30,9 @@ bool NextLineIs(plot::TGraph& graph, TGraphFileReader& file, const char* text)
   return QString::fromLatin1(file.ReadLine()).trimmed() == QLatin1String(text);
 }
 
-void ReportLoadError(const plot::TGraph& graph, const QString& className)
+void ReportLoadError(const plot::TGraph& graph, TGraphFileReader& file, const QString& className)
 {
-  platform::MessageDlg(plot::LoadErrorMessage(graph.LoadErrorFormat, className, graph.LoadLineNo), platform::mtError,
-                       platform::mbOK);
+  file.ReportLoadError(plot::LoadErrorMessage(graph.LoadErrorFormat, className, graph.LoadLineNo));
 }
 
 // A point block could not be opened or closed: the series ends there, and the load with it.
@@ -146,7 +144,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
     } catch (const EGraphFileError&) {
     }
     if (!opened) {
-      ReportLoadError(graph, QString::fromLatin1(kDataClass));
+      ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
       throw TPointBlockError();
     }
     // The point stays, with what could be read of it, however its block ends.
@@ -169,7 +167,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
       data.Name = QString::fromLatin1(fields.Rest());
     } catch (const EGraphFileError&) {
       // The point keeps what was read; reading goes on with its marker and closing line.
-      ReportLoadError(graph, QString::fromLatin1(kDataClass));
+      ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
     }
     if (!noMarker) {
       bool markerOpened = false;
@@ -178,7 +176,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
       } catch (const EGraphFileError&) {
       }
       if (!markerOpened) {
-        ReportLoadError(graph, QString::fromLatin1(kMarkerClass));
+        ReportLoadError(graph, file, QString::fromLatin1(kMarkerClass));
         throw TPointBlockError();
       }
       data.Marker.emplace(*plot::TMarker::CreateFromFile(graph, this, file));
@@ -189,7 +187,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
     } catch (const EGraphFileError&) {
     }
     if (!closed) {
-      ReportLoadError(graph, QString::fromLatin1(kDataClass));
+      ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
       throw TPointBlockError();
     }
   }

@@ -11,6 +11,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,8 @@ TEST_F(PlotPrintingTest, TheFxWindowPrintsItsPlotWithTheProgramTitle)
     dialog.chbProgramTitle->click();
     Click(*dialog.bbPrint);
   });
+  script.ExpectMessage("The graph was printed to the file " + QDir::toNativeSeparators(File(QStringLiteral("fx.pdf"))),
+                       platform::mrOk);
   form.sbPrint->Click();
   EXPECT_EQ(script.StepsLeft(), 0);
 

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app::testing {
 namespace {
@@ -34,6 +36,46 @@ TEST_F(MainWindowTest, SettingsFromTheFileAndTheKeyThatIsNeverWritten)
   EXPECT_EQ(ini.ReadString(QStringLiteral("Calc Settings"), QStringLiteral("Angle"), {}), QStringLiteral("0"));
   EXPECT_EQ(ini.ReadString(QStringLiteral("Calc Settings"), QStringLiteral("Digits"), {}), QStringLiteral("15"));
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("fmPlot2D"), QStringLiteral("Width"), 0), 700);  // other sections stay
+}
+
+// A FIFO in the settings file's place: the program starts with its defaults instead of waiting for a
+// writer, and closing names the file in its messages and leaves the FIFO as it is.
+TEST_F(MainWindowTest, ASettingsFileThatIsAFifoNeitherHoldsTheStartNorIsReplaced)
+{
+  const QString ini = File("Vexal.INI");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+  alarm(120);  // a read or write waiting on the FIFO fails the run instead of hanging it
+  QStringList shown;
+  const auto answerAll = [&](platform::ModalScript& script) {
+    for (int i = 0; i < 20; ++i)
+      script.Then([&](platform::ModalSubject& subject) {
+        shown << subject.Describe();
+        return platform::mrOk;
+      });
+  };
+  {
+    platform::ModalScript script([](const QString&) {});  // fewer boxes than steps
+    answerAll(script);
+    window = std::make_unique<TfmCalc>();
+    window->Show();
+    QApplication::processEvents();
+  }
+  Calculate(QStringLiteral("1+2"));
+  EXPECT_EQ(Result(), QStringLiteral("3.0E+0"));  // the default settings
+  {
+    platform::ModalScript script([](const QString&) {});
+    answerAll(script);
+    Close();
+  }
+  alarm(0);
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  for (const QString& box : shown) {
+    if (box.contains(QStringLiteral("Vexal.INI"))) {
+      EXPECT_TRUE(box.contains(ini)) << box.toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, ClosingOnAFullDiskKeepsTheSettingsAndHistoryAndSaysSo)

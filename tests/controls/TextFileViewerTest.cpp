@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace controls {
 namespace {
@@ -71,6 +73,24 @@ TEST_F(TextFileViewerTest, AMissingFileRaisesTheLibraryTextAndLeavesTheViewerClo
     EXPECT_EQ(viewer->GetLinePtr(0), "");
   }
   EXPECT_EQ(ViewerErrorText(21), "Viewer triggered I/O error 21");
+}
+
+// A FIFO would keep the viewer waiting for a writer, the zero device would fill memory: both are refused.
+TEST_F(TextFileViewerTest, AFifoOrADeviceIsRefusedWithoutWaiting)
+{
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo")).constData(), 0600), 0);
+  alarm(30);
+  for (const QString& path : {Path("fifo"), QStringLiteral("/dev/zero")}) {
+    viewer->SetFileName(path);
+    try {
+      viewer->SetIsOpen(true);
+      ADD_FAILURE() << "no exception for " << path.toStdString();
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.ErrorCode, 5) << path.toStdString();
+    }
+    EXPECT_FALSE(viewer->IsOpen());
+  }
+  alarm(0);
 }
 
 TEST_F(TextFileViewerTest, ShowsTheFilesLinesAndOneEmptyLineAfterThem)

@@ -1,5 +1,9 @@
 #include "EngineFixture.h"
 
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -181,6 +185,26 @@ TEST_F(UserFunctionsTest, AFolderChosenAsTheFileSaysItCannotLoadAndKeepsTheFunct
   EXPECT_EQ(UserFunctions->GetCount(), 1);
   EXPECT_EQ(UserFunctions->FileName, before);
   EXPECT_EQ(Value("F(7)"), 7);
+}
+
+// A FIFO with no writer would keep the read waiting; a device could give bytes without end.
+TEST_F(UserFunctionsTest, AFifoOrADeviceChosenAsTheFileIsRefusedWithoutWaiting)
+{
+  Define({"F(x)=x"});
+  char folder[] = "/tmp/vexal-fifo-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/functions.FNC";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  alarm(30);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    host.errors.clear();
+    UserFunctions->LoadFromFile(path);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Cannot load " + path + "!"});
+  }
+  alarm(0);
+  ::unlink(fifo.c_str());
+  ::rmdir(folder);
+  EXPECT_EQ(UserFunctions->GetCount(), 1);
 }
 
 TEST_F(UserFunctionsTest, PopOnAnEmptyStack)

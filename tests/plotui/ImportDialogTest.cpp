@@ -25,7 +25,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace plotui::test {
@@ -33,14 +35,16 @@ namespace {
 
 using testing_support::Click;
 
-// The rows the grid shows on the screen, up to the first empty one, as "x|y".
-std::vector<std::string> ShownRows(const platform::TStringGrid& grid)
+// The rows the window's grid shows, up to the first empty one, as "x|y".
+std::vector<std::string> ShownRows(TfmGraphImport& window)
 {
+  const TImportGrid& grid = window.Grid();
+  EXPECT_EQ(window.sgMain->RowCount(), grid.RowCount());
   std::vector<std::string> rows;
   for (int r = 0; r < grid.RowCount(); ++r) {
-    if (grid.Cells(0, r).isEmpty() && grid.Cells(1, r).isEmpty())
+    if (grid.Cell(0, r).isEmpty() && grid.Cell(1, r).isEmpty())
       break;
-    rows.push_back((grid.Cells(0, r) + QLatin1Char('|') + grid.Cells(1, r)).toStdString());
+    rows.push_back((grid.Cell(0, r) + QLatin1Char('|') + grid.Cell(1, r)).toStdString());
   }
   return rows;
 }
@@ -80,7 +84,7 @@ TEST(ImportWindow, PastedLinesBecomeANewSeriesOfTheChosenStyle)
     EXPECT_EQ(d.cbSeriesStyle->currentText(), "Line and Point ");
     EXPECT_TRUE(d.sbPaste->Enabled());
     EXPECT_TRUE(d.ToolBar->ClickButton("sbPaste"));
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows({"1|2", "3|4"}));
+    EXPECT_EQ(ShownRows(d), Rows({"1|2", "3|4"}));
     d.cbSeriesStyle->setFocus();
     testing_support::PressKey(*d.cbSeriesStyle, Qt::Key_B, Qt::NoModifier, "b");
     EXPECT_EQ(d.cbSeriesStyle->currentText(), "Bar");
@@ -128,7 +132,7 @@ TEST(ImportWindow, OkOnAnUneditedSeriesKeepsEveryValueAndSetting)
   script.Act([&](platform::Form& form) {
     auto& d = dynamic_cast<TfmGraphImport&>(form);
     EXPECT_EQ(d.windowTitle(), "Edit Series - [ thirds ]");
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows({"0.3333333|0.6666667", "1.428571E-10|1.234568E8", "-5|0.1"}));
+    EXPECT_EQ(ShownRows(d), Rows({"0.3333333|0.6666667", "1.428571E-10|1.234568E8", "-5|0.1"}));
     EXPECT_EQ(d.edLineWidth->text(), "3");
     Ok(d);
   });
@@ -157,7 +161,7 @@ TEST(ImportWindow, AnEditedRowTakesItsTextAndTheOthersKeepTheirPoints)
   script.Act([&](platform::Form& form) {
     auto& d = dynamic_cast<TfmGraphImport&>(form);
     TypeCell(*d.sgMain, 1, 1, "2.5");
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows({"0.3333333|1", "2|2.5", "3|3"}));
+    EXPECT_EQ(ShownRows(d), Rows({"0.3333333|1", "2|2.5", "3|3"}));
     Ok(d);
   });
   TfmGraphImport dialog;
@@ -180,7 +184,7 @@ TEST(ImportWindow, ABadFirstRowKeepsTheOldPointsSaysSoAndStaysOpen)
         auto& d = dynamic_cast<TfmGraphImport&>(form);
         d.sgMain->SetRow(0);
         d.ToolBar->ClickButton("sbPaste");
-        EXPECT_EQ(ShownRows(*d.sgMain), Rows({"1,2|3"}));
+        EXPECT_EQ(ShownRows(d), Rows({"1,2|3"}));
         Ok(d);
         EXPECT_EQ(d.ModalResult(), platform::mrNone);
         EXPECT_EQ(s.GetCount(), 1);
@@ -239,10 +243,10 @@ TEST(ImportWindow, FileColumnsReplaceTheGridWithTheUserDelimitersOfTheColumnDial
   script.Act([&](platform::Form& form) {
     auto& d = dynamic_cast<TfmGraphImport&>(form);
     EXPECT_TRUE(d.ToolBar->ClickButton("sbOpen"));  // seven user delimiters: refused
-    EXPECT_EQ(ShownRows(*d.sgMain).size(), 100u);
+    EXPECT_EQ(ShownRows(d).size(), 100u);
     d.MainMenu->Items().Find("miOpen")->Click();
-    EXPECT_EQ(ShownRows(*d.sgMain).size(), 50u);
-    EXPECT_EQ(ShownRows(*d.sgMain)[49], "490|49");
+    EXPECT_EQ(ShownRows(d).size(), 50u);
+    EXPECT_EQ(ShownRows(d)[49], "490|49");
     Ok(d);
   });
   script.Choose(path).Act(fill(";:!?#@%")).ExpectMessage("The number of User Define charakters must be <=6.",
@@ -255,6 +259,77 @@ TEST(ImportWindow, FileColumnsReplaceTheGridWithTheUserDelimitersOfTheColumnDial
   EXPECT_EQ(s.GetPoint(49), plot::TFloatPoint({490, 49}));
   EXPECT_EQ(ImportDelimiters().Count, 10);
   ImportDelimiters() = TDelimiterTable();
+}
+
+// A long file: the reading shows its progress and can be stopped, which leaves the grid as it was;
+// read to the end, every line is in the grid and the grid draws its cells.
+TEST(ImportWindow, ALongFileCanBeStoppedAndOtherwiseComesWhole)
+{
+  TPlotFixture f;
+  TSeries& s = f.AddSeries("s", plot::kStyleLine, platform::clRed, {{0, 0}, {1, 1}, {2, 2}});
+  const QString path = testsupport::ScratchFile("long.txt", [] {
+    std::string lines;
+    for (int i = 0; i < 300000; ++i)
+      lines += std::to_string(i) + " " + std::to_string(2 * i) + "\n";
+    return lines;
+  }());
+  const auto columns = [](platform::Form& form) {
+    auto& d = dynamic_cast<TfmFileData&>(form);
+    EXPECT_EQ(d.Memo->model()->rowCount(), 300000);
+    EXPECT_EQ(d.Memo->model()->index(299999, 0).data().toString(), QStringLiteral("299999 599998"));
+    Retype(*d.edXColumn, "1");
+    Retype(*d.edYColumn, "2");
+    Click(*d.btOk);
+  };
+  platform::ModalScript script;
+  script.Act([&](platform::Form& form) {
+    auto& d = dynamic_cast<TfmGraphImport&>(form);
+    bool stopped = false;
+    QTimer::singleShot(0, &d, [&] {
+      if (auto* progress = d.findChild<QProgressDialog*>(QStringLiteral("ImportProgress"))) {
+        progress->findChild<QPushButton*>()->click();
+        stopped = true;
+      }
+    });
+    d.MainMenu->Items().Find("miOpen")->Click();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(ShownRows(d), Rows({"0|0", "1|1", "2|2"}));
+
+    d.MainMenu->Items().Find("miOpen")->Click();
+    const Rows rows = ShownRows(d);
+    ASSERT_EQ(rows.size(), 300000u);
+    EXPECT_EQ(rows.back(), "299999|599998");
+    // The cells come to the screen from the grid: text is drawn in the first cell, none in an empty one.
+    const QImage shot = d.sgMain->grab().toImage();
+    const auto darkIn = [&](const platform::TRect& r) {
+      for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+          if (qGray(shot.pixel(x, y)) < 100)
+            return true;
+      return false;
+    };
+    EXPECT_TRUE(darkIn(d.sgMain->CellRect(1, 1)));
+
+    // Typed over, the last cell takes back its text on Escape and keeps the new one on Enter.
+    d.sgMain->SetCol(1);
+    d.sgMain->SetRow(299999);
+    testing_support::PressKey(*d.sgMain, Qt::Key_F2);
+    testing_support::PressKey(*d.sgMain, Qt::Key_A, Qt::ControlModifier);
+    testing_support::TypeText(*d.sgMain, QStringLiteral("7"));
+    EXPECT_EQ(d.sgMain->EditorText(), QStringLiteral("7"));
+    testing_support::PressKey(*d.sgMain, Qt::Key_Escape);
+    EXPECT_EQ(d.Grid().Cell(1, 299999), QStringLiteral("599998"));
+    TypeCell(*d.sgMain, 1, 299999, QStringLiteral("7"));
+    EXPECT_EQ(d.Grid().Cell(1, 299999), QStringLiteral("7"));
+    Ok(d);
+  });
+  script.Choose(path).Act(columns).Choose(path).Act(columns);
+  TfmGraphImport dialog;
+  EXPECT_TRUE(dialog.EditSeries(*f.chart->Graph, &s));
+  EXPECT_EQ(script.StepsLeft(), 0);
+  ASSERT_EQ(s.GetCount(), 300000);
+  EXPECT_EQ(s.GetPoint(299998), plot::TFloatPoint({299998, 599996}));
+  EXPECT_EQ(s.GetPoint(299999), plot::TFloatPoint({299999, 7}));
 }
 
 TEST(ImportWindow, AnUnreadableFileSaysSoAndLeavesTheGrid)
@@ -282,7 +357,7 @@ TEST(ImportWindow, FieldNamePasteTakesTheLinkedColumns)
   script.Act([&](platform::Form& form) {
     auto& d = dynamic_cast<TfmGraphImport&>(form);
     d.ToolBar->ClickButton("sbPasteFields");
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows({"3|1", "6|4"}));
+    EXPECT_EQ(ShownRows(d), Rows({"3|1", "6|4"}));
     platform::SetClipboardText("a;b\r\n1;2");
     d.MainMenu->Items().Find("miUseFieldsName")->Click();
     Ok(d);
@@ -326,23 +401,23 @@ TEST(ImportWindow, GridCommandsFromThePopupAndAClipboardBeyondTheOldLimits)
     auto& d = dynamic_cast<TfmGraphImport&>(form);
     platform::SetClipboardText(big);
     d.ToolBar->ClickButton("sbPaste");
-    EXPECT_EQ(ShownRows(*d.sgMain).size(), 20000u);
-    EXPECT_EQ(ShownRows(*d.sgMain).back(), "19999|20000");
+    EXPECT_EQ(ShownRows(d).size(), 20000u);
+    EXPECT_EQ(ShownRows(d).back(), "19999|20000");
     d.sgMain->SetRow(1);
     const platform::TRect cell = d.sgMain->CellRect(0, 1);
     testing_support::ClickAt(*d.sgMain, QPointF(cell.Left + 5, cell.Top + 5));
     testing_support::PressAt(*d.sgMain, QPointF(cell.Left + 5, cell.Top + 5), Qt::RightButton);
     testing_support::ReleaseAt(*d.sgMain, QPointF(cell.Left + 5, cell.Top + 5), Qt::RightButton);
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows({"0|1"}));  // the inserted row ends the shown rows
-    EXPECT_EQ(d.sgMain->Cells(0, 2), "1");
+    EXPECT_EQ(ShownRows(d), Rows({"0|1"}));  // the inserted row ends the shown rows
+    EXPECT_EQ(d.Grid().Cell(0, 2), "1");
     EXPECT_EQ(d.sgMain->RowCount(), 20001);
     d.GridMenu->Items().Find("pmDeleteRow")->Click();
-    EXPECT_EQ(ShownRows(*d.sgMain).size(), 20000u);
+    EXPECT_EQ(ShownRows(d).size(), 20000u);
     d.GridMenu->Items().Find("pmEraseColumn")->Click();
-    EXPECT_EQ(d.sgMain->Cells(0, 5), "");
-    EXPECT_EQ(d.sgMain->Cells(1, 5), "6");
+    EXPECT_EQ(d.Grid().Cell(0, 5), "");
+    EXPECT_EQ(d.Grid().Cell(1, 5), "6");
     d.GridMenu->Items().Find("pmEraseAll")->Click();
-    EXPECT_EQ(ShownRows(*d.sgMain), Rows());
+    EXPECT_EQ(ShownRows(d), Rows());
     Click(*d.btCancel);
   });
   script.ChooseItem("pmInsertRow");

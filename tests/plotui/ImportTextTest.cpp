@@ -1,5 +1,7 @@
 // Reading series data from text: tokenizer, lines, the cells' number form and the grid readers.
 #include "plotui/data/ImportText.h"
+#include "plotui/data/TextFileLines.h"
+#include "platform/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +145,81 @@ TEST(ImportText, FileColumnsReplaceTheWholeGrid)
     grid.SetCell(0, r, "1");
     grid.SetCell(1, r, "1");
   }
-  Strings lines;
+  QByteArray text;
   for (int i = 0; i < 50; ++i)
-    lines.push_back("a " + std::to_string(i) + " " + std::to_string(2 * i));
-  grid.ReadColumns(TDelimiterTable(), lines, 3, 2);
+    text += "a " + QByteArray::number(i) + " " + QByteArray::number(2 * i) + (i % 2 ? "\r\n" : "\n");
+  EXPECT_TRUE(grid.ReadColumns(TDelimiterTable(), TTextFileLines(text), 3, 2));
   const TGridPoints points = ReadGridPoints(grid);
   ASSERT_EQ(points.X.size(), 50u);
   EXPECT_EQ(points.X[49], 98);
   EXPECT_EQ(points.Y[49], 49);
   EXPECT_EQ(points.BadRow, -1);
+}
+
+// The lines of a file as the platform's reader cuts them, found again from any place.
+TEST(ImportText, FileLinesAreCutAtEveryLineEnd)
+{
+  const struct {
+    const char* text;
+    Strings lines;
+  } cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+      {"a\n\nb\n", {"a", "", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"x\r", {"x"}},
+  };
+  for (const auto& c : cases) {
+    const TTextFileLines lines{QByteArray(c.text)};
+    Strings read;
+    for (int i = 0; i < lines.Count(); ++i)
+      read.emplace_back(lines.Line(i));
+    EXPECT_EQ(read, c.lines) << c.text;
+    EXPECT_EQ(read, platform::SplitLines(c.text)) << c.text;
+  }
+  QByteArray many;
+  for (int i = 0; i < 1000; ++i)
+    many += QByteArray::number(i) + (i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r");
+  const TTextFileLines lines(many);
+  ASSERT_EQ(lines.Count(), 1000);
+  for (const int i : {0, 1, 63, 64, 65, 500, 999})
+    EXPECT_EQ(lines.Line(i), std::to_string(i));
+  EXPECT_EQ(lines.Line(1000), "");
+}
+
+// A file's columns are kept in little more room than the file: no text object per cell.
+TEST(ImportText, FileColumnsTakeLittleMoreRoomThanTheFile)
+{
+  QByteArray text;
+  for (int i = 0; i < 200000; ++i)
+    text += QByteArray::number(i) + ".5 " + QByteArray::number(i % 977) + "\r\n";
+  TImportGrid grid;
+  ASSERT_TRUE(grid.ReadColumns(TDelimiterTable(), TTextFileLines(text), 1, 2));
+  EXPECT_LE(grid.MemoryUse(), std::size_t(text.size()) * 3 / 2) << grid.MemoryUse() << " for " << text.size();
+  EXPECT_EQ(grid.Cell(0, 199999), QStringLiteral("199999.5"));
+  EXPECT_EQ(grid.Cell(1, 199999), QString::number(199999 % 977));
+}
+
+// Stopped part of the way, the grid keeps what it held.
+TEST(ImportText, StoppedColumnsLeaveTheGridAsItWas)
+{
+  TImportGrid grid;
+  grid.SetCell(0, 0, QStringLiteral("7"));
+  grid.SetCell(1, 0, QStringLiteral("8"));
+  QByteArray text;
+  for (int i = 0; i < 300000; ++i)
+    text += "1 2\n";
+  std::vector<int> reported;
+  EXPECT_FALSE(grid.ReadColumns(TDelimiterTable(), TTextFileLines(text), 1, 2, [&](int done, int total) {
+    EXPECT_EQ(total, 300000);
+    reported.push_back(done);
+    return done == 0;
+  }));
+  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_EQ(grid.Cell(0, 0), QStringLiteral("7"));
+  EXPECT_EQ(grid.Cell(1, 0), QStringLiteral("8"));
+  EXPECT_EQ(grid.RowCount(), TImportGrid::kMinRows);
 }
 
 TEST(ImportText, ReadingEndsAtTheFirstBadRowAndNamesItWhenTextFollows)

@@ -318,5 +318,53 @@ TEST(Series, PointBlocksWithoutClosingLinesShowOneMessageAndFailTheLoad)
   }
 }
 
+// Points or point markers that do not read (a decimal comma, a letter, NAN, a NUL): one message for
+// the whole file, naming the first bad line; every point is read with what could be read of it.
+TEST(Series, BadPointsAndMarkersShowOneMessagePerFile)
+{
+  TPlotFixture f;
+  TSeries& s = f.AddSeries("s", plot::kStyleLineAndPoint, platform::clRed, {}, true);
+  for (int i = 0; i < 500; ++i)
+    s.AddPoint(i, i * i, platform::clRed, {});
+  ASSERT_TRUE(s.Points.front().Marker.has_value());
+  const plot::TGraphFileWriter saved = Saved(s);
+  const struct {
+    const char* block;  // the line after each opening line of these blocks is replaced
+    std::string bad;
+  } cases[] = {
+      {"TMarker", "1,5 7 255 0 1 0 0"},  {"TMarker", "x 7 255 0 1 0 0"},
+      {"TMarker", "NAN 7"},              {"TMarker", std::string("5 \0 7", 5)},
+      {"TGraphData", "0 1,5 2 0 0 0 0 0 0 0 0"}, {"TGraphData", "0 NAN 2 0 0 0 0 0 0 0 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.block) + " " + c.bad);
+    std::vector<std::string> lines;
+    int firstBad = 0;  // its line number
+    bool inBlock = false;
+    bool fieldsNext = false;
+    for (const std::string& line : saved.Lines()) {
+      lines.push_back(fieldsNext ? c.bad : line);
+      if (fieldsNext && firstBad == 0)
+        firstBad = int(lines.size());
+      fieldsNext = false;
+      if (line == c.block)
+        fieldsNext = inBlock = !inBlock;
+    }
+    TPlotFixture g;
+    platform::ModalScript script;
+    script.Press(platform::mrOk);
+    plot::TGraphFileReader reader(lines);
+    g.chart->Graph->LoadFromFile(reader);
+    EXPECT_EQ(script.StepsLeft(), 0);
+    ASSERT_EQ(script.Answered().size(), 1u);
+    EXPECT_TRUE(script.Answered().front().contains(QStringLiteral("line: %1").arg(firstBad)))
+        << script.Answered().front().toStdString() << " " << firstBad;
+    ASSERT_EQ(g.chart->Graph->GetLayerCount(), 1);
+    auto* read = dynamic_cast<TSeries*>(g.chart->Graph->GetLayer(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetCount(), 500);
+  }
+}
+
 }  // namespace
 }  // namespace plotui::test

@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyStorm.h"
 
@@ -87,6 +88,27 @@ protected:
     for (std::size_t i = 0; i < rows.size(); ++i)
       for (std::size_t j = 0; j < rows[i].size(); ++j)
         m.SetCell(int(i + 1), int(j + 1), rows[i][j]);
+  }
+
+  // Clicks a button that shows one message box, answered with OK.
+  template <typename Button>
+  static void ClickExpecting(Button button, const QString& message)
+  {
+    platform::ModalScript script;
+    script.ExpectMessage(message, platform::mrOk);
+    Click(button);
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+
+  // A + B of two 2 x 2 matrices, calculated.
+  void AddTwoByTwoMatrices()
+  {
+    Click(window->btAAddB);
+    TypeSize(window->edARows, "2");
+    TypeSize(window->edACols, "2");
+    Put(window->MatrixA(), {{"1", "2"}, {"3", "4"}});
+    Put(window->MatrixB(), {{"10", "20"}, {"30", "40"}});
+    Click(window->Button1);
   }
 
   QStringList ListItems() const
@@ -555,24 +577,34 @@ TEST_F(MatrixWindowTest, SaveAfterASumWritesItsLines)
   }
 }
 
+// A printout whose file can't be written (a full disk) is reported in a box; the window stays usable.
+TEST_F(MatrixWindowTest, APrintoutOnAFullDiskIsReportedAndTheWindowGoesOn)
+{
+  const testsupport::FullDisk disk;
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  AddTwoByTwoMatrices();
+  const QString pdf = QString::fromStdString(disk.Path("grids.pdf"));
+  UsePdfPrinter(pdf);
+  disk.Fill();
+  ClickExpecting(window->sbPrint, "Can't create file " + pdf);
+  EXPECT_FALSE(platform::Printer().Printing());
+  EXPECT_FALSE(QFile::exists(pdf));
+  const QString elsewhere = folder.filePath("grids.pdf");
+  UsePdfPrinter(elsewhere);
+  ClickExpecting(window->sbPrint, "The matrices were printed to the file " + QDir::toNativeSeparators(elsewhere));
+  EXPECT_TRUE(PdfText(elsewhere).contains("A+B=C"));
+}
+
 TEST_F(MatrixWindowTest, PrintoutsHoldHeadingsAndValues)
 {
-  Click(window->btAAddB);
-  TypeSize(window->edARows, "2");
-  TypeSize(window->edACols, "2");
-  Put(window->MatrixA(), {{"1", "2"}, {"3", "4"}});
-  Put(window->MatrixB(), {{"10", "20"}, {"30", "40"}});
-  Click(window->Button1);
+  AddTwoByTwoMatrices();
   const QString pdf = folder.filePath("grids.pdf");
   UsePdfPrinter(pdf);
   // Each printout says where it went; a second one goes to a new file beside the first.
   const QString second = folder.filePath("grids (2).pdf");
-  for (const QString& written : {pdf, second}) {
-    platform::ModalScript script;
-    script.ExpectMessage("The matrices were printed to the file " + QDir::toNativeSeparators(written), platform::mrOk);
-    Click(window->sbPrint);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  for (const QString& written : {pdf, second})
+    ClickExpecting(window->sbPrint, "The matrices were printed to the file " + QDir::toNativeSeparators(written));
   const QString text = PdfText(pdf);
   for (const char* expected : {"A+B=C", "A[I,1]", "A[2,J]", "B[I,2]", "C[1,J]", "44"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
@@ -582,12 +614,7 @@ TEST_F(MatrixWindowTest, PrintoutsHoldHeadingsAndValues)
   ASSERT_TRUE(window->sbRPrint->isEnabled());
   const QString stored = folder.filePath("stored.pdf");
   UsePdfPrinter(stored);
-  {
-    platform::ModalScript script;
-    script.ExpectMessage("The matrix was printed to the file " + QDir::toNativeSeparators(stored), platform::mrOk);
-    Click(window->sbRPrint);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  ClickExpecting(window->sbRPrint, "The matrix was printed to the file " + QDir::toNativeSeparators(stored));
   const QString storedText = PdfText(stored);
   EXPECT_TRUE(storedText.contains("C22Add"));
   EXPECT_TRUE(storedText.contains("33"));

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -287,11 +288,15 @@ TEST_F(PeriodicTablePrintTest, PrintButtonAndCtrlPPrintGridThenNotes)
   for (int way = 0; way < 2; ++way) {
     QFile::remove(gridPdf);
     QFile::remove(notesPdf);
+    platform::ModalScript script;
+    script.ExpectMessage("The element was printed to the file " + QDir::toNativeSeparators(gridPdf), platform::mrOk)
+        .ExpectMessage("The notes were printed to the file " + QDir::toNativeSeparators(notesPdf), platform::mrOk);
     if (way == 0) {
       Click(*window.sbPrint);
     } else {
       PressInGrid(window, Qt::Key_P, Qt::ControlModifier);
     }
+    EXPECT_EQ(script.StepsLeft(), 0);
     ASSERT_TRUE(QFile::exists(gridPdf)) << way;
     ASSERT_TRUE(QFile::exists(notesPdf)) << way;
     const QString grid = PdfText(gridPdf);
@@ -305,6 +310,23 @@ TEST_F(PeriodicTablePrintTest, PrintButtonAndCtrlPPrintGridThenNotes)
     EXPECT_TRUE(notes.contains("Latin 'ferrum'"));
   }
   EXPECT_FALSE(platform::Printer().FileNameSet());  // the next job names its file by its title again
+
+  // Printed again, the element's earlier printouts stay: the new ones take free names.
+  const QByteArray earlier = PdfText(gridPdf).toUtf8();
+  platform::ModalScript script;
+  script.ExpectMessage("The element was printed to the file " +
+                           QDir::toNativeSeparators(QDir(folder.path()).filePath("Iron (2).pdf")),
+                       platform::mrOk)
+      .ExpectMessage("The notes were printed to the file " +
+                         QDir::toNativeSeparators(QDir(folder.path()).filePath("Iron notes (2).pdf")),
+                     platform::mrOk);
+  Click(*window.sbPrint);
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(PdfText(gridPdf).toUtf8(), earlier);
+  EXPECT_TRUE(PdfText(QDir(folder.path()).filePath("Iron (2).pdf")).contains("55.845"));
+  // No title stays on the printer for the next job.
+  EXPECT_NE(QFileInfo(platform::Printer().FileName()).completeBaseName(), QStringLiteral("Iron notes"));
+  EXPECT_NE(QFileInfo(platform::Printer().FileName()).completeBaseName(), QStringLiteral("Iron"));
 }
 
 // A job that can't start is reported once, and the notes are not printed after it.

@@ -18,10 +18,12 @@
 #include "platform/PrinterSetupDialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/Printer.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace tools {
@@ -129,6 +133,10 @@ protected:
 
   QString Ini() const { return folder.filePath(QStringLiteral("Vexal.INI")); }
   QString Pdf() const { return folder.filePath(QStringLiteral("plot.pdf")); }
+  static QString PrintedTo(const QString& pdf)
+  {
+    return QStringLiteral("The graph was printed to the file ") + QDir::toNativeSeparators(pdf);
+  }
 
   QString PdfText() const
   {
@@ -172,6 +180,7 @@ TEST_F(PlotPrintTest, PrintsThePageWithItsTitleBlocksToThePdfPrinter)
     dialog.chbProjectTitle->click();
     Click(*dialog.bbPrint);
   });
+  script.ExpectMessage(PrintedTo(Pdf()), platform::mrOk);
   platform::TCanvas& printerCanvas = platform::Printer().Canvas();
   const platform::TFontData font = printerCanvas.Font().Data();
   const unsigned align = printerCanvas.TextAlign();
@@ -233,7 +242,8 @@ TEST_F(PlotPrintTest, MarginDraggedInThePreviewIsPrintedWhereThePreviewShowedIt)
         EXPECT_EQ(FirstDarkInRow(preview, y, 2, 1), view.PageArea().Left);
         EXPECT_NEAR(view.PageArea().Left, x + 20, 1);
         Click(*view.btnClose);
-      });
+      })
+      .ExpectMessage(PrintedTo(Pdf()), platform::mrOk);
   PrintCommand();
   EXPECT_EQ(script.StepsLeft(), 0);
   EXPECT_GT(expectedLeft, 25);
@@ -270,7 +280,8 @@ TEST_F(PlotPrintTest, PrintFromThePreviewClosesBothAsPrinted)
         Click(*dialog.bbPreview);
         EXPECT_EQ(dialog.ModalResult(), platform::mrOk);
       })
-      .Act([](platform::Form& form) { Click(*dynamic_cast<TPreView&>(form).btnPrint); });
+      .Act([](platform::Form& form) { Click(*dynamic_cast<TPreView&>(form).btnPrint); })
+      .ExpectMessage(PrintedTo(Pdf()), platform::mrOk);
   PrintCommand();
   EXPECT_EQ(script.StepsLeft(), 0);
   EXPECT_TRUE(PdfText().contains(QStringLiteral("Damped wave")));
@@ -321,6 +332,7 @@ TEST_F(PlotPrintTest, AnEditedBlockIsSavedBeforePrintingOnlyWhenTheUserSaysSo)
 {
   for (const platform::TModalResult answer : {platform::mrNo, platform::mrYes}) {
     QFile::remove(Ini());
+    QFile::remove(Pdf());
     platform::ModalScript script;
     script
         .Act([](platform::Form& form) {
@@ -334,7 +346,8 @@ TEST_F(PlotPrintTest, AnEditedBlockIsSavedBeforePrintingOnlyWhenTheUserSaysSo)
           EXPECT_TRUE(dialog.LogoModified);
           Click(*dialog.bbPrint);
         })
-        .ExpectMessage(QStringLiteral("New Logo not saved!\nSave?"), answer);
+        .ExpectMessage(QStringLiteral("New Logo not saved!\nSave?"), answer)
+        .ExpectMessage(PrintedTo(Pdf()), platform::mrOk);
     PrintCommand();
     EXPECT_EQ(script.StepsLeft(), 0);
     const platform::TIniFile ini(Ini());
@@ -393,6 +406,68 @@ TEST_F(PlotPrintTest, PagesThatCanNotBePrintedAreReportedAndTheDialogStaysOpen)
     }
     EXPECT_FALSE(shown.isEmpty()) << c.what;
     EXPECT_FALSE(QFile::exists(c.pdf)) << c.what;
+  }
+}
+
+// The page's file can't be written (a full disk): the failure is shown, the dialog stays open, the
+// program goes on and nothing is left behind.
+TEST_F(PlotPrintTest, AWriteFailingAtTheEndIsReportedAndTheProgramGoesOn)
+{
+  const testsupport::FullDisk disk;
+  if (!disk.Mounted())
+    GTEST_SKIP() << disk.Why();
+  const QString pdf = QString::fromStdString(disk.Path("plot.pdf"));
+  platform::Printer().SetFileName(pdf);
+  disk.Fill();
+  platform::ModalScript script;
+  script
+      .Act([](platform::Form& form) {
+        auto& dialog = dynamic_cast<TPrintDlg&>(form);
+        Click(*dialog.bbPrint);
+        EXPECT_EQ(dialog.ModalResult(), platform::mrNone);
+        Click(*dialog.bbCancel);
+      })
+      .ExpectMessage(QStringLiteral("Can't create file ") + pdf, platform::mrOk);
+  PrintCommand();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_FALSE(platform::Printer().Printing());
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(QDir(QString::fromStdString(disk.Path(""))).entryList(QDir::Files), QStringList());
+}
+
+// A settings file that is a FIFO: the print dialog and its margins and title blocks neither wait on it
+// nor replace it; what can't be read or written is said, naming the file.
+TEST_F(PlotPrintTest, ASettingsFileThatIsAFifoHoldsNothingUp)
+{
+  QFile::remove(Ini());
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Ini()).constData(), 0600), 0);
+  alarm(60);  // a read or write waiting on the FIFO fails the run instead of hanging it
+  QStringList boxes;
+  bool printed = false;
+  platform::ModalScript script([](const QString&) {});  // fewer subjects than steps
+  for (int i = 0; i < 12; ++i)
+    script.Then([&](platform::ModalSubject& subject) {
+      if (auto* dialog = dynamic_cast<TPrintDlg*>(&subject)) {
+        Click(*dialog->bbPrint);
+        printed = true;
+        if (dialog->ModalResult() == platform::mrNone)
+          Click(*dialog->bbCancel);
+        return dialog->ModalResult();
+      }
+      boxes << subject.Describe();
+      return platform::mrOk;
+    });
+  PrintCommand();
+  window->close();
+  alarm(0);
+  struct stat status {};
+  ASSERT_EQ(::lstat(QFile::encodeName(Ini()).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_TRUE(printed);
+  for (const QString& box : boxes) {
+    if (box.contains(QStringLiteral("Vexal.INI"))) {
+      EXPECT_TRUE(box.contains(Ini())) << box.toStdString();
+    }
   }
 }
 

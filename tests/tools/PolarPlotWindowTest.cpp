@@ -396,10 +396,12 @@ TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
   const auto print = [&](const QString& pdf) {
     printer.SetFileName(pdf);
     platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    script.Act([](platform::Form& window) {
-      window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
-      window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
-    });
+    script
+        .Act([](platform::Form& window) {
+          window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
+          window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
+        })
+        .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
     Click(*form.sbPrint);
     EXPECT_EQ(script.StepsLeft(), 0);
   };
@@ -477,10 +479,12 @@ TEST_F(PolarPlotWindowTest, PrintedLabelsKeepTheirSizeBesideTheTitle)
   form.MenuItem(QStringLiteral("miView3D")).Click();
   OnScreen(*form.Chart1);
   platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-  script.Act([](platform::Form& window) {
-    window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
-    window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
-  });
+  script
+      .Act([](platform::Form& window) {
+        window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
+        window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
+      })
+      .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
   Click(*form.sbPrint);
   EXPECT_EQ(script.StepsLeft(), 0);
   const QString page = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});

@@ -8,6 +8,7 @@
 #include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,7 +202,12 @@ TEST_F(PreviewWindowTest, MoreHalvesTheTextOnThePageAndPrintPrintsTheChart)
 {
   double normal = 0;
   double more = 0;
+  const QString title = platform::Printer().Title();
   Preview([&](TChartPreview& window) {
+    platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    script.ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(Pdf()), platform::mrOk)
+        .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(Pdf(QStringLiteral("more.pdf"))),
+                       platform::mrOk);
     auto& print = Find<QPushButton>(window, "BPrint");
     print.click();
     normal = PrintedLabelHeight(Pdf());
@@ -216,8 +222,9 @@ TEST_F(PreviewWindowTest, MoreHalvesTheTextOnThePageAndPrintPrintsTheChart)
     platform::Printer().SetFileName(Pdf(QStringLiteral("more.pdf")));
     print.click();
     more = PrintedLabelHeight(Pdf(QStringLiteral("more.pdf")));
+    EXPECT_EQ(script.StepsLeft(), 0);
   });
-  EXPECT_EQ(platform::Printer().Title(), QStringLiteral("Chart1"));
+  EXPECT_EQ(platform::Printer().Title(), title);  // the job's title ended with it
   ASSERT_GT(normal, 0);  // pdftotext found the chart's label
   ASSERT_GT(more, 0);
   EXPECT_NEAR(more / normal, 0.5, 0.05);
@@ -278,6 +285,7 @@ TEST_F(PreviewWindowTest, APageBitmapPrintsOnThePanelsPrintRectangle)
   platform::TPrinter& printer = platform::Printer();
   printer.SetOrientation(platform::TPrinterOrientation::poLandscape);
   platform::TPrintDocument document;
+  const QString title = printer.Title();
   {
     const platform::TRecordPrinting recording(printer, document);
     page.Print();
@@ -292,7 +300,7 @@ TEST_F(PreviewWindowTest, APageBitmapPrintsOnThePanelsPrintRectangle)
   EXPECT_EQ(images[0]->RectAt(0), (TRect{1052, 1141, 5964, 3820}));
   EXPECT_EQ(images[0]->Image.size(), QSize(400, 250));
   EXPECT_EQ(platform::FromQColor(images[0]->Image.pixelColor(200, 125)), testing::kChartColor);
-  EXPECT_EQ(printer.Title(), QStringLiteral("Chart1"));
+  EXPECT_EQ(printer.Title(), title);  // the job's title ended with it
 
   // A chart that fails to draw starts no job and leaves the panel as it was.
   panel.Fail = true;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QDir>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -82,10 +83,14 @@ protected:
   QString PrintThroughPreview()
   {
     platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    script.Act([](platform::Form& window) {
-      window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
-      window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
-    });
+    script
+        .Act([](platform::Form& window) {
+          window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
+          window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
+        })
+        .ExpectMessage("The chart was printed to the file " +
+                           QDir::toNativeSeparators(folder.filePath(QStringLiteral("chart.pdf"))),
+                       platform::mrOk);
     ShowChartPreview(nullptr, *chart);
     EXPECT_EQ(script.StepsLeft(), 0);
     QProcess process;

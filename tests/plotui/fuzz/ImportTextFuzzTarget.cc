@@ -2,6 +2,7 @@
 // fault; tokens never start with a blank, every point read comes from cells that convert to
 // finite values, and the file columns give one row per line.
 #include "plotui/data/ImportText.h"
+#include "plotui/data/TextFileLines.h"
 
 #include "tests/support/FuzzCheck.h"
 
@@ -47,10 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const plotui::TGridPoints pasted = plotui::ReadGridPoints(grid);
   Require(pasted.X.size() == pasted.Y.size(), "pairs");
 
-  grid.ReadColumns(table, lines, 1 + pick % 3, 1 + (pick >> 2) % 4);
-  Require(grid.RowCount() >= int(lines.size()), "one row per line");
+  const plotui::TTextFileLines fileLines(QByteArray::fromStdString(text));
+  Require(fileLines.Count() >= int(lines.size()), "a file keeps its empty lines");
+  Require(grid.ReadColumns(table, fileLines, 1 + pick % 3, 1 + (pick >> 2) % 4), "the columns are read");
+  Require(grid.RowCount() >= fileLines.Count(), "one row per line");
   const plotui::TGridPoints points = plotui::ReadGridPoints(grid);
-  Require(points.X.size() <= lines.size(), "no more points than lines");
+  Require(points.X.size() <= std::size_t(fileLines.Count()), "no more points than lines");
   for (std::size_t i = 0; i < points.X.size(); ++i) {
     Require(std::isfinite(points.X[i]) && std::isfinite(points.Y[i]), "points are finite");
     double x = 0;

@@ -109,6 +109,15 @@ TEST(PrintLogoTest, DefaultsOfTheBlocks)
   EXPECT_EQ(system.Font.Style(), platform::fsItalic);
 }
 
+// A count the file can't hold costs nothing: the lines are those the section has.
+TEST(PrintLogoTest, AHugeLineCountReadsTheLinesThereAre)
+{
+  const QString ini = testsupport::ScratchFile(
+      "huge-logo.ini", "[Owner LOGO]\r\nLogoLines=2000000000\r\nLogoLine0=ACME\r\nLogoLine1=Works\r\n");
+  const TPrintLogo owner(nullptr, kOwnerLogo, ini);
+  EXPECT_EQ(owner.Lines, (QStringList{QStringLiteral("ACME"), QStringLiteral("Works")}));
+}
+
 TEST(PrintLogoTest, DrawsItsPictureAndLines)
 {
   QImage picture(100, 60, QImage::Format_RGB32);
