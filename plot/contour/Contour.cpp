@@ -60,6 +60,7 @@ void TContour::ClearChains()
 {
   ClearLabels();
   Chains.clear();
+  chainNodes_.release();
 }
 
 double TContour::GetZMin() const
@@ -141,6 +142,7 @@ bool TContour::Calculate()
 void TContour::TraceLevels(const std::vector<double>& levels)
 {
   const TLevelCrossings crossings(ZValues, XValues.Count, YValues.Count, levels);
+  levelTrace_ = std::make_unique<TLevelTrace>();
   for (std::size_t k = 0; k < levels.size() && TraceEnd == TTraceEnd::Done; ++k) {
     AddLevel(Chains, levels[k]);
     if (TraceEnd != TTraceEnd::Done)
@@ -151,6 +153,7 @@ void TContour::TraceLevels(const std::vector<double>& levels)
         static_cast<double>(segments_) / share > static_cast<double>(MaxSegments))
       TraceEnd = TTraceEnd::TooLarge;
   }
+  levelTrace_.reset();
 }
 
 bool TContour::KeepTracing(const TContourChains& list)
@@ -266,7 +269,9 @@ void TContour::AddLevel(TContourChains& list, double level)
     return;
   }
   const TVertexNumbers numbers(static_cast<std::uint32_t>(nR), static_cast<std::uint32_t>(nC));
-  TLevelTrace trace;
+  TLevelTrace own;
+  TLevelTrace& trace = levelTrace_ ? *levelTrace_ : own;
+  trace.Clear();
   const double* z = ZValues.Data().data();
   const std::size_t cols = static_cast<std::size_t>(ZValues.Cols);
   for (int c = 1; c < nC; ++c)

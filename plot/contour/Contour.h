@@ -21,6 +21,7 @@
 #include <limits>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,8 @@ struct TContourChain {
   TChainPoints Points;
 };
 
-using TContourChains = std::list<TContourChain>;
+// A layer's chains take their list nodes from a pool of its own, in blocks of many.
+using TContourChains = std::pmr::list<TContourChain>;
 
 // The grid cell a segment was traced in: corner coordinates and values, in the order (r, c),
 // (r+1, c), (r+1, c+1), (r, c+1).
@@ -77,6 +79,8 @@ using TContourProgress = std::function<bool()>;
 enum class TTraceEnd { Done, Stopped, TooLarge };
 
 class TContour : public TLayer {
+  std::pmr::unsynchronized_pool_resource chainNodes_;  // before Chains, which takes its nodes from it
+
 public:
   // The grids are the layer's own from here: a launcher moves them in, a caller keeping its own copies them.
   TContour(TGraph& graph, TVector x, TVector y, TMatrix z, int levelCount, bool colorMap,
@@ -140,7 +144,7 @@ public:
   // The cursor shown over the plot in the edit mode (crDefault for none).
   platform::TCursor EditCursor() const;
 
-  TContourChains Chains;
+  TContourChains Chains{&chainNodes_};
   bool Multicolor = true;
   platform::TColor MonoColor = platform::clBlack;
   platform::TFont LabelFont;
@@ -173,6 +177,8 @@ private:
   // Counts the cells traced and asks Progress; false when tracing must end.
   bool KeepTracing(const TContourChains& list);
   void TraceLevels(const std::vector<double>& levels);
+  // The segment store of the levels that Calculate traces, kept from one to the next.
+  std::unique_ptr<TLevelTrace> levelTrace_;
   long long cellsSinceProgress_ = 0;
   long long segments_ = 0;
   void TraceCell(TLevelTrace& trace, double level, const TContourCell& cell, const std::uint32_t (&vertices)[5]);

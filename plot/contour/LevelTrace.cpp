@@ -1,9 +1,7 @@
 #include "plot/contour/LevelTrace.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
-#include <utility>
 
 namespace plot {
 
@@ -11,9 +9,11 @@ namespace {
 
 std::uint64_t Mix(std::uint64_t x)
 {
-  x ^= x >> 31;
+  x ^= x >> 30;
   x *= 0xbf58476d1ce4e5b9ULL;
-  return x ^ (x >> 29);
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
 }
 
 bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
@@ -24,58 +24,64 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
 {
   if (keyP == keyQ)
     return;
-  if (AtVertex(keyP) && AtVertex(keyQ))
-    betweenVertices_.push_back(static_cast<std::int32_t>(segments_.size()));
+  // A level through the nodes of a grid line gives the piece between two vertices in both
+  // triangles beside it; the first is kept.
+  if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
+    return;
+  const auto segment = static_cast<TEndRef>(segments_.size());
   segments_.push_back({{keyP, keyQ}, {p, q}, labelSlope});
+  partner_.push_back(kNone);
+  partner_.push_back(kNone);
+  Pair(2 * segment, keyP);
+  Pair(2 * segment + 1, keyQ);
 }
 
-// A level through the nodes of a grid line gives the piece between two vertices in both triangles
-// beside it; the first is kept.
-void TLevelTrace::DropRepeatedEdges()
+void TLevelTrace::Pair(TEndRef end, TKey key)
 {
-  const auto edge = [&](std::int32_t s) {
-    const TSegment& segment = segments_[static_cast<std::size_t>(s)];
-    return std::minmax(segment.Key[0], segment.Key[1]);
-  };
-  std::stable_sort(betweenVertices_.begin(), betweenVertices_.end(),
-                   [&](std::int32_t a, std::int32_t b) { return edge(a) < edge(b); });
-  for (std::size_t i = 1; i < betweenVertices_.size(); ++i)
-    if (edge(betweenVertices_[i]) == edge(betweenVertices_[i - 1]))
-      taken_[static_cast<std::size_t>(betweenVertices_[i])] = true;
-}
-
-void TLevelTrace::IndexEnds()
-{
-  const std::size_t ends = 2 * segments_.size();
-  slots_.assign(std::bit_ceil(std::max<std::size_t>(ends + ends / 2, 16)), {kEmpty, kNone});
-  nextEnd_.assign(ends, kNone);
-  const std::size_t mask = slots_.size() - 1;
-  // Linked from the last end back, so every key's list runs in the order the ends were added.
-  for (std::size_t end = ends; end-- > 0;) {
-    const TKey key = segments_[end / 2].Key[end % 2];
-    std::size_t i = Mix(key) & mask;
-    while (slots_[i].Key != kEmpty && slots_[i].Key != key)
-      i = (i + 1) & mask;
-    slots_[i].Key = key;
-    nextEnd_[end] = slots_[i].First;
-    slots_[i].First = static_cast<TEndRef>(end);
-  }
-}
-
-TLevelTrace::TEndRef TLevelTrace::TakeEndAt(TKey key)
-{
-  const std::size_t mask = slots_.size() - 1;
+  if (waiting_.empty())
+    waiting_.assign(1024, {kEmpty, kNone});
+  const std::size_t mask = waiting_.size() - 1;
   std::size_t i = Mix(key) & mask;
-  while (slots_[i].Key != key)
-    i = (i + 1) & mask;  // the key is an end's, so it is in the table
-  for (TEndRef end = slots_[i].First; end != kNone; end = nextEnd_[static_cast<std::size_t>(end)]) {
-    const std::size_t segment = static_cast<std::size_t>(end) / 2;
-    if (taken_[segment])
+  for (; waiting_[i].Key != kEmpty; i = (i + 1) & mask) {
+    if (waiting_[i].Key != key)
       continue;
-    taken_[segment] = true;
-    return end;
+    const TEndRef other = waiting_[i].End;
+    partner_[static_cast<std::size_t>(end)] = other;
+    partner_[static_cast<std::size_t>(other)] = end;
+    // Linear probing without tombstones: the entries after the freed slot move back to where
+    // their probe would find them.
+    std::size_t hole = i;
+    waiting_[hole].Key = kEmpty;
+    --waitingCount_;
+    for (std::size_t j = (hole + 1) & mask; waiting_[j].Key != kEmpty; j = (j + 1) & mask) {
+      const std::size_t home = Mix(waiting_[j].Key) & mask;
+      const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+      if (stays)
+        continue;
+      waiting_[hole] = waiting_[j];
+      waiting_[j].Key = kEmpty;
+      hole = j;
+    }
+    return;
   }
-  return kNone;
+  waiting_[i] = {key, end};
+  if (2 * ++waitingCount_ > waiting_.size())
+    GrowWaiting();
+}
+
+void TLevelTrace::GrowWaiting()
+{
+  std::vector<TSlot> old(waiting_.size() * 2, {kEmpty, kNone});
+  old.swap(waiting_);
+  const std::size_t mask = waiting_.size() - 1;
+  for (const TSlot& slot : old) {
+    if (slot.Key == kEmpty)
+      continue;
+    std::size_t i = Mix(slot.Key) & mask;
+    while (waiting_[i].Key != kEmpty)
+      i = (i + 1) & mask;
+    waiting_[i] = slot;
+  }
 }
 
 // Onward from the segment's second end, then, unless the chain closed, back from its first.
@@ -84,19 +90,19 @@ void TLevelTrace::WalkChain(std::int32_t segment)
   const std::size_t first = order_.size();
   taken_[static_cast<std::size_t>(segment)] = true;
   order_.push_back(2 * segment);
-  const TKey start = segments_[static_cast<std::size_t>(segment)].Key[0];
-  TKey key = segments_[static_cast<std::size_t>(segment)].Key[1];
-  for (TEndRef end; key != start && (end = TakeEndAt(key)) != kNone;) {
-    order_.push_back(end);
-    key = segments_[static_cast<std::size_t>(end) / 2].Key[1 - end % 2];
+  const TEndRef start = 2 * segment;
+  for (TEndRef at = partner_[static_cast<std::size_t>(2 * segment + 1)]; at != kNone && at != start;) {
+    taken_[static_cast<std::size_t>(at) / 2] = true;
+    order_.push_back(at);
+    at = partner_[static_cast<std::size_t>(at ^ 1)];
   }
-  if (key == start)
-    return;
-  key = start;
+  if (order_.size() > first + 1 && partner_[static_cast<std::size_t>(order_.back() ^ 1)] == start)
+    return;  // closed
   backward_.clear();
-  for (TEndRef end; (end = TakeEndAt(key)) != kNone;) {
-    backward_.push_back(end ^ 1);  // walked the other way along the chain
-    key = segments_[static_cast<std::size_t>(end) / 2].Key[1 - end % 2];
+  for (TEndRef at = partner_[static_cast<std::size_t>(start)]; at != kNone;) {
+    taken_[static_cast<std::size_t>(at) / 2] = true;
+    backward_.push_back(at ^ 1);  // walked the other way along the chain
+    at = partner_[static_cast<std::size_t>(at ^ 1)];
   }
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(first), backward_.rbegin(), backward_.rend());
 }
@@ -125,6 +131,7 @@ void TLevelTrace::MakeChain(double level, const std::shared_ptr<TChainPoints::TB
       chain.LabelP2 = points.back();
     }
   }
+  // The buffer was sized for every chain of the level at once: the points stay where they are.
   chain.Points = TChainPoints(buffer, firstPoint, points.size() - firstPoint);
   chain.EndA = chain.Points.front();
   chain.EndB = chain.Points.back();
@@ -133,27 +140,28 @@ void TLevelTrace::MakeChain(double level, const std::shared_ptr<TChainPoints::TB
 void TLevelTrace::Join(double level, TContourChains& list)
 {
   taken_.assign(segments_.size(), false);
-  DropRepeatedEdges();
-  IndexEnds();
   order_.clear();
-  order_.reserve(segments_.size());
-  std::vector<std::size_t> chainStarts;
+  chainStarts_.clear();
   for (std::size_t s = 0; s < segments_.size(); ++s)
     if (!taken_[s]) {
-      chainStarts.push_back(order_.size());
+      chainStarts_.push_back(order_.size());
       WalkChain(static_cast<std::int32_t>(s));
     }
-  chainStarts.push_back(order_.size());
-  slots_ = {};
-  nextEnd_ = {};
+  chainStarts_.push_back(order_.size());
   auto buffer = std::make_shared<TChainPoints::TBuffer>();
-  buffer->reserve(order_.size() + chainStarts.size() - 1);
-  for (std::size_t c = 0; c + 1 < chainStarts.size(); ++c)
-    MakeChain(level, buffer, chainStarts[c], chainStarts[c + 1], list);
-  segments_ = {};
-  betweenVertices_ = {};
-  taken_ = {};
-  order_ = {};
+  buffer->reserve(order_.size() + chainStarts_.size() - 1);
+  for (std::size_t c = 0; c + 1 < chainStarts_.size(); ++c)
+    MakeChain(level, buffer, chainStarts_[c], chainStarts_[c + 1], list);
+  Clear();
+}
+
+void TLevelTrace::Clear()
+{
+  segments_.clear();
+  partner_.clear();
+  betweenVertices_.clear();
+  std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
+  waitingCount_ = 0;
 }
 
 }  // namespace plot
