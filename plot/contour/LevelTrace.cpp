@@ -29,7 +29,7 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
   if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
     return;
   const auto segment = static_cast<TEndRef>(segments_.size());
-  segments_.push_back({{keyP, keyQ}, {p, q}, labelSlope});
+  segments_.push_back({{p, q}, labelSlope});
   partner_.push_back(kNone);
   partner_.push_back(kNone);
   Pair(2 * segment, keyP);

@@ -39,7 +39,6 @@ public:
 
 private:
   struct TSegment {
-    TKey Key[2];
     TFloatPoint End[2];
     double Slope;
   };
