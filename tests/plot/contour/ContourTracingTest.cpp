@@ -166,10 +166,18 @@ TEST(ContourTracing, ChainsBeyondTheLimitsEndTheTracingWithNoneKept)
   const std::size_t chains = contour.Chains.size();
   ASSERT_GT(chains, 1000u);
 
+  // Beyond the limit by half: the levels traced first foretell it, long before the last level.
+  int progressCalls = 0;
+  contour.Progress = [&] { return ++progressCalls, true; };
+  contour.Calculate();
+  const int callsOfAWholeTrace = progressCalls;
+  progressCalls = 0;
   contour.MaxChains = chains / 2;
   contour.Calculate();
   EXPECT_EQ(contour.TraceEnd, TTraceEnd::TooLarge);
   EXPECT_TRUE(contour.Chains.empty());
+  EXPECT_LT(progressCalls, callsOfAWholeTrace / 2);
+  contour.Progress = {};
 
   contour.MaxChains = chains * 2;
   contour.MaxSegments = 1000;
