@@ -172,7 +172,9 @@ void BM_TraceNoise(benchmark::State& state)
   TraceTwentyLevels(state, NoiseGrid(static_cast<int>(state.range(0)), 5));
 }
 BENCHMARK(BM_TraceNoise)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TraceNoise)->Arg(500)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Twice each, so that the fastest (x_native) is a tracing into memory the process already holds, as
+// for the smaller grids.
+BENCHMARK(BM_TraceNoise)->Arg(500)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // Twenty levels over 500 x 500 nodes of noise at the layer's own limits on chains and segments: the
 // time until Calculate has drawn the chains or said there are too many (end 2).
