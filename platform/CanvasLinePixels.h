@@ -93,6 +93,11 @@ void ForEachLinePixelBetweenEnds(TPoint a, TPoint b, Visit&& visit)
   const long long dx = (long long)b.X - a.X;
   const long long dy = (long long)b.Y - a.Y;
   const long long n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n <= 1) {  // a neighbouring pixel or the same: only a's
+    if (n == 1)
+      visit(a.X, a.Y);
+    return;
+  }
   detail::LineStepper x(a.X, dx, n, 0);
   detail::LineStepper y(a.Y, dy, n, 0);
   for (long long i = 0; i < n; ++i, x.Next(), y.Next())

@@ -26,6 +26,8 @@ bool FillPolygonSpans(uchar* bits, qsizetype stride, std::span<const TPoint> poi
     top = std::min(top, p.Y);
     bottom = std::max(bottom, p.Y);
   }
+  if (top == bottom)
+    return true;  // no row between the corners: nothing inside (small cells of a surface often)
   std::array<TEdge, kMaxSpanFillPoints> edges;
   std::size_t count = 0;
   for (std::size_t k = 0; k < n; ++k) {

@@ -1,7 +1,11 @@
-// Tracing of contour levels over a 500 x 500 grid of sin(x) * cos(y) on [-3, 3] x [-3, 3] and over
-// a grid of noise (thousands of small chains per level: the chain merge must not turn quadratic),
-// and the interpolation a colour shade of an 800 x 600 plot area does per 3 x 3 cell; and how soon a
-// stop asked while 2000 x 2000 nodes of noise are traced ends the tracing.
+// Tracing of twenty contour levels over grids of sin(x) * cos(y) on [-3, 3] x [-3, 3] (a few long
+// lines per level) and of uniform noise (many short chains per level), each beside a plain marching
+// squares pass over the same grid and levels that only makes segments (the native reference of the
+// ratio), with the chains, points and heap the tracing leaves; the noise grid of 500 x 500 nodes at the
+// layer's own limits; the interpolation a colour shade of an 800 x 600 plot area does per 3 x 3 cell;
+// and how soon a stop asked while 2000 x 2000 nodes of noise are traced ends the tracing.
+#include "HeapUse.h"
+
 #include "plot/contour/Contour.h"
 #include "plot/graph/Graph.h"
 
@@ -13,12 +17,15 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <thread>
+#include <time.h>
+#include <vector>
 
 namespace {
 
-constexpr int kNodes = 500;
+using Clock = std::chrono::steady_clock;
 
 class TBenchImage : public plot::TGraphImage {
 public:
@@ -31,92 +38,167 @@ private:
 };
 
 struct TGrid {
-  plot::TVector x{kNodes};
-  plot::TVector y{kNodes};
-  plot::TMatrix z{kNodes, kNodes};
-  TGrid()
-  {
-    for (int i = 1; i <= kNodes; ++i) {
-      x.SetValue(i, -3 + 6.0 * (i - 1) / (kNodes - 1));
-      y.SetValue(i, -3 + 6.0 * (i - 1) / (kNodes - 1));
-    }
-    for (int r = 1; r <= kNodes; ++r)
-      for (int c = 1; c <= kNodes; ++c)
-        z.SetValue(r, c, std::sin(x.GetValue(r)) * std::cos(y.GetValue(c)));
-  }
+  plot::TVector x, y;
+  plot::TMatrix z;
+  explicit TGrid(int nodes) : x(nodes), y(nodes), z(nodes, nodes) {}
 };
 
-const TGrid& Grid()
+// sin(x) * cos(y) on n x n nodes of [-3, 3] x [-3, 3].
+TGrid SineGrid(int nodes)
 {
-  static const TGrid grid;
+  TGrid grid(nodes);
+  for (int i = 1; i <= nodes; ++i) {
+    grid.x.SetValue(i, -3 + 6.0 * (i - 1) / (nodes - 1));
+    grid.y.SetValue(i, -3 + 6.0 * (i - 1) / (nodes - 1));
+  }
+  for (int r = 1; r <= nodes; ++r)
+    for (int c = 1; c <= nodes; ++c)
+      grid.z.SetValue(r, c, std::sin(grid.x.GetValue(r)) * std::cos(grid.y.GetValue(c)));
   return grid;
 }
 
-// Twenty levels from the lowest value up, as Calculate spreads them.
-void BM_TraceTwentyLevels(benchmark::State& state)
+// A square of nodes at whole coordinates holding uniform noise in [0, 1), the same for the same start.
+TGrid NoiseGrid(int nodes, unsigned start)
+{
+  TGrid grid(nodes);
+  std::mt19937 generator(start);
+  std::uniform_real_distribution<double> value(0, 1);
+  for (int i = 1; i <= nodes; ++i) {
+    grid.x.SetValue(i, i);
+    grid.y.SetValue(i, i);
+  }
+  for (int r = 1; r <= nodes; ++r)
+    for (int c = 1; c <= nodes; ++c)
+      grid.z.SetValue(r, c, value(generator));
+  return grid;
+}
+
+// The native reference: every level of Calculate's twenty crossed cell by cell, each crossed cell
+// giving its one or two segments by the corners' case, nothing joined.
+std::size_t MarchingSquares(const TGrid& grid, double lower, double upper, int levels,
+                            std::vector<plot::TFloatPoint>& segments)
+{
+  const std::vector<double>& xs = grid.x.Values();
+  const std::vector<double>& ys = grid.y.Values();
+  const double* z = grid.z.Data().data();
+  const std::size_t rows = xs.size(), cols = ys.size();
+  const auto along = [](double a, double b, double za, double zb, double level) {
+    return a + (b - a) * (level - za) / (zb - za);
+  };
+  std::size_t count = 0;
+  for (int k = 0; k < levels; ++k) {
+    const double level = lower + k * (upper - lower) / levels;
+    segments.clear();
+    for (std::size_t r = 0; r + 1 < rows; ++r)
+      for (std::size_t c = 0; c + 1 < cols; ++c) {
+        const double z0 = z[r * cols + c], z1 = z[(r + 1) * cols + c], z2 = z[(r + 1) * cols + c + 1],
+                     z3 = z[r * cols + c + 1];
+        const int index = (z0 > level) | (z1 > level) << 1 | (z2 > level) << 2 | (z3 > level) << 3;
+        if (index == 0 || index == 15)
+          continue;
+        plot::TFloatPoint cut[4];
+        int n = 0;
+        if ((z0 > level) != (z1 > level))
+          cut[n++] = {along(xs[r], xs[r + 1], z0, z1, level), ys[c]};
+        if ((z1 > level) != (z2 > level))
+          cut[n++] = {xs[r + 1], along(ys[c], ys[c + 1], z1, z2, level)};
+        if ((z2 > level) != (z3 > level))
+          cut[n++] = {along(xs[r + 1], xs[r], z2, z3, level), ys[c + 1]};
+        if ((z3 > level) != (z0 > level))
+          cut[n++] = {xs[r], along(ys[c + 1], ys[c], z3, z0, level)};
+        segments.insert(segments.end(), cut, cut + n);
+      }
+    count += segments.size() / 2;
+  }
+  return count;
+}
+
+// CPU seconds of this thread: the machine may be busy with others.
+double CpuSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Twenty levels traced over the grid with no limit on chains or segments, against the native pass;
+// counters: chains and points left, the native pass's CPU time and the ratio of the tracing's to it,
+// the heap the tracing took at its most against the points it left.
+void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
 {
   TBenchImage image;
   plot::TGraph graph(nullptr, image, nullptr);
-  plot::TContour contour(graph, Grid().x, Grid().y, Grid().z, 20, true, false);
+  plot::TContour contour(graph, grid.x, grid.y, grid.z, 20, true, false);
   contour.SetColorMap(false);
-  std::size_t points = 0;
+  contour.MaxChains = std::numeric_limits<std::size_t>::max();
+  contour.MaxSegments = std::numeric_limits<long long>::max();
+  std::vector<plot::TFloatPoint> segments;
+  double native = std::numeric_limits<double>::infinity();
+  for (int run = 0; run < 3; ++run) {
+    const double start = CpuSeconds();
+    benchmark::DoNotOptimize(MarchingSquares(grid, contour.GetZMin(), contour.GetZMax(), 20, segments));
+    native = std::min(native, CpuSeconds() - start);
+  }
+  segments = {};
+  double fastest = std::numeric_limits<double>::infinity();
+  std::size_t points = 0, heap = 0;
   for (auto _ : state) {
+    contour.ClearChains();
+    const std::size_t before = bench::HeapInUse();
+    bench::ResetHeapPeak();
+    const double start = CpuSeconds();
     contour.Calculate();
+    fastest = std::min(fastest, CpuSeconds() - start);
+    heap = bench::HeapPeak() - before;
     points = 0;
     for (const auto& chain : contour.Chains)
       points += chain.Points.size();
     benchmark::DoNotOptimize(points);
   }
+  const double pointBytes = static_cast<double>(points * sizeof(plot::TFloatPoint));
   state.counters["chains"] = static_cast<double>(contour.Chains.size());
   state.counters["points"] = static_cast<double>(points);
+  state.counters["native_ms"] = native * 1000;
+  state.counters["x_native"] = fastest / native;
+  state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
+  state.counters["heap/points"] = pointBytes > 0 ? static_cast<double>(heap) / pointBytes : 0;
 }
-BENCHMARK(BM_TraceTwentyLevels)->Unit(benchmark::kMillisecond);
 
-// A square of nodes at whole coordinates holding uniform noise in [0, 1), the same for the same start.
-struct TNoiseGrid {
-  TNoiseGrid(int nodes, unsigned start) : x(nodes), y(nodes), z(nodes, nodes)
-  {
-    std::mt19937 generator(start);
-    std::uniform_real_distribution<double> value(0, 1);
-    for (int i = 1; i <= nodes; ++i) {
-      x.SetValue(i, i);
-      y.SetValue(i, i);
-    }
-    for (int r = 1; r <= nodes; ++r)
-      for (int c = 1; c <= nodes; ++c)
-        z.SetValue(r, c, value(generator));
-  }
-  plot::TVector x, y;
-  plot::TMatrix z;
-};
+void BM_TraceSmooth(benchmark::State& state) { TraceTwentyLevels(state, SineGrid(static_cast<int>(state.range(0)))); }
+BENCHMARK(BM_TraceSmooth)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-// Twenty levels over n x n nodes of uniform noise.
 void BM_TraceNoise(benchmark::State& state)
 {
-  const int n = static_cast<int>(state.range(0));
-  TNoiseGrid grid(n, 5);
-  auto& [x, y, z] = grid;
-  TBenchImage image;
-  plot::TGraph graph(nullptr, image, nullptr);
-  plot::TContour contour(graph, x, y, z, 20, true, false);
-  contour.SetColorMap(false);
-  for (auto _ : state) {
-    contour.Calculate();
-    benchmark::DoNotOptimize(contour.Chains.size());
-  }
-  state.counters["chains"] = static_cast<double>(contour.Chains.size());
+  TraceTwentyLevels(state, NoiseGrid(static_cast<int>(state.range(0)), 5));
 }
 BENCHMARK(BM_TraceNoise)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+// Twice each, so that the fastest (x_native) is a tracing into memory the process already holds, as
+// for the smaller grids.
+BENCHMARK(BM_TraceNoise)->Arg(500)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// Twenty levels over 500 x 500 nodes of noise at the layer's own limits on chains and segments: the
+// time until Calculate has drawn the chains or said there are too many (end 2).
+void BM_NoiseAtTheLimits(benchmark::State& state)
+{
+  const TGrid grid = NoiseGrid(500, 5);
+  TBenchImage image;
+  plot::TGraph graph(nullptr, image, nullptr);
+  plot::TContour contour(graph, grid.x, grid.y, grid.z, 20, true, false);
+  contour.SetColorMap(false);
+  for (auto _ : state)
+    contour.Calculate();
+  state.counters["end"] = static_cast<double>(contour.TraceEnd);
+  state.counters["chains"] = static_cast<double>(contour.Chains.size());
+}
+BENCHMARK(BM_NoiseAtTheLimits)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Ten levels over 2000 x 2000 nodes of noise; a stop is asked from another thread 50 ms into the
 // tracing, as a click on Stop arrives while the events are pumped. The time measured is from the
 // stop to the end of Calculate; the counter is the longest stretch between two progress calls.
 void BM_StopWhileTracingNoise(benchmark::State& state)
 {
-  using Clock = std::chrono::steady_clock;
-  constexpr int n = 2000;
-  TNoiseGrid grid(n, 11);
-  auto& [x, y, z] = grid;
+  const TGrid grid = NoiseGrid(2000, 11);
+  const auto& [x, y, z] = grid;
   TBenchImage image;
   plot::TGraph graph(nullptr, image, nullptr);
   plot::TContour contour(graph, x, y, z, 10, true, false);
@@ -152,7 +234,7 @@ BENCHMARK(BM_StopWhileTracingNoise)->UseManualTime()->Iterations(5)->Unit(benchm
 
 void BM_ShadeInterpolation(benchmark::State& state)
 {
-  const TGrid& g = Grid();
+  static const TGrid g = SineGrid(500);
   for (auto _ : state) {
     double sum = 0;
     for (int px = 0; px < 800; px += 3)

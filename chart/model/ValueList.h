@@ -3,6 +3,7 @@
 // multiplier applied on every read, and cached statistics that skip values that are not finite.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace chart {
@@ -70,13 +71,21 @@ public:
   // Order, DateTime, Multiplier and ValueSource; not the values, not the name.
   void Assign(const TChartValueList& source);
 
+  // Counts every change of the values or the multiplier: what is made from them is made again
+  // when it moves.
+  std::uint64_t Changes() const { return changes_; }
+
   // The value staged for the next add of a point.
   double StagedValue() const { return staged_; }
   void SetStagedValue(double value) { staged_ = value; }
 
 private:
   [[noreturn]] static void ThrowIndexError(int index);
-  void Changed() { statsStale_ = true; }
+  void Changed()
+  {
+    statsStale_ = true;
+    ++changes_;
+  }
   int CompareIndices(int a, int b) const;
   void QuickSortRange(int l, int r);
 
@@ -88,6 +97,7 @@ private:
   double multiplier_ = 1.0;
   QString valueSource_;
   double staged_ = 0.0;
+  std::uint64_t changes_ = 0;
   mutable bool statsStale_ = true;
   mutable double max_ = 0.0;
   mutable double min_ = 0.0;

@@ -85,6 +85,7 @@ void TCustom3DGridSeries::SetPaletteSteps(int steps)
 void TCustom3DGridSeries::BuildPalette(int steps)
 {
   palette_ = BuildPaletteLevels(steps, YValues().MinValue(), YValues().MaxValue());
+  ++paletteChanges_;
   Repaint();
 }
 
@@ -96,10 +97,28 @@ TColor TCustom3DGridSeries::ColorOfValue(double value) const
   return SeriesColor();
 }
 
+TCustom3DGridSeries::TColorsFrom TCustom3DGridSeries::ColorsFrom() const
+{
+  return {YValues().Changes(), Count(), useColorRange_, usePalette_, paletteChanges_, startColor_, endColor_,
+          SeriesColor()};
+}
+
+void TCustom3DGridSeries::PrepareValueColors()
+{
+  const TColorsFrom from = ColorsFrom();
+  if (colorsFrom_ == from) return;
+  valueColors_.resize(std::size_t(Count()));
+  for (int i = 0; i < Count(); ++i) valueColors_[std::size_t(i)] = ColorOfValue(YValues().GetValue(i));
+  colorsFrom_ = from;
+}
+
 TColor TCustom3DGridSeries::ValueColor(int valueIndex) const
 {
   TColor color = TChartSeries::ValueColor(valueIndex);
-  if (color != platform::clNone) color = ColorOfValue(YValues().GetValue(valueIndex));
+  if (color != platform::clNone) {
+    const bool prepared = std::size_t(valueIndex) < valueColors_.size() && colorsFrom_ == ColorsFrom();
+    color = prepared ? valueColors_[std::size_t(valueIndex)] : ColorOfValue(YValues().GetValue(valueIndex));
+  }
   if (OnGetColor) OnGetColor(*this, valueIndex, color);
   return color;
 }
@@ -145,22 +164,31 @@ void TCustom3DGridSeries::FillSampleValues(int numValues)
 
 void TCustom3DGridSeries::FillGridIndex()
 {
-  const double smallestX = XValues().MinValue();
-  const double smallestZ = ZValues().MinValue();
-  for (int i = 0; i < Count(); ++i) {
-    // Points beyond the index's 500 positions a side, or without finite values, have no cell.
-    const int x = GridPosition(XValues().GetValue(i), smallestX);
-    const int z = GridPosition(ZValues().GetValue(i), smallestZ);
-    if (!index_.Set(x, z, i)) continue;
-    numX_ = std::max(numX_, x);
-    numZ_ = std::max(numZ_, z);
+  const TIndexedFrom from{XValues().Changes(), ZValues().Changes(), Count()};
+  const bool changed =
+      from.XChanges != indexedFrom_.XChanges || from.ZChanges != indexedFrom_.ZChanges || from.Count != indexedFrom_.Count;
+  if (changed) {
+    indexedFrom_ = from;
+    const double smallestX = XValues().MinValue();
+    const double smallestZ = ZValues().MinValue();
+    for (int i = 0; i < Count(); ++i) {
+      // Points beyond the index's 500 positions a side, or without finite values, have no cell.
+      const int x = GridPosition(XValues().GetValue(i), smallestX);
+      const int z = GridPosition(ZValues().GetValue(i), smallestZ);
+      if (!index_.Set(x, z, i)) continue;
+      indexedFrom_.MostX = std::max(indexedFrom_.MostX, x);
+      indexedFrom_.MostZ = std::max(indexedFrom_.MostZ, z);
+    }
   }
+  numX_ = std::max(numX_, indexedFrom_.MostX);
+  numZ_ = std::max(numZ_, indexedFrom_.MostZ);
 }
 
 void TCustom3DGridSeries::DoBeforeDrawChart()
 {
   if (Count() > 0) FillGridIndex();
   if (palette_.empty()) BuildPalette(paletteSteps_);
+  PrepareValueColors();
 }
 
 void TCustom3DGridSeries::Clear()
@@ -168,6 +196,7 @@ void TCustom3DGridSeries::Clear()
   TCustom3DSeries::Clear();
   XValues().SetOrder(TChartListOrder::loNone);
   index_.Clear();
+  indexedFrom_ = {};
 }
 
 void TCustom3DGridSeries::Assign(const TChartSeries& source)

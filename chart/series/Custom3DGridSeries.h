@@ -7,7 +7,9 @@
 #include "chart/series/GridColors.h"
 #include "chart/series/GridIndex.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -39,7 +41,11 @@ public:
   void SetPaletteSteps(int steps);  // rebuilds the palette
   const std::vector<TPaletteLevel>& Palette() const { return palette_; }
   void BuildPalette(int steps);  // over the current Y range
-  void ClearPalette() { palette_.clear(); }
+  void ClearPalette()
+  {
+    palette_.clear();
+    ++paletteChanges_;
+  }
   TColor ColorOfValue(double value) const;
 
   TGetYValueEvent OnGetYValue;
@@ -66,11 +72,36 @@ public:
 protected:
   bool SampleMode() const { return sampleMode_; }
   void SetSampleMode(bool on) { sampleMode_ = on; }
-  // Grid positions from the X and Z values, counted from the smallest of each.
+  // Grid positions from the X and Z values, counted from the smallest of each; filled again only
+  // when those values have changed since.
   void FillGridIndex();
 
 private:
   bool PaletteColors() const { return !useColorRange_ && usePalette_ && !palette_.empty(); }
+
+  // What the grid index was last filled from, and the largest positions it met.
+  struct TIndexedFrom {
+    std::uint64_t XChanges = 0;
+    std::uint64_t ZChanges = 0;
+    int Count = -1;
+    int MostX = 0;
+    int MostZ = 0;
+  };
+  // What the colours of the values depend on: drawing after drawing they are looked up, not made.
+  struct TColorsFrom {
+    std::uint64_t YChanges = 0;
+    int Count = 0;
+    bool UseColorRange = false;
+    bool UsePalette = false;
+    std::uint64_t PaletteChanges = 0;
+    TColor Start = 0;
+    TColor End = 0;
+    TColor Series = 0;
+    bool operator==(const TColorsFrom&) const = default;
+  };
+  TColorsFrom ColorsFrom() const;
+  // The colour of each value by index, made again when what it depends on has changed.
+  void PrepareValueColors();
 
   int numX_ = 10;
   int numZ_ = 10;
@@ -81,7 +112,11 @@ private:
   TColor endColor_ = platform::clWhite;
   int paletteSteps_ = 32;
   std::vector<TPaletteLevel> palette_;
+  std::uint64_t paletteChanges_ = 0;
   bool sampleMode_ = false;
+  TIndexedFrom indexedFrom_;
+  std::vector<TColor> valueColors_;
+  std::optional<TColorsFrom> colorsFrom_;
 };
 
 }  // namespace chart

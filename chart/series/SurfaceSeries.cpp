@@ -39,9 +39,39 @@ void TSurfaceSeries::Assign(const TChartSeries& source)
   TCustom3DGridSeries::Assign(source);
 }
 
+TSurfaceSeries::TAxisScale TSurfaceSeries::ScaleOf(const TChartAxis* axis)
+{
+  if (axis == nullptr) return {};
+  return {axis,
+          axis->RangeMin(),
+          axis->RangeMax(),
+          axis->RangeSpan(),
+          axis->StartPixel(),
+          axis->EndPixel(),
+          axis->SizePixels(),
+          axis->CenterPixel(),
+          axis->Horizontal(),
+          axis->Inverted(),
+          axis->Logarithmic()};
+}
+
+TSurfaceSeries::TPixelsFrom TSurfaceSeries::PixelsFrom() const
+{
+  return {XValues().Changes(), YValues().Changes(), Count(), ScaleOf(ResolvedHorizAxis()), ScaleOf(ResolvedVertAxis())};
+}
+
+void TSurfaceSeries::PreparePixels()
+{
+  const TPixelsFrom from = PixelsFrom();
+  if (pixelsFrom_ == from) return;
+  pixels_.resize(std::size_t(Count()));
+  for (int i = 0; i < Count(); ++i) pixels_[std::size_t(i)] = {CalcXPos(i), CalcYPos(i)};
+  pixelsFrom_ = from;
+}
+
 TPoint TSurfaceSeries::CornerPixel(int valueIndex) const
 {
-  if (std::size_t(valueIndex) < pixels_.size()) return pixels_[std::size_t(valueIndex)];
+  if (drawing_ && std::size_t(valueIndex) < pixels_.size()) return pixels_[std::size_t(valueIndex)];
   return {CalcXPos(valueIndex), CalcYPos(valueIndex)};
 }
 
@@ -129,9 +159,9 @@ void TSurfaceSeries::DrawAllValues()
   uniformBrush_ = wireFrame_ || dotFrame_;
   if (uniformBrush_) canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
 
-  // Corner pixels and row depths once per drawing.
-  pixels_.resize(std::size_t(Count()));
-  for (int i = 0; i < Count(); ++i) pixels_[std::size_t(i)] = {CalcXPos(i), CalcYPos(i)};
+  // Corner pixels when their values or axes have changed, row depths once per drawing.
+  PreparePixels();
+  drawing_ = true;
   depthBase_ = int(std::nearbyint(ZValues().MinValue())) - 1;
   depths_.assign(std::size_t(std::clamp(NumZValues(), 0, TGridIndex::kGridSize) + 2), 0);
   for (std::size_t z = 0; z < depths_.size(); ++z) depths_[z] = DepthPixel(double(z) + depthBase_);
@@ -151,8 +181,8 @@ void TSurfaceSeries::DrawAllValues()
   ProjectNodes(numX, numZ);
   for (int x = xFirst; xInverted ? x >= xLast : x <= xLast; x -= xStep_)
     for (int z = zFirst; depthInverted ? z <= zLast : z >= zLast; z += zStep_) DrawCell(x, z);
+  drawing_ = false;
 
-  pixels_.clear();
   depths_.clear();
   nodes_.clear();
 }

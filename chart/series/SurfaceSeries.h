@@ -9,7 +9,9 @@
 #include "platform/CanvasTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -61,7 +63,27 @@ private:
   int zStep_ = -1;
   std::array<int, 4> cellIndex_{};
   std::array<TPoint, 4> cellPoints_{};
-  // Pixels of the points and depths of the rows, kept while all values are drawn.
+  // What the pixels of the points come from: their values and the scales of both axes. Turning the
+  // surface changes none of it, so they are computed again only when one of these moves.
+  struct TAxisScale {
+    const void* Axis = nullptr;
+    double RangeMin = 0, RangeMax = 0, RangeSpan = 0;
+    int StartPixel = 0, EndPixel = 0, SizePixels = 0, CenterPixel = 0;
+    bool Horizontal = false, Inverted = false, Logarithmic = false;
+    bool operator==(const TAxisScale&) const = default;
+  };
+  struct TPixelsFrom {
+    std::uint64_t XChanges = 0, YChanges = 0;
+    int Count = 0;
+    TAxisScale HorizontalAxis, VerticalAxis;
+    bool operator==(const TPixelsFrom&) const = default;
+  };
+  static TAxisScale ScaleOf(const TChartAxis* axis);
+  TPixelsFrom PixelsFrom() const;
+  void PreparePixels();
+  std::optional<TPixelsFrom> pixelsFrom_;
+  bool drawing_ = false;  // pixels_ holds the points' pixels of this drawing
+  // Pixels of the points, and depths of the rows while all values are drawn.
   std::vector<TPoint> pixels_;
   std::vector<int> depths_;
   int depthBase_ = 0;  // the Z value of grid row 1, less one

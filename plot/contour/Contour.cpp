@@ -1,6 +1,7 @@
 #include "plot/contour/Contour.h"
 
-#include "plot/contour/ChainMerge.h"
+#include "plot/contour/LevelCrossings.h"
+#include "plot/contour/LevelTrace.h"
 
 #include "plot/graph/Graph.h"
 #include "plot/support/FloatUtils.h"
@@ -15,14 +16,6 @@ namespace plot {
 namespace {
 
 bool IsMissing(double z) { return std::fabs(z) == MissingValue; }
-
-constexpr double kTouch = 1e-5;
-
-// Both coordinates closer than the join tolerance.
-bool Touches(const TFloatPoint& a, const TFloatPoint& b)
-{
-  return std::fabs(a.X - b.X) < kTouch && std::fabs(a.Y - b.Y) < kTouch;
-}
 
 // The level as 12 significant digits give it.
 double RoundedLevel(double level)
@@ -67,6 +60,7 @@ void TContour::ClearChains()
 {
   ClearLabels();
   Chains.clear();
+  chainNodes_.release();
 }
 
 double TContour::GetZMin() const
@@ -115,29 +109,51 @@ bool TContour::Calculate()
   }
   const double lower = LowerFixed ? ScaleMin : ZMin;
   const double upper = UpperFixed ? ScaleMax : ZMax;
+  std::vector<double> levels;
   if (AutoLevels) {
     if (std::fabs(ZMin - ZMax) < 1e-50)
       return true;
     const double step = UseLevelStep ? LevelStep : (upper - lower) / std::max(LevelCount, 1);
-    for (int k = 0; k < LevelCount && TraceEnd == TTraceEnd::Done; ++k) {
+    for (int k = 0; k < LevelCount; ++k) {
       const double level = lower + k * step;
       if (!(level == 0 && SkipZero))
-        AddLevel(Chains, level);
+        levels.push_back(level);
     }
   }
+  bool userLevelsRead = true;
   if (UserLevelsVisible)
     for (const QString& line : UserLevels) {
-      if (TraceEnd != TTraceEnd::Done)
-        break;
       bool ok = false;
       const double level = line.trimmed().toDouble(&ok);
-      if (!ok)
-        return false;
-      AddLevel(Chains, level);
+      if (!ok) {
+        userLevelsRead = false;  // the levels before it are traced
+        break;
+      }
+      levels.push_back(level);
     }
+  TraceLevels(levels);
   if (TraceEnd != TTraceEnd::Done)
     ClearChains();
-  return true;
+  return userLevelsRead;
+}
+
+// A tracing that the levels traced so far show will end beyond MaxChains or MaxSegments ends as
+// soon as a tenth of the crossings are traced.
+void TContour::TraceLevels(const std::vector<double>& levels)
+{
+  const TLevelCrossings crossings(ZValues, XValues.Count, YValues.Count, levels);
+  levelTrace_ = std::make_unique<TLevelTrace>();
+  for (std::size_t k = 0; k < levels.size() && TraceEnd == TTraceEnd::Done; ++k) {
+    AddLevel(Chains, levels[k]);
+    if (TraceEnd != TTraceEnd::Done)
+      break;
+    const double traced = crossings.ShareOfFirst(k + 1);
+    const double share = traced < 0.1 ? 1 : traced;
+    if (static_cast<double>(Chains.size()) / share > static_cast<double>(MaxChains) ||
+        static_cast<double>(segments_) / share > static_cast<double>(MaxSegments))
+      TraceEnd = TTraceEnd::TooLarge;
+  }
+  levelTrace_.reset();
 }
 
 bool TContour::KeepTracing(const TContourChains& list)
@@ -191,17 +207,47 @@ bool FillMissingCorners(double (&z)[4])
   return !std::any_of(std::begin(z), std::end(z), IsMissing);
 }
 
-// The smallest distance between neighbouring nodes; infinity when there is none.
-double SmallestStep(const std::vector<double>& nodes, int count)
+// The squared gradient of the cell's plane through its corners; infinity for a cell of no width.
+double CellSlope(const TContourCell& c)
 {
-  double least = std::numeric_limits<double>::infinity();
-  for (int i = 1; i < count; ++i) {
-    const double step = std::fabs(nodes[static_cast<std::size_t>(i)] - nodes[static_cast<std::size_t>(i - 1)]);
-    if (step > 0)
-      least = std::min(least, step);
-  }
-  return least;
+  const double a = c.x[1] + c.x[2] - c.x[0] - c.x[3];
+  const double b = c.y[2] + c.y[3] - c.y[0] - c.y[1];
+  if (a == 0 || b == 0)
+    return std::numeric_limits<double>::infinity();
+  const double gx = (c.z[1] + c.z[2] - c.z[0] - c.z[3]) / a;
+  const double gy = (c.z[2] + c.z[3] - c.z[0] - c.z[1]) / b;
+  return gx * gx + gy * gy;
 }
+
+// Numbers of the vertices of the grid's triangles: nodes row by row, then the cells' centres,
+// then a corner of each cell filled in place of a missing value (its value is the cell's own).
+class TVertexNumbers {
+public:
+  TVertexNumbers(std::uint32_t rows, std::uint32_t cols)
+      : cols_(cols), centres_(rows * cols), filled_(rows * cols + (rows - 1) * (cols - 1))
+  {
+  }
+  // Corners in the order of TContourCell, then the centre, of the cell whose first corner is the
+  // node (r, c), counted from 0; the corners in the mask filled.
+  void OfCell(std::uint32_t r, std::uint32_t c, unsigned filledMask, std::uint32_t (&vertices)[5]) const
+  {
+    const std::uint32_t node = r * cols_ + c;
+    const std::uint32_t cell = r * (cols_ - 1) + c;
+    vertices[0] = node;
+    vertices[1] = node + cols_;
+    vertices[2] = node + cols_ + 1;
+    vertices[3] = node + 1;
+    vertices[4] = centres_ + cell;
+    for (unsigned k = 0; k < 4; ++k)
+      if (filledMask & (1U << k))
+        vertices[k] = filled_ + 4 * cell + k;
+  }
+  // Whether a grid of so many nodes can be numbered.
+  static bool Fits(std::uint64_t rows, std::uint64_t cols) { return 6 * rows * cols < (std::uint64_t{1} << 32); }
+
+private:
+  std::uint32_t cols_, centres_, filled_;
+};
 
 }  // namespace
 
@@ -216,8 +262,16 @@ void TContour::AddLevel(TContourChains& list, double level)
   const std::vector<double>& ys = YValues.Values();
   if (ZValues.Rows < nR || ZValues.Cols < nC || static_cast<int>(xs.size()) < nR || static_cast<int>(ys.size()) < nC)
     return;  // nodes and values that do not agree
-  // Index cells of half a grid cell hold few chain ends each.
-  TChainMerger merger(list, level, std::min(SmallestStep(xs, nR), SmallestStep(ys, nC)) / 2);
+  if (nR < 2 || nC < 2)
+    return;
+  if (!TVertexNumbers::Fits(static_cast<std::uint64_t>(nR), static_cast<std::uint64_t>(nC))) {
+    TraceEnd = TTraceEnd::TooLarge;
+    return;
+  }
+  const TVertexNumbers numbers(static_cast<std::uint32_t>(nR), static_cast<std::uint32_t>(nC));
+  TLevelTrace own;
+  TLevelTrace& trace = levelTrace_ ? *levelTrace_ : own;
+  trace.Clear();
   const double* z = ZValues.Data().data();
   const std::size_t cols = static_cast<std::size_t>(ZValues.Cols);
   for (int c = 1; c < nC; ++c)
@@ -233,66 +287,75 @@ void TContour::AddLevel(TContourChains& list, double level)
           (z1 < level && z2 < level && z3 < level && z4 < level))
         continue;
       TContourCell cell{{xs[r - 1], xs[r], xs[r], xs[r - 1]}, {ys[c - 1], ys[c - 1], ys[c], ys[c]}, {z1, z2, z3, z4}};
-      if (FillMissingCorners(cell.z))
-        TraceCell(merger, level, cell);
+      const unsigned missing = unsigned{IsMissing(z1)} | unsigned{IsMissing(z2)} << 1 |
+                               unsigned{IsMissing(z3)} << 2 | unsigned{IsMissing(z4)} << 3;
+      if (!FillMissingCorners(cell.z))
+        continue;
+      std::uint32_t vertices[5];
+      numbers.OfCell(static_cast<std::uint32_t>(r - 1), static_cast<std::uint32_t>(c - 1), missing, vertices);
+      TraceCell(trace, level, cell, vertices);
     }
+  trace.Join(level, list);
 }
 
 // The four triangles of a cell around its centre, each giving at most one segment.
-void TContour::TraceCell(TChainMerger& merger, double level, const TContourCell& cell)
+void TContour::TraceCell(TLevelTrace& trace, double level, const TContourCell& cell,
+                         const std::uint32_t (&vertices)[5])
 {
   const TFloatPoint centre{(cell.x[0] + cell.x[1]) / 2, (cell.y[0] + cell.y[2]) / 2};
   const double zc = (cell.z[0] + cell.z[1] + cell.z[2] + cell.z[3]) / 4;
+  const double slope = CellSlope(cell);
+  const auto add = [&](TLevelTrace::TKey keyP, const TFloatPoint& p, TLevelTrace::TKey keyQ, const TFloatPoint& q) {
+    ++segments_;
+    trace.Add(keyP, p, keyQ, q, slope);
+  };
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
     const TFloatPoint v[3] = {{cell.x[i], cell.y[i]}, {cell.x[j], cell.y[j]}, centre};
     const double z[3] = {cell.z[i], cell.z[j], zc};
+    const std::uint32_t id[3] = {vertices[i], vertices[j], vertices[4]};
     if ((z[0] > level && z[1] > level && z[2] > level) || (z[0] < level && z[1] < level && z[2] < level) ||
         (z[0] == level && z[1] == level && z[2] == level))
       continue;
+    const auto vertex = [&](int k) { return TLevelTrace::VertexKey(id[k]); };
     if (z[0] == level && z[1] == level) {
-      AddSegment(merger, level, v[0], v[1], cell);
+      add(vertex(0), v[0], vertex(1), v[1]);
       continue;
     }
     if (z[1] == level && z[2] == level) {
-      AddSegment(merger, level, v[1], v[2], cell);
+      add(vertex(1), v[1], vertex(2), v[2]);
       continue;
     }
     if (z[0] == level && z[2] == level) {
-      AddSegment(merger, level, v[0], v[2], cell);
+      add(vertex(0), v[0], vertex(2), v[2]);
       continue;
     }
     TFloatPoint crossings[3];
+    TLevelTrace::TKey keys[3];
     int count = 0;
     for (int k = 0; k < 3; ++k) {
-      const int a = k, b = (k + 1) % 3;
+      // Along the edge from its vertex of the lower number: both triangles at an edge cross it at
+      // the same point to the last bit.
+      const int a = id[k] < id[(k + 1) % 3] ? k : (k + 1) % 3;
+      const int b = a == k ? (k + 1) % 3 : k;
       if (!(std::fabs(z[b] - z[a]) > 0))
         continue;
       const double t = (level - z[a]) / (z[b] - z[a]);
       if (!(0 <= t && t <= 1))
         continue;
-      const TFloatPoint crossing{v[a].X + (v[b].X - v[a].X) * t, v[a].Y + (v[b].Y - v[a].Y) * t};
+      const TLevelTrace::TKey key = t == 0 ? vertex(a) : t == 1 ? vertex(b) : TLevelTrace::EdgeKey(id[a], id[b]);
       // A level through a vertex is crossed there twice; it counts once, so the line from the
       // other crossing to that vertex is kept.
-      if (count == 0 || !Touches(crossing, crossings[count - 1]))
-        crossings[count++] = crossing;
+      if (std::find(keys, keys + count, key) != keys + count)
+        continue;
+      keys[count] = key;
+      crossings[count++] = t == 0   ? v[a]
+                           : t == 1 ? v[b]
+                                    : TFloatPoint{v[a].X + (v[b].X - v[a].X) * t, v[a].Y + (v[b].Y - v[a].Y) * t};
     }
     if (count >= 2)
-      AddSegment(merger, level, crossings[count - 1], crossings[count - 2], cell);
+      add(keys[count - 1], crossings[count - 1], keys[count - 2], crossings[count - 2]);
   }
-}
-
-void TContour::AddSegment(TChainMerger& merger, double level, const TFloatPoint& p, const TFloatPoint& q,
-                          const TContourCell& cell)
-{
-  ++segments_;
-  merger.Add(level, p, q, cell);
-}
-
-void AddContourSegment(TContourChains& list, double level, const TFloatPoint& p, const TFloatPoint& q,
-                       const TContourCell& cell)
-{
-  TChainMerger(list, level, 1e-3).Add(level, p, q, cell);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // grid (every cell cut into four triangles around its centre) into chains of points; clicks add a
 // contour, delete a level, or show, hide and move labels.
 
+#include "plot/contour/ChainPoints.h"
 #include "plot/contour/ContourLabel.h"
 #include "plot/graph/Layer.h"
 #include "plot/support/FloatGeometry.h"
@@ -15,29 +16,32 @@
 
 #include <QStringList>
 #include <cstddef>
-#include <deque>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <list>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
 namespace plot {
 
-class TChainMerger;
+class TLevelTrace;
 
-// One traced polyline of one level, from EndA to EndB; at least two points.
+// One traced line of one level, from EndA to EndB; at least two points, a closed line's last one
+// its first again.
 struct TContourChain {
   TFloatPoint LabelP1, LabelP2;  // the piece of the chain the label sits on
   double LabelSlope = std::numeric_limits<double>::infinity();  // squared gradient of its cell
   double Level = 0;
   TContourLabel* Label = nullptr;  // owned by the layer's Labels
   TFloatPoint EndA, EndB;
-  std::deque<TFloatPoint> Points;
+  TChainPoints Points;
 };
 
-using TContourChains = std::list<TContourChain>;
+// A layer's chains take their list nodes from a pool of its own, in blocks of many.
+using TContourChains = std::pmr::list<TContourChain>;
 
 // The grid cell a segment was traced in: corner coordinates and values, in the order (r, c),
 // (r+1, c), (r+1, c+1), (r, c+1).
@@ -75,6 +79,8 @@ using TContourProgress = std::function<bool()>;
 enum class TTraceEnd { Done, Stopped, TooLarge };
 
 class TContour : public TLayer {
+  std::pmr::unsynchronized_pool_resource chainNodes_;  // before Chains, which takes its nodes from it
+
 public:
   // The grids are the layer's own from here: a launcher moves them in, a caller keeping its own copies them.
   TContour(TGraph& graph, TVector x, TVector y, TMatrix z, int levelCount, bool colorMap,
@@ -93,9 +99,10 @@ public:
   void MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y) override;
 
   // Levels and tracing. Calculate rebuilds the chains (and drops their labels) from the level
-  // settings; false when a user level is not a number (the chains traced before it stay). Tracing
+  // settings; false when a user level is not a number (the levels before it are traced). Tracing
   // asks Progress after every kProgressCells cells; a stop, or more chains or segments than
-  // MaxChains and MaxSegments, ends it with no chains and says so in TraceEnd.
+  // MaxChains and MaxSegments (or as many foreseen from the levels traced), ends it with no chains
+  // and says so in TraceEnd.
   bool Calculate();
   static constexpr long long kProgressCells = 16384;
   // Traces one level over the whole grid into the list.
@@ -137,7 +144,7 @@ public:
   // The cursor shown over the plot in the edit mode (crDefault for none).
   platform::TCursor EditCursor() const;
 
-  TContourChains Chains;
+  TContourChains Chains{&chainNodes_};
   bool Multicolor = true;
   platform::TColor MonoColor = platform::clBlack;
   platform::TFont LabelFont;
@@ -169,11 +176,12 @@ public:
 private:
   // Counts the cells traced and asks Progress; false when tracing must end.
   bool KeepTracing(const TContourChains& list);
+  void TraceLevels(const std::vector<double>& levels);
+  // The segment store of the levels that Calculate traces, kept from one to the next.
+  std::unique_ptr<TLevelTrace> levelTrace_;
   long long cellsSinceProgress_ = 0;
   long long segments_ = 0;
-  void TraceCell(TChainMerger& merger, double level, const TContourCell& cell);
-  void AddSegment(TChainMerger& merger, double level, const TFloatPoint& p, const TFloatPoint& q,
-                  const TContourCell& cell);
+  void TraceCell(TLevelTrace& trace, double level, const TContourCell& cell, const std::uint32_t (&vertices)[5]);
   void DrawLines();
   bool PlaceInside(TContourLabel& label, int textWidth, int textHeight);
   bool PlaceClearOfOthers(std::size_t index, int textWidth, int textHeight);
@@ -181,12 +189,6 @@ private:
   void LabelChains(TContourChains& chains);
   void RemoveLabelsOf(const TContourChain& chain);
 };
-
-// Adds the segment p-q of a level to the list: joined to a chain of the same level whose end it
-// touches (and chains that then touch are joined in turn), dropped when it repeats a piece of a
-// chain along a grid line, else a chain of its own.
-void AddContourSegment(TContourChains& list, double level, const TFloatPoint& p, const TFloatPoint& q,
-                       const TContourCell& cell);
 
 // The value at (px, py): bilinear between the four nodes around it, the point taken to the nearest
 // place within the nodes when it lies beyond them; a missing-value mark among the four nodes is the

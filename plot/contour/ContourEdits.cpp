@@ -71,7 +71,7 @@ void TContour::AddContourAt(double x, double y)
     return;
   if (!std::isfinite(value) || std::fabs(value) == MissingValue)
     return;  // no level where a node is missing
-  TContourChains added;
+  TContourChains added(Chains.get_allocator());  // spliced into Chains: nodes of one pool
   AddLevel(added, value);
   LabelChains(added);
   Chains.splice(Chains.begin(), added);

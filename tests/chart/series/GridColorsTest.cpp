@@ -87,6 +87,50 @@ TEST(GridColors, ValueColorOfPoints)
   EXPECT_EQ(series.ValueColor(1), platform::clRed);
 }
 
+// Colours and grid positions are kept from one drawing to the next, and made again after whatever
+// they come from changes: a value, a colour setting, the palette, the series colour, X or Z.
+TEST(GridColors, KeptFromDrawingToDrawingUntilTheirSourceChanges)
+{
+  TSurfaceSeries series;
+  FillZeroToTen(series);
+  series.SetPaletteSteps(10);
+  const auto drawn = [&](int index) {
+    series.DoBeforeDrawChart();
+    return series.ValueColor(index);
+  };
+  EXPECT_EQ(drawn(5), 0xBF7F7Fu);
+  series.YValues().SetValue(5, 10);
+  EXPECT_EQ(drawn(5), platform::clNavy);
+  series.SetStartColor(platform::clRed);
+  EXPECT_EQ(drawn(5), platform::clRed);
+  series.SetEndColor(platform::clLime);
+  EXPECT_EQ(drawn(0), platform::clLime);
+  series.SetUseColorRange(false);
+  series.SetUsePalette(true);
+  EXPECT_EQ(drawn(0), kLevelColors[0]);
+  series.SetPaletteSteps(2);
+  EXPECT_EQ(drawn(0), series.Palette()[0].Color);
+  series.SetUsePalette(false);
+  series.SetSeriesColor(platform::clPurple);
+  EXPECT_EQ(drawn(3), platform::clPurple);
+  series.SetSeriesColor(platform::clTeal);
+  EXPECT_EQ(drawn(3), platform::clTeal);
+  series.OnGetColor = [](const TChartSeries&, int, platform::TColor& color) { color = platform::clRed; };
+  EXPECT_EQ(drawn(3), platform::clRed);
+
+  EXPECT_EQ(series.GetGridIndex(4, 1), 3);
+  series.XValues().SetValue(3, 12);
+  series.DoBeforeDrawChart();
+  EXPECT_EQ(series.GetGridIndex(12, 1), 3);
+  EXPECT_EQ(series.NumXValues(), 12);
+  series.SetNumXValues(5);
+  series.DoBeforeDrawChart();
+  EXPECT_EQ(series.NumXValues(), 12);  // the grid grows back to its points, as when filled again
+  series.ZValues().SetValue(0, 2);
+  series.DoBeforeDrawChart();
+  EXPECT_EQ(series.GetGridIndex(1, 2), 0);
+}
+
 TEST(GridColors, UsePaletteBuildsAnEmptyPaletteOnly)
 {
   TSurfaceSeries series;

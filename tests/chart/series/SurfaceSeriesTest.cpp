@@ -85,6 +85,31 @@ TEST(SurfaceSeries, CellsAreProjectedQuadsInTheirValuesColours)
   EXPECT_EQ(polygons[1].State.Brush.Color, 0xBF7F7Fu);  // cell (2, 4): Y 6
 }
 
+// The points' pixels are kept from one drawing to the next; a new axis range or a changed value
+// moves the cells as in a surface drawn afresh.
+TEST(SurfaceSeries, CellsFollowNewAxisRangesAndValues)
+{
+  const auto firstQuad = [](TSurfaceSeries& series, double yMax, int painted) {
+    TRecordedGridChart picture;
+    picture.Chart.InsertSeries(series);
+    picture.Chart.Begin(1, 5, 0, yMax, 1, 5);
+    for (int i = 0; i < painted; ++i) TGridChart::Paint(series);
+    return picture.Drawn(TCanvasOp::Polygon).front().Points;
+  };
+  TSurfaceSeries kept;
+  FillGrid(kept, 5);
+  const auto before = firstQuad(kept, 30, 2);
+  const auto wider = firstQuad(kept, 60, 1);
+  TSurfaceSeries fresh;
+  FillGrid(fresh, 5);
+  EXPECT_EQ(wider, firstQuad(fresh, 60, 1));
+  EXPECT_NE(wider, before);
+  kept.YValues().SetValue(kept.GetGridIndex(2, 5), 20);
+  fresh.YValues().SetValue(fresh.GetGridIndex(2, 5), 20);
+  EXPECT_EQ(firstQuad(kept, 60, 1), firstQuad(fresh, 60, 1));
+  EXPECT_NE(firstQuad(kept, 60, 1), wider);
+}
+
 TEST(SurfaceSeries, FramesShowThePenAndExcludeEachOther)
 {
   TRecordedGridChart picture;

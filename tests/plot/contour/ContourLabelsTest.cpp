@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 
 namespace plot::test {
 namespace {
@@ -271,8 +270,7 @@ TEST(ContourLabels, AStraightDownLineIsLabelledReadingUpward)
     TContourChain chain;
     chain.Level = 0.5;
     // Off the vertical by a hair, so that the angle rounds to a whole -90 or 90 degrees.
-    chain.Points = down ? std::deque<TFloatPoint>{{0.5, 0.9}, {0.5001, 0.1}}
-                        : std::deque<TFloatPoint>{{0.5, 0.1}, {0.5001, 0.9}};
+    chain.Points = down ? TChainPoints{{0.5, 0.9}, {0.5001, 0.1}} : TChainPoints{{0.5, 0.1}, {0.5001, 0.9}};
     contour.Chains.push_back(chain);
     TContourLabel& label = contour.AddLabel(std::make_unique<TContourLabel>(
         f.graph, chain.Points[0], chain.Points[1], "0.50", &contour.Chains.back(), contour));

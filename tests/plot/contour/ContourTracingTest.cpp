@@ -17,8 +17,7 @@ TEST(ContourTracing, WorkedExampleGivesOneChain)
   contour.AddLevel(chains, 0.25);
   ASSERT_EQ(chains.size(), 1u);
   const TContourChain& chain = chains.front();
-  const std::deque<TFloatPoint> points = {{0.25, 1}, {0.25, 0.75}, {0.25, 0.75}, {0.25, 0.25}, {0.25, 0}};
-  EXPECT_EQ(chain.Points, points);
+  EXPECT_EQ(chain.Points, (TChainPoints{{0.25, 1}, {0.25, 0.75}, {0.25, 0.25}, {0.25, 0}}));
   EXPECT_EQ(chain.EndA, (TFloatPoint{0.25, 1}));
   EXPECT_EQ(chain.EndB, (TFloatPoint{0.25, 0}));
   EXPECT_EQ(chain.LabelP1, (TFloatPoint{0.25, 0.25}));
@@ -66,27 +65,6 @@ TEST(ContourTracing, MissingCornersAreSkippedOrFilled)
   for (const TFloatPoint& p : chains.front().Points)
     EXPECT_EQ(p.X, 0.5);  // the level halfway between the filled columns, through the cell's centre
   EXPECT_EQ(chains.front().EndA.Y + chains.front().EndB.Y, 1);
-}
-
-// Two levels through the same points stay apart: a chain never takes a piece of another level.
-TEST(ContourTracing, ChainsJoinOnlyWithinTheirLevel)
-{
-  TContourChains list;
-  const TContourCell cell{{0, 1, 1, 0}, {0, 0, 1, 1}, {0, 1, 1, 0}};
-  AddContourSegment(list, 1, {0, 0}, {1, 0.5}, cell);
-  AddContourSegment(list, 2, {1, 0.5}, {2, 0}, cell);
-  AddContourSegment(list, 1, {1, 0.5}, {2, 1}, cell);
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list.front().Level, 1);
-  EXPECT_EQ(list.front().Points, (std::deque<TFloatPoint>{{0, 0}, {1, 0.5}, {2, 1}}));
-  EXPECT_EQ(list.back().Level, 2);
-  // A piece repeated along a grid line is dropped; too short a segment too.
-  AddContourSegment(list, 1, {0, 0}, {0.5, 0.25}, cell);
-  AddContourSegment(list, 3, {0, 0}, {0, 1}, cell);
-  AddContourSegment(list, 3, {0, 0.2}, {0, 0.8}, cell);
-  AddContourSegment(list, 3, {5, 5}, {5, 5.000001}, cell);
-  ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list.front().Points.size(), 4u);  // the first chain took the piece at its start
 }
 
 TEST(ContourTracing, InterpolationWithinTheNodes)
@@ -188,10 +166,18 @@ TEST(ContourTracing, ChainsBeyondTheLimitsEndTheTracingWithNoneKept)
   const std::size_t chains = contour.Chains.size();
   ASSERT_GT(chains, 1000u);
 
+  // Beyond the limit by half: the levels traced first foretell it, long before the last level.
+  int progressCalls = 0;
+  contour.Progress = [&] { return ++progressCalls, true; };
+  contour.Calculate();
+  const int callsOfAWholeTrace = progressCalls;
+  progressCalls = 0;
   contour.MaxChains = chains / 2;
   contour.Calculate();
   EXPECT_EQ(contour.TraceEnd, TTraceEnd::TooLarge);
   EXPECT_TRUE(contour.Chains.empty());
+  EXPECT_LT(progressCalls, callsOfAWholeTrace / 2);
+  contour.Progress = {};
 
   contour.MaxChains = chains * 2;
   contour.MaxSegments = 1000;

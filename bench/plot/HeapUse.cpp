@@ -1,0 +1,48 @@
+#include "HeapUse.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <malloc.h>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> inUse{0};
+std::atomic<std::size_t> peak{0};
+
+void* Take(std::size_t size)
+{
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (!block)
+    throw std::bad_alloc();
+  const std::size_t now = inUse += malloc_usable_size(block);
+  std::size_t most = peak.load(std::memory_order_relaxed);
+  while (now > most && !peak.compare_exchange_weak(most, now, std::memory_order_relaxed)) {
+  }
+  return block;
+}
+
+void Give(void* block)
+{
+  if (!block)
+    return;
+  inUse -= malloc_usable_size(block);
+  std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return Take(size); }
+void* operator new[](std::size_t size) { return Take(size); }
+void operator delete(void* block) noexcept { Give(block); }
+void operator delete[](void* block) noexcept { Give(block); }
+void operator delete(void* block, std::size_t) noexcept { Give(block); }
+void operator delete[](void* block, std::size_t) noexcept { Give(block); }
+
+namespace bench {
+
+std::size_t HeapInUse() { return inUse.load(); }
+std::size_t HeapPeak() { return peak.load(); }
+void ResetHeapPeak() { peak.store(inUse.load()); }
+
+}  // namespace bench

@@ -1,0 +1,167 @@
+#include "plot/contour/LevelTrace.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace plot {
+
+namespace {
+
+std::uint64_t Mix(std::uint64_t x)
+{
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 31);
+}
+
+bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
+
+}  // namespace
+
+void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope)
+{
+  if (keyP == keyQ)
+    return;
+  // A level through the nodes of a grid line gives the piece between two vertices in both
+  // triangles beside it; the first is kept.
+  if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
+    return;
+  const auto segment = static_cast<TEndRef>(segments_.size());
+  segments_.push_back({{p, q}, labelSlope});
+  partner_.push_back(kNone);
+  partner_.push_back(kNone);
+  Pair(2 * segment, keyP);
+  Pair(2 * segment + 1, keyQ);
+}
+
+void TLevelTrace::Pair(TEndRef end, TKey key)
+{
+  if (waiting_.empty())
+    waiting_.assign(1024, {kEmpty, kNone});
+  const std::size_t mask = waiting_.size() - 1;
+  std::size_t i = Mix(key) & mask;
+  for (; waiting_[i].Key != kEmpty; i = (i + 1) & mask) {
+    if (waiting_[i].Key != key)
+      continue;
+    const TEndRef other = waiting_[i].End;
+    partner_[static_cast<std::size_t>(end)] = other;
+    partner_[static_cast<std::size_t>(other)] = end;
+    // Linear probing without tombstones: the entries after the freed slot move back to where
+    // their probe would find them.
+    std::size_t hole = i;
+    waiting_[hole].Key = kEmpty;
+    --waitingCount_;
+    for (std::size_t j = (hole + 1) & mask; waiting_[j].Key != kEmpty; j = (j + 1) & mask) {
+      const std::size_t home = Mix(waiting_[j].Key) & mask;
+      const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+      if (stays)
+        continue;
+      waiting_[hole] = waiting_[j];
+      waiting_[j].Key = kEmpty;
+      hole = j;
+    }
+    return;
+  }
+  waiting_[i] = {key, end};
+  if (2 * ++waitingCount_ > waiting_.size())
+    GrowWaiting();
+}
+
+void TLevelTrace::GrowWaiting()
+{
+  std::vector<TSlot> old(waiting_.size() * 2, {kEmpty, kNone});
+  old.swap(waiting_);
+  const std::size_t mask = waiting_.size() - 1;
+  for (const TSlot& slot : old) {
+    if (slot.Key == kEmpty)
+      continue;
+    std::size_t i = Mix(slot.Key) & mask;
+    while (waiting_[i].Key != kEmpty)
+      i = (i + 1) & mask;
+    waiting_[i] = slot;
+  }
+}
+
+// Onward from the segment's second end, then, unless the chain closed, back from its first.
+void TLevelTrace::WalkChain(std::int32_t segment)
+{
+  const std::size_t first = order_.size();
+  taken_[static_cast<std::size_t>(segment)] = true;
+  order_.push_back(2 * segment);
+  const TEndRef start = 2 * segment;
+  for (TEndRef at = partner_[static_cast<std::size_t>(2 * segment + 1)]; at != kNone && at != start;) {
+    taken_[static_cast<std::size_t>(at) / 2] = true;
+    order_.push_back(at);
+    at = partner_[static_cast<std::size_t>(at ^ 1)];
+  }
+  if (order_.size() > first + 1 && partner_[static_cast<std::size_t>(order_.back() ^ 1)] == start)
+    return;  // closed
+  backward_.clear();
+  for (TEndRef at = partner_[static_cast<std::size_t>(start)]; at != kNone;) {
+    taken_[static_cast<std::size_t>(at) / 2] = true;
+    backward_.push_back(at ^ 1);  // walked the other way along the chain
+    at = partner_[static_cast<std::size_t>(at ^ 1)];
+  }
+  order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(first), backward_.rbegin(), backward_.rend());
+}
+
+void TLevelTrace::MakeChain(double level, const std::shared_ptr<TChainPoints::TBuffer>& buffer,
+                            std::size_t firstEnd, std::size_t lastEnd, TContourChains& list) const
+{
+  TChainPoints::TBuffer& points = *buffer;
+  const std::size_t firstPoint = points.size();
+  TContourChain& chain = list.emplace_back();
+  chain.Level = level;
+  // The label sits on the piece of the least slope, the first traced of those alike.
+  std::size_t labelSegment = 0;
+  for (std::size_t i = firstEnd; i < lastEnd; ++i) {
+    const std::size_t end = static_cast<std::size_t>(order_[i]);
+    const TSegment& segment = segments_[end / 2];
+    if (i == firstEnd)
+      points.push_back(segment.End[end % 2]);
+    points.push_back(segment.End[1 - end % 2]);
+    const bool flatter =
+        segment.Slope < chain.LabelSlope || (segment.Slope == chain.LabelSlope && end / 2 < labelSegment);
+    if (i == firstEnd || flatter) {
+      chain.LabelSlope = segment.Slope;
+      labelSegment = end / 2;
+      chain.LabelP1 = points[points.size() - 2];
+      chain.LabelP2 = points.back();
+    }
+  }
+  // The buffer was sized for every chain of the level at once: the points stay where they are.
+  chain.Points = TChainPoints(buffer, firstPoint, points.size() - firstPoint);
+  chain.EndA = chain.Points.front();
+  chain.EndB = chain.Points.back();
+}
+
+void TLevelTrace::Join(double level, TContourChains& list)
+{
+  taken_.assign(segments_.size(), false);
+  order_.clear();
+  chainStarts_.clear();
+  for (std::size_t s = 0; s < segments_.size(); ++s)
+    if (!taken_[s]) {
+      chainStarts_.push_back(order_.size());
+      WalkChain(static_cast<std::int32_t>(s));
+    }
+  chainStarts_.push_back(order_.size());
+  auto buffer = std::make_shared<TChainPoints::TBuffer>();
+  buffer->reserve(order_.size() + chainStarts_.size() - 1);
+  for (std::size_t c = 0; c + 1 < chainStarts_.size(); ++c)
+    MakeChain(level, buffer, chainStarts_[c], chainStarts_[c + 1], list);
+  Clear();
+}
+
+void TLevelTrace::Clear()
+{
+  segments_.clear();
+  partner_.clear();
+  betweenVertices_.clear();
+  std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
+  waitingCount_ = 0;
+}
+
+}  // namespace plot

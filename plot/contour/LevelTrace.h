@@ -1,0 +1,74 @@
+#pragma once
+// The segments of one contour level as the grid's triangles give them, joined into chains. An end
+// of a segment is known by its place in the triangles: a vertex (a node or a cell's centre) or a
+// point on the edge between two vertices; ends with the same key are one point, so chains meet
+// exactly where their lines do: every line comes out as one chain, a closed one with its first
+// point again at its end. The points of all the chains of the level go into one buffer.
+//
+// An end is paired with the other end at its key as it comes; only the ends still waiting for
+// theirs are looked up, few while cells are traced in order. One trace serves level after level.
+
+#include "plot/contour/Contour.h"
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace plot {
+
+class TLevelTrace {
+public:
+  using TKey = std::uint64_t;
+  static TKey VertexKey(std::uint32_t vertex) { return static_cast<TKey>(vertex) << 32 | vertex; }
+  // Either order of the two vertices gives the same key; a vertex and itself give the vertex's.
+  static TKey EdgeKey(std::uint32_t a, std::uint32_t b)
+  {
+    return a < b ? static_cast<TKey>(a) << 32 | b : static_cast<TKey>(b) << 32 | a;
+  }
+
+  // A segment from p to q whose label would sit in a cell of the given squared gradient. One with
+  // both ends at one key is no segment; one between two vertices given before is dropped.
+  void Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope);
+  std::size_t SegmentCount() const { return segments_.size(); }
+
+  // Appends the chains of the level to the list; the trace is empty again for the next level.
+  void Join(double level, TContourChains& list);
+  // Forgets the segments given.
+  void Clear();
+
+private:
+  struct TSegment {
+    TFloatPoint End[2];
+    double Slope;
+  };
+  // An end of a segment: 2 * segment + end.
+  using TEndRef = std::int32_t;
+  static constexpr TEndRef kNone = -1;
+
+  // Pairs the end with the one waiting at its key, or leaves it waiting there.
+  void Pair(TEndRef end, TKey key);
+  void GrowWaiting();
+  // The chain through the segment as the ends its segments are entered at, in order along it.
+  void WalkChain(std::int32_t segment);
+  void MakeChain(double level, const std::shared_ptr<TChainPoints::TBuffer>& buffer, std::size_t firstEnd,
+                 std::size_t lastEnd, TContourChains& list) const;
+
+  std::vector<TSegment> segments_;
+  std::vector<TEndRef> partner_;  // by end: the end it meets, or kNone
+  std::set<std::pair<TKey, TKey>> betweenVertices_;
+  // Open-addressed table of the ends waiting for a partner, by key.
+  struct TSlot {
+    TKey Key;
+    TEndRef End;
+  };
+  static constexpr TKey kEmpty = ~TKey{0};
+  std::vector<TSlot> waiting_;
+  std::size_t waitingCount_ = 0;
+  std::vector<bool> taken_;
+  std::vector<TEndRef> order_;  // entered ends of the chains one after another
+  std::vector<TEndRef> backward_;
+  std::vector<std::size_t> chainStarts_;
+};
+
+}  // namespace plot
