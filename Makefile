@@ -18,6 +18,7 @@ PACKAGES = \
 	libbenchmark-dev \
 	fonts-liberation2 \
 	poppler-utils \
+	imagemagick \
 	libwmf-bin \
 	emf2svg \
 	fonts-urw-base35 \
