@@ -18,6 +18,8 @@ PACKAGES = \
 	libbenchmark-dev \
 	fonts-liberation2 \
 	poppler-utils \
+	imagemagick \
+	eatmydata \
 	libwmf-bin \
 	emf2svg \
 	fonts-urw-base35 \
@@ -47,10 +49,12 @@ build: configure
 run: build
 	@if [ -x $(BUILD)/bin/vexal ]; then $(BUILD)/bin/vexal; else echo "Built; the program has no main window yet."; fi
 
-# The tests build without debug information: the same code, compiled and linked sooner.
+# The tests build without debug information: the same code, compiled and linked sooner. They run under
+# eatmydata: the program's saves ask the disk to flush every file they write, and the test run skips that
+# wait (the files' contents are the same).
 test: CMAKE_FLAGS += -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE fuzz-long
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
 
 # The file readers' fuzz runs at twenty times their length, under the sanitizers.
 fuzz: build

@@ -1,3 +1,32 @@
+# Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
+# standard headers, most of a file's cost, are read once per batch instead of once per file.
+# A file whose private names clash with a neighbour's is compiled on its own: vexal_compile_apart.
+option(VEXAL_UNITY_BUILD "Compile sources in batches" ON)
+set(VEXAL_UNITY_BATCH 16 CACHE STRING "Sources per batch of the unity build")
+set(CMAKE_UNITY_BUILD ${VEXAL_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VEXAL_UNITY_BATCH})
+
+# vexal_compile_apart(file...)
+# Keeps files of the current folder out of the batches.
+function(vexal_compile_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# vexal_sanitized(target [REBUILDS source...])
+# A program that compiles some library sources again under a sanitizer and takes the rest from the
+# library. It compiles file by file; the sources it rebuilds stay files of their own in their library
+# too, else the linker would take a batch holding a second copy of them.
+function(vexal_sanitized target)
+  cmake_parse_arguments(ARG "" "" "REBUILDS" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  foreach(source ${ARG_REBUILDS})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REGEX REPLACE "/.*" "" folder ${relative})
+    set_source_files_properties(${source} DIRECTORY ${CMAKE_SOURCE_DIR}/${folder}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()
+
 # vexal_library(name [QT] [DEPENDS lib...])
 # One static library per subsystem folder, from every source file in it.
 function(vexal_library name)

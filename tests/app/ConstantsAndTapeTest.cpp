@@ -3,11 +3,11 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
@@ -101,10 +101,8 @@ TEST_F(MainWindowTest, TheTapeIsCopiedCutSavedAndPrinted)
     script.ExpectMessage(QStringLiteral("The tape was printed to the file ") + File("tape.pdf"), platform::mrOk);
     window->btPrint->click();
   }
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), File("tape.pdf"), QStringLiteral("-")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+  const QString printed = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"),
+                                                              {QStringLiteral("-layout"), File("tape.pdf"), QStringLiteral("-")});
   EXPECT_TRUE(printed.contains(QStringLiteral("Tape page 1")));
   EXPECT_TRUE(printed.contains(QStringLiteral("2+3 = 5.0E+0;")));
   EXPECT_TRUE(printed.contains(QStringLiteral("1+1 = 2.0E+0;")));
@@ -173,10 +171,7 @@ TEST_F(MainWindowTest, PrintingTheTapeToAFileSaysWhereAndKeepsEarlierPrints)
   EXPECT_FALSE(printer.FileNameSet());
   for (const QString& path : expected) {
     SCOPED_TRACE(path.toStdString());
-    QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {path});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    const QString info = testsupport::InstalledProgramOutput(QStringLiteral("pdfinfo"), {path});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title: +Tape\n")))) << info.toStdString();
   }
 }

@@ -6,13 +6,13 @@
 #include "platform/MessageDlg.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -447,14 +447,10 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
   }
 }
 
-// The text pdftotext reads from a PDF; empty (and a skip message) when it is not installed.
+// The text pdftotext reads from a PDF.
 QString PdfText(const QString& pdf)
 {
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  if (!process.waitForFinished(30000))
-    return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 TEST_F(EvalPageTest, AFileOfLineFeedsAndUtf8IsReadAsLinesAndCharactersAndSavedAsRead)
@@ -483,8 +479,6 @@ TEST_F(EvalPageTest, AFileOfLineFeedsAndUtf8IsReadAsLinesAndCharactersAndSavedAs
 
 TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)
 {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-    GTEST_SKIP() << "pdftotext is not installed";
   OpenOnPage();
   platform::TPrinter& printer = platform::Printer();
   printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));

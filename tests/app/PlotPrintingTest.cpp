@@ -9,10 +9,10 @@
 
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QCheckBox>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,10 +57,8 @@ TEST_F(PlotPrintingTest, TheFxWindowPrintsItsPlotWithTheProgramTitle)
   form.sbPrint->Click();
   EXPECT_EQ(script.StepsLeft(), 0);
 
-  QProcess process;
-  process.start(QStringLiteral("pdftotext"), {File(QStringLiteral("fx.pdf")), QStringLiteral("-")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
+  const QString text =
+      testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {File(QStringLiteral("fx.pdf")), QStringLiteral("-")});
   for (const char* expected : {"Printed curve", "Vexal 98 v.4.1", "1998 - 2026"})
     EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " in\n" << text.toStdString();
 }

@@ -2,10 +2,10 @@
 #include "platform/Bitmap.h"
 #include "platform/Metafile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,19 +46,7 @@ TMetafile Drawing()
 // The output of an installed converter run on a file, or a failure naming the program.
 QString Convert(const QString& program, const QStringList& args, const QString& output)
 {
-  const QString path = QStandardPaths::findExecutable(program);
-  if (path.isEmpty()) {
-    ADD_FAILURE() << program.toStdString() << " is not installed";
-    return {};
-  }
-  QProcess p;
-  p.start(path, args);
-  p.waitForFinished(60000);
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  QFile f(output);
-  if (!f.open(QIODevice::ReadOnly))
-    return {};
-  return QString::fromUtf8(f.readAll());
+  return testsupport::ConvertedFile(program, args, output);
 }
 
 // The text of an SVG: the contents of its text elements, joined, without blanks (some readers

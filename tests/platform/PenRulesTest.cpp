@@ -3,10 +3,10 @@
 #include "platform/MetafileGdi.h"
 #include "platform/PenRules.h"
 #include "platform/Printer.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -76,8 +76,6 @@ TEST(PenRules, PenModesOnWhitePaper)
 // The "PDF file" printer draws an XOR pen as it comes out on white paper: the inverse colour.
 TEST(PenRules, PdfPagesShowXorAndNotPens)
 {
-  const QString tool = QStandardPaths::findExecutable("pdftoppm");
-  ASSERT_FALSE(tool.isEmpty()) << "pdftoppm is not installed";
   QTemporaryDir dir;
   TPrinter printer;
   printer.SetPrinterIndex(int(printer.Printers().indexOf(kPdfPrinterName)));
@@ -95,9 +93,9 @@ TEST(PenRules, PdfPagesShowXorAndNotPens)
   c.MoveTo(50, 200);
   c.LineTo(250, 200);
   printer.EndDoc();
-  QProcess p;
-  p.start(tool, {"-r", "72", "-png", "-singlefile", dir.filePath("modes.pdf"), dir.filePath("page")});
-  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_TRUE(testsupport::RunInstalledProgram("pdftoppm", {"-r", "72", "-png", "-singlefile", dir.filePath("modes.pdf"),
+                                                           dir.filePath("page")})
+                  .Succeeded());
   const QImage page(dir.filePath("page.png"));
   ASSERT_FALSE(page.isNull());
   EXPECT_EQ(page.pixel(150, 100) & 0xFFFFFF, 0x00FFFFu);  // red XOR white: cyan

@@ -3,9 +3,9 @@
 #include "platform/Printer.h"
 #include "ScriptReporter.h"
 #include "tests/support/KeyInput.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,13 +27,7 @@ protected:
   // The PDF's text page by page (pdftotext ends each page with a form feed).
   QStringList PrintedPages() const
   {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf(), QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-      pages.removeLast();
-    return pages;
+    return testsupport::PdfTextPages(Pdf());
   }
 
   // Three pages drawn through the printer as printing code draws them, recorded into the document.

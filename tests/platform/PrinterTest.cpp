@@ -2,10 +2,10 @@
 
 #include "platform/AtomicFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,15 +16,8 @@ namespace {
 // The text pdftotext reads from pages first..last of a PDF.
 QString PdfText(const QString& path, int first, int last)
 {
-  const QString tool = QStandardPaths::findExecutable("pdftotext");
-  if (tool.isEmpty()) {
-    ADD_FAILURE() << "pdftotext is not installed";
-    return {};
-  }
-  QProcess p;
-  p.start(tool, {"-f", QString::number(first), "-l", QString::number(last), path, "-"});
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return testsupport::InstalledProgramOutput("pdftotext",
+                                             {"-f", QString::number(first), "-l", QString::number(last), path, "-"});
 }
 
 void UsePdfPrinter(TPrinter& printer)

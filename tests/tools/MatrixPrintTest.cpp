@@ -2,8 +2,8 @@
 
 #include "platform/IniFile.h"
 #include "platform/Printer.h"
+#include "tests/support/InstalledProgram.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,13 +12,7 @@ namespace {
 
 QStringList PdfPages(const QString& pdf)
 {
-  QProcess process;
-  process.start("pdftotext", {"-layout", pdf, "-"});
-  EXPECT_TRUE(process.waitForFinished(30000));
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-  if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-    pages.removeLast();
-  return pages;
+  return testsupport::PdfTextPages(pdf);
 }
 
 TEST(MatrixPrint, MarginsComeFromThePrintSection)

@@ -17,6 +17,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyStorm.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -121,10 +121,7 @@ protected:
 
   QString PdfText(const QString& pdf) const
   {
-    QProcess process;
-    process.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testsupport::InstalledProgramOutput("pdftotext", {"-layout", pdf, "-"});
   }
 
   void UsePdfPrinter(const QString& pdf)

@@ -10,13 +10,13 @@
 #include "platform/TextFile.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,10 +53,7 @@ void PressInGrid(TfrnPT& window, int key, Qt::KeyboardModifiers modifiers)
 
 QString PdfText(const QString& path)
 {
-  QProcess process;
-  process.start("pdftotext", {"-layout", path, "-"});
-  EXPECT_TRUE(process.waitForFinished(30000));
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return testsupport::InstalledProgramOutput("pdftotext", {"-layout", path, "-"});
 }
 
 class PeriodicTableWindowTest : public testing::Test {

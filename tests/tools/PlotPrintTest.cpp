@@ -21,6 +21,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -29,7 +30,6 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -140,21 +140,18 @@ protected:
 
   QString PdfText() const
   {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
   }
 
   // The first page rendered without smoothing at dpi dots per inch.
   QImage PdfPage(double dpi) const
   {
     const QString stem = folder.filePath(QStringLiteral("page"));
-    QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi, 'f', 4), QStringLiteral("-aa"),
-                                               QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
-                                               QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf(), stem});
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(testsupport::RunInstalledProgram(QStringLiteral("pdftoppm"),
+                                                 {QStringLiteral("-r"), QString::number(dpi, 'f', 4), QStringLiteral("-aa"),
+                                                  QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"),
+                                                  QStringLiteral("-png"), QStringLiteral("-singlefile"), Pdf(), stem})
+                    .Succeeded());
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
   }
 

@@ -20,6 +20,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -310,11 +310,8 @@ TEST_F(PolarPlotWindowTest, SaveAsWritesTheFormatOfTheTypedExtension)
       EXPECT_EQ(bytes.mid(40, 4), QByteArray(" EMF"));
     }
   }
-  QProcess identify;
-  identify.start(QStringLiteral("identify"),
-                 {QStringLiteral("-format"), QStringLiteral("%wx%h"), testsupport::ScratchPath("typed.BMP")});
-  ASSERT_TRUE(identify.waitForFinished(20000));
-  EXPECT_EQ(QString::fromLatin1(identify.readAllStandardOutput()),
+  EXPECT_EQ(testsupport::InstalledProgramOutput(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%wx%h"),
+                                                                            testsupport::ScratchPath("typed.BMP")}),
             QStringLiteral("%1x%2").arg(form.Chart1->width()).arg(form.Chart1->height()));
 }
 
@@ -359,10 +356,7 @@ TEST_F(PolarPlotWindowTest, TheRingsFollowAResize)
 
 QString RunProgram(const QString& program, const QStringList& arguments)
 {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
+  return testsupport::InstalledProgramOutput(program, arguments);
 }
 
 // "Print" opens the chart's preview; its page on the "PDF file" printer holds the title and the

@@ -7,10 +7,10 @@
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "platform/StringGrid.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -33,13 +33,7 @@ protected:
   // The text of the PDF, page by page (pdftotext separates pages by form feeds).
   QStringList PrintedPages() const
   {
-    QProcess process;
-    process.start("pdftotext", {"-layout", Pdf(), "-"});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-      pages.removeLast();
-    return pages;
+    return testsupport::PdfTextPages(Pdf());
   }
 
   QTemporaryDir folder;

@@ -4,6 +4,7 @@
 
 #include "chart/editor/SeriesEditorForms.h"
 #include "platform/Form.h"
+#include "tests/chart/editor/EditorInput.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 
@@ -96,14 +97,6 @@ inline void ChooseItem(QComboBox& combo, const QString& text)
   for (int i = 0; i < index; ++i)
     testing_support::PressKey(combo, Qt::Key_Down);
   ASSERT_EQ(combo.currentIndex(), index);
-}
-
-// Replaces the edit's text by typing, key by key.
-inline void Retype(QLineEdit& edit, const QString& text)
-{
-  testing_support::PressKey(edit, Qt::Key_A, Qt::ControlModifier);
-  testing_support::PressKey(edit, Qt::Key_Delete);
-  testing_support::TypeText(edit, text);
 }
 
 }  // namespace chart::testing

@@ -7,9 +7,9 @@
 #include "platform/ModalRun.h"
 #include "platform/RadioGroup.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -114,11 +114,7 @@ TEST_F(ExportFormTest, TheNameExtensionDecidesTheFormatElseTheFilter)
     if (QString(c.written) == "EMF") {
       // The vector converter reads the exported metafile.
       const QString svg = path + ".svg";
-      QProcess converter;
-      converter.start("emf2svg-conv", {"-i", path, "-o", svg});
-      ASSERT_TRUE(converter.waitForFinished(-1));
-      EXPECT_EQ(0, converter.exitCode());
-      EXPECT_TRUE(ReadFile(svg).contains("<svg"));
+      EXPECT_TRUE(testsupport::ConvertedFile("emf2svg-conv", {"-i", path, "-o", svg}, svg).contains("<svg"));
     }
   }
 }

@@ -7,12 +7,12 @@
 #include "platform/ModalRun.h"
 #include "platform/Printer.h"
 #include "tests/chart/panel/TestPanel.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -96,10 +96,8 @@ public:
   // The height of the first word of the panel's label on the printed page, in points.
   double PrintedLabelHeight(const QString& pdf) const
   {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QString html =
+        testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
         QString::fromLatin1("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Panel<"));
     const QRegularExpressionMatch match = word.match(html);

@@ -8,11 +8,11 @@
 #include "platform/Form.h"
 #include "platform/ModalRun.h"
 #include "platform/Printer.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -93,11 +93,8 @@ protected:
                        platform::mrOk);
     ShowChartPreview(nullptr, *chart);
     EXPECT_EQ(script.StepsLeft(), 0);
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-                  {QStringLiteral("-bbox"), folder.filePath(QStringLiteral("chart.pdf")), QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testsupport::InstalledProgramOutput(
+        QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), folder.filePath(QStringLiteral("chart.pdf")), QStringLiteral("-")});
   }
 
   QTemporaryDir folder;

@@ -6,9 +6,9 @@
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -35,16 +35,6 @@ QString SvgText(const QByteArray& svg)
   for (const auto& m : text.globalMatch(QString::fromUtf8(svg)))
     joined += m.captured(1);
   return joined.remove(' ');
-}
-
-// What another program prints for the file; empty when it fails.
-QString RunProgram(const QString& program, const QStringList& arguments)
-{
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 TEST(TeePanelPictures, AMetafileIsOnePixelSmallerThanItsRectangleButNeverEmpty)
@@ -96,16 +86,16 @@ TEST(TeePanelPictures, SavedPicturesOpenInOtherPrograms)
   panel.SaveToMetafile(wmf);
   panel.SaveToMetafile(wmfNamedEmf);
 
-  EXPECT_EQ(RunProgram("identify", {QStringLiteral("-format"), QStringLiteral("%wx%h"), bmp}), QStringLiteral("400x250"));
+  EXPECT_EQ(testsupport::InstalledProgramOutput("identify", {QStringLiteral("-format"), QStringLiteral("%wx%h"), bmp}), QStringLiteral("400x250"));
   EXPECT_TRUE(FileBytes(wmfNamedEmf).startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));  // the flag, not the name
   // The metafiles as the vector converters read them.
   const QString emfSvg = testsupport::ScratchPath("panel-emf.svg");
   const QString wmfSvg = testsupport::ScratchPath("panel-wmf.svg");
-  RunProgram("emf2svg-conv", {QStringLiteral("-i"), emf, QStringLiteral("-o"), emfSvg});
-  RunProgram("wmf2svg", {QStringLiteral("-o"), wmfSvg, wmf});
   const QString label = QString(kPanelLabel).remove(' ');
-  EXPECT_TRUE(SvgText(FileBytes(emfSvg)).contains(label));
-  EXPECT_TRUE(SvgText(FileBytes(wmfSvg)).contains(label));
+  EXPECT_TRUE(SvgText(testsupport::ConvertedFile("emf2svg-conv", {QStringLiteral("-i"), emf, QStringLiteral("-o"), emfSvg}, emfSvg)
+                          .toUtf8())
+                  .contains(label));
+  EXPECT_TRUE(SvgText(testsupport::ConvertedFile("wmf2svg", {QStringLiteral("-o"), wmfSvg, wmf}, wmfSvg).toUtf8()).contains(label));
 }
 
 // A full disk keeps the old file and says which file could not be made.

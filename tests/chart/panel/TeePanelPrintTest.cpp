@@ -2,8 +2,8 @@
 
 #include "platform/CanvasRecording.h"
 #include "platform/Printer.h"
+#include "tests/support/InstalledProgram.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,10 +31,7 @@ protected:
   QString Pdf() const { return folder.filePath(QStringLiteral("chart.pdf")); }
   QString PrintedText() const
   {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {Pdf(), QStringLiteral("-")});
   }
 
   QTemporaryDir folder;

@@ -7,9 +7,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Printer.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -39,24 +39,6 @@ struct TTitledGraph {
   TGraph graph;
 };
 
-// The program's path, or empty after a skip message.
-QString Tool(const char* name)
-{
-  return QStandardPaths::findExecutable(QString::fromLatin1(name));
-}
-
-QString RunTool(const QString& tool, const QStringList& args, const QString& output)
-{
-  QProcess p;
-  p.start(tool, args);
-  p.waitForFinished(60000);
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  if (output.isEmpty())
-    return QString::fromUtf8(p.readAllStandardOutput());
-  QFile f(output);
-  return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // The text of the SVG's text elements, joined, without blanks.
 QString SvgText(const QString& svg)
 {
@@ -70,20 +52,16 @@ QString SvgText(const QString& svg)
 
 TEST(DecorationsOutput, TitleInEmfAndWmfReadBackByConverters)
 {
-  const QString emf2svg = Tool("emf2svg-conv");
-  const QString wmf2svg = Tool("wmf2svg");
-  if (emf2svg.isEmpty() || wmf2svg.isEmpty())
-    GTEST_SKIP() << "emf2svg-conv or wmf2svg is not installed (make deps installs them)";
   TRecordingGraphImage image(500, 360);
   TTitledGraph titled(image);
   QTemporaryDir dir;
   SaveGraphMetafile(titled.graph, dir.filePath("graph.emf"));
   SaveGraphMetafile(titled.graph, dir.filePath("graph.wmf"));
 
-  const QString emf = SvgText(RunTool(emf2svg, {"-i", dir.filePath("graph.emf"), "-o", dir.filePath("emf.svg")},
-                                  dir.filePath("emf.svg")));
-  const QString wmf =
-      SvgText(RunTool(wmf2svg, {"-o", dir.filePath("wmf.svg"), dir.filePath("graph.wmf")}, dir.filePath("wmf.svg")));
+  const QString emf = SvgText(testsupport::ConvertedFile(
+      "emf2svg-conv", {"-i", dir.filePath("graph.emf"), "-o", dir.filePath("emf.svg")}, dir.filePath("emf.svg")));
+  const QString wmf = SvgText(testsupport::ConvertedFile("wmf2svg", {"-o", dir.filePath("wmf.svg"), dir.filePath("graph.wmf")},
+                                                         dir.filePath("wmf.svg")));
   for (const QString& text : {emf, wmf}) {
     EXPECT_TRUE(text.contains("Pressureovertime")) << text.toStdString();
     EXPECT_TRUE(text.contains("secondrun"));
@@ -93,9 +71,6 @@ TEST(DecorationsOutput, TitleInEmfAndWmfReadBackByConverters)
 
 TEST(DecorationsOutput, TitlePrintedToThePdfPrinter)
 {
-  const QString pdftotext = Tool("pdftotext");
-  if (pdftotext.isEmpty())
-    GTEST_SKIP() << "pdftotext is not installed (make deps installs it)";
   QTemporaryDir dir;
   platform::TPrinter& printer = platform::Printer();
   printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
@@ -108,7 +83,7 @@ TEST(DecorationsOutput, TitlePrintedToThePdfPrinter)
   titled.graph.Paint();
   printer.EndDoc();
   printer.SetFileName({});
-  const QString text = RunTool(pdftotext, {dir.filePath("graph.pdf"), "-"}, {});
+  const QString text = testsupport::InstalledProgramOutput("pdftotext", {dir.filePath("graph.pdf"), "-"});
   EXPECT_TRUE(text.contains("Pressure over time")) << text.toStdString();
   EXPECT_TRUE(text.contains("measured at noon"));
 }

@@ -1,5 +1,6 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
+#include "tests/support/InstalledProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -253,8 +254,9 @@ TEST(ShippedUnitTableTest, ReadsWholeWithExactInversesAndTheKnownConversions) {
 
 TEST(ShippedUnitTableTest, TheGeneratorWritesTheShippedTableByteForByte) {
   const std::string generated = std::string(VEXAL_TEST_OUTPUT_DIR) + "Vexal.gun.generated";
-  const std::string command = "python3 " + std::string(VEXAL_SOURCE_DIR) + "data/generate/make_unit_table.py " + generated;
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const testsupport::ProgramRun run = testsupport::RunInstalledProgram(
+      QStringLiteral("python3"), {QStringLiteral(VEXAL_SOURCE_DIR "data/generate/make_unit_table.py"), QString::fromStdString(generated)});
+  ASSERT_TRUE(run.Succeeded()) << run.standardError.toStdString();
   const auto shipped = ReadBytes(ShippedTablePath());
   ASSERT_FALSE(shipped.empty());
   EXPECT_TRUE(ReadBytes(generated) == shipped);
