@@ -1,13 +1,15 @@
 // min(Low, Up, f(x)) and max(Low, Up, f(x)): the absolute extremum of f over an interval, from
-// turning points of 40 samples per subinterval refined by parabolic search.
+// turning points of 40 samples per subinterval refined by Brent's search.
 #include "engine/Constructs.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionText.h"
+#include "engine/KnownDigits.h"
 #include "engine/UserBreak.h"
 #include "engine/Variables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +18,15 @@ namespace engine {
 namespace {
 
 constexpr int Samples = 40;
-constexpr int MaxParabolicSteps = 500;
+constexpr int MaxSearchSteps = 500;
+// The search ends when the bracket is about this part of |x| wide (the square root of the unit
+// roundoff: f is flat to the last place there), or this part of the starting bracket near x = 0.
+constexpr Extended RelativeTolerance = 2.3283064365386962891E-10L;  // 2^-32
+constexpr Extended AbsoluteTolerance = 1E-18L;
+constexpr Extended Golden = 0.38196601125010515180L;  // (3 - sqrt 5) / 2
+// An extremum whose value varies more than this part of f's scale over the final bracket is lost
+// in the oscillation of f: not found.
+constexpr Extended PinnedLevel = 1E-6L;
 
 struct Point {
   Extended x;
@@ -47,49 +57,68 @@ void SetNotFound(const FunctionText& f)
   SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
 }
 
-// The extremum near c, from the bracket d < c < b. Values are negated for a maximum.
-bool ParabolicSearch(FunctionText& f, Extended d, Extended c, Extended b, Point& found)
+// The least of g = sign f on [a, b] from c by Brent's search: parabolic steps where they behave,
+// golden sections otherwise, until the bracket is a few units of x's last sure place wide. The
+// value is cut to the digits that the bracket's ends leave; an extremum that the search cannot
+// pin down against the scale of f is not found.
+bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, Point& found)
 {
   const Extended sign = ExtremumIsMax ? -1 : 1;
-  Extended m = sign * f.At(d);
-  Extended l = sign * f.At(c);
-  Extended h = sign * f.At(b);
+  Extended fa = sign * f.At(a);
+  Extended fb = sign * f.At(b);
+  Extended x = c;
+  Extended fx = sign * f.At(x);
   if (ErrorFlag)
     return false;
-  for (int i = 0; i < MaxParabolicSteps; ++i) {
+  const Extended absoluteTolerance = AbsoluteTolerance * (b - a);
+  Extended w = x, fw = fx, v = x, fv = fx;
+  Extended step = 0, previousStep = 0;
+  for (int i = 0; i < MaxSearchSteps; ++i) {
     if (PumpAndCheckBreak())
       return false;
-    const Extended o = (h - m) * (c - d);
-    const Extended r = o - (b - d) * (l - m);
-    const Extended t = 0.4L * d + 0.6L * b;
-    Extended u = r == 0 ? t : d - ((b - d) * (b - d) * (l - m) - (c - d) * o) / (2 * r);
-    // Over a very wide bracket the parabola's terms overflow.
-    if (!std::isfinite(u) || std::fabs(u - (b / 2 + d / 2)) < 0.001L * (b - d))
-      u = t;
-    const Extended y = sign * f.At(u);
-    if (ErrorFlag)
-      return false;
-    if (std::fabs(y - l) < 1e-6L * std::fabs(l) + 1e-20L) {
-      found = {u, sign * y};
+    const Extended middle = a / 2 + b / 2;
+    const Extended tolerance = RelativeTolerance * std::fabs(x) + absoluteTolerance;
+    if (std::fabs(x - middle) <= 2 * tolerance - (b / 2 - a / 2)) {
+      const Extended error = std::fabs(std::max(fa, fb) - fx);
+      if (!(error <= PinnedLevel * scale))
+        break;
+      found = {x, RoundToKnownDigits(sign * fx, error)};
       return true;
     }
-    if (u < c && y < l) {
-      b = c;
-      h = l;
-      c = u;
-      l = y;
-      m = y;
-    } else if (u < c) {
-      d = u;
-      m = y;
-    } else if (y < l) {
-      d = c;
-      m = l;
-      c = u;
-      l = y;
+    Extended p = 0, q = 0;
+    if (std::fabs(previousStep) > tolerance) {
+      const Extended r = (x - w) * (fx - fv);
+      q = (x - v) * (fx - fw);
+      p = (x - v) * q - (x - w) * r;
+      q = 2 * (q - r);
+      p = q > 0 ? -p : p;
+      q = std::fabs(q);
+    }
+    const Extended older = previousStep;
+    if (std::fabs(p) < std::fabs(q * older / 2) && p > q * (a - x) && p < q * (b - x)) {
+      previousStep = step;
+      step = p / q;
+      if (x + step - a < 2 * tolerance || b - (x + step) < 2 * tolerance)
+        step = x < middle ? tolerance : -tolerance;
     } else {
-      b = u;
-      h = y;
+      previousStep = (x < middle ? b : a) - x;
+      step = Golden * previousStep;
+    }
+    const Extended u = x + (std::fabs(step) >= tolerance ? step : (step > 0 ? tolerance : -tolerance));
+    const Extended fu = sign * f.At(u);
+    if (ErrorFlag)
+      return false;
+    if (fu <= fx) {
+      (u < x ? b : a) = x;
+      (u < x ? fb : fa) = fx;
+      v = w, fv = fw, w = x, fw = fx, x = u, fx = fu;
+    } else {
+      (u < x ? a : b) = u;
+      (u < x ? fa : fb) = fu;
+      if (fu <= fw || w == x)
+        v = w, fv = fw, w = u, fw = fu;
+      else if (fu <= fv || v == x || v == w)
+        v = u, fv = fu;
     }
   }
   SetNotFound(f);
@@ -107,6 +136,9 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, Point& best)
     if (ErrorFlag)
       return false;
   }
+  Extended scale = 0;
+  for (const Extended value : values)
+    scale = std::max(scale, std::fabs(value));
   std::vector<int> turning;
   for (int k = 1; k < Samples; ++k)
     if ((values[k] > values[k - 1]) != (values[k + 1] > values[k]))
@@ -121,7 +153,7 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, Point& best)
   for (std::size_t i = firstIsCandidate ? 0 : 1; i < turning.size(); i += 2) {
     const Extended p = PointAt(lo, step, turning[i]);
     Point refined{};
-    if (!ParabolicSearch(f, p - step, p, p + step, refined))
+    if (!BrentSearch(f, p - step, p, p + step, scale, refined))
       return false;
     if (Better(refined.value, best.value))
       best = refined;
