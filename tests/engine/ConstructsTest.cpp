@@ -270,6 +270,22 @@ TEST_F(ConstructsTest, StopEndsALongIntegral)
   EXPECT_EQ(host.questions, 1);
 }
 
+// K at a huge argument is known to be below the range without summing the integral; a long sum of
+// K (a tiny argument, a high order) stops at the stop button.
+TEST_F(ConstructsTest, BesselKFarBeyondTheRangeIsKnownAtOnceAndALongSumStops)
+{
+  for (const char* text : {"Kn(2,1E300)", "Kn(0,1E4000)", "Kn(999,1E5)"}) {
+    SCOPED_TRACE(text);
+    host.pumps = 0;
+    EXPECT_EQ(Error(text), ecUnderflow);
+    EXPECT_LE(host.pumps, 1);
+  }
+  host.pumps = 0;
+  host.pumpsBeforeStop = 3;
+  EXPECT_EQ(Error("Kn(999,1E-300)"), ecUserBreak);
+  EXPECT_EQ(host.questions, 1);
+}
+
 TEST_F(ConstructsTest, QuitRequestStopsWithoutAsking)
 {
   host.quit = true;
