@@ -1,10 +1,15 @@
 #include "tools/matrix/MatrixCalculator.h"
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/MatrixText.h"
 
 #include "engine/EngineState.h"
 #include "engine/ResultText.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace tools {
 namespace {
@@ -157,6 +162,60 @@ TEST_F(MatrixCalculatorTest, FailuresLeaveCAndTheRepository)
   EXPECT_EQ(Run(Op::Solve, {{"1", "2"}, {"2", "4"}}, {{"1"}, {"2"}}), (Texts{{""}, {""}}));
   EXPECT_EQ(outcome.Message, kNoSolution);
   EXPECT_EQ(calculator.Repository().size(), stored);
+}
+
+// The Hilbert matrix of order n as cell texts.
+Texts HilbertTexts(int n)
+{
+  Texts texts(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      texts[std::size_t(i - 1)].push_back("1/" + std::to_string(i + j - 1));
+  return texts;
+}
+
+// The distance of a shown number from a true value, in units of the last digit it shows.
+double UnitsOfLastDigit(const std::string& text, long double truth)
+{
+  const std::size_t end = text.find_first_of("Ee");
+  const std::string mantissa = text.substr(0, end);
+  int digits = 0;
+  for (const char ch : mantissa)
+    digits += ch >= '0' && ch <= '9' ? 1 : 0;
+  const long double shown = std::strtold(text.c_str(), nullptr);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+  return static_cast<double>(std::fabs(shown - truth) / std::pow(10.0L, exponent - digits + 1));
+}
+
+// One condition test serves inverse, solution and determinant: from order 14 on none of them has a
+// known digit and all three say so; below, they answer, and the determinant shows only right digits.
+// Determinants of the exact Hilbert matrices: mpmath at 80 digits.
+TEST_F(MatrixCalculatorTest, HilbertMatricesPassOneConditionTest)
+{
+  using Op = TMatrixOperation;
+  for (int n = 14; n <= 18; ++n) {
+    const Texts ones(std::size_t(n), std::vector<std::string>{"1"});
+    for (const Op op : {Op::Inverse, Op::Solve, Op::Determinant}) {
+      SCOPED_TRACE(testing::Message() << "order " << n << ", operation " << int(op));
+      Run(op, HilbertTexts(n), op == Op::Solve ? ones : Texts{});
+      EXPECT_EQ(outcome.Outcome, TCalculation::Failed);
+      EXPECT_EQ(outcome.Message, kIllConditioned);
+    }
+  }
+  const std::pair<int, long double> determinants[] = {
+      {8, 2.7370501137915130166E-33L},  {9, 9.7202343119249998629E-43L},  {10, 2.1641792264314918691E-53L},
+      {11, 3.0190953344493530086E-65L}, {12, 2.6377806512535473213E-78L}, {13, 1.4428965187911365284E-92L},
+  };
+  for (const auto& [n, determinant] : determinants) {
+    SCOPED_TRACE(testing::Message() << "order " << n);
+    const Texts shown = Run(Op::Determinant, HilbertTexts(n));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    EXPECT_LE(UnitsOfLastDigit(shown[0][0], determinant), 1.0) << shown[0][0];
+    Run(Op::Inverse, HilbertTexts(n));
+    EXPECT_EQ(outcome.Outcome, TCalculation::Done);
+    Run(Op::Solve, HilbertTexts(n), Texts(std::size_t(n), std::vector<std::string>{"1"}));
+    EXPECT_EQ(outcome.Outcome, TCalculation::Done);
+  }
 }
 
 TEST_F(MatrixCalculatorTest, BadCellIsReportedWhereItIs)

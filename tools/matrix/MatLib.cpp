@@ -1,5 +1,6 @@
 #include "tools/matrix/MatLib.h"
 
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 
 #include <algorithm>
@@ -267,6 +268,15 @@ Extended TMatrix::InvertWithDeterminant(TMatrix& companion)
   return result;
 }
 
+TMatrixBlock BlockOf(const TMatrix& m)
+{
+  TMatrixBlock block(std::size_t(m.RowCount()), TVectorBlock(std::size_t(m.ColCount()), 0));
+  for (int i = 0; i < m.RowCount(); ++i)
+    for (int j = 0; j < m.ColCount(); ++j)
+      block[std::size_t(i)][std::size_t(j)] = m.GetElement(i, j);
+  return block;
+}
+
 std::unique_ptr<TMatrix> TMatrix::Copy() const
 {
   std::unique_ptr<TMatrix> copy = NewMatrix();
@@ -285,6 +295,8 @@ std::unique_ptr<TMatrix> TMatrix::Inverse() const
   if (work->InvertWithDeterminant(*inverse) == 0)
     throw EMatrixException(kCouldNotInverse);
   RequireFinite(inverse->Elements());
+  if (!DigitsKnown(InverseCondition(BlockOf(*this), BlockOf(*inverse)), rowCount_))
+    throw EMatrixException(kIllConditioned);
   return inverse;
 }
 

@@ -3,6 +3,7 @@
 // EMatrixException with fixed messages; a result that is not finite is "Overflow" and changes nothing.
 
 #include "engine/Extended.h"
+#include "tools/matrix/Matrices.h"
 
 #include <memory>
 #include <stdexcept>
@@ -98,6 +99,9 @@ public:
 private:
   std::vector<Extended> values_;  // row by row
 };
+
+// The elements of a matrix as rows of a block.
+TMatrixBlock BlockOf(const TMatrix& m);
 
 class TVector {
 public:

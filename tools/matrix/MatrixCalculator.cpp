@@ -5,6 +5,7 @@
 #include "engine/EvalContext.h"
 #include "engine/Evaluator.h"
 #include "engine/ResultText.h"
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 #include "tools/matrix/MatrixText.h"
 
@@ -17,13 +18,16 @@ namespace {
 
 using Op = TMatrixOperation;
 
-TMatrixBlock BlockOf(const TMatrix& m)
+// The condition test of Inverse and Solve: a matrix that is not exactly singular but leaves no digit
+// of the result known raises the same message for both.
+TCondition RequireKnownDigits(const TMatrix& a)
 {
-  TMatrixBlock block(std::size_t(m.RowCount()), TVectorBlock(std::size_t(m.ColCount()), 0));
-  for (int i = 0; i < m.RowCount(); ++i)
-    for (int j = 0; j < m.ColCount(); ++j)
-      block[std::size_t(i)][std::size_t(j)] = m.GetElement(i, j);
-  return block;
+  if (a.RowCount() != a.ColCount())
+    throw EMatrixException(kSquareOnly);
+  TCondition condition = ConditionOf(BlockOf(a));
+  if (!condition.Singular && !DigitsKnown(condition.Inverse, a.ColCount()))
+    throw EMatrixException(kIllConditioned);
+  return condition;
 }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
@@ -173,12 +177,15 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
     TVectorBlock column(rhs.size());
     for (std::size_t i = 0; i < rhs.size(); ++i)
       column[i] = rhs[i][0];
-    if (GaussJordanSolve(BlockOf(a), column, 0, a.ColCount() - 1, x) != 0) {
+    const TMatrixBlock block = BlockOf(a);
+    const TCondition condition = RequireKnownDigits(a);
+    if (condition.Singular || GaussJordanSolve(block, column, 0, a.ColCount() - 1, x) != 0) {
       for (int i = 1; i <= c_.Rows(); ++i)
         c_.SetCell(i, 1, {});
       outcome = {TCalculation::Failed, nullptr, 0, 0, kNoSolution};
       return nullptr;
     }
+    CutSolutionToKnownDigits(block, condition.InverseMatrix, x);
     auto result = std::make_unique<TRealMatrix>(a.ColCount(), 1);
     for (int i = 0; i < a.ColCount(); ++i) {
       if (!std::isfinite(x[std::size_t(i)]))
@@ -193,8 +200,16 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
     return a.Sum(*b->Scaled(-1));
   case Op::Product:
     return a.Product(*b);
-  case Op::Inverse:
-    return a.Inverse();
+  case Op::Inverse: {
+    RequireKnownDigits(a);
+    TMatrixBlock inverse = BlockOf(*a.Inverse());
+    CutInverseToKnownDigits(BlockOf(a), inverse);
+    auto result = std::make_unique<TRealMatrix>(a.RowCount(), a.ColCount());
+    for (int i = 0; i < a.RowCount(); ++i)
+      for (int j = 0; j < a.ColCount(); ++j)
+        result->SetElement(i, j, inverse[std::size_t(i)][std::size_t(j)]);
+    return result;
+  }
   case Op::Power:
     return a.Powered(PowerN);
   case Op::Scaling:
@@ -203,11 +218,15 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
     TMatrixBlock block = BlockOf(a);
     if (a.RowCount() != a.ColCount())
       throw EMatrixException(kSquareOnly);
+    const TCondition condition = ConditionOf(block);
     const Extended det = ArrayDeterminant(block, 0, a.ColCount() - 1);
     if (!std::isfinite(det))
       throw EMatrixException(kMatrixOverflow);
+    // An exactly singular matrix has the determinant 0; any other keeps the digits its condition leaves.
+    if (det != 0 && (condition.Singular || !DigitsKnown(condition.Determinant, a.ColCount())))
+      throw EMatrixException(kIllConditioned);
     auto result = std::make_unique<TRealMatrix>(1, 1);
-    result->SetElement(0, 0, det);
+    result->SetElement(0, 0, det == 0 ? det : DeterminantToKnownDigits(det, condition.Determinant, a.ColCount()));
     return result;
   }
   case Op::None:
