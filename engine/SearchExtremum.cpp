@@ -201,6 +201,8 @@ Extended SearchExtremum(bool readBounds)
   const Extended width = Spacing(low, up, n);
   Point best{};
   for (int j = 0; j < n; ++j) {
+    if (PumpAndCheckBreak())
+      return 0;
     Point local{};
     if (!FindLocalExtremum(f, j == 0 ? low : PointAt(low, width, j), j == n - 1 ? up : PointAt(low, width, j + 1), local))
       return 0;

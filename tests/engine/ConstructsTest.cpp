@@ -286,6 +286,19 @@ TEST_F(ConstructsTest, BesselKFarBeyondTheRangeIsKnownAtOnceAndALongSumStops)
   EXPECT_EQ(host.questions, 1);
 }
 
+// After many repeats a search samples a million subintervals; the stop button ends it, also where f
+// has no turning point to refine.
+TEST_F(ConstructsTest, StopEndsAFinelySubdividedExtremumSearch)
+{
+  Value("max(0,1,x)");
+  ExtremumSubdivisions = MaxSubdivisions / 2;
+  ExtremumEvaluation = -1;
+  host.pumps = 0;
+  host.pumpsBeforeStop = 5;
+  EXPECT_EQ(Error("max(0,1,x)"), ecUserBreak);
+  EXPECT_EQ(host.questions, 1);
+}
+
 TEST_F(ConstructsTest, QuitRequestStopsWithoutAsking)
 {
   host.quit = true;
