@@ -174,11 +174,30 @@ Texts HilbertTexts(int n)
   return texts;
 }
 
-// The distance of a shown number from a true value, in units of the last digit it shows.
+// The element (i, j) of the inverse of the Hilbert matrix of order n (1-based), from its closed form
+// (-1)^(i+j) (i+j-1) C(n+i-1, n-j) C(n+j-1, n-i) C(i+j-2, i-1)^2.
+long double HilbertInverseElement(int n, int i, int j)
+{
+  const auto binomial = [](int m, int k) {
+    unsigned __int128 value = 1;
+    for (int t = 1; t <= k; ++t)
+      value = value * unsigned(m - k + t) / unsigned(t);
+    return value;
+  };
+  const unsigned __int128 middle = binomial(i + j - 2, i - 1);
+  const unsigned __int128 magnitude =
+      unsigned(i + j - 1) * binomial(n + i - 1, n - j) * binomial(n + j - 1, n - i) * middle * middle;
+  return (i + j) % 2 == 0 ? static_cast<long double>(magnitude) : -static_cast<long double>(magnitude);
+}
+
+// The distance of a shown number from a true value, in units of the last significant digit it shows
+// (the trailing zeros of a whole number are places, not digits).
 double UnitsOfLastDigit(const std::string& text, long double truth)
 {
   const std::size_t end = text.find_first_of("Ee");
-  const std::string mantissa = text.substr(0, end);
+  std::string mantissa = text.substr(0, end);
+  if (mantissa.find('.') == std::string::npos)
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
   int digits = 0;
   for (const char ch : mantissa)
     digits += ch >= '0' && ch <= '9' ? 1 : 0;
@@ -189,7 +208,7 @@ double UnitsOfLastDigit(const std::string& text, long double truth)
 
 // One condition test serves inverse, solution and determinant: from order 14 on none of them has a
 // known digit and all three say so; below, they answer, and the determinant shows only right digits.
-// Determinants of the exact Hilbert matrices: mpmath at 80 digits.
+// Determinants of the exact Hilbert matrices: mpmath at 80 digits; inverses from their closed form.
 TEST_F(MatrixCalculatorTest, HilbertMatricesPassOneConditionTest)
 {
   using Op = TMatrixOperation;
@@ -211,10 +230,21 @@ TEST_F(MatrixCalculatorTest, HilbertMatricesPassOneConditionTest)
     const Texts shown = Run(Op::Determinant, HilbertTexts(n));
     ASSERT_EQ(outcome.Outcome, TCalculation::Done);
     EXPECT_LE(UnitsOfLastDigit(shown[0][0], determinant), 1.0) << shown[0][0];
-    Run(Op::Inverse, HilbertTexts(n));
-    EXPECT_EQ(outcome.Outcome, TCalculation::Done);
-    Run(Op::Solve, HilbertTexts(n), Texts(std::size_t(n), std::vector<std::string>{"1"}));
-    EXPECT_EQ(outcome.Outcome, TCalculation::Done);
+    const Texts inverse = Run(Op::Inverse, HilbertTexts(n));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    const Texts solution = Run(Op::Solve, HilbertTexts(n), Texts(std::size_t(n), std::vector<std::string>{"1"}));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    for (int i = 1; i <= n; ++i) {
+      long double rowSum = 0;
+      for (int j = 1; j <= n; ++j) {
+        const long double element = HilbertInverseElement(n, i, j);
+        rowSum += element;
+        const std::string& text = inverse[std::size_t(i - 1)][std::size_t(j - 1)];
+        EXPECT_LE(UnitsOfLastDigit(text, element), 1.0) << text << " at " << i << ", " << j;
+      }
+      const std::string& text = solution[std::size_t(i - 1)][0];
+      EXPECT_LE(UnitsOfLastDigit(text, rowSum), 1.0) << text << " at " << i;
+    }
   }
 }
 
