@@ -57,68 +57,85 @@ void SetNotFound(const FunctionText& f)
   SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
 }
 
-// The least of g = sign f on [a, b] from c by Brent's search: parabolic steps where they behave,
-// golden sections otherwise, until the bracket is a few units of x's last sure place wide. The
-// value is cut to the digits that the bracket's ends leave; an extremum that the search cannot
-// pin down against the scale of f is not found.
-bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, Point& found)
-{
-  const Extended sign = ExtremumIsMax ? -1 : 1;
-  Extended fa = sign * f.At(a);
-  Extended fb = sign * f.At(b);
-  Extended x = c;
-  Extended fx = sign * f.At(x);
-  if (ErrorFlag)
-    return false;
-  const Extended absoluteTolerance = AbsoluteTolerance * (b - a);
-  Extended w = x, fw = fx, v = x, fv = fx;
-  Extended step = 0, previousStep = 0;
-  for (int i = 0; i < MaxSearchSteps; ++i) {
-    if (PumpAndCheckBreak())
-      return false;
-    const Extended middle = a / 2 + b / 2;
-    const Extended tolerance = RelativeTolerance * std::fabs(x) + absoluteTolerance;
-    if (std::fabs(x - middle) <= 2 * tolerance - (b / 2 - a / 2)) {
-      const Extended error = std::fabs(std::max(fa, fb) - fx);
-      if (!(error <= PinnedLevel * scale))
-        break;
-      found = {x, RoundToKnownDigits(sign * fx, error)};
-      return true;
-    }
-    Extended p = 0, q = 0;
-    if (std::fabs(previousStep) > tolerance) {
-      const Extended r = (x - w) * (fx - fv);
-      q = (x - v) * (fx - fw);
-      p = (x - v) * q - (x - w) * r;
+// The step of Brent's search from the best point: the vertex of the parabola through the three
+// best points where it falls inside the bracket and shrinks faster than the step before last,
+// else a golden section of the larger side.
+struct BrentStep {
+  Extended step = 0;
+  Extended previous = 0;
+
+  void Next(const Point& low, const Point& best, const Point& second, const Point& third, const Point& high,
+            Extended tolerance)
+  {
+    const Extended x = best.x;
+    const Extended middle = low.x / 2 + high.x / 2;
+    Extended p = 0;
+    Extended q = 0;
+    if (std::fabs(previous) > tolerance) {
+      const Extended r = (x - second.x) * (best.value - third.value);
+      q = (x - third.x) * (best.value - second.value);
+      p = (x - third.x) * q - (x - second.x) * r;
       q = 2 * (q - r);
       p = q > 0 ? -p : p;
       q = std::fabs(q);
     }
-    const Extended older = previousStep;
-    if (std::fabs(p) < std::fabs(q * older / 2) && p > q * (a - x) && p < q * (b - x)) {
-      previousStep = step;
+    if (std::fabs(p) < std::fabs(q * previous / 2) && p > q * (low.x - x) && p < q * (high.x - x)) {
+      previous = step;
       step = p / q;
-      if (x + step - a < 2 * tolerance || b - (x + step) < 2 * tolerance)
+      if (x + step - low.x < 2 * tolerance || high.x - (x + step) < 2 * tolerance)
         step = x < middle ? tolerance : -tolerance;
     } else {
-      previousStep = (x < middle ? b : a) - x;
-      step = Golden * previousStep;
+      previous = (x < middle ? high.x : low.x) - x;
+      step = Golden * previous;
     }
-    const Extended u = x + (std::fabs(step) >= tolerance ? step : (step > 0 ? tolerance : -tolerance));
-    const Extended fu = sign * f.At(u);
+  }
+};
+
+// The least of g = sign f on [a, b] from c by Brent's search, until the bracket is a few units of
+// x's last sure place wide. The value is cut to the digits that the bracket's ends leave; an
+// extremum that the search cannot pin down against the scale of f is not found.
+bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, Point& found)
+{
+  const Extended sign = ExtremumIsMax ? -1 : 1;
+  const auto g = [&f, sign](Extended x) { return Point{x, sign * f.At(x)}; };
+  Point low = g(a);
+  Point high = g(b);
+  Point best = g(c);
+  if (ErrorFlag)
+    return false;
+  Point second = best;
+  Point third = best;
+  const Extended absoluteTolerance = AbsoluteTolerance * (b - a);
+  BrentStep step;
+  for (int i = 0; i < MaxSearchSteps; ++i) {
+    if (PumpAndCheckBreak())
+      return false;
+    const Extended tolerance = RelativeTolerance * std::fabs(best.x) + absoluteTolerance;
+    if (std::fabs(best.x - (low.x / 2 + high.x / 2)) <= 2 * tolerance - (high.x / 2 - low.x / 2)) {
+      const Extended error = std::fabs(std::max(low.value, high.value) - best.value);
+      if (!(error <= PinnedLevel * scale))
+        break;
+      found = {best.x, RoundToKnownDigits(sign * best.value, error)};
+      return true;
+    }
+    step.Next(low, best, second, third, high, tolerance);
+    const Extended s = step.step;
+    const Point u = g(best.x + (std::fabs(s) >= tolerance ? s : (s > 0 ? tolerance : -tolerance)));
     if (ErrorFlag)
       return false;
-    if (fu <= fx) {
-      (u < x ? b : a) = x;
-      (u < x ? fb : fa) = fx;
-      v = w, fv = fw, w = x, fw = fx, x = u, fx = fu;
+    if (u.value <= best.value) {
+      (u.x < best.x ? high : low) = best;
+      third = second;
+      second = best;
+      best = u;
     } else {
-      (u < x ? a : b) = u;
-      (u < x ? fa : fb) = fu;
-      if (fu <= fw || w == x)
-        v = w, fv = fw, w = u, fw = fu;
-      else if (fu <= fv || v == x || v == w)
-        v = u, fv = fu;
+      (u.x < best.x ? low : high) = u;
+      if (u.value <= second.value || second.x == best.x) {
+        third = second;
+        second = u;
+      } else if (u.value <= third.value || third.x == best.x || third.x == second.x) {
+        third = u;
+      }
     }
   }
   SetNotFound(f);
