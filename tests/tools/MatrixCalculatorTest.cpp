@@ -82,6 +82,10 @@ TEST_F(MatrixCalculatorTest, OperationsShowTheirResults)
        {{"4", "-6", "4", "-1"}, {"-6", "14", "-11", "3"}, {"4", "-11", "10", "-3"}, {"-1", "3", "-3", "1"}}},
       {"determinant", Op::Determinant, {{"6", "1", "1"}, {"4", "-2", "5"}, {"2", "8", "7"}}, {}, {{"-306"}}},
       {"determinant past 2^-63", Op::Determinant, {{"1", "1E20"}, {"1E-20", "3"}}, {}, {{"2"}}},
+      // Its pivots fall below the rounding of the largest element, yet every digit of the inverse and
+      // of the solution is known.
+      {"inverse past 2^-63", Op::Inverse, {{"1", "1E20"}, {"1E-20", "3"}}, {}, {{"1.5", "-5E19"}, {"-5E-21", "0.5"}}},
+      {"solve past 2^-63", Op::Solve, {{"1", "1E20"}, {"1E-20", "3"}}, {{"1"}, {"1"}}, {{"-5E19"}, {"0.5"}}},
       {"solve", Op::Solve, {{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}}, {{"8"}, {"-11"}, {"-3"}},
        {{"2"}, {"3"}, {"-1"}}},
       {"power", Op::Power, {{"1", "1"}, {"1", "0"}}, {}, {{"89", "55"}, {"55", "34"}}},

@@ -11,15 +11,19 @@ namespace {
 
 constexpr Extended UnitRoundoff = 0x1p-64L;
 
-// Rounding in an elimination of order n: n units of the last place for each relative condition.
-Extended ErrorPerCondition(int n)
-{
-  return n * UnitRoundoff;
-}
-
 std::size_t At(int i)
 {
   return static_cast<std::size_t>(i);
+}
+
+int SizeOf(const TMatrixBlock& block)
+{
+  return static_cast<int>(block.size());
+}
+
+int ColumnsOf(const TMatrixBlock& block)
+{
+  return block.empty() ? 0 : static_cast<int>(block[0].size());
 }
 
 // The inverse of the n by n matrix by LU factors with partial pivoting; false at an exactly zero pivot.
@@ -64,85 +68,79 @@ bool InverseByFactors(TMatrixBlock lu, int n, TMatrixBlock& inverse)
   return true;
 }
 
-}  // namespace
-
-Extended InverseCondition(const TMatrixBlock& a, const TMatrixBlock& x)
+// x y, or |x| |y| when magnitudes is set.
+TMatrixBlock Product(const TMatrixBlock& x, const TMatrixBlock& y, bool magnitudes)
 {
-  const int n = static_cast<int>(x.size());
-  TVectorBlock rowSums(At(n), 0);
-  for (int k = 0; k < n; ++k)
-    for (int j = 0; j < n; ++j)
-      rowSums[At(k)] += std::fabs(a[At(k)][At(j)]);
-  Extended condition = 0;
-  for (int i = 0; i < n; ++i) {
-    Extended sum = 0;
-    for (int k = 0; k < n; ++k)
-      sum += std::fabs(x[At(i)][At(k)]) * rowSums[At(k)];
-    if (!(sum <= condition))
-      condition = sum;  // a NaN or infinite sum stays
-  }
-  return condition;
+  const int n = SizeOf(x);
+  const int inner = SizeOf(y);
+  const int m = ColumnsOf(y);
+  TMatrixBlock product(At(n), TVectorBlock(At(m), 0));
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < inner; ++k) {
+      const Extended xik = magnitudes ? std::fabs(x[At(i)][At(k)]) : x[At(i)][At(k)];
+      for (int j = 0; j < m; ++j)
+        product[At(i)][At(j)] += xik * (magnitudes ? std::fabs(y[At(k)][At(j)]) : y[At(k)][At(j)]);
+    }
+  return product;
 }
+
+Extended LargestMagnitude(const TMatrixBlock& block)
+{
+  Extended largest = 0;
+  for (const TVectorBlock& row : block)
+    for (const Extended v : row)
+      if (!(std::fabs(v) <= largest))
+        largest = std::fabs(v);  // a NaN stays
+  return largest;
+}
+
+}  // namespace
 
 TCondition ConditionOf(const TMatrixBlock& a)
 {
-  const int n = static_cast<int>(a.size());
+  const int n = SizeOf(a);
   TCondition condition;
-  TMatrixBlock x;
-  if (!InverseByFactors(a, n, x)) {
+  if (!InverseByFactors(a, n, condition.Inverse)) {
     condition.Singular = true;
     return condition;
   }
-  condition.Inverse = InverseCondition(a, x);
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
-      condition.Determinant += std::fabs(a[At(i)][At(j)] * x[At(j)][At(i)]);
-  condition.InverseMatrix = std::move(x);
+      condition.Determinant += std::fabs(a[At(i)][At(j)] * condition.Inverse[At(j)][At(i)]);
   return condition;
 }
 
-bool DigitsKnown(Extended condition, int n)
+TMatrixBlock ProductOf(const TMatrixBlock& x, const TMatrixBlock& y)
 {
-  return ErrorPerCondition(n) * condition < 0.5L;
+  return Product(x, y, false);
 }
 
-void CutInverseToKnownDigits(const TMatrixBlock& a, TMatrixBlock& x)
+TMatrixBlock ResultBounds(const TMatrixBlock& a, const TMatrixBlock& x, const TMatrixBlock& y)
 {
-  const int n = static_cast<int>(x.size());
-  // |x| |a| first, then times |x|.
-  TMatrixBlock xa(At(n), TVectorBlock(At(n), 0));
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < n; ++k)
-      for (int j = 0; j < n; ++j)
-        xa[At(i)][At(j)] += std::fabs(x[At(i)][At(k)] * a[At(k)][At(j)]);
-  TMatrixBlock bounds(At(n), TVectorBlock(At(n), 0));
-  for (int i = 0; i < n; ++i)
-    for (int k = 0; k < n; ++k)
-      for (int j = 0; j < n; ++j)
-        bounds[At(i)][At(j)] += xa[At(i)][At(k)] * std::fabs(x[At(k)][At(j)]);
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j)
-      x[At(i)][At(j)] = engine::RoundToKnownDigits(x[At(i)][At(j)], ErrorPerCondition(n) * bounds[At(i)][At(j)]);
+  TMatrixBlock bounds = Product(x, Product(a, y, true), true);
+  const Extended perRounding = SizeOf(a) * UnitRoundoff;
+  for (TVectorBlock& row : bounds)
+    for (Extended& bound : row)
+      bound *= perRounding;
+  return bounds;
 }
 
-void CutSolutionToKnownDigits(const TMatrixBlock& a, const TMatrixBlock& x, TVectorBlock& y)
+Extended DeterminantBound(Extended d, const TCondition& condition, int n)
 {
-  const int n = static_cast<int>(y.size());
-  TVectorBlock ay(At(n), 0);
-  for (int k = 0; k < n; ++k)
-    for (int j = 0; j < n; ++j)
-      ay[At(k)] += std::fabs(a[At(k)][At(j)] * y[At(j)]);
-  for (int i = 0; i < n; ++i) {
-    Extended bound = 0;
-    for (int k = 0; k < n; ++k)
-      bound += std::fabs(x[At(i)][At(k)]) * ay[At(k)];
-    y[At(i)] = engine::RoundToKnownDigits(y[At(i)], ErrorPerCondition(n) * bound);
-  }
+  return n * UnitRoundoff * condition.Determinant * std::fabs(d);
 }
 
-Extended DeterminantToKnownDigits(Extended determinant, Extended condition, int n)
+bool DigitsKnown(const TMatrixBlock& result, const TMatrixBlock& bounds)
 {
-  return engine::RoundToKnownDigits(determinant, ErrorPerCondition(n) * condition * std::fabs(determinant));
+  const Extended bound = LargestMagnitude(bounds);
+  return bound == 0 || bound < LargestMagnitude(result) / 2;
+}
+
+void CutToKnownDigits(TMatrixBlock& result, const TMatrixBlock& bounds)
+{
+  for (std::size_t i = 0; i < result.size(); ++i)
+    for (std::size_t j = 0; j < result[i].size(); ++j)
+      result[i][j] = engine::RoundToKnownDigits(result[i][j], bounds[i][j]);
 }
 
 }  // namespace tools

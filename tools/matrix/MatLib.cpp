@@ -295,7 +295,8 @@ std::unique_ptr<TMatrix> TMatrix::Inverse() const
   if (work->InvertWithDeterminant(*inverse) == 0)
     throw EMatrixException(kCouldNotInverse);
   RequireFinite(inverse->Elements());
-  if (!DigitsKnown(InverseCondition(BlockOf(*this), BlockOf(*inverse)), rowCount_))
+  const TMatrixBlock x = BlockOf(*inverse);
+  if (!DigitsKnown(x, ResultBounds(BlockOf(*this), x, x)))
     throw EMatrixException(kIllConditioned);
   return inverse;
 }
