@@ -136,6 +136,16 @@ bool DigitsKnown(const TMatrixBlock& result, const TMatrixBlock& bounds)
   return bound == 0 || bound < LargestMagnitude(result) / 2;
 }
 
+bool InverseDigitsKnown(const TMatrixBlock& a, const TMatrixBlock& x)
+{
+  const int n = SizeOf(a);
+  TMatrixBlock ones(At(n), TVectorBlock{1});
+  const Extended skeel = LargestMagnitude(Product(x, Product(a, ones, true), true));
+  if (n * UnitRoundoff * skeel < 0.5L)
+    return true;
+  return DigitsKnown(x, ResultBounds(a, x, x));
+}
+
 void CutToKnownDigits(TMatrixBlock& result, const TMatrixBlock& bounds)
 {
   for (std::size_t i = 0; i < result.size(); ++i)

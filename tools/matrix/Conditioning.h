@@ -29,6 +29,10 @@ Extended DeterminantBound(Extended d, const TCondition& condition, int n);
 // The test: the largest bound is below half the largest magnitude of the result, so that its leading
 // digit is known.
 bool DigitsKnown(const TMatrixBlock& result, const TMatrixBlock& bounds);
+// The test for an inverse x of a: first by Skeel's condition || |x| |a| ||, which bounds every element's
+// bound by the largest element at the cost of a product with a vector; by the bounds themselves only
+// where that does not suffice.
+bool InverseDigitsKnown(const TMatrixBlock& a, const TMatrixBlock& x);
 // Each element cut to the digits its bound leaves.
 void CutToKnownDigits(TMatrixBlock& result, const TMatrixBlock& bounds);
 

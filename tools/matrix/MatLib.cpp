@@ -295,8 +295,7 @@ std::unique_ptr<TMatrix> TMatrix::Inverse() const
   if (work->InvertWithDeterminant(*inverse) == 0)
     throw EMatrixException(kCouldNotInverse);
   RequireFinite(inverse->Elements());
-  const TMatrixBlock x = BlockOf(*inverse);
-  if (!DigitsKnown(x, ResultBounds(BlockOf(*this), x, x)))
+  if (!InverseDigitsKnown(BlockOf(*this), BlockOf(*inverse)))
     throw EMatrixException(kIllConditioned);
   return inverse;
 }
