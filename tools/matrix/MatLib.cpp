@@ -292,11 +292,24 @@ std::unique_ptr<TMatrix> TMatrix::Inverse() const
   std::unique_ptr<TMatrix> inverse = NewMatrix();
   inverse->SetSize(rowCount_, colCount_);
   inverse->SetDiagonal(1);
-  if (work->InvertWithDeterminant(*inverse) == 0)
+  const TMatrixBlock a = BlockOf(*this);
+  if (work->InvertWithDeterminant(*inverse) != 0) {
+    RequireFinite(inverse->Elements());
+    if (!InverseDigitsKnown(a, BlockOf(*inverse)))
+      throw EMatrixException(kIllConditioned);
+    return inverse;
+  }
+  // A pivot below the rounding of the largest element: singular only where elimination without that
+  // bound meets an exact 0; else the same condition test decides.
+  const TCondition condition = ConditionOf(a);
+  if (condition.Singular)
     throw EMatrixException(kCouldNotInverse);
-  RequireFinite(inverse->Elements());
-  if (!InverseDigitsKnown(BlockOf(*this), BlockOf(*inverse)))
+  if (!InverseDigitsKnown(a, condition.Inverse))
     throw EMatrixException(kIllConditioned);
+  for (int i = 0; i < rowCount_; ++i)
+    for (int j = 0; j < colCount_; ++j)
+      inverse->SetElement(i, j, condition.Inverse[std::size_t(i)][std::size_t(j)]);
+  RequireFinite(inverse->Elements());
   return inverse;
 }
 

@@ -70,6 +70,7 @@ public:
 
   // New matrices; this one stays as it is.
   std::unique_ptr<TMatrix> Copy() const;
+  // "Could not inverse this matrix" when singular, kIllConditioned when no digit of it is known.
   std::unique_ptr<TMatrix> Inverse() const;
   std::unique_ptr<TMatrix> Product(const TMatrix& b) const;
   std::unique_ptr<TMatrix> Sum(const TMatrix& b) const;

@@ -224,13 +224,8 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
   case Op::Product:
     return a.Product(*b);
   case Op::Inverse: {
-    const TCondition condition = SquareCondition(a);
-    if (condition.Singular)
-      throw EMatrixException(kCouldNotInverse);
-    const TMatrixBlock bounds = ResultBounds(BlockOf(a), condition.Inverse, condition.Inverse);
-    RequireKnownDigits(condition.Inverse, bounds);
-    TMatrixBlock inverse = condition.Inverse;
-    CutToKnownDigits(inverse, bounds);
+    TMatrixBlock inverse = BlockOf(*a.Inverse());
+    CutToKnownDigits(inverse, ResultBounds(BlockOf(a), inverse, inverse));
     return MatrixOf(inverse);
   }
   case Op::Power:
