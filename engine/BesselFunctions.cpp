@@ -22,6 +22,7 @@
 #include "engine/MathError.h"
 #include "engine/PreciseKernels.h"
 #include "engine/FunctionAccuracy.h"
+#include "engine/UserBreak.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,6 +37,8 @@ constexpr Extended DoubleEpsilon = 1E-37L;  // rounding of a double-Extended ste
 constexpr Extended SingleEpsilon = 1.1E-19L;
 constexpr Extended InvPi = 0.3183098861837906715381748L;
 constexpr int MaxTerms = 100000;
+// Beyond this argument K of an order below LargeBesselOrder is below e^-99990.
+constexpr Extended KUnderflowArgument = 1E5L;
 
 // An approximation with its estimated relative error.
 struct Estimate {
@@ -436,6 +439,10 @@ Extended BesselK(Extended n, Extended t)
     return huge;
   if (n >= LargeBesselOrder)
     return KFromLogarithm(LnBesselKLargeOrder(n, t));
+  // With e^(-t cosh u) <= e^(-t (1 + u^2 / 2)) and cosh(n u) <= e^(n u),
+  // K <= e^(-t + n^2 / (2 t)) sqrt(2 pi / t): far below the range from here on.
+  if (t >= KUnderflowArgument)
+    return MathError(ecUnderflow);
   // K = integral over u >= 0 of e^(L(u)), L = -t cosh u + ln cosh(n u); the peak of -t cosh u + n u
   // lies at sinh u = n / t, its width is 1 / sqrt(t cosh u).
   const auto logIntegrand = [n, t](Extended u) {
@@ -454,6 +461,8 @@ Extended BesselK(Extended n, Extended t)
     sum += std::exp(l);
     if (u > peak && l < -100)
       break;
+    if (k % 4096 == 0 && PumpAndCheckBreak())
+      return 0;
   }
   return KFromLogarithm(top + std::log(h * sum));
 }

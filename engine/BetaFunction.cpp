@@ -3,6 +3,7 @@
 // where the large terms are taken apart exactly (ln(b/c) as ln(1 + a/b)).
 #include "engine/GammaFunctions.h"
 
+#include "engine/AngleReduction.h"
 #include "engine/ElementaryFunctions.h"
 #include "engine/EngineState.h"
 #include "engine/MathConstants.h"
@@ -48,6 +49,45 @@ Extended LnGammaRatio(Extended a, Extended b)
   return -(b - 0.5L) * std::log1p(a / b) - a * std::log(c) + a + StirlingCorrection(b) - StirlingCorrection(c);
 }
 
+// a + b as whole + delta, whole an integer and |delta| <= 1/2: delta carries the distance to whole
+// that the rounded sum would lose near a pole of gamma.
+struct SplitSum {
+  Extended whole;
+  Extended delta;
+};
+
+SplitSum SplitOfSum(Extended a, Extended b)
+{
+  const Extended wholeA = std::nearbyint(a);
+  const Extended wholeB = std::nearbyint(b);
+  SplitSum sum{wholeA + wholeB, (a - wholeA) + (b - wholeB)};  // the parts of a and b are exact
+  if (std::fabs(sum.delta) > 0.5L) {
+    const Extended step = sum.delta > 0 ? 1 : -1;
+    sum.whole += step;
+    sum.delta -= step;
+  }
+  return sum;
+}
+
+bool IsPole(const SplitSum& c)
+{
+  return c.whole <= 0 && c.delta == 0;
+}
+
+// ln |gamma(c)| and its sign for c = whole + delta with whole <= 0, by reflection on the exact
+// distance to the pole: |gamma(c)| = pi / (|sin(pi delta)| gamma(1 - c)).
+Extended LnGammaNearPole(const SplitSum& c, Extended& sign)
+{
+  if (IsPole(c))
+    return MathError(ecSingularity);
+  const bool odd = std::fmod(c.whole, 2) != 0;
+  sign = (c.delta > 0) != odd ? 1 : -1;
+  const Extended lnReflected = LnGammaAbs((1 - c.whole) - c.delta);
+  if (ErrorCode != 0)
+    return lnReflected;
+  return LnPi - std::log(std::fabs(SinPi(c.delta))) - lnReflected;
+}
+
 }  // namespace
 
 Extended BetaFunction(Extended a, Extended b)
@@ -55,8 +95,9 @@ Extended BetaFunction(Extended a, Extended b)
   ErrorCode = 0;
   if (std::isnan(a) || std::isnan(b))
     return MathError(ecArgumentError);
+  const SplitSum sum = SplitOfSum(a, b);
   // 1/gamma(a+b) vanishes at a pole of gamma(a+b) while gamma(a) and gamma(b) stay finite.
-  if (IsPole(a + b) && !IsPole(a) && !IsPole(b))
+  if (IsPole(sum) && !IsPole(a) && !IsPole(b))
     return 0;
   if (a > b)
     std::swap(a, b);
@@ -68,10 +109,13 @@ Extended BetaFunction(Extended a, Extended b)
       return SgnGamma(a) * MaxResultValue;
     return SgnGamma(a) * GuardedExp(lnGammaA + LnGammaRatio(a, b));
   }
-  const Extended sign = SgnGamma(a) * SgnGamma(b) * SgnGamma(a + b);
-  const Extended lnGammaSum = LnGammaAbs(a + b);
+  Extended signOfSum = 1;
+  const Extended lnGammaSum = sum.whole <= 0 ? LnGammaNearPole(sum, signOfSum) : LnGammaAbs(a + b);
+  if (sum.whole > 0)
+    signOfSum = SgnGamma(a + b);
   if (ErrorCode != 0)
     return 0;
+  const Extended sign = SgnGamma(a) * SgnGamma(b) * signOfSum;
   // Each failure returns at once, so that a later call does not clear the recorded code.
   const Extended lnGammaB = LnGammaAbs(b);
   if (ErrorCode != 0)

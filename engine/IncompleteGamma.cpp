@@ -5,6 +5,7 @@
 #include "engine/FiniteResult.h"
 #include "engine/GammaFunctions.h"
 #include "engine/IncompleteGammaLarge.h"
+#include "engine/LnGammaSeries.h"
 #include "engine/MathConstants.h"
 #include "engine/MathError.h"
 
@@ -99,6 +100,27 @@ bool LargeParameterRatio(Extended a, Extended x, bool upper, Extended& value)
   return true;
 }
 
+// Q(a, x) for a small shape a <= NearOneOrTwo and x < a + 1, where P is close to 1 and 1 - P would
+// keep only the digits of Q above P's rounding. With u = x^a / gamma(1 + a):
+// Q = (1 - u) - u a sum_k>=1 (-x)^k / (k! (a + k)), 1 - u as -expm1 of its logarithm.
+Extended SmallShapeUpperRatio(Extended a, Extended x)
+{
+  const Extended lnX = GuardedLn(x);
+  if (ErrorCode != 0)
+    return lnX;
+  const Extended lnU = a * lnX - LnGammaOnePlus(a);
+  Extended sum = 0;
+  Extended term = 1;
+  for (int k = 1; k < MaxIterations; ++k) {
+    term *= -x / k;
+    const Extended part = term / (a + k);
+    sum += part;
+    if (std::fabs(part) <= Eps * std::fabs(sum))
+      return FiniteResult(-std::expm1(lnU) - std::exp(lnU) * a * sum);
+  }
+  return MathError(ecArgumentError);
+}
+
 }  // namespace
 
 Extended UpperGammaContinuedFraction(Extended a, Extended x)
@@ -161,6 +183,8 @@ Extended JGamma(Extended a, Extended x)
     return large;
   if (x >= a + 1)
     return GammaTail(a, x, TailMethod::Fraction, TailUse::Direct);
+  if (a <= NearOneOrTwo)
+    return SmallShapeUpperRatio(a, x);
   return GammaTail(a, x, TailMethod::Series, TailUse::Complement);
 }
 

@@ -105,10 +105,10 @@ int EngineeringShift(const std::string& text)
 std::string WithDigitsForEngineering(Extended x, int w, std::string text)
 {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const int missing = EngineeringShift(text) + 2 - SignificantDigits(w);
-    if (missing <= 0)
+    const int needed = EngineeringShift(text) + 2;
+    if (SignificantDigits(w) >= needed)
       break;
-    w += missing;
+    w = needed + 8;  // the width with exactly that many digits (the count never drops below 2)
     text = SciText(x, w);  // more digits may round to another exponent: checked again
   }
   return text;

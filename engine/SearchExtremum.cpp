@@ -1,13 +1,15 @@
 // min(Low, Up, f(x)) and max(Low, Up, f(x)): the absolute extremum of f over an interval, from
-// turning points of 40 samples per subinterval refined by parabolic search.
+// turning points of 40 samples per subinterval refined by Brent's search.
 #include "engine/Constructs.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionText.h"
+#include "engine/KnownDigits.h"
 #include "engine/UserBreak.h"
 #include "engine/Variables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +18,15 @@ namespace engine {
 namespace {
 
 constexpr int Samples = 40;
-constexpr int MaxParabolicSteps = 500;
+constexpr int MaxSearchSteps = 500;
+// The search ends when the bracket is about this part of |x| wide (the square root of the unit
+// roundoff: f is flat to the last place there), or this part of the starting bracket near x = 0.
+constexpr Extended RelativeTolerance = 2.3283064365386962891E-10L;  // 2^-32
+constexpr Extended AbsoluteTolerance = 1E-18L;
+constexpr Extended Golden = 0.38196601125010515180L;  // (3 - sqrt 5) / 2
+// An extremum whose value varies more than this part of f's scale over the final bracket is lost
+// in the oscillation of f: not found.
+constexpr Extended PinnedLevel = 1E-6L;
 
 struct Point {
   Extended x;
@@ -47,49 +57,85 @@ void SetNotFound(const FunctionText& f)
   SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
 }
 
-// The extremum near c, from the bracket d < c < b. Values are negated for a maximum.
-bool ParabolicSearch(FunctionText& f, Extended d, Extended c, Extended b, Point& found)
+// The step of Brent's search from the best point: the vertex of the parabola through the three
+// best points where it falls inside the bracket and shrinks faster than the step before last,
+// else a golden section of the larger side.
+struct BrentStep {
+  Extended step = 0;
+  Extended previous = 0;
+
+  void Next(const Point& low, const Point& best, const Point& second, const Point& third, const Point& high,
+            Extended tolerance)
+  {
+    const Extended x = best.x;
+    const Extended middle = low.x / 2 + high.x / 2;
+    Extended p = 0;
+    Extended q = 0;
+    if (std::fabs(previous) > tolerance) {
+      const Extended r = (x - second.x) * (best.value - third.value);
+      q = (x - third.x) * (best.value - second.value);
+      p = (x - third.x) * q - (x - second.x) * r;
+      q = 2 * (q - r);
+      p = q > 0 ? -p : p;
+      q = std::fabs(q);
+    }
+    if (std::fabs(p) < std::fabs(q * previous / 2) && p > q * (low.x - x) && p < q * (high.x - x)) {
+      previous = step;
+      step = p / q;
+      if (x + step - low.x < 2 * tolerance || high.x - (x + step) < 2 * tolerance)
+        step = x < middle ? tolerance : -tolerance;
+    } else {
+      previous = (x < middle ? high.x : low.x) - x;
+      step = Golden * previous;
+    }
+  }
+};
+
+// The least of g = sign f on [a, b] from c by Brent's search, until the bracket is a few units of
+// x's last sure place wide. The value is cut to the digits that the bracket's ends leave; an
+// extremum that the search cannot pin down against the scale of f is not found.
+bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, Point& found)
 {
   const Extended sign = ExtremumIsMax ? -1 : 1;
-  Extended m = sign * f.At(d);
-  Extended l = sign * f.At(c);
-  Extended h = sign * f.At(b);
+  const auto g = [&f, sign](Extended x) { return Point{x, sign * f.At(x)}; };
+  Point low = g(a);
+  Point high = g(b);
+  Point best = g(c);
   if (ErrorFlag)
     return false;
-  for (int i = 0; i < MaxParabolicSteps; ++i) {
+  Point second = best;
+  Point third = best;
+  const Extended absoluteTolerance = AbsoluteTolerance * (b - a);
+  BrentStep step;
+  for (int i = 0; i < MaxSearchSteps; ++i) {
     if (PumpAndCheckBreak())
       return false;
-    const Extended o = (h - m) * (c - d);
-    const Extended r = o - (b - d) * (l - m);
-    const Extended t = 0.4L * d + 0.6L * b;
-    Extended u = r == 0 ? t : d - ((b - d) * (b - d) * (l - m) - (c - d) * o) / (2 * r);
-    // Over a very wide bracket the parabola's terms overflow.
-    if (!std::isfinite(u) || std::fabs(u - (b / 2 + d / 2)) < 0.001L * (b - d))
-      u = t;
-    const Extended y = sign * f.At(u);
-    if (ErrorFlag)
-      return false;
-    if (std::fabs(y - l) < 1e-6L * std::fabs(l) + 1e-20L) {
-      found = {u, sign * y};
+    const Extended tolerance = RelativeTolerance * std::fabs(best.x) + absoluteTolerance;
+    if (std::fabs(best.x - (low.x / 2 + high.x / 2)) <= 2 * tolerance - (high.x / 2 - low.x / 2)) {
+      const Extended error = std::fabs(std::max(low.value, high.value) - best.value);
+      if (!(error <= PinnedLevel * scale))
+        break;
+      found = {best.x, RoundToKnownDigits(sign * best.value, error)};
       return true;
     }
-    if (u < c && y < l) {
-      b = c;
-      h = l;
-      c = u;
-      l = y;
-      m = y;
-    } else if (u < c) {
-      d = u;
-      m = y;
-    } else if (y < l) {
-      d = c;
-      m = l;
-      c = u;
-      l = y;
+    step.Next(low, best, second, third, high, tolerance);
+    const Extended s = step.step;
+    const Point u = g(best.x + (std::fabs(s) >= tolerance ? s : (s > 0 ? tolerance : -tolerance)));
+    if (ErrorFlag)
+      return false;
+    if (u.value <= best.value) {
+      (u.x < best.x ? high : low) = best;
+      third = second;
+      second = best;
+      best = u;
     } else {
-      b = u;
-      h = y;
+      (u.x < best.x ? low : high) = u;
+      if (u.value <= second.value || second.x == best.x) {
+        third = second;
+        second = u;
+      } else if (u.value <= third.value || third.x == best.x || third.x == second.x) {
+        third = u;
+      }
     }
   }
   SetNotFound(f);
@@ -107,6 +153,9 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, Point& best)
     if (ErrorFlag)
       return false;
   }
+  Extended scale = 0;
+  for (const Extended value : values)
+    scale = std::max(scale, std::fabs(value));
   std::vector<int> turning;
   for (int k = 1; k < Samples; ++k)
     if ((values[k] > values[k - 1]) != (values[k + 1] > values[k]))
@@ -121,7 +170,7 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, Point& best)
   for (std::size_t i = firstIsCandidate ? 0 : 1; i < turning.size(); i += 2) {
     const Extended p = PointAt(lo, step, turning[i]);
     Point refined{};
-    if (!ParabolicSearch(f, p - step, p, p + step, refined))
+    if (!BrentSearch(f, p - step, p, p + step, scale, refined))
       return false;
     if (Better(refined.value, best.value))
       best = refined;
@@ -169,6 +218,8 @@ Extended SearchExtremum(bool readBounds)
   const Extended width = Spacing(low, up, n);
   Point best{};
   for (int j = 0; j < n; ++j) {
+    if (PumpAndCheckBreak())
+      return 0;
     Point local{};
     if (!FindLocalExtremum(f, j == 0 ? low : PointAt(low, width, j), j == n - 1 ? up : PointAt(low, width, j + 1), local))
       return 0;

@@ -134,6 +134,24 @@ TEST_F(ConstructsTest, Extremum)
   EXPECT_EQ(ExtremumSubdivisions, 4);
 }
 
+// The extremum's value is refined to the last places, not left where the value first stops changing
+// in its sixth digit. References: mpmath at 40 digits.
+TEST_F(ConstructsTest, ExtremumValueToTheLastPlaces)
+{
+  const std::pair<const char*, Extended> cases[] = {
+      {"max(0,3,x*exp(-x))", 0.36787944117144232159552377016146087L},
+      {"min(-1,1,1E-20*x^2+1E-20)", 1E-20L},
+      {"min(0,2*pi,sin(x))", -1},
+      {"max(0,5,x^2*exp(-x))", 0.54134113294645076757599797988993761L},
+      {"min(1,8,sin(x)/x)", -0.21723362821122165740827932556247073L},
+      {"max(-1,1,1-abs(x-0.3))", 1},
+  };
+  for (const auto& [text, expected] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_NEAR(static_cast<double>(Value(text) / expected - 1), 0, 2E-18);
+  }
+}
+
 TEST_F(ConstructsTest, ExtremumOverAnIntervalWiderThanTheRange)
 {
   // The width of the interval overflows; the samples and the result must not.
@@ -142,6 +160,8 @@ TEST_F(ConstructsTest, ExtremumOverAnIntervalWiderThanTheRange)
       {"min(-1E4932,1E4932,x)", -1E4932L},
       {"max(1E4932,-1E4932,x)", 1E4932L},
       {"max(-6E4931,6E4931,-x)", 6E4931L},
+      // The least value, 0 at x = 1, is known to the places the interval's width leaves.
+      {"min(-1E2000,1E2000,abs(x-1))", 0},
   };
   for (const auto& [text, expected] : values) {
     SCOPED_TRACE(text);
@@ -149,10 +169,7 @@ TEST_F(ConstructsTest, ExtremumOverAnIntervalWiderThanTheRange)
   }
   // Where no value can be found, an error, never a NaN.
   EXPECT_EQ(Error("max(-1E3000,1E3000,-x^2)"), ecOverflow);
-  for (const char* text : {"max(-1E4932,1E4932,sin(x))", "min(-1E2000,1E2000,abs(x-1))"}) {
-    SCOPED_TRACE(text);
-    EXPECT_EQ(Error(text), ecExtremumNotFound);
-  }
+  EXPECT_EQ(Error("max(-1E4932,1E4932,sin(x))"), ecExtremumNotFound);
 }
 
 TEST_F(ConstructsTest, OtherVariablesAreRecordedOnce)
@@ -250,6 +267,35 @@ TEST_F(ConstructsTest, StopEndsALongIntegral)
   host.pumpsBeforeStop = 50;
   EXPECT_EQ(Error("integral(0,1,sin(1/x))"), ecUserBreak);
   EXPECT_EQ(host.pumps, 50);
+  EXPECT_EQ(host.questions, 1);
+}
+
+// K at a huge argument is known to be below the range without summing the integral; a long sum of
+// K (a tiny argument, a high order) stops at the stop button.
+TEST_F(ConstructsTest, BesselKFarBeyondTheRangeIsKnownAtOnceAndALongSumStops)
+{
+  for (const char* text : {"Kn(2,1E300)", "Kn(0,1E4000)", "Kn(999,1E5)"}) {
+    SCOPED_TRACE(text);
+    host.pumps = 0;
+    EXPECT_EQ(Error(text), ecUnderflow);
+    EXPECT_LE(host.pumps, 1);
+  }
+  host.pumps = 0;
+  host.pumpsBeforeStop = 3;
+  EXPECT_EQ(Error("Kn(999,1E-300)"), ecUserBreak);
+  EXPECT_EQ(host.questions, 1);
+}
+
+// After many repeats a search samples a million subintervals; the stop button ends it, also where f
+// has no turning point to refine.
+TEST_F(ConstructsTest, StopEndsAFinelySubdividedExtremumSearch)
+{
+  Value("max(0,1,x)");
+  ExtremumSubdivisions = MaxSubdivisions / 2;
+  ExtremumEvaluation = -1;
+  host.pumps = 0;
+  host.pumpsBeforeStop = 5;
+  EXPECT_EQ(Error("max(0,1,x)"), ecUserBreak);
   EXPECT_EQ(host.questions, 1);
 }
 

@@ -166,6 +166,32 @@ TEST_F(GammaFunctionsTest, BetaFunctionValues)
   }
 }
 
+// Where a + b lies near a pole of gamma, its distance to the pole is taken from a and b exactly; the
+// rounded sum would keep only 7 or 8 digits of it. References: mpmath at 50 digits on the
+// arguments as rounded to 64-bit mantissas.
+TEST_F(GammaFunctionsTest, BetaFunctionWithTheSumNearAPole)
+{
+  struct Case {
+    Extended a;
+    Extended b;
+    Extended expected;
+  };
+  const Case cases[] = {
+      {-10.99999999999366027L, -16.9999999999999982L, 1.1929227275355138484895E+22L},
+      {-2.99999999999995967809L, -5.99999999997419373879L, 2086489544452076.387616638L},
+      {0.25L, -3.2500000000001L, 1.1665425786067949215252E-12L},
+      {-0.5000000000003L, -0.4999999999999L, 2.513273908462186181557578E-12L},
+      {7.5L, -7.4999999999999999L, 4.196341786666636371167889E-17L},
+      {-1.0000000001L, 0.5L, -4999999998.101823368907781L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(c.a) << ", " << static_cast<double>(c.b));
+    ClearError();
+    ExpectRelative(BetaFunction(c.a, c.b), c.expected, 1e-17L);
+    ExpectNoError();
+  }
+}
+
 TEST_F(GammaFunctionsTest, BetaFunctionVanishesAtAPoleOfGammaOfTheSumAlone)
 {
   const std::pair<Extended, Extended> cases[] = {{0.5L, -0.5L}, {0.5L, -2.5L}, {-1.5L, -0.5L}, {-0.25L, -1.75L}, {1E-10L, -1E-10L}};

@@ -43,6 +43,33 @@ TEST_F(IncompleteGammaTest, MatchesKnownValues)
   }
 }
 
+// A small shape leaves P close to 1 below a + 1: Q is summed on its own, not as 1 - P, which kept
+// only the digits of Q above P's rounding. References: mpmath at 50 digits on the arguments as
+// rounded to 64-bit mantissas.
+TEST_F(IncompleteGammaTest, SmallShapeComplementKeepsItsDigits)
+{
+  struct Case {
+    Extended a;
+    Extended x;
+    Extended q;
+  };
+  const Case cases[] = {
+      {2.7101106702656081663E-10L, 0.022669127668506769834L, 8.759286170877687832576252E-10L},
+      {1E-5L, 0.5L, 0.000005597765285422659755499956L},
+      {0.1L, 1E-3L, 0.4732314316075548703218799L},
+      {1E-15L, 1, 2.19383934395520498150916E-16L},
+      {0.15L, 1.1L, 0.03235735516684256101135346L},
+      {1E-300L, 1E-10L, 2.244863526513892397877356E-299L},
+      {0.01L, 1E-200L, 0.9899429347149961494031453L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(c.a) << ", " << static_cast<double>(c.x));
+    ClearError();
+    ExpectRelative(JGamma(c.a, c.x), c.q, 2e-18L);
+    ExpectNoError();
+  }
+}
+
 TEST_F(IncompleteGammaTest, ShapeOneIsTheExponentialDistribution)
 {
   for (const Extended x : {0.125L, 1.0L, 1.5L, 2.0L, 10.0L, 40.0L}) {

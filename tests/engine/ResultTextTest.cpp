@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <utility>
 
@@ -75,6 +78,55 @@ TEST_F(ResultTextTest, SexagesimalLimit)
   EXPECT_EQ(ErrorCode, ecChangeNotation);
   EXPECT_EQ(ErrorPos, 4);
   EXPECT_EQ(LastResult, 0);
+}
+
+// The digits of an engineering text are the value's own, rounded: never a zero put in to fill a place.
+// Expected texts: mpmath at 40 digits, rounded to the digits shown.
+TEST_F(ResultTextTest, EngineeringAtFewDigitsShowsOnlyTheValuesDigits)
+{
+  struct EngCase {
+    int digits;
+    Extended value;
+    const char* text;
+  };
+  const EngCase cases[] = {
+      {5, -596523.24L, "-596.5E+3"},
+      {6, -93940170185.0L, "-93.9E+9"},
+      {8, 4.1191098044737222366E+3355L, "41.2E+3354"},
+      {9, -1.0223041336575795437E+3031L, "-10.2E+3030"},
+      {1, 0.0123456L, "12.3E-3"},
+      {3, 999999.5L, "1.0E+6"},
+  };
+  NotationMode = nmEng;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatResult(c.digits, c.value), c.text) << "digits " << c.digits;
+}
+
+// Over many values and every digit setting, the mantissa's digits equal the value rounded to that
+// many significant digits by the C library.
+TEST_F(ResultTextTest, EngineeringDigitsAreTheValuesRoundedDigits)
+{
+  NotationMode = nmEng;
+  Extended value = 1.2345678901234567891L;
+  for (int i = 0; i < 400; ++i) {
+    value *= -7.318L;
+    if (std::fabs(value) > 1E100L)
+      value *= 1E-180L;
+    for (int digits = 1; digits <= 18; ++digits) {
+      const std::string text = FormatResult(digits, value);
+      std::string shown = text.substr(0, text.find('E'));
+      shown.erase(shown.find('.'), 1);
+      if (shown[0] == '-')
+        shown.erase(0, 1);
+      shown.erase(0, std::min(shown.find_first_not_of('0'), shown.size() - 1));
+      char rounded[64];
+      std::snprintf(rounded, sizeof rounded, "%.*Le", static_cast<int>(shown.size()) - 1, std::fabs(value));
+      std::string expected = rounded;
+      expected = expected.substr(0, expected.find('e'));
+      expected.erase(std::min(expected.find('.'), expected.size()), 1);
+      ASSERT_EQ(shown, expected) << text << " at " << digits;
+    }
+  }
 }
 
 class TestHost : public EngineHost {

@@ -1,4 +1,5 @@
 #include "tools/matrix/MatrixCalculator.h"
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/MatrixText.h"
 
 #include "engine/EngineState.h"
@@ -8,6 +9,10 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace tools {
 namespace {
@@ -80,6 +85,10 @@ TEST_F(MatrixCalculatorTest, OperationsShowTheirResults)
        {{"4", "-6", "4", "-1"}, {"-6", "14", "-11", "3"}, {"4", "-11", "10", "-3"}, {"-1", "3", "-3", "1"}}},
       {"determinant", Op::Determinant, {{"6", "1", "1"}, {"4", "-2", "5"}, {"2", "8", "7"}}, {}, {{"-306"}}},
       {"determinant past 2^-63", Op::Determinant, {{"1", "1E20"}, {"1E-20", "3"}}, {}, {{"2"}}},
+      // Its pivots fall below the rounding of the largest element, yet every digit of the inverse and
+      // of the solution is known.
+      {"inverse past 2^-63", Op::Inverse, {{"1", "1E20"}, {"1E-20", "3"}}, {}, {{"1.5", "-5E19"}, {"-5E-21", "0.5"}}},
+      {"solve past 2^-63", Op::Solve, {{"1", "1E20"}, {"1E-20", "3"}}, {{"1"}, {"1"}}, {{"-5E19"}, {"0.5"}}},
       {"solve", Op::Solve, {{"2", "1", "-1"}, {"-3", "-1", "2"}, {"-2", "1", "2"}}, {{"8"}, {"-11"}, {"-3"}},
        {{"2"}, {"3"}, {"-1"}}},
       {"power", Op::Power, {{"1", "1"}, {"1", "0"}}, {}, {{"89", "55"}, {"55", "34"}}},
@@ -160,6 +169,90 @@ TEST_F(MatrixCalculatorTest, FailuresLeaveCAndTheRepository)
   EXPECT_EQ(Run(Op::Solve, {{"1", "2"}, {"2", "4"}}, {{"1"}, {"2"}}), (Texts{{""}, {""}}));
   EXPECT_EQ(outcome.Message, kNoSolution);
   EXPECT_EQ(calculator.Repository().size(), stored);
+}
+
+// The Hilbert matrix of order n as cell texts.
+Texts HilbertTexts(int n)
+{
+  Texts texts(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j)
+      texts[std::size_t(i - 1)].push_back("1/" + std::to_string(i + j - 1));
+  return texts;
+}
+
+// The element (i, j) of the inverse of the Hilbert matrix of order n (1-based), from its closed form
+// (-1)^(i+j) (i+j-1) C(n+i-1, n-j) C(n+j-1, n-i) C(i+j-2, i-1)^2.
+long double HilbertInverseElement(int n, int i, int j)
+{
+  const auto binomial = [](int m, int k) {
+    unsigned __int128 value = 1;
+    for (int t = 1; t <= k; ++t)
+      value = value * unsigned(m - k + t) / unsigned(t);
+    return value;
+  };
+  const unsigned __int128 middle = binomial(i + j - 2, i - 1);
+  const unsigned __int128 magnitude =
+      unsigned(i + j - 1) * binomial(n + i - 1, n - j) * binomial(n + j - 1, n - i) * middle * middle;
+  return (i + j) % 2 == 0 ? static_cast<long double>(magnitude) : -static_cast<long double>(magnitude);
+}
+
+// The distance of a shown number from a true value, in units of the last significant digit it shows
+// (the trailing zeros of a whole number are places, not digits).
+double UnitsOfLastDigit(const std::string& text, long double truth)
+{
+  const std::size_t end = text.find_first_of("Ee");
+  std::string mantissa = text.substr(0, end);
+  if (mantissa.find('.') == std::string::npos)
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+  int digits = 0;
+  for (const char ch : mantissa)
+    digits += ch >= '0' && ch <= '9' ? 1 : 0;
+  const long double shown = std::strtold(text.c_str(), nullptr);
+  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+  return static_cast<double>(std::fabs(shown - truth) / std::pow(10.0L, exponent - digits + 1));
+}
+
+// One condition test serves inverse, solution and determinant: from order 14 on none of them has a
+// known digit and all three say so; below, they answer, and the determinant shows only right digits.
+// Determinants of the exact Hilbert matrices: mpmath at 80 digits; inverses from their closed form.
+TEST_F(MatrixCalculatorTest, HilbertMatricesPassOneConditionTest)
+{
+  using Op = TMatrixOperation;
+  for (int n = 14; n <= 18; ++n) {
+    const Texts ones(std::size_t(n), std::vector<std::string>{"1"});
+    for (const Op op : {Op::Inverse, Op::Solve, Op::Determinant}) {
+      SCOPED_TRACE(testing::Message() << "order " << n << ", operation " << int(op));
+      Run(op, HilbertTexts(n), op == Op::Solve ? ones : Texts{});
+      EXPECT_EQ(outcome.Outcome, TCalculation::Failed);
+      EXPECT_EQ(outcome.Message, kIllConditioned);
+    }
+  }
+  const std::pair<int, long double> determinants[] = {
+      {8, 2.7370501137915130166E-33L},  {9, 9.7202343119249998629E-43L},  {10, 2.1641792264314918691E-53L},
+      {11, 3.0190953344493530086E-65L}, {12, 2.6377806512535473213E-78L}, {13, 1.4428965187911365284E-92L},
+  };
+  for (const auto& [n, determinant] : determinants) {
+    SCOPED_TRACE(testing::Message() << "order " << n);
+    const Texts shown = Run(Op::Determinant, HilbertTexts(n));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    EXPECT_LE(UnitsOfLastDigit(shown[0][0], determinant), 1.0) << shown[0][0];
+    const Texts inverse = Run(Op::Inverse, HilbertTexts(n));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    const Texts solution = Run(Op::Solve, HilbertTexts(n), Texts(std::size_t(n), std::vector<std::string>{"1"}));
+    ASSERT_EQ(outcome.Outcome, TCalculation::Done);
+    for (int i = 1; i <= n; ++i) {
+      long double rowSum = 0;
+      for (int j = 1; j <= n; ++j) {
+        const long double element = HilbertInverseElement(n, i, j);
+        rowSum += element;
+        const std::string& text = inverse[std::size_t(i - 1)][std::size_t(j - 1)];
+        EXPECT_LE(UnitsOfLastDigit(text, element), 1.0) << text << " at " << i << ", " << j;
+      }
+      const std::string& text = solution[std::size_t(i - 1)][0];
+      EXPECT_LE(UnitsOfLastDigit(text, rowSum), 1.0) << text << " at " << i;
+    }
+  }
 }
 
 TEST_F(MatrixCalculatorTest, BadCellIsReportedWhereItIs)

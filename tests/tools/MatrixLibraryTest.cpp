@@ -1,4 +1,5 @@
 #include "tools/matrix/MatLib.h"
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,19 @@ TEST(MatrixInverse, IllConditionedHilbertStillInverts)
   for (int i = 0; i < 8; ++i)
     identity[std::size_t(i)][std::size_t(i)] = 1;
   ExpectNear(*product, identity, 1e-7L);
+}
+
+// From order 14 on the rounding of a Hilbert inverse reaches its largest element: an inverse and a
+// negative power say so instead of showing such a matrix.
+TEST(MatrixInverse, NoInverseWithoutAKnownDigit)
+{
+  for (int n = 14; n <= 16; ++n) {
+    SCOPED_TRACE(n);
+    const TRealMatrix h = Hilbert(n);
+    EXPECT_EQ(MessageOf([&] { h.Inverse(); }), kIllConditioned);
+    EXPECT_EQ(MessageOf([&] { h.Powered(-1); }), kIllConditioned);
+  }
+  EXPECT_EQ(MessageOf([&] { Hilbert(13).Inverse(); }), "no exception");
 }
 
 TEST(MatrixInverse, LargestWindowSize)

@@ -1,5 +1,6 @@
 #include "tools/matrix/MatLib.h"
 
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 
 #include <algorithm>
@@ -267,6 +268,15 @@ Extended TMatrix::InvertWithDeterminant(TMatrix& companion)
   return result;
 }
 
+TMatrixBlock BlockOf(const TMatrix& m)
+{
+  TMatrixBlock block(std::size_t(m.RowCount()), TVectorBlock(std::size_t(m.ColCount()), 0));
+  for (int i = 0; i < m.RowCount(); ++i)
+    for (int j = 0; j < m.ColCount(); ++j)
+      block[std::size_t(i)][std::size_t(j)] = m.GetElement(i, j);
+  return block;
+}
+
 std::unique_ptr<TMatrix> TMatrix::Copy() const
 {
   std::unique_ptr<TMatrix> copy = NewMatrix();
@@ -282,8 +292,23 @@ std::unique_ptr<TMatrix> TMatrix::Inverse() const
   std::unique_ptr<TMatrix> inverse = NewMatrix();
   inverse->SetSize(rowCount_, colCount_);
   inverse->SetDiagonal(1);
-  if (work->InvertWithDeterminant(*inverse) == 0)
+  const TMatrixBlock a = BlockOf(*this);
+  if (work->InvertWithDeterminant(*inverse) != 0) {
+    RequireFinite(inverse->Elements());
+    if (!InverseDigitsKnown(a, BlockOf(*inverse)))
+      throw EMatrixException(kIllConditioned);
+    return inverse;
+  }
+  // A pivot below the rounding of the largest element: singular only where elimination without that
+  // bound meets an exact 0; else the same condition test decides.
+  const TCondition condition = ConditionOf(a);
+  if (condition.Singular)
     throw EMatrixException(kCouldNotInverse);
+  if (!InverseDigitsKnown(a, condition.Inverse))
+    throw EMatrixException(kIllConditioned);
+  for (int i = 0; i < rowCount_; ++i)
+    for (int j = 0; j < colCount_; ++j)
+      inverse->SetElement(i, j, condition.Inverse[std::size_t(i)][std::size_t(j)]);
   RequireFinite(inverse->Elements());
   return inverse;
 }

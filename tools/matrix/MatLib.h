@@ -3,6 +3,7 @@
 // EMatrixException with fixed messages; a result that is not finite is "Overflow" and changes nothing.
 
 #include "engine/Extended.h"
+#include "tools/matrix/Matrices.h"
 
 #include <memory>
 #include <stdexcept>
@@ -69,6 +70,7 @@ public:
 
   // New matrices; this one stays as it is.
   std::unique_ptr<TMatrix> Copy() const;
+  // "Could not inverse this matrix" when singular, kIllConditioned when no digit of it is known.
   std::unique_ptr<TMatrix> Inverse() const;
   std::unique_ptr<TMatrix> Product(const TMatrix& b) const;
   std::unique_ptr<TMatrix> Sum(const TMatrix& b) const;
@@ -98,6 +100,9 @@ public:
 private:
   std::vector<Extended> values_;  // row by row
 };
+
+// The elements of a matrix as rows of a block.
+TMatrixBlock BlockOf(const TMatrix& m);
 
 class TVector {
 public:

@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/ResultText.h"
+#include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 #include "tools/matrix/MatrixText.h"
 
@@ -17,13 +18,38 @@ namespace {
 
 using Op = TMatrixOperation;
 
-TMatrixBlock BlockOf(const TMatrix& m)
+// The condition of a square matrix; "This operation can be applied only to square matrix" for any other.
+TCondition SquareCondition(const TMatrix& a)
 {
-  TMatrixBlock block(std::size_t(m.RowCount()), TVectorBlock(std::size_t(m.ColCount()), 0));
-  for (int i = 0; i < m.RowCount(); ++i)
-    for (int j = 0; j < m.ColCount(); ++j)
-      block[std::size_t(i)][std::size_t(j)] = m.GetElement(i, j);
-  return block;
+  if (a.RowCount() != a.ColCount())
+    throw EMatrixException(kSquareOnly);
+  return ConditionOf(BlockOf(a));
+}
+
+// A result beyond the range is "Overflow".
+void RequireFinite(const TMatrixBlock& result)
+{
+  for (const TVectorBlock& row : result)
+    for (const Extended v : row)
+      if (!std::isfinite(v))
+        throw EMatrixException(kMatrixOverflow);
+}
+
+// The one test of Inverse, Solve and Determinant: a result without a known digit is an error.
+void RequireKnownDigits(const TMatrixBlock& result, const TMatrixBlock& bounds)
+{
+  RequireFinite(result);
+  if (!DigitsKnown(result, bounds))
+    throw EMatrixException(kIllConditioned);
+}
+
+std::unique_ptr<TMatrix> MatrixOf(const TMatrixBlock& block)
+{
+  auto m = std::make_unique<TRealMatrix>(int(block.size()), int(block[0].size()));
+  for (std::size_t i = 0; i < block.size(); ++i)
+    for (std::size_t j = 0; j < block[i].size(); ++j)
+      m->SetElement(int(i), int(j), block[i][j]);
+  return m;
 }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
@@ -157,24 +183,28 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
   case Op::Solve: {
     if (a.RowCount() != a.ColCount() || b->RowCount() != a.RowCount())
       throw EMatrixException(kSquareOnly);
-    TVectorBlock x;
+    const TMatrixBlock block = BlockOf(a);
     const TMatrixBlock rhs = BlockOf(*b);
-    TVectorBlock column(rhs.size());
-    for (std::size_t i = 0; i < rhs.size(); ++i)
-      column[i] = rhs[i][0];
-    if (GaussJordanSolve(BlockOf(a), column, 0, a.ColCount() - 1, x) != 0) {
+    const TCondition condition = SquareCondition(a);
+    if (condition.Singular) {
       for (int i = 1; i <= c_.Rows(); ++i)
         c_.SetCell(i, 1, {});
       outcome = {TCalculation::Failed, nullptr, 0, 0, kNoSolution};
       return nullptr;
     }
-    auto result = std::make_unique<TRealMatrix>(a.ColCount(), 1);
-    for (int i = 0; i < a.ColCount(); ++i) {
-      if (!std::isfinite(x[std::size_t(i)]))
-        throw EMatrixException(kMatrixOverflow);
-      result->SetElement(i, 0, x[std::size_t(i)]);
-    }
-    return result;
+    TMatrixBlock solution = ProductOf(condition.Inverse, rhs);
+    RequireKnownDigits(solution, ResultBounds(block, condition.Inverse, solution));
+    // Elimination with full pivoting where its pivots stay clear of the rounding of the largest
+    // element; else the product with the inverse, which the test above vouches for.
+    TVectorBlock column(rhs.size());
+    for (std::size_t i = 0; i < rhs.size(); ++i)
+      column[i] = rhs[i][0];
+    if (TVectorBlock x; GaussJordanSolve(block, column, 0, a.ColCount() - 1, x) == 0)
+      for (std::size_t i = 0; i < solution.size(); ++i)
+        solution[i][0] = x[i];
+    RequireFinite(solution);
+    CutToKnownDigits(solution, ResultBounds(block, condition.Inverse, solution));
+    return MatrixOf(solution);
   }
   case Op::Sum:
     return a.Sum(*b);
@@ -182,22 +212,30 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
     return a.Sum(*b->Scaled(-1));
   case Op::Product:
     return a.Product(*b);
-  case Op::Inverse:
-    return a.Inverse();
+  case Op::Inverse: {
+    TMatrixBlock inverse = BlockOf(*a.Inverse());
+    CutToKnownDigits(inverse, ResultBounds(BlockOf(a), inverse, inverse));
+    return MatrixOf(inverse);
+  }
   case Op::Power:
     return a.Powered(PowerN);
   case Op::Scaling:
     return a.Scaled(ScaleFactor);
   case Op::Determinant: {
+    const TCondition condition = SquareCondition(a);
     TMatrixBlock block = BlockOf(a);
-    if (a.RowCount() != a.ColCount())
-      throw EMatrixException(kSquareOnly);
-    const Extended det = ArrayDeterminant(block, 0, a.ColCount() - 1);
-    if (!std::isfinite(det))
+    TMatrixBlock det{{ArrayDeterminant(block, 0, a.ColCount() - 1)}};
+    if (!std::isfinite(det[0][0]))
       throw EMatrixException(kMatrixOverflow);
-    auto result = std::make_unique<TRealMatrix>(1, 1);
-    result->SetElement(0, 0, det);
-    return result;
+    // An exactly singular matrix has the determinant 0; any other keeps the digits its condition leaves.
+    if (det[0][0] != 0) {
+      if (condition.Singular)
+        throw EMatrixException(kIllConditioned);
+      const TMatrixBlock bound{{DeterminantBound(det[0][0], condition, a.ColCount())}};
+      RequireKnownDigits(det, bound);
+      CutToKnownDigits(det, bound);
+    }
+    return MatrixOf(det);
   }
   case Op::None:
   case Op::Function:
