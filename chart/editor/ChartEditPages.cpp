@@ -165,11 +165,12 @@ void TChartEditForm::BRenameSeriesClick()
 
 void TChartEditForm::LBSeriesRefreshButtons()
 {
-  // A series deleted or replaced from the list is no longer the series page's.
-  if (SeriesPage != nullptr && SeriesPage->Series() != nullptr) {
-    const TChartSeries* edited = SeriesPage->Series();  // compared only: it may be freed
+  // A series deleted, replaced or taken off the chart from the list is no longer the series page's.
+  if (SeriesPage != nullptr) {
+    const TChartSeries* edited = SeriesPage->Series();  // null once freed
     bool listed = false;
-    for (int i = 0; Chart != nullptr && i < Chart->SeriesCount() && !listed; ++i) listed = &Chart->SeriesAt(i) == edited;
+    for (int i = 0; edited != nullptr && Chart != nullptr && i < Chart->SeriesCount() && !listed; ++i)
+      listed = &Chart->SeriesAt(i) == edited;
     if (!listed) SeriesPage->SetSeries(LBSeries->SelectedSeries());
   }
   const bool hasSeries = Chart != nullptr && Chart->SeriesCount() > 0;

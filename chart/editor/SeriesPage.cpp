@@ -125,6 +125,15 @@ TChartSeries* TFormTeeSeries::SeriesAtRow(int row) const
   return nullptr;
 }
 
+void TFormTeeSeries::SetSeries(TChartSeries* series)
+{
+  series_.Reset(series);
+  const bool formsOrphaned = std::any_of(editorForms_.begin(), editorForms_.end(), [](const TEmbeddedForm& embedded) {
+    return embedded.Form != nullptr && embedded.Form->Tag.Series() == nullptr && embedded.Form->Tag.Pointer() == nullptr;
+  });
+  if (formsOrphaned) FreeEditorForms();
+}
+
 void TFormTeeSeries::ShowSeries()
 {
   if (series_ == nullptr) {
@@ -132,7 +141,7 @@ void TFormTeeSeries::ShowSeries()
     return;
   }
   if (series_->ParentChart() != nullptr) chart_ = series_->ParentChart();
-  int row = RowOfSeries(*cbSeries_, series_);
+  int row = RowOfSeries(*cbSeries_, series_.Get());
   if (row < 0 && chart_ != nullptr && SeriesOfRow(*cbSeries_, 0) == nullptr)
     row = chart_->SeriesList().IndexOf(*series_);
   cbSeries_->setCurrentIndex(row < cbSeries_->count() ? row : -1);

@@ -36,8 +36,10 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   bool ShowMarksTab = true;
   bool ShowPersistent = false;
 
-  TChartSeries* Series() const { return series_; }
-  void SetSeries(TChartSeries* series) { series_ = series; }
+  // The series edited; null once it is destroyed.
+  TChartSeries* Series() const { return series_.Get(); }
+  // Sets the series to edit; forms left on a destroyed series go at once. ShowSeries shows it.
+  void SetSeries(TChartSeries* series);
   QComboBox* CBSeries() const { return cbSeries_; }
 
   // Selects the edited series in the combo box and rebuilds the tabs for it.
@@ -85,7 +87,7 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   TSeriesEditorForm* CreateEmbeddedForm(const QString& className, platform::TTabSheet& sheet, TEditorFormTag tag);
   void ApplyPendingChanges();
 
-  TChartSeries* series_ = nullptr;
+  TSeriesRef<TChartSeries> series_;
   TSeriesChart* chart_ = nullptr;  // of the last series shown, for combo rows without a series
   bool changing_ = true;
   std::vector<TEmbeddedForm> editorForms_;
