@@ -2,6 +2,7 @@
 #include "chart/editor/ChartEditForm.h"
 
 #include "chart/editor/ChartListBox.h"
+#include "chart/editor/ScrollingSheet.h"
 #include "chart/editor/SeriesPage.h"
 #include "chart/editor/pages/AxisPage.h"
 #include "chart/editor/pages/GeneralPage.h"
@@ -88,9 +89,7 @@ void TChartEditForm::CreatePage(int pageIndex)
       page = new TFormTee3D(this, chart);
       break;
   }
-  platform::TTabSheet& sheet = *Tabs[std::size_t(pageIndex)];
-  page->setParent(&sheet);
-  sheet.layout()->addWidget(page);
+  PutScrolling(*Tabs[std::size_t(pageIndex)], *page);
   page->show();
 }
 

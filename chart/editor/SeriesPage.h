@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace platform {
 class TPageControl;
@@ -97,6 +98,7 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   QCheckBox* cbPersistent_ = nullptr;
   platform::TPageControl* pageSeries_ = nullptr;
   platform::TTabSheet* tabFormat_ = nullptr;
+  QScrollArea* formatArea_ = nullptr;  // holds the "Format" tab's form
   platform::TTabSheet* tabGeneral_ = nullptr;
   platform::TTabSheet* tabMarks_ = nullptr;
   platform::TTabSheet* tabDataSource_ = nullptr;

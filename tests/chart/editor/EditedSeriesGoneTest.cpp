@@ -1,47 +1,28 @@
 // The chart editor's series page after the series it showed was deleted or changed to another kind
 // from the series list: the "Series" tab shows again on a live series (or on none) and nothing reads
 // the freed one.
-#include "EditorChart.h"
+#include "EditorOnKinds.h"
 
-#include "chart/editor/ChartEditEntry.h"
-#include "chart/editor/ChartEditForm.h"
 #include "chart/editor/ChartListBox.h"
 #include "chart/editor/SeriesGallery.h"
 #include "chart/editor/SeriesPage.h"
 #include "chart/editor/gallery/GalleryPanel.h"
 #include "chart/editor/gallery/GalleryWindow.h"
 #include "chart/editor/series/SeriesGeneralTab.h"
-#include "chart/model/SeriesCreation.h"
 #include "chart/series/PolarSeries.h"
-#include "chart/series/SurfaceSeries.h"
 
-#include "platform/PageControl.h"
-#include "tests/support/MouseInput.h"
-
+#include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
-#include <QTabBar>
 
 namespace chart::testing {
 namespace {
 
-class EditedSeriesGoneTest : public EditorChartTest {
+class EditedSeriesGoneTest : public EditorOnKindsTest {
  protected:
-  // A series of the kind with sample values, alone on the chart, as the polar and surface windows hold it.
-  template <typename Series>
-  Series& AddSeries(const char* className)
-  {
-    auto& series = static_cast<Series&>(CreateNewSeries(owner, chart, SeriesClassOf<Series>(className), {}));
-    series.FillSampleValues(8);
-    return series;
-  }
-
   // The user clicks a tab of the editor's top row ("Chart" 0, "Series" 1).
   static void ClickMainTab(TChartEditForm& editor, int tab)
   {
-    QTabBar& bar = editor.MainPage->TabBar();
-    testing_support::ClickAt(bar, bar.tabRect(tab).center());
-    Settle();
+    ClickTab(*editor.MainPage, tab);
     ASSERT_EQ(editor.MainPage->ActivePageIndex(), tab);
   }
 
@@ -80,21 +61,10 @@ class EditedSeriesGoneTest : public EditorChartTest {
     EXPECT_TRUE(page.PageSeries()->isVisible());
     EXPECT_EQ(SeriesKindDescription(series), title);
     EXPECT_TRUE(page.LabelSeriesClass()->text().startsWith(title + QStringLiteral(": ")));
+    // Contour is the one kind without a form.
+    EXPECT_EQ(page.EditorForms().empty(), title == QStringLiteral("Contour")) << title.toStdString();
     for (TSeriesEditorForm* form : page.EditorForms())
       EXPECT_TRUE(form->Tag.Series() == &series || form->Tag.Pointer() != nullptr) << title.toStdString();
-  }
-
-  void InEditor(const std::function<void(TChartEditForm&)>& action)
-  {
-    platform::ModalScript script(Failing());
-    script.Act([&](platform::Form& form) {
-      auto& editor = dynamic_cast<TChartEditForm&>(form);
-      Settle();
-      action(editor);
-      editor.BClose->click();
-    });
-    EditChart(nullptr, chart, &owner);
-    EXPECT_EQ(script.StepsLeft(), 0);
   }
 };
 
@@ -114,10 +84,7 @@ TEST_F(EditedSeriesGoneTest, ChangingTheKindOfTheShownSeriesShowsTheNewSeriesOnE
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Start);
-    if (QString::fromLatin1(c.Start) == QStringLiteral("Polar"))
-      AddSeries<TPolarSeries>("TPolarSeries");
-    else
-      AddSeries<TSurfaceSeries>("TSurfaceSeries");
+    AddSeries(KindNamed(QString::fromLatin1(c.Start) == QStringLiteral("Polar") ? "TPolarSeries" : "TSurfaceSeries"));
     InEditor([&](TChartEditForm& editor) {
       QString shown = QString::fromLatin1(c.Start);
       for (const QString& kind : c.Kinds) {
@@ -135,7 +102,7 @@ TEST_F(EditedSeriesGoneTest, ChangingTheKindOfTheShownSeriesShowsTheNewSeriesOnE
         ClickMainTab(editor, 0);
       }
     });
-    while (owner.Count() > 0) owner.Free(owner[0]);
+    FreeSeries();
   }
 }
 
@@ -143,7 +110,7 @@ TEST_F(EditedSeriesGoneTest, DeletingTheShownSeriesLeavesTheSeriesTabEmptyAndIts
 {
   for (int tab : {0, 1, 2}) {
     SCOPED_TRACE(tab);
-    AddSeries<TPolarSeries>("TPolarSeries");
+    AddSeries(KindNamed("TPolarSeries"));
     InEditor([&](TChartEditForm& editor) {
       ClickMainTab(editor, 1);
       TFormTeeSeries& page = *editor.SeriesPage;
@@ -155,6 +122,7 @@ TEST_F(EditedSeriesGoneTest, DeletingTheShownSeriesLeavesTheSeriesTabEmptyAndIts
       EXPECT_EQ(confirm.StepsLeft(), 0);
       ASSERT_EQ(chart.SeriesCount(), 0);
       EXPECT_TRUE(page.EditorForms().empty());
+      EXPECT_EQ(page.PageSeries()->PageCount(), 4);  // the "Point" tab went with its form
       // The general tab still holds its controls: a click on one edits nothing.
       page.General().CBShowInLegend()->click();
       ClickMainTab(editor, 1);
@@ -167,7 +135,7 @@ TEST_F(EditedSeriesGoneTest, DeletingTheShownSeriesLeavesTheSeriesTabEmptyAndIts
 
 TEST_F(EditedSeriesGoneTest, AFormLeftOnAFreedSeriesFillsNothingWhenShown)
 {
-  auto& polar = AddSeries<TPolarSeries>("TPolarSeries");
+  auto& polar = dynamic_cast<TPolarSeries&>(AddSeries(KindNamed("TPolarSeries")));
   TEditorFormTag onSeries(&polar, nullptr);
   TEditorFormTag onPointer(nullptr, &polar.Pointer());
   ASSERT_EQ(onSeries.Series(), &polar);
