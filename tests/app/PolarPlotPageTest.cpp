@@ -119,13 +119,8 @@ TEST_F(PolarPlotPageTest, AYRangeLeftWrongUnderContoursDoesNotStopThePolarPlot)
   SetUpPolar(QStringLiteral("2"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("36"));
   EXPECT_FALSE(window->edFromY->isEnabled());
   EXPECT_FALSE(window->edToY->isEnabled());
-  platform::ModalScript script;  // any message box fails the test
-  script.Then([](platform::ModalSubject& subject) {
-    ADD_FAILURE() << subject.Describe().toStdString();
-    return platform::mrOk;
-  });
-  Click(*window->bbOK);
-  EXPECT_EQ(script.StepsLeft(), 1);
+  platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  Click(*window->bbOK);  // a message box would fail the test
   ASSERT_TRUE(Form().isVisible());
   ASSERT_EQ(Series().size(), 1u);
   EXPECT_EQ(Series().front()->Count(), 37);
