@@ -23,7 +23,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 
 namespace chart {
 
@@ -129,10 +128,11 @@ TChartSeries* TFormTeeSeries::SeriesAtRow(int row) const
 void TFormTeeSeries::SetSeries(TChartSeries* series)
 {
   series_.Reset(series);
-  const bool formsOrphaned = std::any_of(editorForms_.begin(), editorForms_.end(), [](const TEmbeddedForm& embedded) {
-    return embedded.Form != nullptr && embedded.Form->Tag.Series() == nullptr && embedded.Form->Tag.Pointer() == nullptr;
-  });
-  if (formsOrphaned) FreeEditorForms();
+  const auto orphaned = [](const TEmbeddedForm& embedded) {
+    return embedded.Form != nullptr && embedded.Form->Tag.Series() == nullptr &&
+           embedded.Form->Tag.Pointer() == nullptr;
+  };
+  if (std::any_of(editorForms_.begin(), editorForms_.end(), orphaned)) FreeEditorForms();
 }
 
 void TFormTeeSeries::ShowSeries()

@@ -47,7 +47,8 @@ QRect RectIn(const QWidget& widget, const QWidget& window)
 QString NameOf(const QWidget& control)
 {
   QString name = control.objectName();
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) name += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+    name += QStringLiteral(" \"") + button->text() + QLatin1Char('"');
   return name.isEmpty() ? QString::fromLatin1(control.metaObject()->className()) : name;
 }
 
