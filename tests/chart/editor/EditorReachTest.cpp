@@ -125,6 +125,8 @@ TEST_F(EditorReachTest, EveryControlOfEveryKindsPagesCanBeSeenAndClickedAtEveryS
           for (const QSize size : {opening, editor.minimumSize(), QSize(900, 700)}) {
             editor.resize(size);
             Settle();
+            EXPECT_LE(editor.width(), kScreen.width());
+            EXPECT_LE(editor.height(), kScreen.height() - 48);
             const QString where = kind.ClassName + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
             ClickTab(*editor.MainPage, 1);
             TFormTeeSeries& page = *editor.SeriesPage;
