@@ -265,10 +265,12 @@ void TfmCalc::bbOKClick()
     return;
   const CalculationScope scope(*this, calculating_);
   const int type = std::max(rgPlot->ItemIndex(), 0);
+  // Only the plots over x and y read the Y range; f(x) and polar grey its edits and ignore it.
+  const bool usesY = type >= 1 && type <= 3;
   if (!IntValidator(edStepsX).Check() || !RealValidator(edFromX).Check() || !RealValidator(edToX).Check() ||
       !RealValidator(edExaggerate).Check())
     return;
-  if (type >= 1 && type <= 3 &&
+  if (usesY &&
       (!IntValidator(edStepsY).Check() || !RealValidator(edFromY).Check() || !RealValidator(edToY).Check() ||
        !IntValidator(edNumCont).Check()))
     return;
@@ -277,8 +279,7 @@ void TfmCalc::bbOKClick()
                          platform::mbOK);
     return;
   }
-  // Every plot type asks for a Y range the right way round, also those with the Y edits disabled.
-  if (!(RealValidator(edToY).GetValue() > RealValidator(edFromY).GetValue())) {
+  if (usesY && !(RealValidator(edToY).GetValue() > RealValidator(edFromY).GetValue())) {
     platform::MessageDlg(QStringLiteral("Maximum Y-coordinate must be more than minimum one"), platform::mtError,
                          platform::mbOK);
     return;

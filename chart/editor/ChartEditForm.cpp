@@ -1,6 +1,7 @@
 #include "chart/editor/ChartEditForm.h"
 
 #include "chart/editor/ChartListBox.h"
+#include "chart/editor/ScrollingSheet.h"
 #include "chart/editor/SeriesPage.h"
 #include "chart/model/ChartSeries.h"
 #include "chart/panel/CustomChart.h"
@@ -8,6 +9,7 @@
 #include "platform/ExceptionBoundary.h"
 #include "platform/PageControl.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,7 +22,10 @@ namespace {
 
 constexpr int kWidth = 560;  // the nine inner tabs in one row
 constexpr int kHeight = 404;
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 240;
 constexpr int kBottomBar = 40;
+constexpr int kHelpLeft = 31;
 
 struct TInnerTab {
   const char* Name;
@@ -41,6 +46,7 @@ constexpr std::array<TInnerTab, kInnerPageCount> kInnerTabs{{
 }};
 
 constexpr std::array<int, 4> kHeaderWidths{26, 16, 26, 216};
+constexpr QSize kSeriesListPanel(442, 302);
 
 }  // namespace
 
@@ -48,14 +54,19 @@ TChartEditForm::TChartEditForm(QWidget* parent) : Form(parent)
 {
   setObjectName(QStringLiteral("ChartEditForm"));
   setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowTitle(QString());
-  setFixedSize(kWidth, kHeight);
+  // Resizable: the pages grow with the window and scroll when it is made smaller than they need.
+  resize(kWidth, kHeight);
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   setProperty("HelpContext", kHelpContext);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
 
   MainPage = new platform::TPageControl(this);
   MainPage->setObjectName(QStringLiteral("MainPage"));
-  MainPage->setGeometry(0, 0, kWidth, kHeight - kBottomBar);
+  column->addWidget(MainPage, 1);
   TabChart = &MainPage->AddPage(QStringLiteral("TabChart"), QStringLiteral("Chart"));
   TabSeries = &MainPage->AddPage(QStringLiteral("TabSeries"), QStringLiteral("Series"));
   new QVBoxLayout(TabSeries);
@@ -72,16 +83,17 @@ TChartEditForm::TChartEditForm(QWidget* parent) : Form(parent)
     const TInnerTab& tab = kInnerTabs[std::size_t(i)];
     Tabs[std::size_t(i)] = &Notebook1->AddPage(QString::fromLatin1(tab.Name), QString::fromLatin1(tab.Caption));
     if (tab.HelpContext != 0) Tabs[std::size_t(i)]->setProperty("HelpContext", tab.HelpContext);
-    if (i != kSeriesListPage) {
-      auto* fill = new QVBoxLayout(Tabs[std::size_t(i)]);
-      fill->setContentsMargins(0, 0, 0, 0);
-    }
   }
   BuildSeriesListTab();
 
   BClose = new QPushButton(QStringLiteral("Close"), this);
   BClose->setObjectName(QStringLiteral("BClose"));
-  BClose->setGeometry(kWidth - 87, kHeight - kBottomBar + 8, 75, 25);
+  BClose->setFixedSize(75, 25);
+  bottomBar_ = new QHBoxLayout;
+  bottomBar_->setContentsMargins(kHelpLeft, 8, 12, kBottomBar - 33);
+  bottomBar_->addStretch(1);
+  bottomBar_->addWidget(BClose);
+  column->addLayout(bottomBar_);
   SetDefaultButton(BClose);
   SetCancelButton(BClose);
   BindModalButton(BClose, platform::mrCancel);
@@ -99,8 +111,12 @@ TChartEditForm::~TChartEditForm() = default;
 
 void TChartEditForm::BuildSeriesListTab()
 {
-  platform::TTabSheet& tab = *Tabs[kSeriesListPage];
-  Header1 = new QHeaderView(Qt::Horizontal, &tab);
+  // The list and its buttons at their places on a panel that scrolls when the window is small.
+  auto* panel = new QWidget;
+  panel->setObjectName(QStringLiteral("SeriesListPanel"));
+  panel->setMinimumSize(kSeriesListPanel);
+  PutScrolling(*Tabs[kSeriesListPage], *panel);
+  Header1 = new QHeaderView(Qt::Horizontal, panel);
   Header1->setObjectName(QStringLiteral("Header1"));
   auto* model = new QStandardItemModel(0, 4, Header1);
   model->setHorizontalHeaderLabels({QString(), QString(), QString(), QStringLiteral("Series Title")});
@@ -114,13 +130,13 @@ void TChartEditForm::BuildSeriesListTab()
   }
   Header1->setGeometry(8, 8, 288, 20);
 
-  LBSeries = new TChartListBox(&tab);
+  LBSeries = new TChartListBox(panel);
   LBSeries->setObjectName(QStringLiteral("LBSeries"));
   LBSeries->setGeometry(8, 28, 288, 266);
   LBSeries->OnDblClickSeries = [this](TChartListBox&, int) { LBSeriesEditSeries(); };
   LBSeries->OnOtherItemsChange = [this] { LBSeriesOtherItemsChange(); };
   LBSeries->OnRefresh = [this] { LBSeriesRefreshButtons(); };
-  BuildButtons(tab);
+  BuildButtons(*panel);
 }
 
 void TChartEditForm::BuildButtons(QWidget& tab)
@@ -161,8 +177,7 @@ void TChartEditForm::BuildButtons(QWidget& tab)
 QWidget* TChartEditForm::PageOf(int pageIndex) const
 {
   if (pageIndex <= kSeriesListPage || pageIndex >= kInnerPageCount) return nullptr;
-  const QList<QWidget*> pages = Tabs[std::size_t(pageIndex)]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  return pages.isEmpty() ? nullptr : pages.front();
+  return ScrolledContent(*Tabs[std::size_t(pageIndex)]);
 }
 
 void TChartEditForm::showEvent(QShowEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// The chart editor: a modal dialog with a "Chart" tab (the series list and eight pages of chart
+// The chart editor: a resizable modal dialog with a "Chart" tab (the series list and eight pages of chart
 // settings, each built the first time its tab shows) and a "Series" tab (the series page). Every change
 // goes to the chart at once; "Close" only ends the dialog.
 
@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+class QHBoxLayout;
 class QHeaderView;
 class QPushButton;
 
@@ -134,6 +135,8 @@ class TChartEditForm : public platform::Form {
   void BuildButtons(QWidget& tab);
   void FormShow();
   void CreatePage(int pageIndex);
+
+  QHBoxLayout* bottomBar_ = nullptr;  // the help button (when there is one), then "Close" at the right
 };
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 
+#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QPushButton>
 
@@ -25,7 +26,8 @@ void TChartEditForm::SetupHelp(platform::TRegistry& registry)
   setWindowFlag(Qt::WindowContextHelpButtonHint, true);
   HelpButton = new QPushButton(QStringLiteral("&Help..."), this);
   HelpButton->setObjectName(QStringLiteral("HelpButton"));
-  HelpButton->setGeometry(31, BClose->y(), BClose->width(), BClose->height());
+  HelpButton->setFixedSize(BClose->size());
+  bottomBar_->insertWidget(0, HelpButton);
   connect(HelpButton, &QPushButton::clicked, this, [this] { platform::Guard([this] { ControlHelp(this); }); });
   SetKeyPreview(true);
 }

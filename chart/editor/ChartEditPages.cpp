@@ -2,6 +2,7 @@
 #include "chart/editor/ChartEditForm.h"
 
 #include "chart/editor/ChartListBox.h"
+#include "chart/editor/ScrollingSheet.h"
 #include "chart/editor/SeriesPage.h"
 #include "chart/editor/pages/AxisPage.h"
 #include "chart/editor/pages/GeneralPage.h"
@@ -88,9 +89,7 @@ void TChartEditForm::CreatePage(int pageIndex)
       page = new TFormTee3D(this, chart);
       break;
   }
-  platform::TTabSheet& sheet = *Tabs[std::size_t(pageIndex)];
-  page->setParent(&sheet);
-  sheet.layout()->addWidget(page);
+  PutScrolling(*Tabs[std::size_t(pageIndex)], *page);
   page->show();
 }
 
@@ -165,11 +164,12 @@ void TChartEditForm::BRenameSeriesClick()
 
 void TChartEditForm::LBSeriesRefreshButtons()
 {
-  // A series deleted or replaced from the list is no longer the series page's.
-  if (SeriesPage != nullptr && SeriesPage->Series() != nullptr) {
-    const TChartSeries* edited = SeriesPage->Series();  // compared only: it may be freed
+  // A series deleted, replaced or taken off the chart from the list is no longer the series page's.
+  if (SeriesPage != nullptr) {
+    const TChartSeries* edited = SeriesPage->Series();  // null once freed
     bool listed = false;
-    for (int i = 0; Chart != nullptr && i < Chart->SeriesCount() && !listed; ++i) listed = &Chart->SeriesAt(i) == edited;
+    for (int i = 0; edited != nullptr && Chart != nullptr && i < Chart->SeriesCount() && !listed; ++i)
+      listed = &Chart->SeriesAt(i) == edited;
     if (!listed) SeriesPage->SetSeries(LBSeries->SelectedSeries());
   }
   const bool hasSeries = Chart != nullptr && Chart->SeriesCount() > 0;

@@ -1,6 +1,13 @@
 #include "chart/editor/SeriesEditorForms.h"
 
+#include "chart/series/SeriesPointer.h"
+
 namespace chart {
+
+TEditorFormTag::TEditorFormTag(TChartSeries* series, TSeriesPointer* pointer)
+    : series_(series), pointer_(pointer), pointerOwner_(pointer != nullptr ? &pointer->Owner() : nullptr)
+{
+}
 
 TEditorFormClasses& EditorFormClassList()
 {

@@ -4,6 +4,7 @@
 // in its "Format" tab. A form may ask the page for a further tab (the "Point" and "Grid 3D" tabs).
 
 #include "chart/editor/EditorPage.h"
+#include "chart/model/SeriesRef.h"
 
 #include <QString>
 #include <functional>
@@ -14,10 +15,20 @@ namespace chart {
 class TChartSeries;
 class TSeriesPointer;
 
-// What an embedded form edits: a series, or a series' pointer (the "Point" tab).
-struct TEditorFormTag {
-  TChartSeries* Series = nullptr;
-  TSeriesPointer* Pointer = nullptr;
+// What an embedded form edits: a series, or a series' pointer (the "Point" tab). Both read as null
+// once their series is destroyed, so a form left on a deleted or replaced series edits nothing.
+class TEditorFormTag {
+ public:
+  TEditorFormTag() = default;
+  TEditorFormTag(TChartSeries* series, TSeriesPointer* pointer);
+
+  TChartSeries* Series() const { return series_.Get(); }
+  TSeriesPointer* Pointer() const { return pointerOwner_ ? pointer_ : nullptr; }
+
+ private:
+  TSeriesRef<TChartSeries> series_;
+  TSeriesPointer* pointer_ = nullptr;
+  TSeriesRef<TChartSeries> pointerOwner_;
 };
 
 // The series page as the forms see it.

@@ -1,5 +1,6 @@
 #include "chart/editor/SeriesPage.h"
 
+#include "chart/editor/ScrollingSheet.h"
 #include "chart/editor/SeriesGallery.h"
 #include "chart/editor/series/SeriesComboItems.h"
 #include "chart/editor/series/SeriesDataSourceTab.h"
@@ -19,9 +20,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdlib>
 
 namespace chart {
 
@@ -32,14 +33,12 @@ constexpr int kStyleLocked = 1;
 constexpr int kStylePersistent = 16;
 constexpr int kStyleNoDataSource = 32;
 
-// Puts content in a sheet, filling it.
+// Puts content in a sheet, filling it and scrolling when the sheet is smaller.
 template <class TContent>
 TContent* FillSheet(platform::TTabSheet& sheet)
 {
-  auto* layout = new QVBoxLayout(&sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
   auto* content = new TContent(&sheet);
-  layout->addWidget(content);
+  PutScrolling(sheet, *content);
   return content;
 }
 
@@ -83,6 +82,7 @@ TFormTeeSeries::TFormTeeSeries(QWidget* owner) : TEditorPage(owner), cbSeries_(n
   tabGeneral_ = &pageSeries_->AddPage(QStringLiteral("TabGeneral"), QStringLiteral("General"));
   tabMarks_ = &pageSeries_->AddPage(QStringLiteral("TabMarks"), QStringLiteral("Marks"));
   tabDataSource_ = &pageSeries_->AddPage(QStringLiteral("TabDataSource"), QStringLiteral("Data Source"));
+  formatArea_ = &AddScrollArea(*tabFormat_);
   general_ = FillSheet<TSeriesGeneralTab>(*tabGeneral_);
   marks_ = FillSheet<TSeriesMarksTab>(*tabMarks_);
   dataSource_ = FillSheet<TSeriesDataSourceTab>(*tabDataSource_);
@@ -125,6 +125,16 @@ TChartSeries* TFormTeeSeries::SeriesAtRow(int row) const
   return nullptr;
 }
 
+void TFormTeeSeries::SetSeries(TChartSeries* series)
+{
+  series_.Reset(series);
+  const auto orphaned = [](const TEmbeddedForm& embedded) {
+    return embedded.Form != nullptr && embedded.Form->Tag.Series() == nullptr &&
+           embedded.Form->Tag.Pointer() == nullptr;
+  };
+  if (std::any_of(editorForms_.begin(), editorForms_.end(), orphaned)) FreeEditorForms();
+}
+
 void TFormTeeSeries::ShowSeries()
 {
   if (series_ == nullptr) {
@@ -132,7 +142,7 @@ void TFormTeeSeries::ShowSeries()
     return;
   }
   if (series_->ParentChart() != nullptr) chart_ = series_->ParentChart();
-  int row = RowOfSeries(*cbSeries_, series_);
+  int row = RowOfSeries(*cbSeries_, series_.Get());
   if (row < 0 && chart_ != nullptr && SeriesOfRow(*cbSeries_, 0) == nullptr)
     row = chart_->SeriesList().IndexOf(*series_);
   cbSeries_->setCurrentIndex(row < cbSeries_->count() ? row : -1);
@@ -270,13 +280,11 @@ TSeriesEditorForm* TFormTeeSeries::CreateEmbeddedForm(const QString& className, 
   if (factory == nullptr) return nullptr;
   TSeriesEditorForm* form = (*factory)(&sheet);
   if (form == nullptr) return nullptr;
-  form->setParent(&sheet, Qt::Widget);
   form->Tag = tag;
   form->SeriesPage = this;
   editorForms_.push_back({form, &sheet});
-  const int left = (pageSeries_->width() - form->width()) / 2;
-  const int top = std::min(8, std::abs(pageSeries_->height() - form->height()) / 2);
-  form->move(std::max(0, left), top);
+  QScrollArea& area = &sheet == tabFormat_ ? *formatArea_ : AddScrollArea(sheet);
+  area.setWidget(form);
   // The sheet shows for the moment the form shows, so the form fills itself now.
   const bool wasVisible = sheet.isVisible();
   sheet.setVisible(true);

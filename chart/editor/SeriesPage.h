@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 
 namespace platform {
 class TPageControl;
@@ -36,8 +37,10 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   bool ShowMarksTab = true;
   bool ShowPersistent = false;
 
-  TChartSeries* Series() const { return series_; }
-  void SetSeries(TChartSeries* series) { series_ = series; }
+  // The series edited; null once it is destroyed.
+  TChartSeries* Series() const { return series_.Get(); }
+  // Sets the series to edit; forms left on a destroyed series go at once. ShowSeries shows it.
+  void SetSeries(TChartSeries* series);
   QComboBox* CBSeries() const { return cbSeries_; }
 
   // Selects the edited series in the combo box and rebuilds the tabs for it.
@@ -85,7 +88,7 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   TSeriesEditorForm* CreateEmbeddedForm(const QString& className, platform::TTabSheet& sheet, TEditorFormTag tag);
   void ApplyPendingChanges();
 
-  TChartSeries* series_ = nullptr;
+  TSeriesRef<TChartSeries> series_;
   TSeriesChart* chart_ = nullptr;  // of the last series shown, for combo rows without a series
   bool changing_ = true;
   std::vector<TEmbeddedForm> editorForms_;
@@ -95,6 +98,7 @@ class TFormTeeSeries : public TEditorPage, public TSeriesPageTabs {
   QCheckBox* cbPersistent_ = nullptr;
   platform::TPageControl* pageSeries_ = nullptr;
   platform::TTabSheet* tabFormat_ = nullptr;
+  QScrollArea* formatArea_ = nullptr;  // holds the "Format" tab's form
   platform::TTabSheet* tabGeneral_ = nullptr;
   platform::TTabSheet* tabMarks_ = nullptr;
   platform::TTabSheet* tabDataSource_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "chart/model/ChartSeries.h"
 
+#include <cstddef>
 #include <memory>
 
 namespace chart {
@@ -13,6 +14,11 @@ class TSeriesRef {
  public:
   TSeriesRef() = default;
   explicit TSeriesRef(Series* series) { Reset(series); }
+  TSeriesRef& operator=(Series* series)
+  {
+    Reset(series);
+    return *this;
+  }
 
   void Reset(Series* series = nullptr)
   {
@@ -24,6 +30,8 @@ class TSeriesRef {
   explicit operator bool() const { return Get() != nullptr; }
   Series* operator->() const { return Get(); }
   Series& operator*() const { return *Get(); }
+  friend bool operator==(const TSeriesRef& ref, std::nullptr_t) { return ref.Get() == nullptr; }
+  friend bool operator==(const TSeriesRef& ref, const Series* series) { return ref.Get() == series; }
 
  private:
   Series* series_ = nullptr;

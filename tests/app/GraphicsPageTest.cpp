@@ -281,17 +281,16 @@ TEST_F(GraphicsPageTest, BadRangesAreRefusedWithTheirMessages)
     EXPECT_EQ(SeriesCount(), 0);
     EXPECT_TRUE(window->tsGraph->isEnabled());  // the pages come back after a refusal
   }
-  // A Y range the wrong way round, typed under another plot type, stops the f(x) plot too.
-  Retype(*window->edStepsX, QStringLiteral("10"));
-  Retype(*window->edFromX, QStringLiteral("0"));
-  window->edFromY->setText(QStringLiteral("5"));
-  window->edToY->setText(QStringLiteral("-5"));
+  // A Y range the wrong way round stops the plots over x and y.
+  SetUpPlotXY(1, QStringLiteral("x+y"), QStringLiteral("2"), QStringLiteral("10"));
+  Retype(*window->edFromY, QStringLiteral("5"));
+  Retype(*window->edToY, QStringLiteral("1"));
   PlotExpectingMessage(QStringLiteral("Maximum Y-coordinate must be more than minimum one"));
-  EXPECT_EQ(SeriesCount(), 0);
-  EXPECT_FALSE(PlotWindow().isVisible());
-  window->edToY->setText(QStringLiteral("5"));
-  PlotExpectingMessage(QStringLiteral("Maximum Y-coordinate must be more than minimum one"));
-  window->edToY->setText(QStringLiteral("6"));
+  EXPECT_FALSE(window->fmContourPlot->isVisible());
+  // Left so under contours, it does not stop f(x), whose Y edits are greyed.
+  ChooseType(0);
+  EXPECT_FALSE(window->edToY->isEnabled());
+  Retype(*window->Edit1, QStringLiteral("x"));
   Click(*window->bbOK);
   EXPECT_EQ(SeriesCount(), 1);
 }

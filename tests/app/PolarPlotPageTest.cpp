@@ -108,6 +108,24 @@ TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
   EXPECT_NEAR(Series().back()->XValueAt(360), 360.0008418, 1e-6);  // 6.2832 rad
 }
 
+TEST_F(PolarPlotPageTest, AYRangeLeftWrongUnderContoursDoesNotStopThePolarPlot)
+{
+  Open();
+  window->pcCalc->setCurrentWidget(window->tsGraph);
+  QRadioButton& contour = *window->rgPlot->Button(1);
+  ClickAt(contour, QPointF(8, contour.height() / 2.0));
+  Retype(*window->edFromY, QStringLiteral("5"));
+  Retype(*window->edToY, QStringLiteral("1"));
+  SetUpPolar(QStringLiteral("2"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("36"));
+  EXPECT_FALSE(window->edFromY->isEnabled());
+  EXPECT_FALSE(window->edToY->isEnabled());
+  platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  Click(*window->bbOK);  // a message box would fail the test
+  ASSERT_TRUE(Form().isVisible());
+  ASSERT_EQ(Series().size(), 1u);
+  EXPECT_EQ(Series().front()->Count(), 37);
+}
+
 TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
 {
   Open();

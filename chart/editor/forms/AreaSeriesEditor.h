@@ -24,7 +24,7 @@ class TAreaSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditAreaColor();
 
-  TAreaSeries* series_ = nullptr;
+  TSeriesRef<TAreaSeries> series_;
   platform::RadioGroup* RGMultiArea;
   QComboBox* CBAreaBrush;
   QCheckBox* CBStairs;

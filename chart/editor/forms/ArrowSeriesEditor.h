@@ -22,7 +22,7 @@ class TArrowSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditArrowColor();
 
-  TArrowSeries* series_ = nullptr;
+  TSeriesRef<TArrowSeries> series_;
   TSpinEdit arrowWidth_;
   TSpinEdit arrowHeight_;
   QPushButton* BPen;

@@ -27,7 +27,7 @@ class TBarSeriesEditor : public TSeriesFormBase {
   // Runs change while the controls are not being filled and a series is edited.
   void Change(const std::function<void(TCustomBarSeries&)>& change);
 
-  TCustomBarSeries* series_ = nullptr;
+  TSeriesRef<TCustomBarSeries> series_;
   QComboBox* CBBarStyle;
   TSpinEdit barWidth_;
   TSpinEdit barOffset_;

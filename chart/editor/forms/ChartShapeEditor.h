@@ -27,7 +27,7 @@ class TChartShapeEditor : public TSeriesFormBase {
   void BindCorner(QLineEdit* edit, void (TChartShape::*set)(double));
   void EditShapeColor();
 
-  TChartShape* shape_ = nullptr;
+  TSeriesRef<TChartShape> shape_;
   QComboBox* CBStyle;
   QLineEdit* SEX0;
   QLineEdit* SEY0;

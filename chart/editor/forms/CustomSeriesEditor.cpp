@@ -70,7 +70,7 @@ void TCustomSeriesEditor::FillControls()
   CBInvStairs->setChecked(series_->InvertedStairs());
   CBInvStairs->setEnabled(series_->Stairs());
   CBDark3D->setChecked(series_->Dark3D());
-  const bool isLine = dynamic_cast<TLineSeries*>(series_) != nullptr;
+  const bool isLine = dynamic_cast<TLineSeries*>(series_.Get()) != nullptr;
   if (!isLine) lineGroup_->setTitle(QString());
   for (QWidget* control : {static_cast<QWidget*>(BLineBorder), static_cast<QWidget*>(patternLabel_),
                            static_cast<QWidget*>(CBLineBrush), static_cast<QWidget*>(modeGroup_),

@@ -25,7 +25,7 @@ class TCustomSeriesEditor : public TSeriesFormBase {
  private:
   void EditSeriesColor();
 
-  TCustomSeries* series_ = nullptr;
+  TSeriesRef<TCustomSeries> series_;
   QGroupBox* lineGroup_;
   TColorSwatch* ShColor;
   QPushButton* BLineColor;

@@ -20,7 +20,7 @@ class TFastLineSeriesEditor : public TSeriesFormBase {
  private:
   void EditLinePen();
 
-  TFastLineSeries* series_ = nullptr;
+  TSeriesRef<TFastLineSeries> series_;
   TColorSwatch* SHColor;
   QPushButton* BLinePen;
 };

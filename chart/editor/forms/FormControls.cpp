@@ -66,7 +66,13 @@ void TSpinEdit::OnValue(std::function<void(int)> onValue) const
   });
 }
 
-TFormGrid::TFormGrid(QWidget* parent) : parent_(parent), layout_(new QGridLayout(parent)) {}
+TFormGrid::TFormGrid(QWidget* parent) : parent_(parent), layout_(new QGridLayout(parent))
+{
+  // Room the form does not need goes to an empty last column and row: the controls keep their size and
+  // sit from the top left of the tab, however large the window is made.
+  layout_->setColumnStretch(kSpareColumn, 1);
+  layout_->setRowStretch(0, 1);
+}
 
 void TFormGrid::Place(QWidget* control, QLabel* label)
 {
@@ -78,7 +84,9 @@ void TFormGrid::Place(QWidget* control, QLabel* label)
   } else {
     layout_->addWidget(control, row_, 0, 1, 2);
   }
+  layout_->setRowStretch(row_, 0);
   ++row_;
+  layout_->setRowStretch(row_, 1);
 }
 
 QCheckBox* TFormGrid::Check(const char* name, const QString& caption)

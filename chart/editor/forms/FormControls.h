@@ -65,6 +65,7 @@ class TFormGrid {
  private:
   void Place(QWidget* control, QLabel* label);
 
+  static constexpr int kSpareColumn = 2;
   QWidget* parent_;
   QGridLayout* layout_;
   QLabel* lastLabel_ = nullptr;

@@ -22,7 +22,7 @@ class TGanttSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditGanttColor();
 
-  TGanttSeries* series_ = nullptr;
+  TSeriesRef<TGanttSeries> series_;
   TSpinEdit vertSize_;
   QPushButton* BConnLines;
   QCheckBox* CBColorEach;

@@ -131,9 +131,10 @@ void TGrid3DSeriesEditor::RecreateValues()
 void TGrid3DSeriesEditor::EditSwatch(TColorSwatch* swatch, platform::TColor (TCustom3DGridSeries::*get)() const,
                                      void (TCustom3DGridSeries::*set)(platform::TColor))
 {
-  if (!series_) return;
-  (series_->*set)(EditColor(this, (series_->*get)()));
-  swatch->SetColor((series_->*get)());
+  TCustom3DGridSeries* series = series_.Get();
+  if (series == nullptr) return;
+  (series->*set)(EditColor(this, (series->*get)()));
+  swatch->SetColor((series->*get)());
 }
 
 }  // namespace chart

@@ -26,7 +26,7 @@ class TGrid3DSeriesEditor : public TSeriesFormBase {
   void EditSwatch(TColorSwatch* swatch, platform::TColor (TCustom3DGridSeries::*get)() const,
                   void (TCustom3DGridSeries::*set)(platform::TColor));
 
-  TCustom3DGridSeries* series_ = nullptr;
+  TSeriesRef<TCustom3DGridSeries> series_;
   QRadioButton* RGColor;
   TColorSwatch* Shape1;
   QRadioButton* RGRange;

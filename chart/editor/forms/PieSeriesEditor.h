@@ -25,7 +25,7 @@ class TPieSeriesEditor : public TSeriesFormBase {
   void Change(const std::function<void(TPieSeries&)>& change);
   void EnableOther();
 
-  TPieSeries* series_ = nullptr;
+  TSeriesRef<TPieSeries> series_;
   QCheckBox* CBCircled;
   QCheckBox* CB3D;
   TSpinEdit rotation_;

@@ -83,7 +83,7 @@ void TPolarSeriesEditor::FillControls()
   radiusInc_.SetPosition(int(std::lround(series_->RadiusIncrement())));
   CBAngleLabels->setChecked(series_->CircleLabels());
   CBLabelsRot->setChecked(series_->CircleLabelsRotated());
-  const bool polar = dynamic_cast<TPolarSeries*>(series_) != nullptr;
+  const bool polar = dynamic_cast<TPolarSeries*>(series_.Get()) != nullptr;
   rotation_.SetVisible(polar);
   angleInc_.SetVisible(polar);
   AddPointTab(series_->Pointer());

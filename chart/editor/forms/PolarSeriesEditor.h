@@ -22,7 +22,7 @@ class TPolarSeriesEditor : public TSeriesFormBase {
  private:
   void Change(const std::function<void(TCustomPolarSeries&)>& change);
 
-  TCustomPolarSeries* series_ = nullptr;
+  TSeriesRef<TCustomPolarSeries> series_;
   QCheckBox* CBCircled;
   QCheckBox* CheckBox1;
   TSpinEdit rotation_;

@@ -24,7 +24,7 @@ class TSeriesFormBase : public TSeriesEditorForm {
   bool Filling() const { return Creating() || filling_; }
 
   template <typename Series>
-  Series* TagSeries() const { return dynamic_cast<Series*>(Tag.Series); }
+  Series* TagSeries() const { return dynamic_cast<Series*>(Tag.Series()); }
 
   // The "Point" tab with the pointer editor on pointer, or the "Grid 3D" tab on series; once per form.
   void AddPointTab(TSeriesPointer& pointer);

@@ -41,61 +41,61 @@ TSeriesPointerEditor::TSeriesPointerEditor(QWidget* owner) : TSeriesFormBase(own
 
   connect(CBDrawPoint, &QCheckBox::clicked, this, [this](bool on) { RunGuarded([&] { ApplyVisible(on); }); });
   connect(CB3dPoint, &QCheckBox::clicked, this, [this](bool on) {
-    if (pointer_) pointer_->SetDraw3D(on);
+    if (Pointer()) Pointer()->SetDraw3D(on);
   });
   connect(CBPoDark, &QCheckBox::clicked, this, [this](bool on) {
-    if (pointer_) pointer_->SetDark3D(on);
+    if (Pointer()) Pointer()->SetDark3D(on);
   });
   connect(CBInflate, &QCheckBox::clicked, this, [this](bool on) {
-    if (pointer_) pointer_->SetInflateMargins(on);
+    if (Pointer()) Pointer()->SetInflateMargins(on);
   });
   horizSize_.OnValue([this](int size) {
-    if (!Filling() && pointer_) pointer_->SetHorizSize(size);
+    if (!Filling() && Pointer()) Pointer()->SetHorizSize(size);
   });
   vertSize_.OnValue([this](int size) {
-    if (!Filling() && pointer_) pointer_->SetVertSize(size);
+    if (!Filling() && Pointer()) Pointer()->SetVertSize(size);
   });
   connect(CBPointStyle, &QComboBox::activated, this, [this](int index) {
-    if (!pointer_ || index < 0) return;
-    pointer_->SetStyle(TSeriesPointerStyle(index));
+    if (!Pointer() || index < 0) return;
+    Pointer()->SetStyle(TSeriesPointerStyle(index));
     Apply3DRule();
   });
   connect(BPoinPenCol, &QPushButton::clicked, this, [this] {
-    if (pointer_) RunGuarded([&] { EditChartPen(this, pointer_->Pen()); });
+    if (Pointer()) RunGuarded([&] { EditChartPen(this, Pointer()->Pen()); });
   });
   connect(BPointFillColor, &QPushButton::clicked, this, [this] { RunGuarded([&] { EditBackground(); }); });
   connect(CBDefBrushColor, &QCheckBox::clicked, this, [this](bool on) {
-    if (pointer_ && on) pointer_->Brush().SetColor(platform::clDefault);
+    if (Pointer() && on) Pointer()->Brush().SetColor(platform::clDefault);
   });
 }
 
 void TSeriesPointerEditor::FillControls()
 {
-  pointer_ = Tag.Pointer ? Tag.Pointer : SeriesPointerOf(Tag.Series);
-  if (!pointer_) return;
-  ApplyVisible(pointer_->Visible());
-  CBDrawPoint->setChecked(pointer_->Visible());
-  CB3dPoint->setChecked(pointer_->Draw3D());
+  edited_ = TEditorFormTag(nullptr, Tag.Pointer() ? Tag.Pointer() : SeriesPointerOf(Tag.Series()));
+  if (!Pointer()) return;
+  ApplyVisible(Pointer()->Visible());
+  CBDrawPoint->setChecked(Pointer()->Visible());
+  CB3dPoint->setChecked(Pointer()->Draw3D());
   Apply3DRule();
-  if (!pointer_->Visible()) {
+  if (!Pointer()->Visible()) {
     CB3dPoint->setEnabled(false);
     CBPoDark->setEnabled(false);
   }
-  horizSize_.SetPosition(pointer_->HorizSize());
-  vertSize_.SetPosition(pointer_->VertSize());
-  CBPointStyle->setCurrentIndex(int(pointer_->Style()));
-  CBInflate->setChecked(pointer_->InflateMargins());
-  CBPoDark->setChecked(pointer_->Dark3D());
-  CBDefBrushColor->setChecked(pointer_->Brush().Color() == platform::clDefault);
-  const bool sizes = pointer_->SizeEditable();
+  horizSize_.SetPosition(Pointer()->HorizSize());
+  vertSize_.SetPosition(Pointer()->VertSize());
+  CBPointStyle->setCurrentIndex(int(Pointer()->Style()));
+  CBInflate->setChecked(Pointer()->InflateMargins());
+  CBPoDark->setChecked(Pointer()->Dark3D());
+  CBDefBrushColor->setChecked(Pointer()->Brush().Color() == platform::clDefault);
+  const bool sizes = Pointer()->SizeEditable();
   horizSize_.SetVisible(sizes);
   vertSize_.SetVisible(sizes);
 }
 
 void TSeriesPointerEditor::ApplyVisible(bool visible)
 {
-  if (!pointer_) return;
-  pointer_->SetVisible(visible);
+  if (!Pointer()) return;
+  Pointer()->SetVisible(visible);
   if (visible) {
     Apply3DRule();
   } else {
@@ -112,9 +112,9 @@ void TSeriesPointerEditor::ApplyVisible(bool visible)
 
 void TSeriesPointerEditor::Apply3DRule()
 {
-  if (!pointer_) return;
-  const TSeriesChart* chart = pointer_->Owner().ParentChart();
-  const TSeriesPointerStyle style = pointer_->Style();
+  if (!Pointer()) return;
+  const TSeriesChart* chart = Pointer()->Owner().ParentChart();
+  const TSeriesPointerStyle style = Pointer()->Style();
   const bool solid = style == TSeriesPointerStyle::psRectangle || style == TSeriesPointerStyle::psTriangle ||
                      style == TSeriesPointerStyle::psDownTriangle;
   const bool enable3D = chart && chart->View3D() && solid;
@@ -124,12 +124,12 @@ void TSeriesPointerEditor::Apply3DRule()
 
 void TSeriesPointerEditor::EditBackground()
 {
-  if (!pointer_) return;
+  if (!Pointer()) return;
   const platform::TColor start =
-      pointer_->Brush().Color() == platform::clDefault ? pointer_->Owner().SeriesColor() : pointer_->Brush().Color();
+      Pointer()->Brush().Color() == platform::clDefault ? Pointer()->Owner().SeriesColor() : Pointer()->Brush().Color();
   const platform::TColor chosen = EditColor(this, start);
   if (chosen == start) return;  // cancelled: a default colour stays the default
-  pointer_->Brush().SetColor(chosen);
+  Pointer()->Brush().SetColor(chosen);
   CBDefBrushColor->setChecked(chosen == platform::clDefault);
 }
 

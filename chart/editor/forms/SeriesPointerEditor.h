@@ -15,7 +15,8 @@ class TSeriesPointerEditor : public TSeriesFormBase {
  public:
   explicit TSeriesPointerEditor(QWidget* owner);
 
-  TSeriesPointer* Pointer() const { return pointer_; }
+  // The pointer edited; null before the first fill and once its series is destroyed.
+  TSeriesPointer* Pointer() const { return edited_.Pointer(); }
 
  protected:
   void FillControls() override;
@@ -25,7 +26,7 @@ class TSeriesPointerEditor : public TSeriesFormBase {
   void Apply3DRule();
   void EditBackground();
 
-  TSeriesPointer* pointer_ = nullptr;
+  TEditorFormTag edited_;  // the pointer alone
   QCheckBox* CBDrawPoint;
   QCheckBox* CB3dPoint;
   QCheckBox* CBPoDark;

@@ -18,7 +18,7 @@ class TSurfaceSeriesEditor : public TSeriesFormBase {
   void FillControls() override;
 
  private:
-  TSurfaceSeries* series_ = nullptr;
+  TSeriesRef<TSurfaceSeries> series_;
   platform::RadioGroup* RadioGroup1;
   QPushButton* Button2;
   QPushButton* Button3;

@@ -3,6 +3,7 @@
 // (the function, its sources and its period). Function edits wait until they are applied.
 
 #include "chart/editor/series/PeriodDialog.h"
+#include "chart/model/SeriesRef.h"
 
 #include <QWidget>
 
@@ -56,7 +57,7 @@ private:
   void BEditFuncClick();
   QString NewFunctionName() const;
 
-  TChartSeries* series_ = nullptr;
+  TSeriesRef<TChartSeries> series_;
   bool filling_ = false;
   bool functionChanged_ = false;
   QComboBox* cbStyle_;

@@ -1,6 +1,7 @@
 #pragma once
 // The series page's "General" tab: legend, cursor, value and percent formats, axes and date-time lists.
 
+#include "chart/model/SeriesRef.h"
 #include <QWidget>
 
 class QCheckBox;
@@ -37,7 +38,7 @@ private:
   void FillCursors();
   void CBSeriesCursorChange();
 
-  TChartSeries* series_ = nullptr;
+  TSeriesRef<TChartSeries> series_;
   bool filling_ = false;
   QCheckBox* cbShowInLegend_;
   QComboBox* cbSeriesCursor_;

@@ -1,6 +1,7 @@
 #pragma once
 // The series page's "Marks" tab: the marks' visibility, arrow, style, colours, font, border and clipping.
 
+#include "chart/model/SeriesRef.h"
 #include <QWidget>
 
 class QCheckBox;
@@ -35,7 +36,7 @@ private:
   void SEArrowLengthChange();
   void BMarksBackColorClick();
 
-  TChartSeries* series_ = nullptr;
+  TSeriesRef<TChartSeries> series_;
   bool filling_ = false;
   QCheckBox* cbMarksVisible_;
   QLineEdit* seArrowLength_;

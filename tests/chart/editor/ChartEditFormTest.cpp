@@ -27,6 +27,7 @@
 
 #include <QFile>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QUrl>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -359,6 +360,7 @@ TEST_F(ChartEditFormTest, TheHelpButtonComesWithTheRegistryKey)
     ASSERT_EQ(editor.HelpButton != nullptr, !c.HelpFile.isEmpty()) << c.What;
     if (editor.HelpButton == nullptr) continue;
     EXPECT_EQ(editor.HelpButton->text(), QStringLiteral("&Help..."));
+    editor.layout()->activate();
     EXPECT_EQ(editor.HelpButton->x(), 31);
     EXPECT_EQ(editor.HelpButton->y(), editor.BClose->y());
     EXPECT_EQ(editor.HelpButton->width(), editor.BClose->width());

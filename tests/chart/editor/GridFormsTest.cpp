@@ -31,7 +31,7 @@ TEST_F(GridFormsTest, DrawingModeAndGridTab)
   EXPECT_EQ(tabs.Tabs[0].FormClass, "TGrid3DSeriesEditor");
   EXPECT_EQ(tabs.Tabs[0].Caption, "Grid 3D");
   EXPECT_EQ(tabs.Tabs[0].PageIndex, 1);
-  EXPECT_EQ(tabs.Tabs[0].Tag.Series, &surface);
+  EXPECT_EQ(tabs.Tabs[0].Tag.Series(), &surface);
 
   auto& mode = Find<platform::RadioGroup>(form, "RadioGroup1");
   EXPECT_EQ(mode.ItemIndex(), 0);

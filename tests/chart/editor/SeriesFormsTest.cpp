@@ -52,8 +52,8 @@ TEST(SeriesFormsTest, PointTabIsAskedForOnceWithThePointer)
     EXPECT_EQ(tabs.Tabs[0].FormClass, "TSeriesPointerEditor");
     EXPECT_EQ(tabs.Tabs[0].PageIndex, 1);
     EXPECT_EQ(tabs.Tabs[0].Caption, "Point");
-    EXPECT_EQ(tabs.Tabs[0].Tag.Pointer, c.pointer);
-    EXPECT_EQ(tabs.Tabs[0].Tag.Series, nullptr);
+    EXPECT_EQ(tabs.Tabs[0].Tag.Pointer(), c.pointer);
+    EXPECT_EQ(tabs.Tabs[0].Tag.Series(), nullptr);
     delete &form;
   }
 }

@@ -30,9 +30,9 @@ TEST_F(SeriesPageTest, ShowsTheSeriesKindAndNameAndEmbedsItsFormWithTheSeriesAsT
   EXPECT_EQ(page->LabelSeriesClass()->text(), SeriesKindDescription(line2) + QStringLiteral(": Line2"));
   const std::vector<TSeriesEditorForm*> forms = page->EditorForms();
   ASSERT_EQ(forms.size(), 1u);
-  EXPECT_EQ(forms[0]->Tag.Series, &line2);
+  EXPECT_EQ(forms[0]->Tag.Series(), &line2);
   EXPECT_EQ(forms[0]->SeriesPage, page);
-  EXPECT_EQ(forms[0]->parentWidget(), page->TheTabSheet());
+  EXPECT_TRUE(page->TheTabSheet()->isAncestorOf(forms[0]));
   EXPECT_GE(TTestSeriesForm::Shows, 1);
   EXPECT_FALSE(page->Changing());
 
@@ -70,8 +70,8 @@ TEST_F(SeriesPageTest, ExtraTabsOfAFormGoWithItWhenAnotherSeriesIsShown)
   EXPECT_EQ(page->PageSeries()->Page(1).Caption(), QStringLiteral("Point"));
   const std::vector<TSeriesEditorForm*> forms = page->EditorForms();
   ASSERT_EQ(forms.size(), 2u);
-  EXPECT_EQ(forms[1]->Tag.Series, &line1);
-  EXPECT_EQ(forms[1]->parentWidget(), &page->PageSeries()->Page(1));
+  EXPECT_EQ(forms[1]->Tag.Series(), &line1);
+  EXPECT_TRUE(page->PageSeries()->Page(1).isAncestorOf(forms[1]));
 
   // The "Point" tab was active: the page falls back to "Format" and the new form's tab comes back once.
   ASSERT_TRUE(ClickTab(page->PageSeries()->Page(1)));
@@ -79,7 +79,7 @@ TEST_F(SeriesPageTest, ExtraTabsOfAFormGoWithItWhenAnotherSeriesIsShown)
   EXPECT_EQ(page->PageSeries()->PageCount(), 5);
   EXPECT_EQ(page->PageSeries()->ActivePage(), page->TheTabSheet());
   ASSERT_EQ(page->EditorForms().size(), 2u);
-  EXPECT_EQ(page->EditorForms()[1]->Tag.Series, &line3);
+  EXPECT_EQ(page->EditorForms()[1]->Tag.Series(), &line3);
 
   ChooseSeries(bar);
   EXPECT_EQ(page->PageSeries()->PageCount(), 4);
