@@ -51,10 +51,11 @@ run: build
 
 # The tests build without debug information: the same code, compiled and linked sooner. They run under
 # eatmydata: the program's saves ask the disk to flush every file they write, and the test run skips that
-# wait (the files' contents are the same).
+# wait (the files' contents are the same). Its library comes before the sanitizers' runtime, which they
+# are told to accept.
 test: CMAKE_FLAGS += -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
 
 # The file readers' fuzz runs at twenty times their length, under the sanitizers.
 fuzz: build
