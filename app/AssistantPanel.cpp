@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Assistant.h"
+#include "app/WindowPlacement.h"
 
 #include "engine/EngineState.h"
 
@@ -93,8 +94,10 @@ void TfmCalc::FontSizeStep(int points)
   SpinUp->setEnabled(pixels < kMaxPixels);
   // The window changes as the two lines do (by 2 d when each changes by d), so the pages keep their size.
   const int change = topLines.sizeHint().height() - oldHeight;
-  if (change != 0)
+  if (change != 0) {
     resize(width(), height() + change);
+    KeepOnScreen(*this);  // a taller window may reach past the bottom of the screen
+  }
 }
 
 }  // namespace app

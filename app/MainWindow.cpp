@@ -194,8 +194,9 @@ TfmCalc::TfmCalc()
   fmMatrix = std::make_unique<tools::TfmMatrix>(DM.SaveDialog1, SettingsFileName(), *fmMult, *frmViewR);
   fmConv = std::make_unique<tools::TfmConv>([this] { return DisplayDigits; }, platform::ProgramFolder());
   resize(QSize(760, 520).expandedTo(minimumSizeHint()));
-  // A stored position off every screen (another monitor, a damaged file) brings the window to the nearest.
-  move(PlaceOnScreens(QRect(pos(), size())));
+  // A stored position reaching past the screens (another monitor, a damaged file) is brought onto the
+  // nearest, the whole window on it; again once shown, when the window's frame is known.
+  KeepOnScreen(*this);
 }
 
 TfmCalc::~TfmCalc()
@@ -369,6 +370,7 @@ void TfmCalc::showEvent(QShowEvent* event)
   if (!shown_) {
     shown_ = true;
     FormShow();
+    KeepOnScreenWhenExposed(*this);
   }
 }
 

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -332,7 +333,9 @@ void TfmCalc::BuildCalculatorPage()
   pnAssistant->SetColor(platform::FromQColor(QToolTip::palette().color(QPalette::ToolTipBase)));
   pnAssistant->hide();  // the assistant shows it
   middle->addWidget(pnAssistant, 0, Qt::AlignLeft);
-  auto* small = new QHBoxLayout;
+  // Two rows of four under the functions, so the page fits a screen of 1024 pixels.
+  auto* small = new QGridLayout;
+  small->setVerticalSpacing(4);
   auto* copy = new QToolButton(tsCalc);
   copy->setText(QStringLiteral("Copy"));
   connect(copy, &QToolButton::clicked, Edit1, &QLineEdit::copy);
@@ -357,10 +360,12 @@ void TfmCalc::BuildCalculatorPage()
   auto* help = new QToolButton(tsCalc);
   help->setText(QStringLiteral("Help"));
   connect(help, &QToolButton::clicked, this, [] { platform::ShowHelp(HelpFileName()); });
+  int cell = 0;
   for (QToolButton* b : {copy, paste, clear, help, sbShow, matrix, units}) {
     b->setMinimumWidth(kButtonWidth + 10);
     b->setFixedHeight(kButtonHeight);
-    small->addWidget(b);
+    small->addWidget(b, cell / 4, cell % 4);
+    ++cell;
   }
   SpinUp = new QToolButton(tsCalc);
   SpinUp->setArrowType(Qt::UpArrow);
@@ -376,8 +381,8 @@ void TfmCalc::BuildCalculatorPage()
   spin->setSpacing(0);
   spin->addWidget(SpinUp);
   spin->addWidget(SpinDown);
-  small->addLayout(spin);
-  small->addStretch();
+  small->addLayout(spin, 1, 3, Qt::AlignLeft);
+  small->setColumnStretch(4, 1);
   middle->addLayout(small);
   middle->addStretch();
 
@@ -636,12 +641,23 @@ void TfmCalc::BuildTapePage()
 
 namespace {
 
+// The width a push button needs to show its caption: the text with the style's margins and frame (the
+// style's own minimum is wider, and a row of them would not fit a narrow page).
+int CaptionWidth(const QPushButton& button)
+{
+  const QStyle* style = button.style();
+  return button.fontMetrics().horizontalAdvance(button.text()) +
+         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+}
+
 QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const QString& caption,
                         const QString& hint = {})
 {
   auto* button = new QPushButton(caption, page);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(hint);
+  button->setMinimumWidth(CaptionWidth(*button));  // narrower than usual where the row needs it
   row->addWidget(button);
   return button;
 }

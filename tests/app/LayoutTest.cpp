@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QHelpEvent>
 #include <QImage>
@@ -50,6 +51,36 @@ TEST_F(MainWindowTest, PagesAreTidyAtTheDefaultSizeAndOneAndAHalfTimesIt)
       ExpectTidy(window.get());
       window->grab().save(shots + QStringLiteral("/page%1_%2.png").arg(page).arg(int(scale * 10)));
     }
+  }
+}
+
+// Every visible button of the widget shows its whole caption.
+void ExpectCaptionsShow(QWidget* parent)
+{
+  for (QAbstractButton* button : parent->findChildren<QAbstractButton*>()) {
+    const QString caption = button->text().remove(QLatin1Char('&'));
+    if (!button->isVisible() || caption.isEmpty())
+      continue;
+    EXPECT_LT(button->fontMetrics().horizontalAdvance(caption), button->width())
+        << button->objectName().toStdString() << " \"" << caption.toStdString() << "\" cut";
+  }
+}
+
+TEST_F(MainWindowTest, EveryPageShowsWholeOnTheSmallestScreen)
+{
+  platform::ApplyStandardLook(*qApp);
+  Open();
+  // The smallest window, with a window manager's frame and a task bar, fits a screen of 1024 x 768.
+  const QSize least = window->minimumSize();
+  EXPECT_LE(least.width() + 16, 1024);
+  EXPECT_LE(least.height() + 48, 768 - 40);
+  window->resize(least);
+  for (int page = 0; page < window->pcCalc->count(); ++page) {
+    window->pcCalc->setCurrentIndex(page);
+    QApplication::processEvents();
+    SCOPED_TRACE(window->pcCalc->tabText(page).toStdString());
+    ExpectTidy(window.get());
+    ExpectCaptionsShow(window.get());
   }
 }
 

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <sys/stat.h>
@@ -29,7 +31,10 @@ TEST_F(MainWindowTest, SettingsFromTheFileAndTheKeyThatIsNeverWritten)
   EXPECT_EQ(window->rgAngle->ItemIndex(), 0);
   EXPECT_EQ(window->rgComplexForm->ItemIndex(), 0);
   EXPECT_EQ(window->DisplayDigits, 15);
-  EXPECT_EQ(window->pos(), QPoint(40, 30));
+  // As stored; a window wider than the (test) screen starts at its left edge.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const bool wider = window->frameGeometry().width() > screen.width();
+  EXPECT_EQ(window->pos(), QPoint(wider ? screen.left() : 40, 30));
   Close();
   const platform::TIniFile ini(File("Vexal.INI"));
   EXPECT_EQ(ini.ReadString(QStringLiteral("Calc Settings"), QStringLiteral("Complex Form"), {}), QStringLiteral("0"));

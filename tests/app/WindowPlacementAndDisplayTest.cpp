@@ -7,6 +7,7 @@
 #include "platform/TextFile.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -14,23 +15,27 @@
 namespace app::testing {
 namespace {
 
-TEST(WindowPlacementTest, APositionOffEveryScreenMovesOntoTheNearest)
+TEST(WindowPlacementTest, AWindowIsMovedWhollyOntoTheScreenItStartsOn)
 {
   const QList<QRect> screens{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
   struct Case {
     QPoint stored;
+    QSize size;
     QPoint placed;
   };
+  const QSize window(800, 480);
   const Case cases[] = {
-      {{100, 50}, {100, 50}},            // on the first screen
-      {{2000, 900}, {2000, 900}},        // on the second, even where the window reaches past it
-      {{999999, -99999}, {2400, 0}},     // far to the right and above: the second screen's top right
-      {{-5000, 500}, {0, 500}},          // left of everything
-      {{500, 5000}, {500, 600}},         // below the first screen
+      {{100, 50}, window, {100, 50}},            // wholly on the first screen
+      {{2000, 900}, window, {2000, 544}},        // reaching below the second: up to its bottom
+      {{1500, 1076}, window, {1120, 600}},       // a sliver at the first's bottom right: wholly onto it
+      {{999999, -99999}, window, {2400, 0}},     // far to the right and above: the second screen's top right
+      {{-5000, 500}, window, {0, 500}},          // left of everything
+      {{500, 5000}, window, {500, 600}},         // below the first screen
+      {{300, 200}, {2000, 1200}, {0, 0}},        // larger than the screen: from its top-left corner
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stored.x());
-    EXPECT_EQ(PlaceOnScreens(QRect(c.stored, QSize(800, 480)), screens), c.placed);
+    SCOPED_TRACE(std::to_string(c.stored.x()) + "," + std::to_string(c.stored.y()));
+    EXPECT_EQ(PlaceOnScreens(QRect(c.stored, c.size), screens), c.placed);
   }
   EXPECT_EQ(PlaceOnScreens(QRect(7, 8, 10, 10), {}), QPoint(7, 8));  // no screen known: as stored
 }
@@ -41,6 +46,38 @@ TEST_F(MainWindowTest, AStoredPositionOffTheScreenIsBroughtOntoIt)
   Open();
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_TRUE(screen.contains(window->pos())) << window->x() << "," << window->y();
+}
+
+TEST_F(MainWindowTest, AStoredPositionReachingPastTheScreenKeepsTheWholeWindowOnIt)
+{
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint stored[] = {
+      {0, screen.bottom() - 3},          // a sliver of four rows at the bottom
+      {screen.width() / 2, screen.height() / 2},
+      {-500, 5000},
+      {screen.right(), screen.top()},
+  };
+  for (const QPoint at : stored) {
+    SCOPED_TRACE(std::to_string(at.x()) + "," + std::to_string(at.y()));
+    platform::WriteTextLines(File("Vexal.INI"),
+                             {"[Calc]", "Left=" + std::to_string(at.x()), "Top=" + std::to_string(at.y())});
+    Open();
+    const QRect frame = window->frameGeometry();
+    EXPECT_GE(frame.top(), screen.top());
+    EXPECT_LE(frame.bottom(), screen.bottom());
+    EXPECT_GE(frame.left(), screen.left());
+    if (frame.width() <= screen.width()) {
+      EXPECT_LE(frame.right(), screen.right());
+    }
+    // The screen's rows at the window's bottom edge show the page control's frame.
+    const QRect inside = window->geometry();
+    const QImage bottom = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, inside.left(), inside.bottom() - 3, std::min(inside.width(), 200), 4)
+                              .toImage();
+    ASSERT_EQ(bottom.height(), 4);
+    EXPECT_NE(bottom.pixelColor(100, 3), bottom.pixelColor(100, 0)) << "the bottom row is the pages' frame";
+    Close();
+  }
 }
 
 TEST_F(MainWindowTest, TheFontSizeStaysReadableAndTheWindowGrowsWithTheLines)
