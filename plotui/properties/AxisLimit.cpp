@@ -13,7 +13,7 @@ namespace {
 enum class TReading { Number, NoNumber, OutOfRange };
 
 // The whole text as a number, "." for the decimal point whatever the locale.
-TReading ReadNumber(const QString& text, double& value)
+TReading ReadLimitNumber(const QString& text, double& value)
 {
   QByteArray bytes = text.toLatin1();
   if (bytes.startsWith('+') && !bytes.startsWith("+-"))
@@ -37,7 +37,7 @@ TAxisLimitReading ReadAxisLimit(const QString& text, const TAxisLimitField& fiel
   if (typed.isEmpty())
     return Refuse(QStringLiteral("The %1 is empty: type a number.").arg(field.Name));
   double value = 0;
-  const TReading reading = ReadNumber(typed, value);
+  const TReading reading = ReadLimitNumber(typed, value);
   if (reading == TReading::NoNumber)
     return Refuse(QStringLiteral("The %1 \"%2\" is not a number.").arg(field.Name, typed));
   if (reading == TReading::OutOfRange || std::fabs(value) > kAxisLimitBound)
