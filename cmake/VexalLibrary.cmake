@@ -41,8 +41,32 @@ function(vexal_library name)
   endif()
 endfunction()
 
+# vexal_test_suites(target [TIMEOUT seconds] [ENVIRONMENT var=value])
+# One ctest per test suite of a GoogleTest program, listed from the program as built when ctest runs:
+# a suite's cases share one process (a process start per case would cost more than most cases). The
+# ctest is named "<program without _tests>.<suite>", as "engine.EvaluatorTest".
+function(vexal_test_suites target)
+  cmake_parse_arguments(ARG "" "TIMEOUT;ENVIRONMENT" "" ${ARGN})
+  string(REGEX REPLACE "_tests$" "" ARG_PREFIX ${target})
+  string(APPEND ARG_PREFIX ".")
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 900)
+  endif()
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(program [==[$<TARGET_FILE:${target}>]==])
+set(suites_file [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(prefix [==[${ARG_PREFIX}]==])
+set(timeout ${ARG_TIMEOUT})
+set(environment [==[${ARG_ENVIRONMENT}]==])
+set(cmake_command [==[${CMAKE_COMMAND}]==])
+include([==[${CMAKE_SOURCE_DIR}/cmake/TestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+endfunction()
+
 # vexal_test(name [QT_APP] LIBS lib...)
-# One test program per tests/ folder, from every .cpp in it; each case is its own ctest.
+# One test program per tests/ folder, from every .cpp in it; each suite is a ctest.
 # QT_APP: the program's main creates a QApplication (headless).
 function(vexal_test name)
   cmake_parse_arguments(ARG "QT_APP" "" "LIBS" ${ARGN})
@@ -64,7 +88,5 @@ function(vexal_test name)
     VEXAL_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/"
     VEXAL_PROGRAM_DIR="${VEXAL_PROGRAM_DIR}/"
     VEXAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}/")
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  vexal_test_suites(${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
