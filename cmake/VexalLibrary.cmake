@@ -27,6 +27,21 @@ function(vexal_sanitized target)
   endforeach()
 endfunction()
 
+# vexal_include_root(target PUBLIC|PRIVATE folder...)
+# Gives the target an include root that holds only the named source folders (as links), so that
+# "folder/Header.h" reaches those folders and no others: an include the folder table forbids does not
+# compile. A library's root holds its own folder and reaches those it links, through their roots.
+function(vexal_include_root target scope)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${ARGN})
+    if(NOT IS_SYMLINK ${root}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # vexal_library(name [QT] [DEPENDS lib...])
 # One static library per subsystem folder, from every source file in it.
 function(vexal_library name)
@@ -34,7 +49,8 @@ function(vexal_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  vexal_include_root(${name} PUBLIC ${folder})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -79,6 +95,8 @@ function(vexal_test name)
   endif()
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # A test may reach every folder: its own fixtures, tests/support and the code under test.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gtest GTest::gmock)
   # The tests' own code builds unoptimised (about a third faster to compile); the code under test
   # keeps the build's optimisation.
