@@ -102,6 +102,16 @@ enum class TDispatch : std::uint8_t {
   SlotTimesPower4,
 };
 
+// An addition or a subtraction with the auxiliary register joined to the instruction before it: done
+// on that instruction's result, in the order of the operands as written.
+enum class TCombine : std::uint8_t {
+  None,
+  AuxiliaryPlus,   // auxiliary + result
+  PlusAuxiliary,   // result + auxiliary
+  AuxiliaryMinus,  // auxiliary - result
+  MinusAuxiliary,  // result - auxiliary
+};
+
 struct TInstruction {
   TOp Op = TOp::Negate;
   std::uint8_t Arguments = 0;
@@ -117,7 +127,9 @@ struct TInstruction {
   TDispatch Dispatch = TDispatch::Other;
   TRegion LeftRegion = TRegion::Intermediate;
   TRegion RightRegion = TRegion::Intermediate;
+  TCombine Combine = TCombine::None;
   int Index = 0;
+  bool CombineChecked = false;  // the joined result is checked as Checked says for the others
   TDirectFunction Function = nullptr;
 };
 

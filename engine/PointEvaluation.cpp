@@ -43,18 +43,19 @@ struct TSavedErrorState {
   Extended Last = 0;
 };
 
-// Whether the recorded list ends with the names read, a letter each.
+// Whether the recorded list ends with the names read, a letter each. All are compared, without a
+// branch per name: at every point they agree.
 bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
 {
   if (recorded.size() < letters.size())
     return false;
   auto name = recorded.end() - static_cast<std::ptrdiff_t>(letters.size());
+  bool same = true;
   for (const char letter : letters) {
-    if (name->size() != 1 || name->front() != letter)
-      return false;
+    same &= (name->size() == 1) & (*name->data() == letter);
     ++name;
   }
-  return true;
+  return same;
 }
 
 // The variables a program read, as RecordUsedVariable at each read; a record of the same names at

@@ -15,7 +15,8 @@ namespace engine {
 // What the text evaluator rejects after + - * / % and the postfix squares: NaN and the infinities.
 inline bool InRange(Extended value)
 {
-  return std::fabs(value) <= MaxResultValue;
+  static_assert(MaxResultValue == std::numeric_limits<Extended>::max());
+  return value - value == 0;  // NaN for NaN and the infinities; no constant to load
 }
 
 // Copies a value by its bytes: integer moves cost less than the 80-bit load and store.
@@ -25,16 +26,13 @@ inline void CopyValue(Extended& to, const Extended& from)
 }
 
 // A variable's value a program runs on: defined, neither a NaN nor an infinity (a NaN or an infinity
-// would pass the unchecked operations, where the text evaluator stops at it). Read from its bits.
+// would pass the unchecked operations, where the text evaluator stops at it). The exponent is read
+// from its bits; the comparison is the text evaluator's.
 inline bool UsableValue(const Extended& value)
 {
-  constexpr int ValueBytes = 10;  // the 64-bit mantissa and the sign with the exponent
   std::uint16_t signAndExponent = 0;
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
-  if ((signAndExponent & 0x7fff) == 0x7fff)
-    return false;
-  constexpr Extended undefined = UndefinedValue;
-  return std::memcmp(&value, &undefined, ValueBytes) != 0;
+  return (signAndExponent & 0x7fff) != 0x7fff && value != UndefinedValue;
 }
 
 // a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out
