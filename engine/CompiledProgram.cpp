@@ -182,10 +182,8 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const TR
 
 }  // namespace
 
-bool RunProgram(const TCompiledProgram& program, Extended& value)
+bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value)
 {
-  // The state of the current context, fetched once for the whole program.
-  TContextState& state = CurrentState();
   for (const int i : program.Loaded) {
     if (!UsableValue(state.VarValues[i]))
       return false;

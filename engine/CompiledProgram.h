@@ -151,8 +151,9 @@ struct TCompiledProgram {
   int CallDepth = 0;                // the deepest user-function call compiled in
 };
 
-// Runs the program at the current variable values. False when an instruction fails (an undefined
-// variable, an arithmetic or function error); the error state may then hold a partial record.
-bool RunProgram(const TCompiledProgram& program, Extended& value);
+// Runs the program at the variable values of the state, the current context's. False when an
+// instruction fails (an undefined variable, an arithmetic or function error); the error state may
+// then hold a partial record.
+bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value);
 
 }  // namespace engine
