@@ -26,13 +26,18 @@ inline void CopyValue(Extended& to, const Extended& from)
 }
 
 // A variable's value a program runs on: defined, neither a NaN nor an infinity (a NaN or an infinity
-// would pass the unchecked operations, where the text evaluator stops at it). The exponent is read
-// from its bits; the comparison is the text evaluator's.
+// would pass the unchecked operations, where the text evaluator stops at it). Read from its bits.
 inline bool UsableValue(const Extended& value)
 {
+  constexpr std::uint64_t UndefinedMantissa = 0xfcd59e79f586ccb0u;
+  constexpr std::uint16_t UndefinedSignAndExponent = 0x3ffb;
+  static_assert(static_cast<Extended>(UndefinedMantissa) * 0x1p-67L == UndefinedValue);
+  std::uint64_t mantissa = 0;
   std::uint16_t signAndExponent = 0;
+  std::memcpy(&mantissa, &value, sizeof mantissa);
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
-  return (signAndExponent & 0x7fff) != 0x7fff && value != UndefinedValue;
+  return (signAndExponent & 0x7fff) != 0x7fff &&
+         (mantissa != UndefinedMantissa || signAndExponent != UndefinedSignAndExponent);
 }
 
 // a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out
