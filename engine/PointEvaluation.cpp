@@ -43,19 +43,18 @@ struct TSavedErrorState {
   Extended Last = 0;
 };
 
-// Whether the recorded list ends with the names read, a letter each. All are compared, without a
-// branch per name: at every point they agree.
+// Whether the recorded list ends with the names read, a letter each.
 bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
 {
   if (recorded.size() < letters.size())
     return false;
   auto name = recorded.end() - static_cast<std::ptrdiff_t>(letters.size());
-  bool same = true;
   for (const char letter : letters) {
-    same &= (name->size() == 1) & (*name->data() == letter);
+    if (name->size() != 1 || name->front() != letter)
+      return false;
     ++name;
   }
-  return same;
+  return true;
 }
 
 // A new record of the names a program reads at the end of the list; where its values go. Out of
