@@ -107,7 +107,10 @@ Extended Exponential(const Extended& x)
   if (!(x <= ExpOverflowLimit))
     return GuardedExp(x);
   ErrorCode = 0;
-  return FiniteResult(RoundedExp(x));
+  // RoundedExp inline and FiniteResult called only for a value it changes: no value passes
+  // through memory on the way.
+  const Extended result = RoundedExp(x);
+  return std::isfinite(result) ? result : FiniteResult(result);
 }
 Extended Magnitude(const Extended& x) { return std::fabs(x); }
 

@@ -105,6 +105,22 @@ bool TimesPower(Extended factor, const Extended& base, bool checked, const TCont
          ArithmeticStep<TOp::Multiply>(factor, power, checked, accumulator);
 }
 
+// The addition or subtraction with the auxiliary register joined to an instruction, on its result.
+bool CombineStep(const TInstruction& instruction, Extended auxiliary, Extended& accumulator)
+{
+  const bool checked = instruction.CombineChecked;
+  switch (instruction.Combine) {
+  case TCombine::AuxiliaryPlus:
+    return ArithmeticStep<TOp::Add>(auxiliary, accumulator, checked, accumulator);
+  case TCombine::PlusAuxiliary:
+    return ArithmeticStep<TOp::Add>(accumulator, auxiliary, checked, accumulator);
+  case TCombine::AuxiliaryMinus:
+    return ArithmeticStep<TOp::Subtract>(auxiliary, accumulator, checked, accumulator);
+  default:
+    return ArithmeticStep<TOp::Subtract>(accumulator, auxiliary, checked, accumulator);
+  }
+}
+
 // A built-in of one value called straight; ErrorCode is cleared as the text evaluator's call does.
 bool DirectStep(const TInstruction& instruction, Extended x, TContextState& state, Extended& accumulator)
 {
@@ -166,10 +182,8 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const TR
 
 }  // namespace
 
-bool RunProgram(const TCompiledProgram& program, Extended& value)
+bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value)
 {
-  // The state of the current context, fetched once for the whole program.
-  TContextState& state = CurrentState();
   for (const int i : program.Loaded) {
     if (!UsableValue(state.VarValues[i]))
       return false;
@@ -310,10 +324,15 @@ bool RunProgram(const TCompiledProgram& program, Extended& value)
     }
     if (!done)
       return false;
-    if (in.Store)
-      memory.Store(in.Target, accumulator);
-    if (in.ToAuxiliary)
-      auxiliary = accumulator;
+    if (in.Combine != TCombine::None && !CombineStep(in, auxiliary, accumulator))
+      return false;
+    // One test for both, so that the auxiliary register waits for no result it does not take.
+    if (in.Store || in.ToAuxiliary) {
+      if (in.Store)
+        memory.Store(in.Target, accumulator);
+      if (in.ToAuxiliary)
+        auxiliary = accumulator;
+    }
   }
   value = program.ResultInAccumulator ? accumulator : memory.At(program.ResultRegion, program.Result);
   return true;

@@ -102,6 +102,16 @@ enum class TDispatch : std::uint8_t {
   SlotTimesPower4,
 };
 
+// An addition or a subtraction with the auxiliary register joined to the instruction before it: done
+// on that instruction's result, in the order of the operands as written.
+enum class TCombine : std::uint8_t {
+  None,
+  AuxiliaryPlus,   // auxiliary + result
+  PlusAuxiliary,   // result + auxiliary
+  AuxiliaryMinus,  // auxiliary - result
+  MinusAuxiliary,  // result - auxiliary
+};
+
 struct TInstruction {
   TOp Op = TOp::Negate;
   std::uint8_t Arguments = 0;
@@ -117,7 +127,9 @@ struct TInstruction {
   TDispatch Dispatch = TDispatch::Other;
   TRegion LeftRegion = TRegion::Intermediate;
   TRegion RightRegion = TRegion::Intermediate;
+  TCombine Combine = TCombine::None;
   int Index = 0;
+  bool CombineChecked = false;  // the joined result is checked as Checked says for the others
   TDirectFunction Function = nullptr;
 };
 
@@ -139,8 +151,9 @@ struct TCompiledProgram {
   int CallDepth = 0;                // the deepest user-function call compiled in
 };
 
-// Runs the program at the current variable values. False when an instruction fails (an undefined
-// variable, an arithmetic or function error); the error state may then hold a partial record.
-bool RunProgram(const TCompiledProgram& program, Extended& value);
+// Runs the program at the variable values of the state, the current context's. False when an
+// instruction fails (an undefined variable, an arithmetic or function error); the error state may
+// then hold a partial record.
+bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value);
 
 }  // namespace engine

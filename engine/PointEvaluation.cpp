@@ -57,6 +57,17 @@ bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& 
   return true;
 }
 
+// A new record of the names a program reads at the end of the list; where its values go. Out of
+// line: at most points the record of the point before takes the values.
+[[gnu::noinline]] std::size_t AppendRecord(const TCompiledProgram& program, TContextState& state)
+{
+  const std::size_t at = state.UsedVarValues.size();
+  for (const char letter : program.ReadNames)
+    state.UsedVarNames.emplace_back(1, letter);
+  state.UsedVarValues.resize(at + program.VariableReads.size());
+  return at;
+}
+
 // The variables a program read, as RecordUsedVariable at each read; a record of the same names at
 // the end of the list, the one of the point before, takes the new values instead.
 void RecordReads(const TCompiledProgram& program, TContextState& state)
@@ -64,18 +75,14 @@ void RecordReads(const TCompiledProgram& program, TContextState& state)
   const std::size_t count = program.VariableReads.size();
   if (count == 0)
     return;
-  std::vector<std::string>& names = state.UsedVarNames;
-  std::vector<Extended>& values = state.UsedVarValues;
-  std::size_t at = values.size() - count;
-  if (names.size() != values.size() || !EndsWithNames(names, program.ReadNames)) {
-    at = values.size();
-    for (const char letter : program.ReadNames)
-      names.emplace_back(1, letter);
-    values.resize(at + count);
-  }
-  const auto& current = state.VarValues;
+  const std::vector<std::string>& names = state.UsedVarNames;
+  std::size_t at = state.UsedVarValues.size() - count;
+  if (names.size() != state.UsedVarValues.size() || !EndsWithNames(names, program.ReadNames)) [[unlikely]]
+    at = AppendRecord(program, state);
+  Extended* value = state.UsedVarValues.data() + at;
+  const Extended* current = state.VarValues.data();
   for (const int i : program.VariableReads)
-    CopyValue(values[at++], current[i]);
+    CopyValue(*value++, current[i]);
 }
 
 // After the text evaluator recorded from start on: a record of the same names just before, the one
@@ -115,27 +122,26 @@ TPointEvaluation::TPointEvaluation(std::string text) : text_(std::move(text))
   compiled_ = CompileExpression(stripped, program_);
 }
 
-bool TPointEvaluation::Evaluate(Extended& value) const
+
+bool TPointEvaluation::EvaluateText(Extended& value) const
 {
-  if (RunCompiled(value))
-    return true;
   const std::size_t recorded = UsedVarNames->size();
   const bool evaluated = EvalTypedText(text_, value);
   DropRecordBefore(recorded);
   return evaluated;
 }
 
-bool TPointEvaluation::RunCompiled(Extended& value) const
+bool TPointEvaluation::Evaluate(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
   TContextState& state = CurrentState();
   if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program_, state))
-    return false;
+    return EvaluateText(value);
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
-  if (!RunProgram(program_, value)) {
+  if (!RunProgram(program_, state, value)) {
     saved.Restore();
-    return false;
+    return EvaluateText(value);
   }
   state.ErrorPos = 0;
   RecordReads(program_, state);

@@ -24,7 +24,8 @@ public:
   const std::string& Text() const { return text_; }
 
 private:
-  bool RunCompiled(Extended& value) const;
+  // The text evaluator's way, where the program does not run or fails.
+  bool EvaluateText(Extended& value) const;
 
   std::string text_;
   TCompiledProgram program_;

@@ -157,6 +157,46 @@ void PlaceAuxiliary(std::vector<TInstruction>& code, const std::vector<std::vect
   }
 }
 
+// The joined form of an addition or a subtraction of the auxiliary register and the accumulator;
+// None for any other instruction.
+TCombine CombineOf(const TInstruction& instruction)
+{
+  const bool auxiliaryFirst = instruction.Operands == TOperands::AuxiliaryAccumulator;
+  if (!auxiliaryFirst && instruction.Operands != TOperands::AccumulatorAuxiliary)
+    return TCombine::None;
+  if (instruction.Op == TOp::Add)
+    return auxiliaryFirst ? TCombine::AuxiliaryPlus : TCombine::PlusAuxiliary;
+  if (instruction.Op == TOp::Subtract)
+    return auxiliaryFirst ? TCombine::AuxiliaryMinus : TCombine::MinusAuxiliary;
+  return TCombine::None;
+}
+
+// An addition or a subtraction of the auxiliary register and the accumulator joins the instruction
+// before it, whose result it takes from the accumulator: a dispatch fewer, as for a multiply-add.
+void JoinAuxiliarySums(std::vector<TInstruction>& code)
+{
+  std::vector<TInstruction> joined;
+  joined.reserve(code.size());
+  for (std::size_t i = 0; i < code.size(); ++i) {
+    const TInstruction& first = code[i];
+    const TCombine combine = i + 1 < code.size() ? CombineOf(code[i + 1]) : TCombine::None;
+    if (combine == TCombine::None || first.Combine != TCombine::None || first.Store || first.ToAuxiliary) {
+      joined.push_back(first);
+      continue;
+    }
+    const TInstruction& sum = code[i + 1];
+    TInstruction fused = first;
+    fused.Combine = combine;
+    fused.CombineChecked = sum.Checked;
+    fused.Target = sum.Target;
+    fused.Store = sum.Store;
+    fused.ToAuxiliary = sum.ToAuxiliary;
+    joined.push_back(fused);
+    ++i;
+  }
+  code = std::move(joined);
+}
+
 // A slot as its memory and the place in it.
 void SetRegion(std::uint16_t& slot, TRegion& region)
 {
@@ -237,6 +277,7 @@ void PlaceOperands(TCompiledProgram& program)
 {
   JoinPowerProducts(program);
   PlaceAuxiliary(program.Code, PlaceAccumulator(program));
+  JoinAuxiliarySums(program.Code);
   for (TInstruction& instruction : program.Code) {
     SetRegion(instruction.Left, instruction.LeftRegion);
     SetRegion(instruction.Right, instruction.RightRegion);

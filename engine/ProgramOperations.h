@@ -15,7 +15,8 @@ namespace engine {
 // What the text evaluator rejects after + - * / % and the postfix squares: NaN and the infinities.
 inline bool InRange(Extended value)
 {
-  return std::fabs(value) <= MaxResultValue;
+  static_assert(MaxResultValue == std::numeric_limits<Extended>::max());
+  return value - value == 0;  // NaN for NaN and the infinities; no constant to load
 }
 
 // Copies a value by its bytes: integer moves cost less than the 80-bit load and store.
@@ -28,13 +29,15 @@ inline void CopyValue(Extended& to, const Extended& from)
 // would pass the unchecked operations, where the text evaluator stops at it). Read from its bits.
 inline bool UsableValue(const Extended& value)
 {
-  constexpr int ValueBytes = 10;  // the 64-bit mantissa and the sign with the exponent
+  constexpr std::uint64_t UndefinedMantissa = 0xfcd59e79f586ccb0u;
+  constexpr std::uint16_t UndefinedSignAndExponent = 0x3ffb;
+  static_assert(static_cast<Extended>(UndefinedMantissa) * 0x1p-67L == UndefinedValue);
+  std::uint64_t mantissa = 0;
   std::uint16_t signAndExponent = 0;
+  std::memcpy(&mantissa, &value, sizeof mantissa);
   std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, sizeof signAndExponent);
-  if ((signAndExponent & 0x7fff) == 0x7fff)
-    return false;
-  constexpr Extended undefined = UndefinedValue;
-  return std::memcmp(&value, &undefined, ValueBytes) != 0;
+  return (signAndExponent & 0x7fff) != 0x7fff &&
+         (mantissa != UndefinedMantissa || signAndExponent != UndefinedSignAndExponent);
 }
 
 // a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out

@@ -1,6 +1,7 @@
 // What the compiler makes of a text: operations on constants done at once, a whole constant power
-// and its product one instruction, values kept out of memory where one register suffices; the
-// value the text's own.
+// and its product one instruction, a sum or difference with a value kept aside joined to the
+// instruction before it, values kept out of memory where one register suffices; the value the
+// text's own.
 #include "engine/ExpressionCompiler.h"
 
 #include "PointEvaluationFixture.h"
@@ -24,9 +25,13 @@ TEST_F(PointEvaluationTest, ConstantsAreFoldedPowersJoinTheirProductsAndFewValue
       {"2^0.5*x", 1, 0},
       {"x^2*3", 1, 0},
       {"3*x^2", 1, 0},
-      {"x^3-3*x*y^2+0.5*x^2*y^2-2*y+1", 10, 0},
+      {"x^3-3*x*y^2+0.5*x^2*y^2-2*y+1", 7, 0},
+      {"x^2-x*y", 2, 0},
+      {"x*y+x^3", 2, 0},
+      {"exp(x)-exp(y)", 2, 0},
+      {"6E4931*x^2+6E4931*y^2", 2, 0},  // the joined sum overflows: the text's error
       {"(x+1)*(x+2)*(x+3)", 5, 0},
-      {"(x+1)*(y+1)+(x+2)*(y+2)", 7, 1},  // two values waiting at once: one goes to memory
+      {"(x+1)*(y+1)+(x+2)*(y+2)", 6, 1},  // two values waiting at once: one goes to memory
       {"1/0+x", 2, 0},                    // not folded: the text's error comes at the point
       {"1E4000*1E4000*x", 2, 0},          // nor an overflow
   };
