@@ -142,9 +142,9 @@ void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
   segments = {};
   double fastest = std::numeric_limits<double>::infinity();
   std::size_t points = 0, heap = 0;
+  // Calculate releases the chains of the run before: the heap counted is all the layer holds at most.
+  const std::size_t before = bench::HeapInUse();
   for (auto _ : state) {
-    contour.ClearChains();
-    const std::size_t before = bench::HeapInUse();
     bench::ResetHeapPeak();
     const double start = CpuSeconds();
     contour.Calculate();

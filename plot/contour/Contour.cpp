@@ -99,7 +99,14 @@ bool TContour::Calculate()
 {
   ZMin = GetZMin();
   ZMax = GetZMax();
-  ClearChains();
+  // The chains' list nodes and point buffers are filled again by the new chains.
+  std::vector<TLevelTrace::TBufferPtr> buffers;
+  if (levelTrace_)
+    buffers = levelTrace_->BuffersInUse();
+  ClearLabels();
+  Chains.clear();
+  if (levelTrace_)
+    levelTrace_->Recycle(std::move(buffers));
   TraceEnd = TTraceEnd::Done;
   cellsSinceProgress_ = 0;
   segments_ = 0;
@@ -111,8 +118,11 @@ bool TContour::Calculate()
   const double upper = UpperFixed ? ScaleMax : ZMax;
   std::vector<double> levels;
   if (AutoLevels) {
-    if (std::fabs(ZMin - ZMax) < 1e-50)
+    if (std::fabs(ZMin - ZMax) < 1e-50) {
+      if (levelTrace_)
+        levelTrace_->DropSpares();
       return true;
+    }
     const double step = UseLevelStep ? LevelStep : (upper - lower) / std::max(LevelCount, 1);
     for (int k = 0; k < LevelCount; ++k) {
       const double level = lower + k * step;
@@ -142,7 +152,10 @@ bool TContour::Calculate()
 void TContour::TraceLevels(const std::vector<double>& levels)
 {
   const TLevelCrossings crossings(ZValues, XValues.Count, YValues.Count, levels);
-  levelTrace_ = std::make_unique<TLevelTrace>();
+  if (!levelTrace_)
+    levelTrace_ = std::make_unique<TLevelTrace>();
+  // A cell gives a segment in each of its four triangles at most.
+  levelTrace_->Reserve(static_cast<std::size_t>(std::min(4 * crossings.MostCrossedCells(), MaxSegments)));
   for (std::size_t k = 0; k < levels.size() && TraceEnd == TTraceEnd::Done; ++k) {
     AddLevel(Chains, levels[k]);
     if (TraceEnd != TTraceEnd::Done)
@@ -153,7 +166,7 @@ void TContour::TraceLevels(const std::vector<double>& levels)
         static_cast<double>(segments_) / share > static_cast<double>(MaxSegments))
       TraceEnd = TTraceEnd::TooLarge;
   }
-  levelTrace_.reset();
+  levelTrace_->DropSpares();
 }
 
 bool TContour::KeepTracing(const TContourChains& list)

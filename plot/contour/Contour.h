@@ -177,7 +177,8 @@ private:
   // Counts the cells traced and asks Progress; false when tracing must end.
   bool KeepTracing(const TContourChains& list);
   void TraceLevels(const std::vector<double>& levels);
-  // The segment store of the levels that Calculate traces, kept from one to the next.
+  // The segment store of the levels that Calculate traces, kept from one level and one
+  // calculation to the next with the point buffers it handed out.
   std::unique_ptr<TLevelTrace> levelTrace_;
   long long cellsSinceProgress_ = 0;
   long long segments_ = 0;

@@ -30,6 +30,7 @@ TLevelCrossings::TLevelCrossings(const TMatrix& z, int rows, int cols, const std
   std::vector<long long> steps(levels.size() + 1, 0);
   const long long cells = static_cast<long long>(rows - 1) * (cols - 1);
   const long long stride = std::max(1LL, cells / kSampledCells);
+  cellsPerSample_ = stride;
   const double* values = z.Data().data();
   const std::size_t width = static_cast<std::size_t>(z.Cols);
   for (long long cell = 0; cell < cells; cell += stride) {
@@ -63,6 +64,11 @@ double TLevelCrossings::ShareOfFirst(std::size_t count) const
     return 1;
   const auto first = crossed_.begin() + static_cast<std::ptrdiff_t>(std::min(count, crossed_.size()));
   return static_cast<double>(std::accumulate(crossed_.begin(), first, 0LL)) / static_cast<double>(total_);
+}
+
+long long TLevelCrossings::MostCrossedCells() const
+{
+  return crossed_.empty() ? 0 : *std::max_element(crossed_.begin(), crossed_.end()) * cellsPerSample_;
 }
 
 }  // namespace plot

@@ -16,10 +16,13 @@ public:
 
   // The share of all the crossings that belongs to the first count levels; 1 when none cross.
   double ShareOfFirst(std::size_t count) const;
+  // The cells of the whole grid that the most crossed level is foreseen to cross.
+  long long MostCrossedCells() const;
 
 private:
   std::vector<long long> crossed_;  // by level
   long long total_ = 0;
+  long long cellsPerSample_ = 1;
 };
 
 }  // namespace plot

@@ -16,6 +16,8 @@ std::uint64_t Mix(std::uint64_t x)
   return x ^ (x >> 31);
 }
 
+constexpr std::size_t kSegmentFetchAhead = 16;
+
 bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
 
 }  // namespace
@@ -34,6 +36,13 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
   partner_.push_back(kNone);
   Pair(2 * segment, keyP);
   Pair(2 * segment + 1, keyQ);
+}
+
+void TLevelTrace::Reserve(std::size_t segments)
+{
+  segments_.reserve(segments);
+  partner_.reserve(2 * segments);
+  order_.reserve(segments);
 }
 
 void TLevelTrace::Pair(TEndRef end, TKey key)
@@ -107,8 +116,8 @@ void TLevelTrace::WalkChain(std::int32_t segment)
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(first), backward_.rbegin(), backward_.rend());
 }
 
-void TLevelTrace::MakeChain(double level, const std::shared_ptr<TChainPoints::TBuffer>& buffer,
-                            std::size_t firstEnd, std::size_t lastEnd, TContourChains& list) const
+void TLevelTrace::MakeChain(double level, const TBufferPtr& buffer, std::size_t firstEnd, std::size_t lastEnd,
+                            TContourChains& list) const
 {
   TChainPoints::TBuffer& points = *buffer;
   const std::size_t firstPoint = points.size();
@@ -117,6 +126,9 @@ void TLevelTrace::MakeChain(double level, const std::shared_ptr<TChainPoints::TB
   // The label sits on the piece of the least slope, the first traced of those alike.
   std::size_t labelSegment = 0;
   for (std::size_t i = firstEnd; i < lastEnd; ++i) {
+    // A long chain wanders through the segments: those a few steps on are fetched ahead.
+    if (i + kSegmentFetchAhead < order_.size())
+      __builtin_prefetch(&segments_[static_cast<std::size_t>(order_[i + kSegmentFetchAhead]) / 2]);
     const std::size_t end = static_cast<std::size_t>(order_[i]);
     const TSegment& segment = segments_[end / 2];
     if (i == firstEnd)
@@ -148,11 +160,47 @@ void TLevelTrace::Join(double level, TContourChains& list)
       WalkChain(static_cast<std::int32_t>(s));
     }
   chainStarts_.push_back(order_.size());
-  auto buffer = std::make_shared<TChainPoints::TBuffer>();
-  buffer->reserve(order_.size() + chainStarts_.size() - 1);
+  const TBufferPtr buffer = TakeBuffer(order_.size() + chainStarts_.size() - 1);
   for (std::size_t c = 0; c + 1 < chainStarts_.size(); ++c)
     MakeChain(level, buffer, chainStarts_[c], chainStarts_[c + 1], list);
   Clear();
+}
+
+TLevelTrace::TBufferPtr TLevelTrace::TakeBuffer(std::size_t points)
+{
+  auto fit = spares_.end();
+  for (auto it = spares_.begin(); it != spares_.end(); ++it)
+    if ((*it)->capacity() >= points && (fit == spares_.end() || (*it)->capacity() < (*fit)->capacity()))
+      fit = it;
+  TBufferPtr buffer;
+  if (fit != spares_.end()) {
+    buffer = std::move(*fit);
+    spares_.erase(fit);
+  } else {
+    buffer = std::make_shared<TChainPoints::TBuffer>();
+    buffer->reserve(points);
+  }
+  std::erase_if(handedOut_, [](const auto& held) { return held.expired(); });
+  handedOut_.push_back(buffer);
+  return buffer;
+}
+
+std::vector<TLevelTrace::TBufferPtr> TLevelTrace::BuffersInUse() const
+{
+  std::vector<TBufferPtr> buffers;
+  for (const auto& held : handedOut_)
+    if (TBufferPtr buffer = held.lock())
+      buffers.push_back(std::move(buffer));
+  return buffers;
+}
+
+void TLevelTrace::Recycle(std::vector<TBufferPtr> buffers)
+{
+  for (TBufferPtr& buffer : buffers)
+    if (buffer.use_count() == 1) {
+      buffer->clear();
+      spares_.push_back(std::move(buffer));
+    }
 }
 
 void TLevelTrace::Clear()

@@ -6,11 +6,14 @@
 // point again at its end. The points of all the chains of the level go into one buffer.
 //
 // An end is paired with the other end at its key as it comes; only the ends still waiting for
-// theirs are looked up, few while cells are traced in order. One trace serves level after level.
+// theirs are looked up, few while cells are traced in order. One trace serves level after level,
+// and calculation after calculation: the point buffers of chains since released are filled again
+// rather than fresh memory taken.
 
 #include "plot/contour/Contour.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -31,11 +34,22 @@ public:
   // both ends at one key is no segment; one between two vertices given before is dropped.
   void Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope);
   std::size_t SegmentCount() const { return segments_.size(); }
+  // Room for this many segments in a level, taken at once rather than grown into.
+  void Reserve(std::size_t segments);
 
   // Appends the chains of the level to the list; the trace is empty again for the next level.
   void Join(double level, TContourChains& list);
   // Forgets the segments given.
   void Clear();
+
+  using TBufferPtr = std::shared_ptr<TChainPoints::TBuffer>;
+  // The point buffers handed out that some chain still holds; the caller holds them while it
+  // releases the chains, then gives them back to Recycle.
+  std::vector<TBufferPtr> BuffersInUse() const;
+  // Keeps the buffers no chain holds any longer, emptied, to be filled again.
+  void Recycle(std::vector<TBufferPtr> buffers);
+  // Frees the kept buffers not filled again.
+  void DropSpares() { spares_.clear(); }
 
 private:
   struct TSegment {
@@ -51,8 +65,10 @@ private:
   void GrowWaiting();
   // The chain through the segment as the ends its segments are entered at, in order along it.
   void WalkChain(std::int32_t segment);
-  void MakeChain(double level, const std::shared_ptr<TChainPoints::TBuffer>& buffer, std::size_t firstEnd,
-                 std::size_t lastEnd, TContourChains& list) const;
+  void MakeChain(double level, const TBufferPtr& buffer, std::size_t firstEnd, std::size_t lastEnd,
+                 TContourChains& list) const;
+  // An empty buffer with room for the points: the smallest kept one that fits, or a new one.
+  TBufferPtr TakeBuffer(std::size_t points);
 
   std::vector<TSegment> segments_;
   std::vector<TEndRef> partner_;  // by end: the end it meets, or kNone
@@ -69,6 +85,8 @@ private:
   std::vector<TEndRef> order_;  // entered ends of the chains one after another
   std::vector<TEndRef> backward_;
   std::vector<std::size_t> chainStarts_;
+  std::vector<std::weak_ptr<TChainPoints::TBuffer>> handedOut_;
+  std::vector<TBufferPtr> spares_;
 };
 
 }  // namespace plot

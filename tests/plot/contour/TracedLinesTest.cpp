@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -76,6 +77,39 @@ TEST(TracedLines, ChainsKeepTheirEndsAndLabelPiece)
                                               });
         EXPECT_NE(label, chain.Points.end()) << grid.Name << " " << level;
       }
+}
+
+// A layer traced again fills the point buffers of the chains it released, never those of a chain
+// still held elsewhere, and gives the same chains.
+TEST(TracedLines, RecalculatingGivesTheSameChains)
+{
+  TGraphFixture f;
+  for (const TTracedGrid& grid : TracedGrids()) {
+    TContour contour(f.graph, grid.XNodes(), grid.YNodes(), grid.Values(), 6, true, false);
+    contour.Calculate();
+    std::vector<std::vector<TFloatPoint>> first;
+    for (const TContourChain& chain : contour.Chains)
+      first.emplace_back(chain.Points.begin(), chain.Points.end());
+    const auto sameAsFirst = [&] {
+      ASSERT_EQ(contour.Chains.size(), first.size()) << grid.Name;
+      auto expected = first.begin();
+      for (const TContourChain& chain : contour.Chains) {
+        EXPECT_TRUE(std::equal(chain.Points.begin(), chain.Points.end(), expected->begin(), expected->end()))
+            << grid.Name;
+        ++expected;
+      }
+    };
+    contour.Calculate();
+    sameAsFirst();
+    if (contour.Chains.empty())
+      continue;
+    const TContourChain held = contour.Chains.front();
+    contour.Calculate();
+    contour.Calculate();
+    sameAsFirst();
+    EXPECT_TRUE(std::equal(held.Points.begin(), held.Points.end(), first.front().begin(), first.front().end()))
+        << grid.Name;
+  }
 }
 
 // Lines that meet are one chain: rings close on themselves, a line along the grid's rim or through
