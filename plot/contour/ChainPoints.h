@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -24,19 +25,19 @@ public:
       : TChainPoints(std::make_shared<const TBuffer>(points), 0, points.size())
   {
   }
-  // count points of the buffer from first on.
+  // count points of the buffer from first on; a buffer holds fewer than 2^32 points.
   TChainPoints(std::shared_ptr<const TBuffer> buffer, std::size_t first, std::size_t count)
-      : buffer_(std::move(buffer)), first_(buffer_ ? buffer_->data() + first : nullptr), count_(count)
+      : buffer_(std::move(buffer)), first_(static_cast<std::uint32_t>(first)), count_(static_cast<std::uint32_t>(count))
   {
   }
 
-  const TFloatPoint* begin() const { return first_; }
-  const TFloatPoint* end() const { return first_ + count_; }
+  const TFloatPoint* begin() const { return buffer_ ? buffer_->data() + first_ : nullptr; }
+  const TFloatPoint* end() const { return begin() + count_; }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  const TFloatPoint& operator[](std::size_t i) const { return first_[i]; }
-  const TFloatPoint& front() const { return first_[0]; }
-  const TFloatPoint& back() const { return first_[count_ - 1]; }
+  const TFloatPoint& operator[](std::size_t i) const { return begin()[i]; }
+  const TFloatPoint& front() const { return begin()[0]; }
+  const TFloatPoint& back() const { return begin()[count_ - 1]; }
 
   friend bool operator==(const TChainPoints& a, const TChainPoints& b)
   {
@@ -44,9 +45,10 @@ public:
   }
 
 private:
+  // Offsets rather than a pointer: a chain fits a list node of 128 bytes.
   std::shared_ptr<const TBuffer> buffer_;
-  const TFloatPoint* first_ = nullptr;
-  std::size_t count_ = 0;
+  std::uint32_t first_ = 0;
+  std::uint32_t count_ = 0;
 };
 
 }  // namespace plot

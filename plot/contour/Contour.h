@@ -40,6 +40,8 @@ struct TContourChain {
   TChainPoints Points;
 };
 
+static_assert(sizeof(TContourChain) <= 112, "a chain's list node fits the pool's blocks of 128 bytes");
+
 // A layer's chains take their list nodes from a pool of its own, in blocks of many.
 using TContourChains = std::pmr::list<TContourChain>;
 
