@@ -4,12 +4,12 @@
 #include "engine/Host.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -37,29 +37,23 @@ bool HasControlCharacters(const std::string& text)
 }
 
 // Lines of a file ending in CR LF, LF or CR.
-// The whole of a plain file; nothing for a folder, a FIFO or a device (the open does not wait for a FIFO's
-// writer, and such a file is refused before it is read).
+// The whole of a plain file; nothing for a folder, a FIFO or a device (such a file is refused before it is
+// opened, so no read waits for a FIFO's writer).
 std::optional<std::string> ReadPlainFile(const std::string& fileName)
 {
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0)
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error))
+    return std::nullopt;
+  std::ifstream file(fileName, std::ios::binary);
+  if (!file)
     return std::nullopt;
   std::string content;
-  struct stat status {};
-  bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  char buffer[65536];
-  while (ok) {
-    const ssize_t size = ::read(fd, buffer, sizeof buffer);
-    if (size < 0 && errno == EINTR)
-      continue;
-    if (size <= 0) {
-      ok = size == 0;
-      break;
-    }
-    content.append(buffer, std::size_t(size));
+  try {  // a read error raises out of the stream buffer
+    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
   }
-  ::close(fd);
-  if (!ok)
+  if (file.bad())
     return std::nullopt;
   return content;
 }
@@ -248,7 +242,7 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
     name = Host().ChooseFunctionsFile();
     if (name.empty())
       return;
-  } else if (::access(name.c_str(), F_OK) != 0) {
+  } else if (std::error_code error; !std::filesystem::exists(name, error)) {
     return;
   }
   std::vector<std::string> lines;
