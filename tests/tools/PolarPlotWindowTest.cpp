@@ -354,11 +354,6 @@ TEST_F(PolarPlotWindowTest, TheRingsFollowAResize)
   EXPECT_TRUE(ColorNear(shown, circle.CenterX(), circle.CenterY() - circle.RadiusY(), circle.SeriesColor()));
 }
 
-QString RunProgram(const QString& program, const QStringList& arguments)
-{
-  return testsupport::InstalledProgramOutput(program, arguments);
-}
-
 // "Print" opens the chart's preview; its page on the "PDF file" printer holds the title and the
 // legend, and a circle of constant radius comes out round.
 TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
@@ -401,7 +396,7 @@ TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
   };
   const QString withLegend = folder.filePath(QStringLiteral("legend.pdf"));
   print(withLegend);
-  const QString text = RunProgram(QStringLiteral("pdftotext"), {withLegend, QStringLiteral("-")});
+  const QString text = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {withLegend, QStringLiteral("-")});
   EXPECT_TRUE(text.contains(QStringLiteral("Polar co-ordinate"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("f(1)"))) << text.toStdString();
 
@@ -409,7 +404,7 @@ TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
   Click(*form.sbLegend);
   const QString bare = folder.filePath(QStringLiteral("bare.pdf"));
   print(bare);
-  RunProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+  testsupport::InstalledProgramOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                           QStringLiteral("-singlefile"), bare, folder.filePath(QStringLiteral("page"))});
   const QImage page(folder.filePath(QStringLiteral("page.png")));
   ASSERT_FALSE(page.isNull());
@@ -431,7 +426,7 @@ TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
   QPlainTextEdit memo;
   memo.setPlainText(QStringLiteral("1+1 = 2;"));
   PrintControlContents(&memo, "Tape");
-  const QString tapeText = RunProgram(QStringLiteral("pdftotext"), {tape, QStringLiteral("-")});
+  const QString tapeText = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {tape, QStringLiteral("-")});
   EXPECT_TRUE(tapeText.contains(QStringLiteral("Tape page 1"))) << tapeText.toStdString();
   EXPECT_TRUE(tapeText.contains(QStringLiteral("1+1 = 2;"))) << tapeText.toStdString();
 }
@@ -481,7 +476,7 @@ TEST_F(PolarPlotWindowTest, PrintedLabelsKeepTheirSizeBesideTheTitle)
       .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
   Click(*form.sbPrint);
   EXPECT_EQ(script.StepsLeft(), 0);
-  const QString page = RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  const QString page = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
 
   const auto screenHeight = [](const platform::TFont& font) {
     return double(QFontMetrics(platform::ToQFont(font.Data())).height());
