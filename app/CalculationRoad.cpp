@@ -8,6 +8,7 @@
 #include "app/ProgramFiles.h"
 
 #include "controls/textfile/TextFileEditor.h"
+#include "engine/Calculation.h"
 #include "engine/ComplexEvaluator.h"
 #include "engine/Engine.h"
 #include "engine/FunctionTable.h"
@@ -83,19 +84,6 @@ void TfmCalc::CalculationEnded()
     });
 }
 
-void TfmCalc::PrepareInput(const QLineEdit& edit)
-{
-  const TEngineText text = ToEngineText(edit.text());
-  engine::ExprString = text.Text;
-  if (text.Valid()) {
-    engine::StripAndCheckParentheses();
-  } else {
-    std::erase(*engine::ExprString, ' ');
-    SetNotAllowedError(text, true);
-  }
-  engine::ComplexExprString = engine::ExprString;
-}
-
 void TfmCalc::MapErrorPosition(const QString& typed)
 {
   engine::MapEvalErrorPosition(ToEngineText(typed).Text);
@@ -106,13 +94,12 @@ void TfmCalc::SetResultColor(bool error)
   Edit2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
 }
 
-void TfmCalc::ShowCalcError()
+void TfmCalc::ShowCalcError(int code, int pos, int span)
 {
   SetResultColor(true);
-  Edit2->setText(FromLatin1(engine::ErrorText(engine::ErrorCode)) + QStringLiteral(": position ") +
-                 QString::number(engine::ErrorPos));
+  Edit2->setText(FromLatin1(engine::ErrorText(code)) + QStringLiteral(": position ") + QString::number(pos));
   Edit1->setFocus();
-  Edit1->setSelection(std::max(engine::ErrorPos - 1, 0), engine::ErrorSpan);
+  Edit1->setSelection(std::max(pos - 1, 0), span);
 }
 
 void TfmCalc::ReturnClick()
@@ -121,61 +108,22 @@ void TfmCalc::ReturnClick()
   if (calculating_)
     return;
   const CalculationScope scope(*this, calculating_);
-  engine::ErrorFlag = false;
   const QString typed = Edit1->text();
   if (typed.isEmpty())
     return;
   const platform::HourglassCursor hourglass;
-  // Every calculation the user starts begins without a pending stop.
-  engine::StopFlag = 0;
-  PrepareInput(*Edit1);
-  if (engine::ErrorFlag) {
-    MapErrorPosition(typed);
-    ShowCalcError();
-    engine::ErrorFlag = false;
-    LastWasError = true;
-    return;
-  }
-  engine::ArgListDepth = 0;
-  engine::UsedVarNames->clear();
-  engine::UsedVarValues->clear();
-
-  engine::Extended value = 0;
-  engine::TComplex complexValue = engine::ComplexZero;
-  std::string resultText;
-  if (ComplexMode) {
-    std::string text = engine::ExprString;
-    engine::EvaluateComplex(text, engine::ErrorFlag, engine::ErrorPos, complexValue, engine::ErrorSpan);
-    if (!engine::ErrorFlag)
-      resultText = engine::ComplexToText(complexValue, DisplayDigits);
-  } else {
-    value = engine::EvalExpression(engine::ExprString);
-    if (!engine::ErrorFlag) {
-      // A value that the chosen base or notation cannot show is an error, not a result.
-      resultText = engine::FormatResult(DisplayDigits, value);
-      if (engine::ErrorFlag) {
-        engine::ErrorPos = 1;
-        engine::ErrorSpan = int(engine::ExprString->size());
-      }
-    }
-  }
-  if (engine::ErrorFlag) {
-    MapErrorPosition(typed);
+  const engine::TCalculation calculation =
+      engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = DisplayDigits});
+  LastWasError = calculation.Failed;
+  if (calculation.Failed) {
     Edit2->clear();
-    ShowCalcError();
-    engine::ErrorFlag = false;
-    LastWasError = true;
+    ShowCalcError(calculation.ErrorCode, calculation.ErrorPos, calculation.ErrorSpan);
     return;
   }
-  LastWasError = false;
   Edit2->clear();
   SetResultColor(false);
-  Edit2->setText(FromLatin1(resultText));
+  Edit2->setText(FromLatin1(calculation.Text));
   Edit1->selectAll();
-  if (ComplexMode)
-    engine::ComplexResult = complexValue;
-  else
-    engine::LastResult = value;
   resultCalculated_[std::size_t(ModeIndex())] = true;
   if (Edit1->isModified())
     AddToLists(typed, Edit2->text());
@@ -234,7 +182,7 @@ void TfmCalc::sbEQClick()
 
 void TfmCalc::sbStopClick()
 {
-  engine::StopFlag = 1;
+  engine::RequestStop();
 }
 
 void TfmCalc::HandleEnterKey()
@@ -254,7 +202,6 @@ void TfmCalc::HandleEnterKey()
         return;
       const CalculationScope scope(*this, calculating_, false);
       EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
-      engine::ErrorFlag = false;
       return;
     }
 }
@@ -352,7 +299,7 @@ void TfmCalc::SetFunc(const QString& text)
   }
   // The engine's text changes only between calculations (a shortcut may come while one runs).
   if (!calculating_)
-    engine::ExprString = ToEngineText(Edit1->text()).Text;
+    engine::SetLineText(ToEngineText(Edit1->text()).Text);
   Edit1->setFocus();
 }
 
@@ -425,7 +372,7 @@ bool TfmCalc::ConfirmStop()
     return true;
   const bool yes = platform::Confirm(QStringLiteral("Do you really want to stop the calculation?"));
   if (!yes)
-    engine::StopFlag = 0;
+    engine::ClearStopRequest();
   return yes;
 }
 

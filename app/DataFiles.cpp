@@ -100,18 +100,18 @@ QString ReadVariablesFileLines(const std::vector<std::string>& lines)
       if (error.isEmpty())
         error = NotANumberMessage(text.trimmed());
     }
-    engine::VarValues[std::size_t(n)] = value;
+    engine::SetVariableValue(n, value);
   }
   for (int n = 1; n <= kVariables && kVariables + n <= int(lines.size()); ++n) {
     const std::string& expression = lines[std::size_t(kVariables + n - 1)];
     // The expression's edit would cut a longer one, and the rest would be calculated as if whole.
     if (expression.size() > std::size_t(EngineCharValidator::kMaxLength)) {
-      engine::VarExprs[std::size_t(n)].clear();
+      engine::SetVariableDefinition(n, {});
       if (error.isEmpty())
         error = QStringLiteral("An expression is too long: at most %1 characters fit").arg(EngineCharValidator::kMaxLength);
       continue;
     }
-    engine::VarExprs[std::size_t(n)] = expression;
+    engine::SetVariableDefinition(n, expression);
   }
   return error;
 }

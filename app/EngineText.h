@@ -11,7 +11,6 @@ using tools::EngineFileName;
 using tools::FromEngineFileName;
 using tools::FromEngineText;
 using tools::kNotAllowed;
-using tools::SetNotAllowedError;
 using tools::TEngineText;
 using tools::ToEngineText;
 using tools::WithEngineChars;

@@ -63,13 +63,6 @@ TSplit Split(std::string_view text)
   return {text.substr(0, i), text.substr(i, j - i), text.substr(j)};
 }
 
-// A byte the engine can't be given: a control character or its end marker.
-bool NotAllowed(char ch)
-{
-  const auto code = static_cast<unsigned char>(ch);
-  return code < 32 || code == 127;
-}
-
 // The output under construction: nothing is appended beyond the limit.
 class TOutput {
  public:
@@ -99,57 +92,36 @@ class TOutput {
   bool full_ = false;
 };
 
-// The stop button confirmed, or the window closing, as opposed to a variable's question cancelled.
-bool Stopped()
-{
-  return engine::ErrorFlag && engine::ErrorCode == engine::ecUserBreak &&
-         (engine::StopFlag != 0 || engine::Host().QuitRequested());
-}
-
 // Writes the item's value, its complex value or the item itself; false when the user stopped.
 bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
 {
-  if (std::any_of(item.begin(), item.end(), NotAllowed)) {
+  const std::string text(item);
+  if (engine::FirstNotAllowed(text) >= 0) {
     out.Append(item);
     return true;
   }
-  engine::ErrorPos = 0;
-  engine::ErrorSpan = 0;
-  engine::ErrorCode = 0;
-  engine::ErrorFlag = false;
-  // Success is told by the error state, so a value equal to any marker is shown as well.
-  const engine::Extended value = engine::EvalText(std::string(item));
-  if (!engine::ErrorFlag) {
-    out.AppendValue(format, value);
+  // Success is told by the outcome, so a value equal to any marker is shown as well.
+  const engine::TCalculation real = engine::Calculate(text);
+  if (!real.Failed) {
+    out.AppendValue(format, real.Value);
     return true;
   }
-  if (Stopped())
+  if (real.Stopped)
     return false;
-  engine::ErrorFlag = false;
-  std::string text(item);
-  bool failed = false;
-  int pos = 0, span = 0;
-  const engine::TComplex z = engine::EvaluateComplexChecked(text, failed, pos, span);
-  if (Stopped())
+  const engine::TCalculation complex = engine::Calculate(text, {.Complex = true, .KeepsResult = false});
+  if (complex.Stopped)
     return false;
-  if (failed) {
+  if (complex.Failed) {
     out.Append(item);
     return true;
   }
+  const engine::TComplex z = engine::ConvertComplexForm(complex.ComplexValue, engine::ComplexForm);
   const bool polar = z.Form == engine::cfPolar;
   out.AppendValue(format, z.X);
   out.Append(polar ? "*exp(" : "+i*(");
   out.AppendValue(format, z.Y);
   out.Append(polar ? "*i)" : ")");
   return true;
-}
-
-void ClearErrorState()
-{
-  engine::ErrorFlag = false;
-  engine::ErrorCode = 0;
-  engine::ErrorPos = 0;
-  engine::ErrorSpan = 0;
 }
 
 // A real rounded to at most digits significant digits, as "%.*Lf" with the decimals that leaves (never
@@ -281,7 +253,7 @@ std::size_t TEvalFormat::Length(long double value) const
 
 TEvalOutcome EvalLines(const std::string& source, const TEvalFormat& format, std::size_t outputLimit)
 {
-  engine::StopFlag = 0;
+  engine::ClearStopRequest();
   engine::ResetPumpClock();
   TOutput out(outputLimit);
   TEvalEnd end = TEvalEnd::Done;
@@ -315,8 +287,9 @@ TEvalOutcome EvalLines(const std::string& source, const TEvalFormat& format, std
   }
   if (out.Full())
     end = TEvalEnd::TooLarge;
-  ClearErrorState();
-  engine::StopFlag = 0;
+  // A stop between items leaves its error behind.
+  engine::ClearError();
+  engine::ClearStopRequest();
   if (end != TEvalEnd::Done)
     return {{}, end};
   return {out.Take(), end};

@@ -209,7 +209,7 @@ void TfmCalc::rgPlotClick()
   sbColor->setVisible(type == 0 || type == 4);
   bbOK->setEnabled(PlotTypeAvailable(type));
   if (type >= 1 && type <= 3)
-    engine::ProcDigits = 7;
+    engine::SetProcDigits(7);
   const bool twoVariables = type >= 1 && type <= 3;
   if (auto* gbY = tsGraph->findChild<QGroupBox*>(QStringLiteral("gbY")))
     for (QWidget* control : gbY->findChildren<QWidget*>())
@@ -354,7 +354,7 @@ bool TfmCalc::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typ
   engine::ErrorPos = std::max(error.Pos - prefixLength, 1);
   engine::ErrorSpan = error.Span;
   MapErrorPosition(typed);
-  ShowCalcError();
+  ShowCalcError(engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan);
   LastWasError = true;
   if (error.Code != 22)
     platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + FromEngineText(engine::ErrorText(error.Code)) +
@@ -392,7 +392,7 @@ void TfmCalc::btGraphFxyClick(bool colorShade)
     return;
   }
   if (!EndPlotLoop(launcher.Evaluate(*this, *Gauge), typed, launcher.PrefixLength())) {
-    engine::ProcDigits = 9;
+    engine::SetProcDigits(9);
     return;
   }
   bool whole = false;

@@ -232,7 +232,7 @@ void TfmCalc::FormCreate()
   rgNotation->SetItemIndex(std::clamp(settings.Notation, 0, 3));
   rgNotationClick(*rgNotation);
   DisplayDigits = std::clamp(settings.Digits, 0, 22);
-  engine::ComplexForm = settings.ComplexForm == 0 ? engine::cfPolar : engine::cfRectangular;
+  engine::SetComplexForm(settings.ComplexForm == 0 ? engine::cfPolar : engine::cfRectangular);
   rgComplexForm->SetItemIndex(engine::ComplexForm);
   rgComplexForm2->SetItemIndex(engine::ComplexForm);
   udDigits->SetPosition(DisplayDigits);
@@ -244,7 +244,7 @@ void TfmCalc::FormCreate()
   pnAssistant->setVisible(settings.Assistant);
   chHint->setChecked(settings.Hint);
   chHint2->setChecked(settings.Hint);
-  engine::AngleMode = settings.Angle;
+  engine::SetAngleMode(settings.Angle);
   ShowComplexHelp = settings.ShowComp;
   rgAngle->SetItemIndex(engine::AngleMode);
   rgAngle2->SetItemIndex(engine::AngleMode);
@@ -449,7 +449,7 @@ void TfmCalc::FormShow()
 
 void TfmCalc::pcCalcChange()
 {
-  engine::ExprString = ToEngineText(Edit1->text()).Text;
+  engine::SetLineText(ToEngineText(Edit1->text()).Text);
   QWidget* page = pcCalc->currentWidget();
   if ((page == tsCalc || page == tsExt) && Edit1->isEnabled())
     Edit1->setFocus();
@@ -653,7 +653,7 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgComplexForm, rgComplexForm2})
     if (group != &used)
       group->SetItemIndex(index);
-  engine::ComplexForm = index == 0 ? engine::cfPolar : engine::cfRectangular;
+  engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular);
   Edit2->setText(ModeResultText());
   SetResultColor(false);
   QTextCursor cursor(mmTape->document());
@@ -668,7 +668,7 @@ void TfmCalc::rgNotationClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgNotation, rgNotation2})
     if (group != &used)
       group->SetItemIndex(index);
-  engine::NotationMode = index;
+  engine::SetNotation(index);
   const int limits[][2] = {{8, 21}, {3, 20}, {11, 21}};
   if (index >= 0 && index < 3) {
     MinDigits = limits[index][0];
@@ -693,11 +693,8 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
   if (calculating_)
     return;
   ReturnClick();
-  engine::NumberBase = index;
+  engine::SetNumberBase(index);
   const bool binary = index == engine::nbBinary;
-  engine::NumberChars = index == engine::nbHexadecimal ? engine::HexadecimalNumberChars()
-                        : binary                       ? engine::BinaryNumberChars()
-                                                       : engine::DecimalNumberChars();
   for (platform::UpDown* upDown : {udDigits, UpDown2}) {
     // Group sizes go down to 7 bits whatever the notation's digit minimum.
     upDown->SetMin(binary ? 1 : std::max(MinDigits, 0));
@@ -720,7 +717,7 @@ void TfmCalc::rgAngleClick(platform::RadioGroup& used)
     if (group != &used)
       group->SetItemIndex(used.ItemIndex());
   if (!Loading)
-    engine::AngleMode = used.ItemIndex();
+    engine::SetAngleMode(used.ItemIndex());
 }
 
 void TfmCalc::DigitsChanged(int position)
@@ -763,17 +760,15 @@ void TfmCalc::RedisplayResult()
     }
     return;
   }
-  const bool flag = engine::ErrorFlag;
-  engine::ErrorFlag = false;
+  int errorCode = 0;
   const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
-                                       : engine::FormatResult(DisplayDigits, engine::LastResult);
+                                       : engine::ShownValueText(DisplayDigits, engine::LastResult, errorCode);
   // The last result in the new form, also after a failed calculation; a value the form cannot show says so.
   if (!Edit2->text().isEmpty()) {
-    const bool failed = engine::ErrorFlag;
-    Edit2->setText(FromLatin1(failed ? engine::ErrorText(engine::ErrorCode) : text));
+    const bool failed = errorCode != 0;
+    Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));
     SetResultColor(failed);
   }
-  engine::ErrorFlag = flag;
 }
 
 void TfmCalc::ClearAll()
@@ -782,12 +777,7 @@ void TfmCalc::ClearAll()
     return;
   cbHistory->clear();
   cbResults->clear();
-  for (int i = 1; i <= engine::VariableCount; ++i) {
-    engine::VarValues[std::size_t(i)] = engine::UndefinedValue;
-    engine::VarExprs[std::size_t(i)].clear();
-  }
-  engine::LastLowBound = engine::UndefinedValue;
-  engine::LastHighBound = engine::UndefinedValue;
+  engine::ClearVariables();
   Edit1->clear();
   ShowVariables();
 }
@@ -812,16 +802,14 @@ void TfmCalc::ApplyHints()
 
 void TfmCalc::ShowVariables()
 {
-  const bool flag = engine::ErrorFlag;
   for (int i = 1; i <= 10; ++i) {
     const auto n = std::size_t(i);
     VarExprEdits[n - 1]->setText(FromLatin1(engine::VarExprs[n]));
     const bool undefined = engine::VarValues[n] == engine::UndefinedValue;
     VarValueEdits[n - 1]->setText(undefined && engine::VarExprs[n].empty()
                                       ? QStringLiteral("Undefind")
-                                      : FromLatin1(engine::FormatResult(DisplayDigits, engine::VarValues[n])));
+                                      : FromLatin1(engine::ShownValueText(DisplayDigits, engine::VarValues[n])));
   }
-  engine::ErrorFlag = flag;
 }
 
 void TfmCalc::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
@@ -831,25 +819,21 @@ void TfmCalc::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
     return;
   // The evaluation that asked for this variable goes on with its own text.
   const engine::ScannerState outer;
-  engine::ErrorFlag = false;
-  PrepareInput(exprEdit);
-  engine::Extended value = 0;
-  if (!engine::ErrorFlag)
-    value = engine::EvalExpression(engine::ExprString);
-  if (engine::ErrorFlag) {
-    MapErrorPosition(typed);
-    lbError->setText(FromLatin1(engine::ErrorText(engine::ErrorCode)) + QStringLiteral(": position ") +
-                     QString::number(engine::ErrorPos));
+  std::string text = ToEngineText(typed).Text;
+  const engine::TCalculation calculation = engine::Calculate(text, {.KeepsResult = false});
+  if (calculation.Failed) {
+    lbError->setText(FromLatin1(engine::ErrorText(calculation.ErrorCode)) + QStringLiteral(": position ") +
+                     QString::number(calculation.ErrorPos));
     if (exprEdit.isVisible())
       exprEdit.setFocus();
-    exprEdit.setSelection(std::max(engine::ErrorPos - 1, 0), engine::ErrorSpan);
-    engine::ErrorFlag = false;
+    exprEdit.setSelection(std::max(calculation.ErrorPos - 1, 0), calculation.ErrorSpan);
     return;
   }
-  valueEdit.setText(FromLatin1(engine::FormatResult(DisplayDigits, value)));
-  engine::ErrorFlag = false;
-  engine::VarExprs[std::size_t(i)] = engine::ExprString;
-  engine::VarValues[std::size_t(i)] = value;
+  // A value the number base cannot show reads as the format leaves it.
+  valueEdit.setText(FromLatin1(engine::ShownValueText(DisplayDigits, calculation.Value)));
+  std::erase(text, ' ');
+  engine::SetVariableDefinition(i, std::move(text));
+  engine::SetVariableValue(i, calculation.Value);
   lbError->clear();
 }
 
@@ -860,9 +844,10 @@ void TfmCalc::CalculateAll()
   const CalculationScope scope(*this, calculating_, false);
   // Defined variables are computed afresh; a value given without a definition stays.
   for (int i = 1; i <= 10; ++i) {
-    engine::VarExprs[std::size_t(i)] = ToEngineText(VarExprEdits[std::size_t(i - 1)]->text()).Text;
-    if (!engine::VarExprs[std::size_t(i)].empty())
-      engine::VarValues[std::size_t(i)] = engine::UndefinedValue;
+    std::string definition = ToEngineText(VarExprEdits[std::size_t(i - 1)]->text()).Text;
+    if (!definition.empty())
+      engine::SetVariableValue(i, engine::UndefinedValue);
+    engine::SetVariableDefinition(i, std::move(definition));
   }
   for (int i = 1; i <= 10; ++i)
     EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
@@ -878,7 +863,7 @@ void TfmCalc::VariableButtonClick(int i)
   }
   if (engine::AskVariableValue(i) && SetVar.cbEval->isChecked())
     ReturnClick();
-  engine::ErrorFlag = false;
+  engine::ClearError();  // of a question cancelled
   ShowVariables();
 }
 

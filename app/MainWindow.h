@@ -254,8 +254,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void sbEQClick();
   void sbStopClick();
   void HandleEnterKey();
-  // The typed text without blanks into ExprString, parentheses checked (error state set on a fault).
-  void PrepareInput(const QLineEdit& edit);
   // ErrorPos and ErrorSpan, counted in the blank-free text, onto the typed text.
   void MapErrorPosition(const QString& typed);
   void DisablePages();
@@ -438,7 +436,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void FilterName(QLineEdit& edit, const QString& allowed);  // deletes what is not a letter or allowed
 
   // The calculation road
-  void ShowCalcError();
+  void ShowCalcError(int code, int pos, int span);
   void AddToLists(const QString& expression, const QString& result);
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);

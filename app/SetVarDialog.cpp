@@ -87,9 +87,7 @@ bool TSetVar::Ask(int i)
   if (value == engine::UndefinedValue) {
     ShowValueText(QStringLiteral("undefined"), false);
   } else {
-    const bool flag = engine::ErrorFlag;
-    ShowValueText(QString::fromLatin1(engine::FormatResult(engine::ValueDigits, value).c_str()), false);
-    engine::ErrorFlag = flag;
+    ShowValueText(QString::fromLatin1(engine::ShownValueText(engine::ValueDigits, value).c_str()), false);
   }
   return ShowModal() == platform::mrOk;
 }
@@ -112,10 +110,7 @@ void TSetVar::ShowValueText(const QString& text, bool error)
 
 void TSetVar::OKBtnClick()
 {
-  const TEngineText typed = ToEngineText(Edit1->text());
-  if (!typed.Valid()) {
-    SetNotAllowedError(typed, false);
-  } else if (engine::EvalVariableText(variable_, typed.Text)) {
+  if (engine::EvalVariableText(variable_, ToEngineText(Edit1->text()).Text)) {
     SetModalResult(platform::mrOk);
     return;
   }
@@ -128,7 +123,7 @@ void TSetVar::OKBtnClick()
   Edit2->setStyleSheet(QStringLiteral("color: #ff0000;"));
   Edit1->setFocus();
   Edit1->setSelection(std::max(engine::ErrorPos - 1, 0), engine::ErrorSpan);
-  engine::ErrorFlag = false;
+  engine::ClearError();
 }
 
 void TSetVar::HelpBtnClick()

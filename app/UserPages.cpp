@@ -126,12 +126,10 @@ void TfmCalc::LoadVariablesFile()
 
 void TfmCalc::FillVariableList()
 {
-  const bool flag = engine::ErrorFlag;
   QStringList rows;
   for (const engine::TUserVariable& variable : engine::UserVariables->Items())
     rows << FromLatin1(variable.Name) + QStringLiteral(" = ") +
-                FromLatin1(engine::FormatResult(DisplayDigits, variable.Value));
-  engine::ErrorFlag = flag;
+                FromLatin1(engine::ShownValueText(DisplayDigits, variable.Value));
   const int current = lbVars->currentRow();
   lbVars->SetItems(rows);
   if (current >= 0 && current < lbVars->count())
@@ -147,10 +145,8 @@ void TfmCalc::ShowUserVariable(int code)
   }
   for (int i = 0; i < int(items.size()); ++i)
     if (items[std::size_t(i)].Code == code) {
-      const bool flag = engine::ErrorFlag;
       const QString row = FromLatin1(items[std::size_t(i)].Name) + QStringLiteral(" = ") +
-                          FromLatin1(engine::FormatResult(DisplayDigits, items[std::size_t(i)].Value));
-      engine::ErrorFlag = flag;
+                          FromLatin1(engine::ShownValueText(DisplayDigits, items[std::size_t(i)].Value));
       lbVars->item(i)->setText(row);
       return;
     }
@@ -164,26 +160,18 @@ void TfmCalc::btAddClick()
     platform::ShowError(QStringLiteral("Varible name or value invalid!"));
     return;
   }
-  engine::Extended value = 0;
+  engine::TCalculation calculation;
   {
     const CalculationScope scope(*this, calculating_, false);
     const engine::ScannerState outer;
-    engine::ErrorFlag = false;
-    engine::StopFlag = 0;
-    const TEngineText typed = ToEngineText(edValue->text());
-    engine::ExprString = typed.Text;
-    if (typed.Valid())
-      value = engine::EvalExpression(engine::ExprString);
-    else
-      SetNotAllowedError(typed, false);
+    calculation = engine::Calculate(ToEngineText(edValue->text()).Text, {.KeepsResult = false});
   }
-  if (engine::ErrorFlag) {
-    engine::ErrorFlag = false;
-    platform::ShowError(FromLatin1(engine::ErrorText(engine::ErrorCode)) + QStringLiteral(": position ") +
-                        QString::number(engine::ErrorPos));
+  if (calculation.Failed) {
+    platform::ShowError(FromLatin1(engine::ErrorText(calculation.ErrorCode)) + QStringLiteral(": position ") +
+                        QString::number(calculation.ErrorPos));
     return;
   }
-  SetUserVariable(edName->text(), true, value);
+  SetUserVariable(edName->text(), true, calculation.Value);
 }
 
 void TfmCalc::btDeleteClick()

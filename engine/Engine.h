@@ -1,6 +1,7 @@
 #pragma once
 // Everything other subsystems use of the calculation engine.
 
+#include "engine/Calculation.h"
 #include "engine/ComplexEvaluator.h"
 #include "engine/ComplexFunctionTable.h"
 #include "engine/ComplexMath.h"
@@ -13,6 +14,7 @@
 #include "engine/FunctionHints.h"
 #include "engine/FunctionTable.h"
 #include "engine/Host.h"
+#include "engine/Modes.h"
 #include "engine/ResultText.h"
 #include "engine/UserBreak.h"
 #include "engine/UserFunctions.h"

@@ -28,6 +28,11 @@ Extended EvalSubExpression(const std::string& text, bool& failed, int& pos, int&
 unsigned char NextChar(const std::string& text);
 // ExprChar = the next character of ExprString.
 void ReadChar();
+// The expression line's text between calculations (ExprString), which the graphics page's legend and
+// title start from.
+void SetLineText(std::string text);
+// No error: ErrorFlag false, its code, position and span 0.
+void ClearError();
 // Records an error at ExprPos with span 1 and drives the scanner to the end of the text.
 void SetEvalError(int code);
 // Records an error at a given position and span.

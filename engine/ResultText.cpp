@@ -218,6 +218,28 @@ std::string FormatResult(int digits, Extended value)
   return text;
 }
 
+std::string ShownValueText(int digits, Extended value, int& errorCode)
+{
+  const bool flag = ErrorFlag;
+  const int code = ErrorCode;
+  const int pos = ErrorPos;
+  const int span = ErrorSpan;
+  ErrorFlag = false;
+  std::string text = FormatResult(digits, value);
+  errorCode = ErrorFlag ? *ErrorCode : 0;
+  ErrorFlag = flag;
+  ErrorCode = code;
+  ErrorPos = pos;
+  ErrorSpan = span;
+  return text;
+}
+
+std::string ShownValueText(int digits, Extended value)
+{
+  int errorCode = 0;
+  return ShownValueText(digits, value, errorCode);
+}
+
 std::string FixedText(Extended x, int w, int d)
 {
   if (!std::isfinite(x))

@@ -20,6 +20,10 @@ struct TNumberFormat {
 // The display text of a value by NotationMode, NumberBase and the host's digit group. Records error 11
 // (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond 2147483647 seconds).
 std::string FormatResult(int digits, Extended value);
+// FormatResult begun without an error, with the error state left as it was; errorCode is the error the
+// format records (11 or 23), 0 when none.
+std::string ShownValueText(int digits, Extended value, int& errorCode);
+std::string ShownValueText(int digits, Extended value);
 // The format FormatResult uses: the modes with this digit count.
 TNumberFormat CurrentNumberFormat(int digits);
 // The display text of a value in a format of its own; reads and writes no engine state. False when the

@@ -39,6 +39,19 @@ void SetEvalError(int code)
   SetEvalErrorAt(code, ExprPos);
 }
 
+void SetLineText(std::string text)
+{
+  ExprString = std::move(text);
+}
+
+void ClearError()
+{
+  ErrorFlag = false;
+  ErrorCode = 0;
+  ErrorPos = 0;
+  ErrorSpan = 0;
+}
+
 void SetEvalErrorAt(int code, int pos, int span)
 {
   ErrorFlag = true;

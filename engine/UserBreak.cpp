@@ -24,6 +24,16 @@ bool ConfirmStop()
   return Host().ConfirmStop();
 }
 
+void RequestStop()
+{
+  StopFlag = 1;
+}
+
+void ClearStopRequest()
+{
+  StopFlag = 0;
+}
+
 void ResetPumpClock()
 {
   PumpDue = true;

@@ -3,6 +3,10 @@
 
 namespace engine {
 
+// The stop button: the calculation under way asks whether to stop at its next step.
+void RequestStop();
+// No stop pending (the question answered No, or a new run of calculations begins).
+void ClearStopRequest();
 // Lets the main window process its pending events.
 void PumpMessages();
 // Asks "Do you really want to stop the calculation?"; true for Yes.

@@ -1,5 +1,7 @@
 #include "engine/Variables.h"
 
+#include "engine/Calculation.h"
+#include "engine/Constructs.h"
 #include "engine/CutArgument.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
@@ -60,16 +62,7 @@ void RecordUsedVariable(std::string_view name, Extended value)
 
 std::string UsedValueText(Extended value)
 {
-  const bool flag = ErrorFlag;
-  const int code = ErrorCode;
-  const int pos = ErrorPos;
-  const int span = ErrorSpan;
-  std::string text = FormatResult(ValueDigits, value);
-  ErrorFlag = flag;
-  ErrorCode = code;
-  ErrorPos = pos;
-  ErrorSpan = span;
-  return text;
+  return ShownValueText(ValueDigits, value);
 }
 
 void ReadVariable(int i, int pos, Extended& value)
@@ -108,6 +101,26 @@ void AssignVariableInExpression(int i, int letterPos, Extended& value)
   ExprChar = static_cast<unsigned char>(ExprString[end - 1]);
 }
 
+void SetVariableValue(int i, Extended value)
+{
+  VarValues[i] = value;
+}
+
+void SetVariableDefinition(int i, std::string expression)
+{
+  VarExprs[i] = std::move(expression);
+}
+
+void ClearVariables()
+{
+  for (int i = 1; i <= VariableCount; ++i) {
+    VarValues[i] = UndefinedValue;
+    VarExprs[i].clear();
+  }
+  LastLowBound = UndefinedValue;
+  LastHighBound = UndefinedValue;
+}
+
 bool AskVariableValue(int i)
 {
   ErrorFlag = false;
@@ -122,6 +135,10 @@ bool AskVariableValue(int i)
 bool EvalVariableText(int i, const std::string& typed)
 {
   ErrorFlag = false;
+  if (const int at = FirstNotAllowed(typed); at >= 0) {
+    SetEvalErrorAt(ecSyntax, at + 1);
+    return false;
+  }
   VarExprs[i] = typed;
   std::string stripped = typed;
   std::erase(stripped, ' ');

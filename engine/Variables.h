@@ -27,10 +27,17 @@ void ReadVariable(int i, int pos, Extended& value);
 // "(" letter "=" expression ")" at ExprChar = "=": assigns variable i; ExprChar ends on the ")".
 void AssignVariableInExpression(int i, int letterPos, Extended& value);
 
+// Variables as the windows set them (1..VariableCount).
+void SetVariableValue(int i, Extended value);
+void SetVariableDefinition(int i, std::string expression);
+// Every variable undefined and without a definition; no bounds of a solve or integral remembered.
+void ClearVariables();
+
 // Asks the host for a value of variable i; false (error 22) when the user cancels.
 bool AskVariableValue(int i);
 // Evaluates a typed expression into variable i (the variable dialog's OK). On success the value
-// and the expression are stored; on an error the error state holds it, mapped onto the typed text.
+// and the expression are stored; on an error the error state holds it, mapped onto the typed text. A text
+// with a character that is never part of an expression is refused before it is stored.
 bool EvalVariableText(int i, const std::string& typed);
 // Evaluates variable i from its defining expression, scanner state saved around it. On an error
 // the variable keeps its value and the error state holds the error (in the defining expression).

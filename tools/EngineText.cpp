@@ -1,8 +1,6 @@
 #include "tools/EngineText.h"
 
 #include "engine/CharClasses.h"
-#include "engine/Engine.h"
-#include "engine/ErrorCodes.h"
 
 #include <QFile>
 
@@ -101,16 +99,6 @@ std::string EngineFileName(const QString& path)
 QString FromEngineFileName(const std::string& path)
 {
   return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-void SetNotAllowedError(const TEngineText& text, bool blanksRemoved)
-{
-  const auto begin = text.Text.begin();
-  const auto blanks = blanksRemoved ? std::count(begin, begin + text.NotAllowedAt, ' ') : 0;
-  engine::ErrorFlag = true;
-  engine::ErrorCode = engine::ecSyntax;
-  engine::ErrorPos = text.NotAllowedAt - int(blanks) + 1;
-  engine::ErrorSpan = 1;
 }
 
 }  // namespace tools

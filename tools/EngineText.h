@@ -35,8 +35,4 @@ QString FromEngineText(const std::string& text);
 std::string EngineFileName(const QString& path);
 QString FromEngineFileName(const std::string& path);
 
-// Sets the engine's error state for a character that is not allowed: a syntax error at its position, span 1;
-// counted in the text without blanks when the caller evaluates it so (and maps the position back).
-void SetNotAllowedError(const TEngineText& text, bool blanksRemoved);
-
 }  // namespace tools

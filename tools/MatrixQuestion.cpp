@@ -5,6 +5,7 @@
 #include "tools/matrix/MatrixText.h"
 
 #include "engine/EngineState.h"
+#include "engine/ScannerState.h"
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
 #include "platform/Shell.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -81,8 +81,7 @@ bool TfmMult::Ask(const QString& caption, QString& text)
 
 bool TfmMult::AskReal(engine::Extended& x)
 {
-  const std::string saved = engine::ExprString;
-  const auto restore = qScopeGuard([&] { engine::ExprString = saved; });
+  const engine::ScannerState outer;
   QString text = platform::FromLatin1(MatrixValueText(x));
   while (Ask(QStringLiteral("r*A"), text)) {
     engine::Extended value = 0;
@@ -96,8 +95,7 @@ bool TfmMult::AskReal(engine::Extended& x)
 
 bool TfmMult::AskInteger(int& n)
 {
-  const std::string saved = engine::ExprString;
-  const auto restore = qScopeGuard([&] { engine::ExprString = saved; });
+  const engine::ScannerState outer;
   QString text = QString::number(n);
   while (Ask(QStringLiteral("Power(A,n)"), text)) {
     engine::Extended value = 0;
@@ -112,8 +110,7 @@ bool TfmMult::AskInteger(int& n)
 
 bool TfmMult::AskFunction(std::string& f)
 {
-  const std::string saved = engine::ExprString;
-  const auto restore = qScopeGuard([&] { engine::ExprString = saved; });
+  const engine::ScannerState outer;
   QString text = platform::FromLatin1(f.empty() ? std::string("sin(A)+cos(A)/3") : f);
   while (Ask(QStringLiteral("Function f(A)"), text)) {
     std::string trial = EngineBytes(text);

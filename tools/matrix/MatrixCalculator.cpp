@@ -255,11 +255,10 @@ std::unique_ptr<TMatrix> TMatrixCalculator::ElementFunction(bool& allValid)
       std::string text;
       std::string operand(1, '(');
       operand.append(a_.Cell(i, j)).push_back(')');
-      if (EvaluateCell(ReplaceAll(FunctionText, "(A)", operand), value)) {
-        engine::ErrorFlag = false;
-        text = engine::FormatResult(engine::ValueDigits, value);
-      }
-      if (text.empty() || engine::ErrorFlag) {
+      int formatError = 0;
+      if (EvaluateCell(ReplaceAll(FunctionText, "(A)", operand), value))
+        text = engine::ShownValueText(engine::ValueDigits, value, formatError);
+      if (text.empty() || formatError != 0) {
         allValid = false;
         text = kCellError;
       }

@@ -1,5 +1,6 @@
 #include "tools/units/UnitFactorEntry.h"
 
+#include "engine/Calculation.h"
 #include "engine/EngineState.h"
 #include "engine/EvalContext.h"
 #include "engine/Evaluator.h"
@@ -67,13 +68,10 @@ std::optional<engine::Extended> TFactorReader::Evaluate(const std::string& text)
   const std::unique_ptr<engine::TEvalContext> apart = engine::TEvalContext::CopyOfCurrent();
   const engine::TContextScope scope(*apart);
   engine::SetHost(&quietHost_);
-  engine::ErrorFlag = false;
-  engine::ErrorCode = 0;
-  engine::StopFlag = 0;
-  engine::Extended value = 0;
-  if (!engine::EvalTypedText(text, value))
+  const engine::TCalculation calculation = engine::Calculate(text, {.KeepsResult = false});
+  if (calculation.Failed)
     return std::nullopt;
-  return value;
+  return calculation.Value;
 }
 
 std::string ReciprocalText(engine::Extended x) { return GeneralText(1 / x, 16); }

@@ -1,0 +1,108 @@
+#include "EngineFixture.h"
+
+#include "engine/Calculation.h"
+#include "engine/Constructs.h"
+
+namespace engine {
+namespace {
+
+// Answers the stop question, with the stop button pressed at the first pump.
+class StoppingHost : public EngineHost {
+public:
+  bool stopAtPump = true;
+  void PumpMessages() override
+  {
+    if (stopAtPump)
+      StopFlag = 1;
+  }
+  std::chrono::milliseconds PumpInterval() const override { return {}; }
+};
+
+class CalculationTest : public EngineFixture {};
+
+TEST_F(CalculationTest, ValuesAndErrorsArePlacedOnTheTypedText)
+{
+  struct Case {
+    const char* typed;
+    TCalculationModes modes;
+    const char* text;  // the result text; nullptr for an error
+    int code;          // of an error, placed on the typed text
+    int pos;
+    int span;
+  };
+  const Case cases[] = {
+      {" 1 + 2 ", {.Digits = 12}, "3.0E+0", 0, 0, 0},
+      {"comp(1, 1) * comp(1, -1)", {.Complex = true, .Digits = 12}, "2.0E+0+0.0E+0i", 0, 0, 0},
+      // The "* *" is a syntax error at the second "*", counted with the blanks before it.
+      {"2 * * 3", {.Digits = 12}, nullptr, ecSyntax, 5, 1},
+      {" (1 + 2", {.Digits = 12}, nullptr, ecMissingCloseParen, 7, 1},
+      {"comp(1,2) )", {.Complex = true, .Digits = 12}, nullptr, ecTooManyCloseParens, 11, 1},
+      // A character that is never part of an expression, before the parentheses are checked.
+      {"1 +\x1A (", {.Digits = 12}, nullptr, ecSyntax, 4, 1},
+      {"1 +\t2", {.Complex = true, .Digits = 12}, nullptr, ecSyntax, 4, 1},
+      {"comp(1,0) / comp(0, 0)", {.Complex = true, .Digits = 12}, nullptr, ecDivisionByZero, 13, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LastResult = 7;
+    ComplexResult = ComplexOne;
+    const TCalculation result = Calculate(c.typed, c.modes);
+    const bool failed = c.text == nullptr;
+    EXPECT_EQ(result.Failed, failed);
+    EXPECT_FALSE(ErrorFlag);
+    EXPECT_FALSE(result.Stopped);
+    if (failed) {
+      EXPECT_EQ(result.ErrorCode, c.code);
+      EXPECT_EQ(result.ErrorPos, c.pos);
+      EXPECT_EQ(result.ErrorSpan, c.span);
+      EXPECT_EQ(result.Text, "");
+    } else {
+      EXPECT_EQ(result.Text, c.text);
+      EXPECT_EQ(c.modes.Complex ? ComplexResult->X : LastResult, c.modes.Complex ? 2 : 3);
+    }
+  }
+}
+
+TEST_F(CalculationTest, AValueTheBaseCannotShowIsAnErrorOverTheWholeText)
+{
+  NumberBase = nbHexadecimal;
+  NumberChars = HexadecimalNumberChars();
+  LastResult = 5;
+  const TCalculation result = Calculate(" 2^40 ", {.Digits = 12});
+  EXPECT_TRUE(result.Failed);
+  EXPECT_EQ(result.ErrorCode, ecOverflow);
+  EXPECT_EQ(result.ErrorPos, 2);
+  EXPECT_EQ(result.ErrorSpan, 4);
+  EXPECT_EQ(LastResult, 5);
+  // Without a result text the value stands.
+  const TCalculation value = Calculate(" 2^40 ", {.KeepsResult = false});
+  EXPECT_FALSE(value.Failed);
+  EXPECT_EQ(value.Value, 1099511627776.0L);
+  EXPECT_EQ(LastResult, 5);
+}
+
+TEST_F(CalculationTest, AStopEndsTheCalculationAndANewOneStartsWithoutIt)
+{
+  StoppingHost host;
+  SetHost(&host);
+  VarValues[7] = 1;
+  VarValues[8] = 1e9L;
+  VarValues[9] = 1;
+  const TCalculation stopped = Calculate("forJtoKstepMdo(J)");
+  EXPECT_TRUE(stopped.Failed);
+  EXPECT_TRUE(stopped.Stopped);
+  EXPECT_EQ(stopped.ErrorCode, ecUserBreak);
+  EXPECT_EQ(StopFlag, 1);
+  // A variable's question cancelled is error 22 too, but no stop.
+  VarValues[8] = 3;
+  host.stopAtPump = false;
+  const TCalculation asked = Calculate("forJtoKstepMdo(J)+Z");
+  EXPECT_TRUE(asked.Failed);
+  EXPECT_EQ(asked.ErrorCode, ecUserBreak);
+  EXPECT_FALSE(asked.Stopped);
+  EXPECT_EQ(StopFlag, 0);
+  SetHost(nullptr);
+}
+
+}  // namespace
+}  // namespace engine
