@@ -80,8 +80,9 @@ struct TEvaluationState {
   int ComplexErrorSpan = 0;
 };
 
-// What lasts from one evaluation to the next.
-struct TLastingState {
+// What a copy of a context takes (TEvalContext::CopyOfCurrent): the results, modes, variables, user
+// definitions and host.
+struct TCopiedState {
   Extended LastResult = 0;                     // read by "?"
   TComplex ComplexResult = ComplexZero;        // the last complex result, read by "?"
   std::uint8_t ComplexForm = cfRectangular;    // the display form of complex values
@@ -94,13 +95,19 @@ struct TLastingState {
   CharSet NumberChars = DecimalNumberChars();  // characters that may start a number
   int ProcDigits = 9;                          // digits of interval bounds as text
   int ValueDigits = 18;                        // digits of variable values in UsedVarValues and the variable dialog
-  std::uint8_t StopFlag = 0;                   // set by the stop button
 
   // 1-based: entry 0 is not used.
   std::array<Extended, VariableCount + 1> VarValues = UndefinedVariables();
   std::array<std::string, VariableCount + 1> VarExprs;
   TUserVariables UserVariables;
   TUserFunctions UserFunctions;
+
+  EngineHost* InstalledHost = nullptr;         // nullptr: the default host
+};
+
+// What lasts from one evaluation to the next.
+struct TLastingState : TCopiedState {
+  std::uint8_t StopFlag = 0;                   // set by the stop button
 
   // The memory of solve, integral and the extremum searches
   Extended LastLowBound = UndefinedValue;      // bounds of the last solve, integral or extremum search
@@ -113,7 +120,6 @@ struct TLastingState {
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use
-  EngineHost* InstalledHost = nullptr;            // nullptr: the default host
 };
 
 struct TContextState : TEvaluationState, TLastingState {};

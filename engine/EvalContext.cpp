@@ -23,23 +23,7 @@ TEvalContext::~TEvalContext() = default;
 std::unique_ptr<TEvalContext> TEvalContext::CopyOfCurrent()
 {
   auto context = std::make_unique<TEvalContext>();
-  const TContextState& from = CurrentState();
-  TContextState& s = context->state_;
-  s.LastResult = from.LastResult;
-  s.ComplexResult = from.ComplexResult;
-  s.ComplexForm = from.ComplexForm;
-  s.StdDevStore = from.StdDevStore;
-  s.AngleMode = from.AngleMode;
-  s.NotationMode = from.NotationMode;
-  s.NumberBase = from.NumberBase;
-  s.NumberChars = from.NumberChars;
-  s.ProcDigits = from.ProcDigits;
-  s.ValueDigits = from.ValueDigits;
-  s.VarValues = from.VarValues;
-  s.VarExprs = from.VarExprs;
-  s.UserVariables = from.UserVariables;
-  s.UserFunctions = from.UserFunctions;
-  s.InstalledHost = from.InstalledHost;
+  static_cast<TCopiedState&>(context->state_) = CurrentState();
   return context;
 }
 

@@ -18,7 +18,14 @@ public:
   std::chrono::milliseconds PumpInterval() const override { return {}; }
 };
 
-class CalculationTest : public EngineFixture {};
+class CalculationTest : public EngineFixture {
+protected:
+  void TearDown() override
+  {
+    ComplexResult = ComplexZero;  // the fixture leaves it alone
+    EngineFixture::TearDown();
+  }
+};
 
 TEST_F(CalculationTest, ValuesAndErrorsArePlacedOnTheTypedText)
 {

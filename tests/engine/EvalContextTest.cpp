@@ -132,6 +132,42 @@ TEST_F(EvalContextTest, TwoThreadsEvaluateInTheirOwnContextsWithoutDisturbingEac
   EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(EvalContextTest, ACopyTakesResultsModesVariablesDefinitionsAndHostButNoStopOrSearchMemory)
+{
+  EngineHost host;
+  SetHost(&host);
+  LastResult = 5;
+  ComplexResult = ComplexI;
+  ComplexForm = cfPolar;
+  NotationMode = nmEng;
+  NumberBase = nbHexadecimal;
+  NumberChars = HexadecimalNumberChars();
+  ValueDigits = 12;
+  VarExprs[2] = "1+1";
+  ASSERT_NE(UserVariables->Set("ab", 3), 0);
+  StopFlag = 1;
+  LastLowBound = 4;
+  std::unique_ptr<TEvalContext> copy = TEvalContext::CopyOfCurrent();
+  StopFlag = 0;
+  LastLowBound = UndefinedValue;
+  ComplexForm = cfRectangular;  // the fixture leaves these alone
+  ComplexResult = ComplexZero;
+  ValueDigits = 18;
+  const TContextScope scope(*copy);
+  EXPECT_EQ(LastResult, 5);
+  EXPECT_EQ(ComplexResult->Y, 1);
+  EXPECT_EQ(ComplexForm, cfPolar);
+  EXPECT_EQ(NotationMode, nmEng);
+  EXPECT_EQ(NumberBase, nbHexadecimal);
+  EXPECT_TRUE(NumberChars->Contains('F'));
+  EXPECT_EQ(ValueDigits, 12);
+  EXPECT_EQ(VarExprs[2], "1+1");
+  EXPECT_NE(UserVariables->Find("ab"), nullptr);
+  EXPECT_EQ(&Host(), &host);
+  EXPECT_EQ(StopFlag, 0);
+  EXPECT_EQ(LastLowBound, UndefinedValue);
+}
+
 TEST_F(EvalContextTest, AContextKeepsItsStateBetweenScopesAndLeavesTheOuterOneAlone)
 {
   VarValues[1] = 7;
