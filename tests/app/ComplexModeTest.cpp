@@ -165,6 +165,18 @@ TEST_F(ComplexModeTest, TheStopFlagIsClearedInComplexModeToo)
   EXPECT_EQ(engine::StopFlag, 0);
 }
 
+// The parts of comp(,) are evaluated as texts of their own; an error is still placed on the typed line.
+TEST_F(ComplexModeTest, AnErrorIsPlacedOnTheTypedLineWithItsBlanks)
+{
+  Open();
+  SwitchToComplex(true);
+  Calculate(QStringLiteral("comp(1,0) / comp(0, 0)"));
+  EXPECT_TRUE(ResultIsRed());
+  EXPECT_EQ(Result(), QStringLiteral("Division by zero: position 13"));
+  EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral("comp(0, 0)"));
+  EXPECT_TRUE(window->LastWasError);
+}
+
 // Every plot type can be chosen whichever mode rebuilt the plot types.
 TEST_F(ComplexModeTest, EveryPlotTypeStaysAvailableAfterEveryRebuildOfThePlotTypes)
 {

@@ -66,6 +66,24 @@ TEST_F(MainWindowTest, UserVariablesAreSavedExactlyAndLoadBackInTheFilesOrder)
   EXPECT_EQ(window->lbVars->count(), 2);
 }
 
+// The value box takes blanks and reports errors on the text as typed, as the expression line does.
+TEST_F(MainWindowTest, AUserVariablesValueIsCalculatedAsTheExpressionLineIs)
+{
+  Open();
+  window->pcCalc->setCurrentWidget(window->tsUserVars);
+  window->edName->setText(QStringLiteral("ab"));
+  window->edValue->setText(QStringLiteral(" 2 * 3 "));
+  window->btAdd->click();
+  ASSERT_EQ(window->lbVars->count(), 1);
+  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("ab = 6.0E+0"));
+  platform::ModalScript script;
+  script.ExpectMessage(QStringLiteral("Missing \")\": position 6"), platform::mrOk);
+  window->edValue->setText(QStringLiteral("(2 * 3"));
+  window->btAdd->click();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(engine::UserVariables->Find("ab")->Value, 6.0L);
+}
+
 TEST_F(MainWindowTest, AddModifyAndTheNameFilter)
 {
   Open();
