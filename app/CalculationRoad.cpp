@@ -84,11 +84,6 @@ void TfmCalc::CalculationEnded()
     });
 }
 
-void TfmCalc::MapErrorPosition(const QString& typed)
-{
-  engine::MapEvalErrorPosition(ToEngineText(typed).Text);
-}
-
 void TfmCalc::SetResultColor(bool error)
 {
   Edit2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));

@@ -350,11 +350,11 @@ bool TfmCalc::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typ
   if (!outcome.Failed)
     return true;
   const tools::TPointError& error = outcome.Error;
-  engine::ErrorCode = error.Code;
-  engine::ErrorPos = std::max(error.Pos - prefixLength, 1);
-  engine::ErrorSpan = error.Span;
-  MapErrorPosition(typed);
-  ShowCalcError(engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan);
+  // The plotted expression is the typed one without blanks, after the prefix.
+  int pos = std::max(error.Pos - prefixLength, 1);
+  int span = error.Span;
+  engine::PlaceOnTypedText(ToEngineText(typed).Text, pos, span);
+  ShowCalcError(error.Code, pos, span);
   LastWasError = true;
   if (error.Code != 22)
     platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + FromEngineText(engine::ErrorText(error.Code)) +

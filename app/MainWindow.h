@@ -254,8 +254,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void sbEQClick();
   void sbStopClick();
   void HandleEnterKey();
-  // ErrorPos and ErrorSpan, counted in the blank-free text, onto the typed text.
-  void MapErrorPosition(const QString& typed);
   void DisablePages();
   void EnablePages();
   void CalculationEnded();  // a close asked for meanwhile happens now

@@ -60,6 +60,8 @@ void CheckAfterOperand();
 void StripAndCheckParentheses();
 // Maps ErrorPos and ErrorSpan from ExprString back onto the text as typed.
 void MapEvalErrorPosition(const std::string& typed);
+// An error place (1-based) on a typed text without its blanks, placed on the typed text and clamped to it.
+void PlaceOnTypedText(const std::string& typed, int& pos, int& span);
 // Brings an error place inside a text of `length` characters: 1 <= pos and pos + span - 1 <= length,
 // span >= 1 (a text of no characters keeps pos 1, span 1).
 void ClampErrorPlace(int length, int& pos, int& span);

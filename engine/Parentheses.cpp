@@ -107,6 +107,15 @@ int BlanksBefore(std::string_view typed, int length)
   return blanks;
 }
 
+// A place on the typed text without blanks moved onto the typed text: the blanks before it and inside it.
+void AddBlanksBefore(std::string_view typed, int& pos, int& span)
+{
+  const int before = BlanksBefore(typed, pos);
+  const int inside = span > 0 ? BlanksBefore(typed, pos + span - 1) - before : 0;
+  pos += before;
+  span += std::max(inside, 0);
+}
+
 }  // namespace
 
 void MapEvalErrorPosition(const std::string& typed)
@@ -117,10 +126,13 @@ void MapEvalErrorPosition(const std::string& typed)
     MapByDeletingBlanks(typed);
     return;
   }
-  const int before = BlanksBefore(typed, ErrorPos);
-  const int inside = ErrorSpan > 0 ? BlanksBefore(typed, ErrorPos + ErrorSpan - 1) - before : 0;
-  ErrorPos += before;
-  ErrorSpan += std::max(inside, 0);
+  AddBlanksBefore(typed, ErrorPos, ErrorSpan);
+}
+
+void PlaceOnTypedText(const std::string& typed, int& pos, int& span)
+{
+  AddBlanksBefore(typed, pos, span);
+  ClampErrorPlace(static_cast<int>(typed.size()), pos, span);
 }
 
 void ClampErrorPlace(int length, int& pos, int& span)

@@ -492,6 +492,25 @@ TEST_F(GraphicsPageTest, BoundsSettingsAndTheThreeDFrameSurviveARestart)
   EXPECT_EQ(again.Chart->Frame->Width(), frame);
 }
 
+// The error of a point is placed on the line as typed, blanks and all, as a calculation of the line places it.
+TEST_F(GraphicsPageTest, AnErrorAtAPointIsPlacedOnTheTypedLineAsACalculationPlacesIt)
+{
+  Open();
+  const QString typed = QStringLiteral("2 + 1 / (x - 1)");
+  SetUpPlot(typed, QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("6"));
+  PlotExpectingMessage(QStringLiteral("Division by zero at x = 1"));
+  const QString plotted = Result();
+  const QString selected = window->Edit1->selectedText();
+  EXPECT_EQ(plotted, QStringLiteral("Division by zero: position 9"));
+  EXPECT_EQ(selected, QStringLiteral("(x - 1)"));
+
+  window->pcCalc->setCurrentWidget(window->tsCalc);
+  engine::VarValues[1] = 1;
+  Calculate(typed);
+  EXPECT_EQ(Result(), plotted);
+  EXPECT_EQ(window->Edit1->selectedText(), selected);
+}
+
 TEST_F(GraphicsPageTest, TheContourLauncherEvaluatesTheGridAndDrawsLabelledContours)
 {
   Open();
