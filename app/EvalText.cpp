@@ -2,9 +2,7 @@
 
 #include "engine/ComplexEvaluator.h"
 #include "engine/Engine.h"
-#include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
-#include "engine/Host.h"
 #include "engine/UserBreak.h"
 
 #include <algorithm>
