@@ -3,9 +3,6 @@
 #include "tools/ContourPlotWindow.h"
 #include "tools/EngineText.h"
 
-#include "engine/ComplexEvaluator.h"
-#include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
 #include "platform/Application.h"
 
 #include <utility>
@@ -28,8 +25,6 @@ TPlotOutcome TContourPlotLauncher::Evaluate(engine::EngineHost& host, QProgressB
   const double x1 = request_.X1;
   const double y0 = request_.Y0;
   const double y1 = request_.Y1;
-  const int nx = request_.StepsX;
-  const int ny = request_.StepsY;
   plotui::TPlot& plot = *window_.Chart;
   window_.ClearPlot();
   for (plotui::TPlotAxis* axis : {plot.XAxis.get(), plot.YAxis.get()}) {
@@ -42,59 +37,20 @@ TPlotOutcome TContourPlotLauncher::Evaluate(engine::EngineHost& host, QProgressB
   plot.YAxis->SetMaximum(y1);
   plot.SetClipMarkers(false);
 
-  // In complex mode the modulus is plotted; each point evaluates its own copy of the text.
+  TGridWalk walk({x0, x1, request_.StepsX}, {y0, y1, request_.StepsY});
+  xs_.SetLength(walk.Xs().Count());
+  ys_.SetLength(walk.Ys().Count());
+  zs_.Resize(walk.Xs().Count(), walk.Ys().Count());
+  for (int i = 0; i < walk.Xs().Count(); ++i)
+    xs_.SetValue(i + 1, walk.Xs().At(i));
+  for (int j = 0; j < walk.Ys().Count(); ++j)
+    ys_.SetValue(j + 1, walk.Ys().At(j));
+  // In complex mode the modulus is plotted.
   const std::string expression = ToEngineText(request_.Expression).Text;
   const std::string text = request_.Complex ? "abs(" + expression + ")" : expression;
-  const double hx = (x1 - x0) / nx;
-  const double hy = (y1 - y0) / ny;
-  xs_.SetLength(nx + 1);
-  ys_.SetLength(ny + 1);
-  zs_.Resize(nx + 1, ny + 1);
-  const engine::Extended stepX = (engine::Extended(x1) - x0) / nx;
-  const engine::Extended stepY = (engine::Extended(y1) - y0) / ny;
-  engine::Extended leftX = x0;
-  engine::Extended leftY = y0;
-  TPlotOutcome outcome;
-  {
-    TPlotLoop loop(host, gauge);
-    const engine::TPointEvaluation evaluation(text);
-    const long long count = Nodes();
-    bool going = true;
-    for (int i = 1; i <= nx + 1 && going; ++i) {
-      const double x = i == nx + 1 ? x1 : x0 + (i - 1) * hx;
-      xs_.SetValue(i, x);
-      leftX = x0 + (i - 1) * stepX;
-      for (int j = 1; j <= ny + 1; ++j) {
-        const double y = j == ny + 1 ? y1 : y0 + (j - 1) * hy;
-        ys_.SetValue(j, y);
-        leftY = y0 + (j - 1) * stepY;
-        going = loop.Step((long long)(i - 1) * (ny + 1) + j, count);
-        if (!going)
-          break;
-        engine::VarValues[1] = x;
-        engine::VarValues[2] = y;
-        engine::Extended z = 0;
-        bool ok = true;
-        if (request_.Complex) {
-          std::string point = text;
-          engine::TComplex value = engine::ComplexZero;
-          bool failed = false;
-          engine::EvaluateComplex(point, failed, engine::ErrorPos, value, engine::ErrorSpan);
-          ok = !failed;
-          z = value.X;
-        } else {
-          ok = evaluation.Evaluate(z);
-        }
-        going = loop.Check(ok, z, int(text.size()), [x, y] { return PointText(x, y); });
-        if (!going)
-          break;
-        zs_.SetValue(i, j, double(z));
-      }
-    }
-    outcome = loop.Outcome;
-  }
-  engine::VarValues[1] = leftX;
-  engine::VarValues[2] = leftY;
+  const TPlotOutcome outcome = walk.Run(host, gauge, text, request_.Complex,
+                                        [this](int i, int j, double z) { zs_.SetValue(i + 1, j + 1, z); });
+  walk.LeaveInCalculator();
   return outcome;
 }
 

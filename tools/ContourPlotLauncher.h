@@ -3,7 +3,7 @@
 // traced from that grid and bound to the contour plot window. The grid is held here only until the
 // contour takes it over.
 
-#include "tools/PlotLoop.h"
+#include "tools/PlotWalk.h"
 
 #include "plot/contour/Contour.h"
 #include "plot/support/ValueGrids.h"

@@ -1,10 +1,7 @@
 #include "tools/FxPlotLauncher.h"
 
-#include "tools/EngineText.h"
 #include "tools/Plot2DWindow.h"
 
-#include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
 #include "plotui/series/Series.h"
 #include "plotui/series/SeriesLegend.h"
 
@@ -32,31 +29,11 @@ TFxPlotLauncher::~TFxPlotLauncher() = default;
 
 TPlotOutcome TFxPlotLauncher::Evaluate(engine::EngineHost& host, QProgressBar& gauge)
 {
-  const double x0 = request_.X0;
-  const double x1 = request_.X1;
-  const int nx = request_.Steps;
-  const double hx = (x1 - x0) / nx;
-  const engine::Extended stepX = (engine::Extended(x1) - x0) / nx;
-  const int length = int(request_.Expression.size());
-  engine::Extended leftX = x0;
-  TPlotOutcome outcome;
-  {
-    TPlotLoop loop(host, gauge);
-    const engine::TPointEvaluation evaluation(ToEngineText(request_.Expression).Text);
-    const int count = nx + 1;
-    for (int i = 1; i <= count && loop.Step(i, count); ++i) {
-      const double x = i == count ? x1 : x0 + (i - 1) * hx;
-      engine::VarValues[1] = x;
-      engine::Extended y = 0;
-      const bool ok = evaluation.Evaluate(y);
-      if (!loop.Check(ok, y, length, [x] { return PointText(x); }))
-        break;
-      series_->AddPoint(x, double(y), color_, QString());
-      leftX = x0 + i * stepX;
-    }
-    outcome = loop.Outcome;
-  }
-  engine::VarValues[1] = leftX;
+  TLineWalk walk(request_.X0, request_.X1, request_.Steps, TLineEnd::PastTheLast);
+  const TPlotOutcome outcome = walk.Run(host, gauge, request_.Expression, [this](double x, double y) {
+    series_->AddPoint(x, y, color_, QString());
+  });
+  walk.LeaveInCalculator();
   return outcome;
 }
 

@@ -2,7 +2,7 @@
 // The f(x) plot launcher: a new curve on the f(x) plot window, its points evaluated over the range by
 // the plot loop, the series and its legend entry added only when the loop ran through.
 
-#include "tools/PlotLoop.h"
+#include "tools/PlotWalk.h"
 
 #include "platform/Color.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// The loop a plot launcher runs over its points, evaluated apart from the calculator's variables (its X
-// and Y keep their values): the gauge, the window's events and the Stop button between points, and
-// the first error with the point it came at.
+// The loop a plot walk runs over its points, evaluated in a copy of the calculator's variables (the
+// walk then leaves its end in X and Y itself): the gauge, the window's events and the Stop button
+// between points, and the first error with the point it came at.
 
 #include "engine/Engine.h"
 #include "engine/EvalContext.h"

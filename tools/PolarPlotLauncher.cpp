@@ -1,11 +1,8 @@
 #include "tools/PolarPlotLauncher.h"
 
-#include "tools/EngineText.h"
 #include "tools/PolarPlotWindow.h"
 
 #include "chart/series/PolarSeries.h"
-#include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,32 +26,12 @@ TPolarPlotLauncher::~TPolarPlotLauncher() = default;
 
 TPlotOutcome TPolarPlotLauncher::Evaluate(engine::EngineHost& host, QProgressBar& gauge)
 {
-  const double x0 = request_.X0;
-  const double x1 = request_.X1;
-  const int nx = request_.Steps;
-  const double hx = (x1 - x0) / nx;
-  const engine::Extended stepX = (engine::Extended(x1) - x0) / nx;
   const double toDegrees = request_.Degrees ? 1.0 : 180.0 / std::numbers::pi;
-  const int length = int(request_.Expression.size());
-  engine::Extended leftX = x0;
-  TPlotOutcome outcome;
-  {
-    TPlotLoop loop(host, gauge);
-    const engine::TPointEvaluation evaluation(ToEngineText(request_.Expression).Text);
-    const int count = nx + 1;
-    for (int i = 1; i <= count && loop.Step(i, count); ++i) {
-      const double x = i == count ? x1 : x0 + (i - 1) * hx;
-      engine::VarValues[1] = x;
-      engine::Extended r = 0;
-      const bool ok = evaluation.Evaluate(r);
-      if (!loop.Check(ok, r, length, [x] { return PointText(x); }))
-        break;
-      series_->AddPolar(x * toDegrees, double(r));
-      leftX = x0 + i * stepX;
-    }
-    outcome = loop.Outcome;
-  }
-  engine::VarValues[1] = leftX;
+  TLineWalk walk(request_.X0, request_.X1, request_.Steps, TLineEnd::LastPoint);
+  const TPlotOutcome outcome = walk.Run(host, gauge, request_.Expression, [this, toDegrees](double x, double r) {
+    series_->AddPolar(x * toDegrees, r);
+  });
+  walk.LeaveInCalculator();
   return outcome;
 }
 

@@ -2,7 +2,7 @@
 // The polar plot launcher: r(phi) over the range by the plot loop into a new polar series, which joins
 // the polar plot window's chart only when the loop ran through.
 
-#include "tools/PlotLoop.h"
+#include "tools/PlotWalk.h"
 
 #include "platform/Color.h"
 
@@ -38,7 +38,7 @@ class TPolarPlotLauncher {
   ~TPolarPlotLauncher();
 
   // The points into the new series. The calculator's X afterwards: the point that failed or stopped
-  // the loop, else one step past the range.
+  // the loop, else the last.
   TPlotOutcome Evaluate(engine::EngineHost& host, QProgressBar& gauge);
   // The series onto the chart, the radius axis from 0 over the largest |r| of every polar series,
   // the title set, the 3-D view switched over and the window shown.

@@ -5,9 +5,6 @@
 
 #include "chart/panel/CustomChart.h"
 #include "chart/series/SurfaceSeries.h"
-#include "engine/ComplexEvaluator.h"
-#include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
 
 #include <utility>
 
@@ -32,60 +29,13 @@ QString TSurfacePlotLauncher::EvaluatedText() const
 TPlotOutcome TSurfacePlotLauncher::Evaluate(engine::EngineHost& host, QProgressBar& gauge)
 {
   values_.clear();
-  const double x0 = request_.X0;
-  const double x1 = request_.X1;
-  const double y0 = request_.Y0;
-  const double y1 = request_.Y1;
-  const int nx = request_.StepsX;
-  const int ny = request_.StepsY;
-  const double hx = (x1 - x0) / nx;
-  const double hy = (y1 - y0) / ny;
-  // Every point evaluates the blank-free text; in complex mode a copy of it each, as the complex
-  // evaluator takes its text apart.
-  const std::string text = ToEngineText(EvaluatedText()).Text;
+  TGridWalk walk({request_.X0, request_.X1, request_.StepsX}, {request_.Y0, request_.Y1, request_.StepsY});
   std::vector<double> values;
-  values.reserve(std::size_t(Nodes()));
-  double leftX = x0;
-  double leftY = y0;
-  TPlotOutcome outcome;
-  {
-    TPlotLoop loop(host, gauge);
-    const engine::TPointEvaluation evaluation(text);
-    const long long count = Nodes();
-    bool going = true;
-    for (int i = 1; i <= nx + 1 && going; ++i) {
-      const double x = i == nx + 1 ? x1 : x0 + (i - 1) * hx;
-      leftX = x;
-      for (int j = 1; j <= ny + 1; ++j) {
-        const double y = j == ny + 1 ? y1 : y0 + (j - 1) * hy;
-        leftY = y;
-        going = loop.Step((long long)(i - 1) * (ny + 1) + j, count);
-        if (!going)
-          break;
-        engine::VarValues[1] = x;
-        engine::VarValues[2] = y;
-        engine::Extended z = 0;
-        bool ok = true;
-        if (request_.Complex) {
-          std::string point = text;
-          engine::TComplex value = engine::ComplexZero;
-          bool failed = false;
-          engine::EvaluateComplex(point, failed, engine::ErrorPos, value, engine::ErrorSpan);
-          ok = !failed;
-          z = value.X;
-        } else {
-          ok = evaluation.Evaluate(z);
-        }
-        going = loop.Check(ok, z, int(text.size()), [x, y] { return PointText(x, y); });
-        if (!going)
-          break;
-        values.push_back(double(z));
-      }
-    }
-    outcome = loop.Outcome;
-  }
-  engine::VarValues[1] = leftX;
-  engine::VarValues[2] = leftY;
+  values.reserve(std::size_t(walk.Nodes()));
+  // Every node evaluates the blank-free text, in complex mode its modulus.
+  const TPlotOutcome outcome = walk.Run(host, gauge, ToEngineText(EvaluatedText()).Text, request_.Complex,
+                                        [&values](int, int, double z) { values.push_back(z); });
+  walk.LeaveInCalculator();
   if (!outcome.Stopped && !outcome.Failed)
     values_ = std::move(values);
   return outcome;

@@ -3,7 +3,7 @@
 // only after the loop ran through, the surface window's chart and series refilled and the window
 // shown. An error or a stop leaves the window and its last surface as they were.
 
-#include "tools/PlotLoop.h"
+#include "tools/PlotWalk.h"
 
 #include <QString>
 #include <vector>
