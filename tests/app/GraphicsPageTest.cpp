@@ -4,9 +4,9 @@
 #include "plotui/series/Series.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tools/ContourPlotWindow.h"
-#include "tools/Plot2DWindow.h"
-#include "tools/PlotWindowPictures.h"
+#include "tools/plots/ContourPlotWindow.h"
+#include "tools/plots/Plot2DWindow.h"
+#include "tools/plots/PlotWindowPictures.h"
 
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
