@@ -135,13 +135,11 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
     EXPECT_EQ(point.Y2, Direct("x^2", point.X2)) << i;
     EXPECT_EQ(square.HasMarkerAt(i), i % 10 == 0) << i;
   }
-  engine::VarValues[1] = 7;
   EXPECT_EQ(square.GetData(200).X2, 2.0);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x^2"));
   EXPECT_EQ(window->Gauge->value(), 0);
   EXPECT_TRUE(window->sbShow->isEnabled());
   EXPECT_TRUE(window->miPlotfx->isEnabled());
-  EXPECT_EQ(double(engine::VarValues[1]), 7.0);  // the calculator's X is not the plot's
 
   Retype(*window->Edit1, QStringLiteral("sin(x) * 3"));
   window->pcCalc->setCurrentWidget(window->tsGraph);

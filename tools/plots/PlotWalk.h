@@ -58,7 +58,7 @@ class TLineWalk {
   TLineWalk(double from, double to, int steps, TLineEnd end) : points_(from, to, steps), end_(end) {}
 
   // The expression at every point; add(x, value) takes each point's value. Ends at the first error
-  // (reported at the typed expression's length) or at a Stop.
+  // (an overflow spans the whole expression) or at a Stop.
   template <typename Add>
   TPlotOutcome Run(engine::EngineHost& host, QProgressBar& gauge, const QString& expression, Add&& add)
   {
