@@ -6,7 +6,7 @@
 
 #include "platform/ExceptionBoundary.h"
 #include "platform/ProgramFolder.h"
-#include "tools/PeriodicTableWindow.h"
+#include "tools/elements/PeriodicTableWindow.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -67,26 +67,6 @@ TCanvas& TPrintDocument::Canvas()
   return *canvas_;
 }
 
-void TPrintDocument::Print(TPrinter& printer) const
-{
-  if (printer.RecordTo() == this)
-    throw EPrinter("Printing in progress");
-  if (pages_.empty())
-    return;
-  printer.BeginDoc();
-  try {
-    for (std::size_t i = 0; i < pages_.size(); ++i) {
-      if (i > 0)
-        printer.NewPage();
-      pages_[i].DrawOn(printer.Canvas(), {0, 0, printer.PageWidth(), printer.PageHeight()});
-    }
-  } catch (...) {
-    printer.Abort();
-    throw;
-  }
-  printer.EndDoc();
-}
-
 TRecordPrinting::TRecordPrinting(TPrinter& printer, TPrintDocument& document) : printer_(printer)
 {
   printer_.SetRecordTo(&document);

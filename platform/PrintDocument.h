@@ -1,7 +1,7 @@
 #pragma once
 // A printed document recorded page by page: each page a metafile in the printer's dots, drawn through
 // a canvas with the printer's resolution. A printer that records into a document (SetRecordTo) runs
-// the same printing code as on paper; the print preview shows the pages and prints them unchanged.
+// the same printing code as on paper, so what a job drew can be read back page by page.
 
 #include "platform/Metafile.h"
 
@@ -32,10 +32,6 @@ public:
   int PageWidth() const { return pageWidth_; }
   int PageHeight() const { return pageHeight_; }
   int Resolution() const { return resolution_; }
-
-  // One job on the printer, each page played over its whole sheet. Throws EPrinter while the
-  // printer records into this document.
-  void Print(TPrinter& printer) const;
 
 private:
   class TPageCanvas;

@@ -70,7 +70,6 @@ public:
 
   // While a document is set, a job is recorded into it page by page instead of going to the printer.
   void SetRecordTo(TPrintDocument* document);
-  const TPrintDocument* RecordTo() const { return record_; }
 
 private:
   class TPage;

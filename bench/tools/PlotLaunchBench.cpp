@@ -3,13 +3,13 @@
 // whole launch to the first paint; the 499 x 499 step surface launch to its first paint, and its
 // window's rotation bar dragged over 50 steps. The windows are real and shown on the offscreen platform.
 
-#include "tools/ContourPlotLauncher.h"
-#include "tools/ContourPlotWindow.h"
-#include "tools/FxPlotLauncher.h"
-#include "tools/Plot2DWindow.h"
-#include "tools/PolarPlotWindow.h"
-#include "tools/SurfacePlotLauncher.h"
-#include "tools/SurfacePlotWindow.h"
+#include "tools/plots/ContourPlotLauncher.h"
+#include "tools/plots/ContourPlotWindow.h"
+#include "tools/plots/FxPlotLauncher.h"
+#include "tools/plots/Plot2DWindow.h"
+#include "tools/plots/PolarPlotWindow.h"
+#include "tools/plots/SurfacePlotLauncher.h"
+#include "tools/plots/SurfacePlotWindow.h"
 
 #include "chart/panel/CustomChart.h"
 #include "chart/series/PolarSeries.h"

@@ -4,9 +4,9 @@
 #include "plotui/series/Series.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tools/ContourPlotWindow.h"
-#include "tools/Plot2DWindow.h"
-#include "tools/PlotWindowPictures.h"
+#include "tools/plots/ContourPlotWindow.h"
+#include "tools/plots/Plot2DWindow.h"
+#include "tools/plots/PlotWindowPictures.h"
 
 #include "platform/IniFile.h"
 #include "platform/Shell.h"
@@ -135,13 +135,11 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
     EXPECT_EQ(point.Y2, Direct("x^2", point.X2)) << i;
     EXPECT_EQ(square.HasMarkerAt(i), i % 10 == 0) << i;
   }
-  engine::VarValues[1] = 7;
   EXPECT_EQ(square.GetData(200).X2, 2.0);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x^2"));
   EXPECT_EQ(window->Gauge->value(), 0);
   EXPECT_TRUE(window->sbShow->isEnabled());
   EXPECT_TRUE(window->miPlotfx->isEnabled());
-  EXPECT_EQ(double(engine::VarValues[1]), 7.0);  // the calculator's X is not the plot's
 
   Retype(*window->Edit1, QStringLiteral("sin(x) * 3"));
   window->pcCalc->setCurrentWidget(window->tsGraph);
@@ -315,8 +313,9 @@ TEST_F(GraphicsPageTest, AnEmptyExpressionSaysThereIsNothingToPlot)
   }
 }
 
-// The calculator's X (and Y) after a plot: one step past the last point of an f(x) plot, the last
-// node of a contour, the point where an error stopped the loop.
+// The calculator's X (and Y) after each kind of plot, as the Variables page shows them: one step past
+// the last point of an f(x) plot, the last point of a polar plot, the last node of a plot over x and
+// y, and the point where an error stopped the loop. A polar plot leaves Y alone.
 TEST_F(GraphicsPageTest, APlotLeavesXAndYWhereItsLoopEnded)
 {
   Open();
@@ -326,28 +325,43 @@ TEST_F(GraphicsPageTest, APlotLeavesXAndYWhereItsLoopEnded)
     const char* range;  // -range..range both ways
     const char* steps;
     bool fails;
-    double x, y;  // afterwards; y only for the plots over x and y
+    double x, y;  // afterwards; for a line plot Y keeps 8
+    const char* shownX;
+    const char* shownY;
   };
   const Case cases[] = {
-      {0, "x^2", "2", "200", false, 2.02, 0},
-      {0, "1/(x-1)", "3", "6", true, 1, 0},
-      {1, "x*y", "1", "4", false, 1, 1},
-      {2, "1/(x*y-0.25)", "1", "4", true, -0.5, -0.5},
+      {0, "x^2", "2", "200", false, 2.02, 8, "2.02E+0", "8.0E+0"},
+      {0, "1/(x-1)", "3", "6", true, 1, 8, "1.0E+0", "8.0E+0"},
+      {1, "x*y", "1", "4", false, 1, 1, "1.0E+0", "1.0E+0"},
+      {2, "1/(x*y-0.25)", "1", "4", true, -0.5, -0.5, "-5.0E-1", "-5.0E-1"},
+      {3, "x+y", "1", "4", false, 1, 1, "1.0E+0", "1.0E+0"},
+      {3, "1/(x-0.5)", "1", "4", true, 0.5, -1, "5.0E-1", "-1.0E+0"},
+      {4, "x", "3", "6", false, 3, 8, "3.0E+0", "8.0E+0"},
+      {4, "1/(x+2)", "3", "6", true, -2, 8, "-2.0E+0", "8.0E+0"},
   };
   for (const Case& c : cases) {
     engine::VarValues[1] = 7;
     engine::VarValues[2] = 8;
     const QString range = QString::fromLatin1(c.range);
-    if (c.type == 0)
-      SetUpPlot(QString::fromLatin1(c.expression), QStringLiteral("-") + range, range, QString::fromLatin1(c.steps));
-    else
-      SetUpPlotXY(c.type, QString::fromLatin1(c.expression), range, QString::fromLatin1(c.steps));
+    Retype(*window->Edit1, QString::fromLatin1(c.expression));
+    window->pcCalc->setCurrentWidget(window->tsGraph);
+    ChooseType(c.type);
+    ASSERT_EQ(window->rgPlot->ItemIndex(), c.type);
+    for (QLineEdit* from : {window->edFromX, window->edFromY})
+      Retype(*from, QStringLiteral("-") + range);
+    for (QLineEdit* to : {window->edToX, window->edToY})
+      Retype(*to, range);
+    for (QLineEdit* steps : {window->edStepsX, window->edStepsY})
+      Retype(*steps, QString::fromLatin1(c.steps));
     if (c.fails)
       PlotExpectingMessage(QStringLiteral("Cann't calculate this function"));
     else
       Click(*window->bbOK);
     EXPECT_NEAR(double(engine::VarValues[1]), c.x, 1e-15) << c.expression;
-    EXPECT_EQ(double(engine::VarValues[2]), c.type == 0 ? 8.0 : c.y) << c.expression;
+    EXPECT_NEAR(double(engine::VarValues[2]), c.y, 1e-15) << c.expression;
+    window->pcCalc->setCurrentWidget(window->tsVars);
+    EXPECT_EQ(window->VarValueEdits[0]->text(), QString::fromLatin1(c.shownX)) << c.expression;
+    EXPECT_EQ(window->VarValueEdits[1]->text(), QString::fromLatin1(c.shownY)) << c.expression;
   }
 }
 

@@ -8,9 +8,9 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyStorm.h"
 #include "tests/support/MouseInput.h"
-#include "tools/ContourPlotWindow.h"
-#include "tools/MatrixWindow.h"
-#include "tools/Plot2DWindow.h"
+#include "tools/plots/ContourPlotWindow.h"
+#include "tools/matrix/MatrixWindow.h"
+#include "tools/plots/Plot2DWindow.h"
 
 #include <QPushButton>
 #include <QRadioButton>

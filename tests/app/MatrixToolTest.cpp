@@ -3,7 +3,7 @@
 #include "app/SetVarDialog.h"
 #include "platform/StringGrid.h"
 #include "tests/support/KeyInput.h"
-#include "tools/MatrixWindow.h"
+#include "tools/matrix/MatrixWindow.h"
 
 #include <QDir>
 #include <QLabel>

@@ -4,7 +4,7 @@
 
 #include "grid/window/Grid.h"
 #include "platform/Shell.h"
-#include "tools/PeriodicTableWindow.h"
+#include "tools/elements/PeriodicTableWindow.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "plot/support/GraphLibrary.h"
 #include "plotui/print/PrintDialog.h"
 #include "tests/support/MouseInput.h"
-#include "tools/Plot2DWindow.h"
+#include "tools/plots/Plot2DWindow.h"
 
 #include "platform/Printer.h"
 #include "platform/RadioGroup.h"

@@ -7,8 +7,8 @@
 #include "plotui/series/Series.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tools/ContourPlotWindow.h"
-#include "tools/Plot2DWindow.h"
+#include "tools/plots/ContourPlotWindow.h"
+#include "tools/plots/Plot2DWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>

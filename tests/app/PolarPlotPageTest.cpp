@@ -8,7 +8,7 @@
 #include "platform/Menus.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tools/PolarPlotWindow.h"
+#include "tools/plots/PolarPlotWindow.h"
 
 #include <QDir>
 #include <QPixmap>

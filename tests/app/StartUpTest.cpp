@@ -5,8 +5,8 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/FullDisk.h"
-#include "tools/MatrixWindow.h"
-#include "tools/Plot2DWindow.h"
+#include "tools/matrix/MatrixWindow.h"
+#include "tools/plots/Plot2DWindow.h"
 #include "tools/units/UnitConverterWindow.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "engine/ComplexEvaluator.h"
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"
-#include "tools/SurfacePlotWindow.h"
+#include "tools/plots/SurfacePlotWindow.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 #include "tests/tools/fuzz/MatrixTextFuzzTarget.h"
 #include "tests/support/HostileInputs.h"
 #include "tests/support/ScratchFile.h"
-#include "tools/MatrixPrint.h"
+#include "tools/matrix/MatrixPrint.h"
 
 #include <gtest/gtest.h>
 

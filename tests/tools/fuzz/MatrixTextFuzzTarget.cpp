@@ -2,7 +2,7 @@
 
 #include "tests/support/FuzzCheck.h"
 #include "tests/support/ScratchFile.h"
-#include "tools/MatrixPrint.h"
+#include "tools/matrix/MatrixPrint.h"
 #include "tools/matrix/MatrixGrid.h"
 #include "tools/matrix/MatrixText.h"
 

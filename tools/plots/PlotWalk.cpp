@@ -1,0 +1,29 @@
+#include "tools/plots/PlotWalk.h"
+
+#include "tools/EngineText.h"
+
+#include "engine/ComplexEvaluator.h"
+
+namespace tools {
+
+void LeaveInCalculator(engine::Extended x) { engine::VarValues[1] = x; }
+
+void LeaveInCalculator(engine::Extended x, engine::Extended y)
+{
+  engine::VarValues[1] = x;
+  engine::VarValues[2] = y;
+}
+
+bool EvaluateComplexPoint(const std::string& text, engine::Extended& value)
+{
+  std::string point = text;
+  engine::TComplex result = engine::ComplexZero;
+  bool failed = false;
+  engine::EvaluateComplex(point, failed, engine::ErrorPos, result, engine::ErrorSpan);
+  value = result.X;
+  return !failed;
+}
+
+std::string TLineWalk::ToEngineTextOf(const QString& expression) { return ToEngineText(expression).Text; }
+
+}  // namespace tools
