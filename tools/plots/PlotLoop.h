@@ -7,6 +7,7 @@
 #include "engine/EvalContext.h"
 #include "engine/Extended.h"
 #include "engine/Host.h"
+#include "engine/UserBreak.h"
 
 #include <QProgressBar>
 #include <QString>
@@ -43,7 +44,7 @@ class TPlotLoop {
   TPlotLoop(engine::EngineHost& host, QProgressBar& gauge)
       : host_(host), gauge_(gauge), context_(engine::TEvalContext::CopyOfCurrent()), scope_(*context_)
   {
-    engine::StopFlag = 0;
+    engine::ClearStopRequest();
   }
 
   // Before point i of count; false when the user stopped the loop.

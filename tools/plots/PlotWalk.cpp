@@ -6,12 +6,12 @@
 
 namespace tools {
 
-void LeaveInCalculator(engine::Extended x) { engine::VarValues[1] = x; }
+void LeaveInCalculator(engine::Extended x) { engine::SetVariableValue(1, x); }
 
 void LeaveInCalculator(engine::Extended x, engine::Extended y)
 {
-  engine::VarValues[1] = x;
-  engine::VarValues[2] = y;
+  engine::SetVariableValue(1, x);
+  engine::SetVariableValue(2, y);
 }
 
 bool EvaluateComplexPoint(const std::string& text, engine::Extended& value)

@@ -70,7 +70,7 @@ class TLineWalk {
       if (!loop.Step(reached_ + 1, count))
         break;
       const double x = points_.At(reached_);
-      engine::VarValues[1] = x;
+      engine::SetVariableValue(1, x);
       engine::Extended value = 0;
       const bool ok = evaluation.Evaluate(value);
       if (!loop.Check(ok, value, length, [x] { return PointText(x); }))
@@ -125,8 +125,8 @@ class TGridWalk {
         if (!going)
           break;
         const double y = ys_.At(j);
-        engine::VarValues[1] = x;
-        engine::VarValues[2] = y;
+        engine::SetVariableValue(1, x);
+        engine::SetVariableValue(2, y);
         engine::Extended z = 0;
         const bool ok = complex ? EvaluateComplexPoint(text, z) : evaluation.Evaluate(z);
         going = loop.Check(ok, z, length, [x, y] { return PointText(x, y); });
