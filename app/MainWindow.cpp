@@ -36,7 +36,6 @@
 #include "tools/MatrixQuestion.h"
 #include "tools/MatrixView.h"
 #include "tools/MatrixWindow.h"
-#include "tools/PeriodicTableWindow.h"
 #include "tools/Plot2DWindow.h"
 #include "tools/SurfacePlotWindow.h"
 #include "tools/PolarPlotWindow.h"
@@ -106,7 +105,7 @@ TfmCalc::TfmCalc()
   BuildTapePage();
   BuildEvalPages();
   BuildGraphicsPage();
-  BuildPeriodicTablePage();
+  periodicTable_ = std::make_unique<TPeriodicTablePage>();
   BuildAboutPage();
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
@@ -118,7 +117,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
   pcCalc->addTab(tsTapeCalc, QStringLiteral("Tape calc"));
   pcCalc->addTab(tsGraph, QStringLiteral("Graphics"));
-  pcCalc->addTab(TabSheet2, QStringLiteral("Periodic table"));
+  pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
   pcCalc->addTab(tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
   // Pages in the window's own colour, which the self-drawn labels and switches share.

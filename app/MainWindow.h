@@ -8,6 +8,7 @@
 #include "app/FindReplaceDialog.h"
 #include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
+#include "app/pages/PeriodicTablePage.h"
 
 #include "controls/small/RxClock.h"
 #include "controls/small/RxLabel.h"
@@ -54,7 +55,6 @@ class TfmContourPlot;
 class TfmPlot2D;
 class TfmSurfaceTee;
 class TPolarForm;
-class TfrnPT;
 struct TPlotOutcome;
 }
 
@@ -64,6 +64,9 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
  public:
   TfmCalc();
   ~TfmCalc() override;
+
+  // The pages
+  TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
 
   // Top lines
   controls::TRxClock* RxClock1;
@@ -195,7 +198,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* sbColor;
   QProgressBar* Gauge;  // progress of a plot, shown with the page
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
-  QWidget* TabSheet2;
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
   QPushButton* BitBtn10;  // About: "Tech. support" by mail
@@ -213,7 +215,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<tools::TfmContourPlot> fmContourPlot;  // the f(x,y) plot window, made at start-up
   std::unique_ptr<tools::TfmSurfaceTee> fmSurfaceTee;  // the surface plot window, made at start-up
   std::unique_ptr<tools::TPolarForm> PolarForm;  // the polar plot window, made at start-up
-  std::unique_ptr<tools::TfrnPT> frnPT;  // the element window, made with the Periodic table page
   std::unique_ptr<tools::TfmConv> fmConv;  // the unit converter, made at start-up
   // Show-plots popup menu: each item is enabled when its plot window is first shown.
   std::unique_ptr<QMenu> PopupMenu1;
@@ -407,7 +408,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // After a plot loop: the gauge back to 0; a failure shown in the result line and a message. True
   // when the loop ran through.
   bool EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typed, int prefixLength);
-  void BuildPeriodicTablePage();
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -433,7 +433,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void RedisplayResult();
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
-  void PTClick(int tag);  // shows the element window for an element button's tag
   void ApplyHints();
   void FilterName(QLineEdit& edit, const QString& allowed);  // deletes what is not a letter or allowed
 
@@ -443,6 +442,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
 
+  std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::vector<QToolButton*> speedButtons_;
   std::vector<std::unique_ptr<TIntValidate>> intValidators_;
   std::vector<std::unique_ptr<TRealValidate>> realValidators_;
