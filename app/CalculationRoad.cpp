@@ -193,14 +193,14 @@ void TfmCalc::AddToLists(const QString& expression, const QString& result)
   }
   cbHistory->setCurrentIndex(-1);
   const QString line = TapeLine(expression, result);
-  QTextCursor cursor(mmTape->document());
+  QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
-  cursor.insertText(mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
 }
 
 QString TfmCalc::TapeLine(const QString& expression, const QString& result) const
 {
-  if (chbRes->isChecked() && !ComplexMode)
+  if (tape_->chbRes->isChecked() && !ComplexMode)
     return result;
   QString line = expression + QStringLiteral(" = ") + result + QStringLiteral("; ");
   const auto& names = *engine::UsedVarNames;

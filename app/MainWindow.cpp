@@ -101,8 +101,8 @@ TfmCalc::TfmCalc()
   BuildVariablesPage();
   BuildUserVariablesPage();
   BuildUserFunctionsPage();
-  BuildConstantsPage();
-  BuildTapePage();
+  constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
+  tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
   BuildEvalPages();
   BuildGraphicsPage();
   periodicTable_ = std::make_unique<TPeriodicTablePage>();
@@ -112,8 +112,8 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tsVars, QStringLiteral("Variables"));
   pcCalc->addTab(tsUserVars, QStringLiteral("User Variables"));
   pcCalc->addTab(tsUserFuncs, QStringLiteral("User Functions"));
-  pcCalc->addTab(tsConst, QStringLiteral("Constants"));
-  pcCalc->addTab(tsTape, QStringLiteral("Tape"));
+  pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
+  pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
   pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
   pcCalc->addTab(tsTapeCalc, QStringLiteral("Tape calc"));
   pcCalc->addTab(tsGraph, QStringLiteral("Graphics"));
@@ -181,7 +181,6 @@ TfmCalc::TfmCalc()
   for (QPushButton* button : findChildren<QPushButton*>())
     button->setAutoDefault(false);
 
-  UpdateTapeButtons();
   SetKeyPreview(true);
   enterGuard_.Watch();
   engine::SetHost(this);
@@ -285,7 +284,7 @@ void TfmCalc::FormCreate()
   edStepsX->setText(QString::number(StepsX[std::size_t(plotType)]));
   Loading = false;
 
-  if (!LoadConstants())
+  if (!constants_->LoadConstants())
     platform::MessageDlg(QStringLiteral("File <") + ProgramBase() + QStringLiteral(".CON> not found."),
                          platform::mtWarning, platform::mbOK);
 
@@ -322,23 +321,6 @@ void TfmCalc::FormCreate()
   SetProgramTitleDefaults();
   LoadUserVariables(VariablesFile);
   ShowVariables();
-}
-
-bool TfmCalc::LoadConstants()
-{
-  const QString path = ConstantsFileName();
-  try {
-    if (!QFileInfo::exists(path))
-      throw platform::EFileError(QStringLiteral("Can't open file "), path);
-    QStringList lines;
-    for (const std::string& line : platform::ReadTextLines(path))
-      lines << FromLatin1(line);
-    lines.sort(Qt::CaseInsensitive);  // as a sorted list box orders its items
-    lbConst->SetItems(lines);
-    return true;
-  } catch (const platform::EFileError&) {
-    return false;
-  }
 }
 
 void TfmCalc::LoadUserVariables(const QString& path)
@@ -452,8 +434,8 @@ void TfmCalc::pcCalcChange()
   QWidget* page = pcCalc->currentWidget();
   if ((page == tsCalc || page == tsExt) && Edit1->isEnabled())
     Edit1->setFocus();
-  else if (page == tsConst)
-    edFind->setFocus();
+  else if (page == constants_->tsConst)
+    constants_->edFind->setFocus();
   else if (page == tsGraph)
     PrepareGraphicsPage();
   else if (page == tsVars) {
@@ -615,7 +597,7 @@ void TfmCalc::SwitchToReal()
   pnlBase->show();
   pnlBase2->show();
   ComplexMode = false;
-  pcCalc->setTabVisible(pcCalc->indexOf(tsConst), true);
+  pcCalc->setTabVisible(pcCalc->indexOf(constants_->tsConst), true);
   if (rgBase->Items().size() == 3)
     return;
   for (platform::RadioGroup* group : {rgBase, rgBase2}) {
@@ -655,10 +637,10 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
   engine::ComplexForm = index == 0 ? engine::cfPolar : engine::cfRectangular;
   Edit2->setText(ModeResultText());
   SetResultColor(false);
-  QTextCursor cursor(mmTape->document());
+  QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
   const QString line = Edit1->text() + QStringLiteral(" = ") + Edit2->text();
-  cursor.insertText(mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
 }
 
 void TfmCalc::rgNotationClick(platform::RadioGroup& used)
@@ -706,11 +688,11 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
   lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
   RedisplayResult();
   static const char* const bases[] = {"10", "16", "2"};
-  const QString line = chbRes->isChecked() ? Edit2->text()
+  const QString line = tape_->chbRes->isChecked() ? Edit2->text()
                                            : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
                                                  QStringLiteral("; Base=") + QString::fromLatin1(bases[index]);
-  mmTape->moveCursor(QTextCursor::Start);
-  mmTape->insertPlainText(line + (mmTape->document()->isEmpty() ? QString() : QStringLiteral("\n")));
+  tape_->mmTape->moveCursor(QTextCursor::Start);
+  tape_->mmTape->insertPlainText(line + (tape_->mmTape->document()->isEmpty() ? QString() : QStringLiteral("\n")));
 }
 
 void TfmCalc::rgAngleClick(platform::RadioGroup& used)

@@ -8,7 +8,9 @@
 #include "app/FindReplaceDialog.h"
 #include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
+#include "app/pages/ConstantsPage.h"
 #include "app/pages/PeriodicTablePage.h"
+#include "app/pages/TapePage.h"
 
 #include "controls/small/RxClock.h"
 #include "controls/small/RxLabel.h"
@@ -66,6 +68,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   ~TfmCalc() override;
 
   // The pages
+  TConstantsPage& Constants() { return *constants_; }
+  TTapePage& Tape() { return *tape_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
 
   // Top lines
@@ -144,19 +148,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* BitBtn7;  // Save
   QPushButton* BitBtn5;  // Save As
   QPushButton* BitBtn8;  // Load
-  QWidget* tsConst;
-  controls::TTextListBox* lbConst;
-  QLineEdit* edFind;
-  QPushButton* bbPaste;
-  QPushButton* bbEdit;
-  QPushButton* bbReload;
-  QWidget* tsTape;
-  QPlainTextEdit* mmTape;
-  QCheckBox* chbRes;
-  QPushButton* btPrint;
-  QPushButton* btCopy;
-  QPushButton* btCut;
-  QPushButton* btToFile;
   QWidget* tsEval;
   QWidget* tsTapeCalc;
   QPlainTextEdit* OET;
@@ -297,16 +288,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BitBtn5Click();  // Save As
   void BitBtn8Click();  // Load
 
-  // Constants and tape
-  void lbConstClick();
-  void edFindChange();
-  void bbEditClick();
-  void bbReloadClick();
-  void btCopyClick();
-  void btCutClick();
-  void btPrintClick();
-  void btToFileClick();
-  void UpdateTapeButtons();
   // "Tape calc" page: calculate the joined lines and append the result; load, save and print the lines.
   void SpeedButton85Click();
   void SpeedButton83Click();
@@ -382,8 +363,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildVariablesPage();
   void BuildUserVariablesPage();
   void BuildUserFunctionsPage();
-  void BuildConstantsPage();
-  void BuildTapePage();
   void BuildEvalPages();
   void BuildGraphicsPage();
   void WireGraphicsPage();
@@ -416,7 +395,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void FormCreate();
   void FormShow();
   void WriteSettingsAndHistory();
-  bool LoadConstants();
   void pcCalcChange();
 
   // Modes
@@ -442,6 +420,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
 
+  std::unique_ptr<TConstantsPage> constants_;
+  std::unique_ptr<TTapePage> tape_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::vector<QToolButton*> speedButtons_;
   std::vector<std::unique_ptr<TIntValidate>> intValidators_;

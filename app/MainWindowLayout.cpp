@@ -5,6 +5,7 @@
 #include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
 #include "app/LinesMemo.h"
+#include "app/pages/PageControls.h"
 #include "app/ProgramFiles.h"
 
 #include "controls/editor/Controller.h"
@@ -48,25 +49,6 @@ W* Pending(W* widget)
   widget->setEnabled(false);
   widget->setToolTip(kNotYet);
   return widget;
-}
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {})
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-
-platform::RadioGroup* Group(QWidget* parent, const char* name, const QString& title, const QStringList& items,
-                            int columns)
-{
-  auto* group = new platform::RadioGroup(parent);
-  group->setObjectName(QString::fromLatin1(name));
-  group->setTitle(title);
-  group->SetColumns(columns);
-  group->SetItems(items);
-  group->SetItemIndex(0);
-  return group;
 }
 
 // The digit controls: a read-only edit with its up-down buttons.
@@ -126,11 +108,11 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   panel->setMaximumWidth(260);
   auto* modes = new QVBoxLayout(panel);
   modes->setContentsMargins(0, 0, 0, 0);
-  c.real = Group(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
-  c.notation = Group(page, name("rgNotation").constData(), QStringLiteral("Notation"), {"Scn", "Fix", "Eng", "Sxg"}, 4);
-  c.base = Group(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
-  c.angle = Group(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
-  c.complexForm = Group(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);
+  c.real = NamedRadioGroup(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
+  c.notation = NamedRadioGroup(page, name("rgNotation").constData(), QStringLiteral("Notation"), {"Scn", "Fix", "Eng", "Sxg"}, 4);
+  c.base = NamedRadioGroup(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
+  c.angle = NamedRadioGroup(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
+  c.complexForm = NamedRadioGroup(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);
   c.complexForm->hide();
   modes->addWidget(c.real);
   modes->addWidget(c.notation);
@@ -157,14 +139,6 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   modes->addWidget(c.power, 0, Qt::AlignRight);
   modes->addStretch();
   return panel;
-}
-
-// A "Help" button: the program's help.
-QPushButton* HelpButton(QWidget* parent)
-{
-  auto* button = new QPushButton(QStringLiteral("Help"), parent);
-  QObject::connect(button, &QPushButton::clicked, parent, [] { platform::ShowHelp(HelpFileName()); });
-  return button;
 }
 
 }  // namespace
@@ -579,88 +553,7 @@ void TfmCalc::BuildUserFunctionsPage()
   column->addLayout(buttons);
 }
 
-void TfmCalc::BuildConstantsPage()
-{
-  tsConst = new QWidget;
-  tsConst->setObjectName(QStringLiteral("tsConst"));
-  auto* column = new QVBoxLayout(tsConst);
-  auto* row = new QHBoxLayout;
-  edFind = NamedEdit(tsConst, "edFind");
-  row->addWidget(new QLabel(QStringLiteral("Find"), tsConst));
-  row->addWidget(edFind, 1);
-  column->addLayout(row);
-  lbConst = new controls::TTextListBox(tsConst);
-  lbConst->setObjectName(QStringLiteral("lbConst"));
-  column->addWidget(lbConst, 1);
-  connect(lbConst, &QListWidget::itemClicked, this, [this] { lbConstClick(); });
-  connect(edFind, &QLineEdit::textChanged, this, [this] { edFindChange(); });
-  auto* buttons = new QHBoxLayout;
-  bbPaste = new QPushButton(QStringLiteral("Paste"), tsConst);
-  bbEdit = new QPushButton(QStringLiteral("Edit"), tsConst);
-  bbReload = new QPushButton(QStringLiteral("Reload"), tsConst);
-  bbReload->setEnabled(false);  // until "Edit" was used
-  connect(bbPaste, &QPushButton::clicked, this, [this] { lbConstClick(); });
-  connect(bbEdit, &QPushButton::clicked, this, [this] { bbEditClick(); });
-  connect(bbReload, &QPushButton::clicked, this, [this] { bbReloadClick(); });
-  for (QPushButton* button : {bbPaste, bbEdit, bbReload})
-    buttons->addWidget(button);
-  buttons->addWidget(HelpButton(tsConst));
-  buttons->addStretch();
-  column->addLayout(buttons);
-}
-
-void TfmCalc::BuildTapePage()
-{
-  tsTape = new QWidget;
-  tsTape->setObjectName(QStringLiteral("tsTape"));
-  auto* column = new QVBoxLayout(tsTape);
-  mmTape = new TLinesMemo(tsTape);
-  mmTape->setObjectName(QStringLiteral("mmTape"));
-  mmTape->setLineWrapMode(QPlainTextEdit::NoWrap);
-  column->addWidget(mmTape, 1);
-  auto* row = new QHBoxLayout;
-  chbRes = new QCheckBox(QStringLiteral("Result only"), tsTape);
-  btCopy = new QPushButton(QStringLiteral("Copy"), tsTape);
-  btCut = new QPushButton(QStringLiteral("Cut"), tsTape);
-  btToFile = new QPushButton(QStringLiteral("To File..."), tsTape);
-  btPrint = new QPushButton(QStringLiteral("Print"), tsTape);
-  connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
-  connect(btCut, &QPushButton::clicked, this, [this] { btCutClick(); });
-  connect(btToFile, &QPushButton::clicked, this, [this] { btToFileClick(); });
-  connect(btPrint, &QPushButton::clicked, this, [this] { btPrintClick(); });
-  // Print and To File need lines; Copy and Cut a selection.
-  connect(mmTape, &QPlainTextEdit::textChanged, this, [this] { UpdateTapeButtons(); });
-  connect(mmTape, &QPlainTextEdit::selectionChanged, this, [this] { UpdateTapeButtons(); });
-  row->addWidget(chbRes);
-  row->addStretch();
-  for (QPushButton* button : {btCopy, btCut, btToFile, btPrint})
-    row->addWidget(button);
-  row->addWidget(HelpButton(tsTape));
-  column->addLayout(row);
-}
-
 namespace {
-
-// The width a push button needs to show its caption: the text with the style's margins and frame (the
-// style's own minimum is wider, and a row of them would not fit a narrow page).
-int CaptionWidth(const QPushButton& button)
-{
-  const QStyle* style = button.style();
-  return button.fontMetrics().horizontalAdvance(button.text()) +
-         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-}
-
-QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const QString& caption,
-                        const QString& hint = {})
-{
-  auto* button = new QPushButton(caption, page);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setMinimumWidth(CaptionWidth(*button));  // narrower than usual where the row needs it
-  row->addWidget(button);
-  return button;
-}
 
 const QString kLoadHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
 const QString kSaveHint = QStringLiteral("Save to file... <Ctrl+S>");
@@ -744,7 +637,7 @@ void TfmCalc::BuildGraphicsPage()
   tsGraph = new QWidget;
   tsGraph->setObjectName(QStringLiteral("tsGraph"));
   auto* page = new QHBoxLayout(tsGraph);
-  rgPlot = Group(tsGraph, "rgPlot", QStringLiteral("Plot type"),
+  rgPlot = NamedRadioGroup(tsGraph, "rgPlot", QStringLiteral("Plot type"),
                  {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
   page->addWidget(rgPlot, 0, Qt::AlignTop);
 

@@ -51,7 +51,7 @@ TEST_F(ComplexModeTest, CalculatesInComplexModeAndShowsTheFormChosen)
   Calculate(QStringLiteral("comp(1,2)*comp(3,4)"));
   EXPECT_EQ(Result(), QStringLiteral("-5.0E+0+1.0E+1i"));
   EXPECT_TRUE(ResultIsBlue());
-  window->chbRes->setChecked(true);  // no effect in complex mode
+  window->Tape().chbRes->setChecked(true);  // no effect in complex mode
   Calculate(QStringLiteral("comp(0,2)"));
   EXPECT_EQ(TapeLine(0), QStringLiteral("comp(0,2) = 0.0E+0+2.0E+0i; "));
   window->rgComplexForm->SetItemIndex(0);

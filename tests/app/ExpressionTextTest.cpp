@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
 {
   Open();
   Calculate(QStringLiteral("7"));
-  const QString tape = window->mmTape->toPlainText();
+  const QString tape = window->Tape().mmTape->toPlainText();
   struct Case {
     QString typed;
     QString shown;
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   }
   EXPECT_EQ(window->cbHistory->count(), 1);
   EXPECT_EQ(window->cbResults->count(), 1);
-  EXPECT_EQ(window->mmTape->toPlainText(), tape);
+  EXPECT_EQ(window->Tape().mmTape->toPlainText(), tape);
   EXPECT_EQ(engine::LastResult, 7.0L);
 
   // The other edits that feed the engine say so too.

@@ -100,12 +100,12 @@ TEST_F(MainWindowTest, TapeTextBeyondLatin1IsSavedAndLoadedWhole)
   EXPECT_EQ(window->OET->toPlainText(), text);
 
   // The calculator's tape, saved to a text file.
-  window->mmTape->setPlainText(text);
+  window->Tape().mmTape->setPlainText(text);
   const QString tape = File("results.TXT");
   {
     platform::ModalScript script;
     script.Choose(tape);
-    window->btToFile->click();
+    window->Tape().btToFile->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(platform::ReadUnicodeLines(tape).join(QLatin1Char('\n')), text);
