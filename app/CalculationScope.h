@@ -8,6 +8,10 @@ namespace app {
 
 class CalculationScope {
  public:
+  // A calculation with the window's pages disabled.
+  explicit CalculationScope(TfmCalc& window) : CalculationScope(window, window.calculating_)
+  {
+  }
   CalculationScope(TfmCalc& window, bool& calculating, bool disablePages = true)
       : window_(window), calculating_(calculating), disablePages_(disablePages)
   {

@@ -104,7 +104,7 @@ TfmCalc::TfmCalc()
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
   tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
   BuildEvalPages();
-  BuildGraphicsPage();
+  graphics_ = std::make_unique<TGraphicsPage>(*this);
   periodicTable_ = std::make_unique<TPeriodicTablePage>();
   BuildAboutPage();
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
@@ -116,7 +116,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
   pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
   pcCalc->addTab(tsTapeCalc, QStringLiteral("Tape calc"));
-  pcCalc->addTab(tsGraph, QStringLiteral("Graphics"));
+  pcCalc->addTab(graphics_->tsGraph, QStringLiteral("Graphics"));
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
   pcCalc->addTab(tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
@@ -185,8 +185,7 @@ TfmCalc::TfmCalc()
   enterGuard_.Watch();
   engine::SetHost(this);
   FormCreate();
-  WireGraphicsPage();
-  CreatePlotWindows();
+  graphics_->Wire();
   fmMult = std::make_unique<tools::TfmMult>();
   frmViewR = std::make_unique<tools::TfrmViewR>();
   fmMatrix = std::make_unique<tools::TfmMatrix>(DM.SaveDialog1, SettingsFileName(), *fmMult, *frmViewR);
@@ -200,7 +199,7 @@ TfmCalc::TfmCalc()
 TfmCalc::~TfmCalc()
 {
   fmMatrix.reset();
-  fmPlot2D.reset();
+  graphics_->fmPlot2D.reset();
   engine::SetHost(nullptr);
 }
 
@@ -267,48 +266,15 @@ void TfmCalc::FormCreate()
   cbResults->setCurrentIndex(-1);
 
   // Graphics and position
-  rgPlot->SetItemIndex(std::clamp(settings.PlotType, 0, 4));
-  edFromX->setText(settings.FromX);
-  edToX->setText(settings.ToX);
-  StepsX = settings.StepsX;
-  StepsY = settings.StepsY;
-  edFromY->setText(settings.FromY);
-  edToY->setText(settings.ToY);
-  edLegend->setText(settings.Legend);
-  edTitle->setText(settings.Title);
-  edX->setText(settings.XAxis);
-  edY->setText(settings.YAxis);
+  graphics_->ReadSettings(settings);
   move(settings.Left, settings.Top);
-  const int plotType = std::max(rgPlot->ItemIndex(), 0);
-  edStepsY->setText(QString::number(StepsY[std::size_t(plotType)]));
-  edStepsX->setText(QString::number(StepsX[std::size_t(plotType)]));
   Loading = false;
 
   if (!constants_->LoadConstants())
     platform::MessageDlg(QStringLiteral("File <") + ProgramBase() + QStringLiteral(".CON> not found."),
                          platform::mtWarning, platform::mbOK);
 
-  // Range validators of the Graphics page
-  auto bindInt = [this](QLineEdit* edit, int min, int max, const QString& caption) {
-    auto validator = std::make_unique<TIntValidate>(min, max, edit, this, caption);
-    TIntValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    intValidators_.push_back(std::move(validator));
-  };
-  auto bindReal = [this](QLineEdit* edit, double min, double max, const QString& caption) {
-    auto validator = std::make_unique<TRealValidate>(min, max, edit, this, caption);
-    TRealValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    realValidators_.push_back(std::move(validator));
-  };
-  bindInt(edStepsX, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromX, -115425.2, 115425.2, QStringLiteral("Minimum X-coordinate"));
-  bindReal(edToX, -115425.2, 115425.2, QStringLiteral("Maximum X-coordinate"));
-  bindInt(edStepsY, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromY, -115425.2, 115425.2, QStringLiteral("Minimum Y-coordinate"));
-  bindReal(edToY, -115425.2, 115425.2, QStringLiteral("Maximum Y-coordinate"));
-  bindInt(edNumCont, 1, 1000, QStringLiteral(" Number of Cntours"));
-  bindReal(edExaggerate, 0, 1e30, QStringLiteral("Vertical exaggerate"));
+  graphics_->BindValidators();
 
   // User functions and user variables
   if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
@@ -403,13 +369,7 @@ void TfmCalc::FormShow()
     SetResultColor(false);
   }
   const QString expression = FromLatin1(engine::ExprString);
-  if (rgPlot->ItemIndex() == 0) {
-    edLegend->setText(QStringLiteral("f(") + expression + QStringLiteral(")"));
-    edTitle->clear();
-  } else {
-    edTitle->setText(expression);
-    edLegend->clear();
-  }
+  graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
   pcCalc->setCurrentWidget(tsCalc);
   // The greeting, once a day.
@@ -436,8 +396,8 @@ void TfmCalc::pcCalcChange()
     Edit1->setFocus();
   else if (page == constants_->tsConst)
     constants_->edFind->setFocus();
-  else if (page == tsGraph)
-    PrepareGraphicsPage();
+  else if (page == graphics_->tsGraph)
+    graphics_->PrepareGraphicsPage();
   else if (page == tsVars) {
     VarExprEdits[0]->setFocus();
     ShowVariables();
@@ -482,17 +442,7 @@ void TfmCalc::WriteSettingsAndHistory()
   settings.Assistant = chAssistant->isChecked();
   settings.Hint = chHint->isChecked();
   settings.ShowComp = ShowComplexHelp;
-  settings.PlotType = std::max(rgPlot->ItemIndex(), 0);
-  settings.FromX = edFromX->text();
-  settings.ToX = edToX->text();
-  settings.FromY = edFromY->text();
-  settings.ToY = edToY->text();
-  settings.Legend = edLegend->text();
-  settings.Title = edTitle->text();
-  settings.XAxis = edX->text();
-  settings.YAxis = edY->text();
-  settings.StepsX = StepsX;
-  settings.StepsY = StepsY;
+  graphics_->WriteSettings(settings);
   settings.Left = x();
   settings.Top = y();
   try {
@@ -557,15 +507,15 @@ void TfmCalc::SwitchToComplex()
     if (group->ItemIndex() < 0)  // Sxg is gone: scientific notation instead
       group->SetItemIndex(0);
   }
-  QStringList plots = rgPlot->Items();
+  QStringList plots = graphics_->rgPlot->Items();
   plots[1] = QStringLiteral("Contour Plot Z=|f(X+Yi)|");
   plots[2] = QStringLiteral("Color Shading Z=|f(X+Yi)|");
   plots[3] = QStringLiteral("Surface Z=|f(X+Yi)|");
-  SetPlotTypeNames(plots);
-  if (rgPlot->ItemIndex() == 0)
-    rgPlot->SetItemIndex(1);
-  else if (rgPlot->ItemIndex() == 4)
-    rgPlot->SetItemIndex(3);
+  graphics_->SetPlotTypeNames(plots);
+  if (graphics_->rgPlot->ItemIndex() == 0)
+    graphics_->rgPlot->SetItemIndex(1);
+  else if (graphics_->rgPlot->ItemIndex() == 4)
+    graphics_->rgPlot->SetItemIndex(3);
   if (QToolButton* log = ButtonByTag(17)) {
     log->setText(QStringLiteral("comp"));
     log->setToolTip(QStringLiteral("Complex number of (..,..)"));
@@ -587,11 +537,11 @@ void TfmCalc::SwitchToReal()
     gamma->setText(QString(QChar(0x0393)));  // capital Gamma
   if (QToolButton* log = ButtonByTag(17))
     log->setToolTip(QStringLiteral("Logarithm (..)"));
-  QStringList plots = rgPlot->Items();
+  QStringList plots = graphics_->rgPlot->Items();
   plots[1] = QStringLiteral("Contour Plot f(X,Y)");
   plots[2] = QStringLiteral("Color Shading f(X,Y)");
   plots[3] = QStringLiteral("Surface");
-  SetPlotTypeNames(plots);
+  graphics_->SetPlotTypeNames(plots);
   pnlComp->hide();
   pnlComp2->hide();
   pnlBase->show();

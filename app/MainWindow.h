@@ -9,6 +9,7 @@
 #include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
 #include "app/pages/ConstantsPage.h"
+#include "app/pages/GraphicsPage.h"
 #include "app/pages/PeriodicTablePage.h"
 #include "app/pages/TapePage.h"
 
@@ -70,6 +71,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // The pages
   TConstantsPage& Constants() { return *constants_; }
   TTapePage& Tape() { return *tape_; }
+  TGraphicsPage& Graphics() { return *graphics_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
 
   // Top lines
@@ -170,24 +172,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* SpeedButton89;      // print
   QPushButton* SpeedButton92;      // copy
   QPushButton* SpeedButton93;      // paste
-  QWidget* tsGraph;
-  platform::RadioGroup* rgPlot;
-  QLineEdit* edFromX;
-  QLineEdit* edToX;
-  QLineEdit* edStepsX;
-  QLineEdit* edFromY;
-  QLineEdit* edToY;
-  QLineEdit* edStepsY;
-  QLineEdit* edNumCont;
-  QLineEdit* edExaggerate;
-  QLineEdit* edX;
-  QLineEdit* edY;
-  QLineEdit* edTitle;
-  QLineEdit* edLegend;
-  QPushButton* bbOK;
-  QPushButton* Button1;  // "Help"
-  QPushButton* sbColor;
-  QProgressBar* Gauge;  // progress of a plot, shown with the page
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
@@ -202,17 +186,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<tools::TfmMult> fmMult;
   std::unique_ptr<tools::TfrmViewR> frmViewR;
   std::unique_ptr<tools::TfmMatrix> fmMatrix;
-  std::unique_ptr<tools::TfmPlot2D> fmPlot2D;  // the f(x) plot window, made at start-up
-  std::unique_ptr<tools::TfmContourPlot> fmContourPlot;  // the f(x,y) plot window, made at start-up
-  std::unique_ptr<tools::TfmSurfaceTee> fmSurfaceTee;  // the surface plot window, made at start-up
-  std::unique_ptr<tools::TPolarForm> PolarForm;  // the polar plot window, made at start-up
   std::unique_ptr<tools::TfmConv> fmConv;  // the unit converter, made at start-up
-  // Show-plots popup menu: each item is enabled when its plot window is first shown.
-  std::unique_ptr<QMenu> PopupMenu1;
-  QAction* miPlotfx = nullptr;
-  QAction* miPlotfxy = nullptr;
-  QAction* mi3DPlotfXY = nullptr;
-  QAction* miPolarfx = nullptr;
 
   // State
   int DisplayDigits = 12;
@@ -223,14 +197,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool ComplexMode = false;
   bool LastWasError = false;
   bool ShowComplexHelp = true;
-  std::array<int, 5> StepsX{200, 40, 40, 40, 360};
-  std::array<int, 5> StepsY{0, 40, 40, 40, 0};
-  double LastExaggerate = 0;  // accepted by the last plot
-  // The user typed a title or legend of their own: it no longer follows the expression.
-  bool titleTyped_ = false;
-  bool legendTyped_ = false;
-  platform::TColor PlotColor = platform::clBlack;  // chosen with "Color"
-  bool PlotColorSet = false;                       // the next f(x) curve takes PlotColor
   QString VariablesFile;
   QString FunctionsFile;
   QStringList FunctionRows;  // the user-functions document as written, one row of lbFuncs each
@@ -253,6 +219,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void DisablePages();
   void EnablePages();
   void CalculationEnded();  // a close asked for meanwhile happens now
+  void ShowCalcError();
 
   // Buttons and lists
   void SetFunc(const QString& text);
@@ -307,22 +274,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void SpeedButton36Click();  // print
   void OEKeyDown(int& key, platform::TShiftState shift);
 
-  // Graphics page and plot launchers
-  void rgPlotClick();
-  void bbOKClick();
-  void btGraphFxClick();  // the f(x) launcher
-  void btGraphFxyClick(bool colorShade);  // the f(x,y) launcher: contour lines or a colour shade
-  void PlotPolar();  // the r(phi) launcher
-  void sbShowClick();
-  void miPlotfxClick();
-  void miPlotfxyClick();
-  void PlotSurface();  // the surface launcher
-  void mi3DPlotfXYClick();
-  void miPolarfxClick();
-  void Edit1Change();
-  void HelpBtnClick();
-  void sbColorClick();
-  void EnableShowPlots(QAction& item);  // a plot window was shown: its item and the show-plots buttons
   void BitBtn6Click();   // mail to the contact address
   void BitBtn10Click();  // mail to technical support
 
@@ -356,6 +307,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class CalculationScope;  // sets calculating_
   // Building the window
   void BuildTop(QWidget* top);
   void BuildCalculatorPage();
@@ -364,29 +316,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildUserVariablesPage();
   void BuildUserFunctionsPage();
   void BuildEvalPages();
-  void BuildGraphicsPage();
-  void WireGraphicsPage();
-  // New names of the plot types; every plot type keeps its availability.
-  void SetPlotTypeNames(const QStringList& names);
-  // Enables the plot types this version can plot, disables the others.
-  void ApplyPlotTypeAvailability();
-  void CreatePlotWindows();
-  void PrepareGraphicsPage();
-  void SetPlotLabels(bool surface);
-  // "f(" + the expression line + ")".
-  QString PlotFunctionText() const;
-  // The title or legend edit takes the text unless the user typed their own there.
-  void FollowExpression(QLineEdit& edit, const QString& function);
-  // A text the plot type fixes: it replaces whatever was typed.
-  void SetFixedPlotText(QLineEdit& edit, const QString& text);
-  TIntValidate& IntValidator(const QLineEdit* edit) const;
-  TRealValidate& RealValidator(const QLineEdit* edit) const;
-  // The expression typed, blanks removed, as the plot loops evaluate it.
-  QString PlotExpression() const;
-  void MoveToHistoryTop(const QString& expression);
-  // After a plot loop: the gauge back to 0; a failure shown in the result line and a message. True
-  // when the loop ran through.
-  bool EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typed, int prefixLength);
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -415,17 +344,15 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void FilterName(QLineEdit& edit, const QString& allowed);  // deletes what is not a letter or allowed
 
   // The calculation road
-  void ShowCalcError();
   void AddToLists(const QString& expression, const QString& result);
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
 
   std::unique_ptr<TConstantsPage> constants_;
   std::unique_ptr<TTapePage> tape_;
+  std::unique_ptr<TGraphicsPage> graphics_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::vector<QToolButton*> speedButtons_;
-  std::vector<std::unique_ptr<TIntValidate>> intValidators_;
-  std::vector<std::unique_ptr<TRealValidate>> realValidators_;
   bool calculating_ = false;
   std::unique_ptr<controls::TOvcController> editorController_;  // key tables and timers of the editors
   bool closeRequested_ = false;

@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ARestartRestoresHistoryAndSettings)
   window->rgNotation->OnClick();
   window->rgAngle->SetItemIndex(0);
   window->rgAngle->OnClick();
-  window->edFromX->setText(QStringLiteral("-5"));
+  window->Graphics().edFromX->setText(QStringLiteral("-5"));
   Close();
   ResetEngine();
 
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ARestartRestoresHistoryAndSettings)
   EXPECT_EQ(window->rgNotation->ItemIndex(), 1);
   EXPECT_EQ(engine::NotationMode, engine::nmFix);
   EXPECT_EQ(engine::AngleMode, 0);
-  EXPECT_EQ(window->edFromX->text(), QStringLiteral("-5"));
+  EXPECT_EQ(window->Graphics().edFromX->text(), QStringLiteral("-5"));
 }
 
 TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)

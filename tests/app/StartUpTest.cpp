@@ -117,12 +117,12 @@ TEST_F(MainWindowTest, ClosingAPlotWindowOnAFullDiskSaysSoOnce)
   platform::WriteTextLines(ini, settings);
   platform::WriteTextLines(QString::fromStdString(disk.Path("Vexal.HST")), {"1", "1+2", "1", "3"});
   Open();
-  window->fmPlot2D->Show();
+  window->Graphics().fmPlot2D->Show();
   disk.Fill();
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Can't create file ") + ini, platform::mrOk);
-    window->fmPlot2D->close();
+    window->Graphics().fmPlot2D->close();
     for (int i = 0; i < 5; ++i)
       QCoreApplication::processEvents();  // a message shown later would come now
     EXPECT_EQ(script.StepsLeft(), 0);
@@ -139,10 +139,10 @@ TEST_F(MainWindowTest, ClosingAPlotWindowOnAFullDiskSaysSoOnce)
 TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramAndClosesItsOtherWindows)
 {
   Open();
-  window->fmPlot2D->Show();
+  window->Graphics().fmPlot2D->Show();
   window->fmConv->Show();
   window->fmMatrix->ShowWindow();
-  const std::vector<QWidget*> others{window->fmPlot2D.get(), window->fmConv.get(), window->fmMatrix.get()};
+  const std::vector<QWidget*> others{window->Graphics().fmPlot2D.get(), window->fmConv.get(), window->fmMatrix.get()};
   for (QWidget* other : others)
     ASSERT_TRUE(other->isVisible());
 
