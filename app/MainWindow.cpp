@@ -104,6 +104,7 @@ TfmCalc::TfmCalc()
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
   tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
   BuildEvalPages();
+  tapeCalc_ = std::make_unique<TTapeCalcPage>(*this);
   graphics_ = std::make_unique<TGraphicsPage>(*this);
   periodicTable_ = std::make_unique<TPeriodicTablePage>();
   BuildAboutPage();
@@ -115,7 +116,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
   pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
   pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
-  pcCalc->addTab(tsTapeCalc, QStringLiteral("Tape calc"));
+  pcCalc->addTab(tapeCalc_->tsTapeCalc, QStringLiteral("Tape calc"));
   pcCalc->addTab(graphics_->tsGraph, QStringLiteral("Graphics"));
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
   pcCalc->addTab(tsAbout, QStringLiteral("About && Mail"));  // one "&" shown

@@ -11,6 +11,7 @@
 #include "app/pages/ConstantsPage.h"
 #include "app/pages/GraphicsPage.h"
 #include "app/pages/PeriodicTablePage.h"
+#include "app/pages/TapeCalcPage.h"
 #include "app/pages/TapePage.h"
 
 #include "controls/small/RxClock.h"
@@ -72,6 +73,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   TConstantsPage& Constants() { return *constants_; }
   TTapePage& Tape() { return *tape_; }
   TGraphicsPage& Graphics() { return *graphics_; }
+  TTapeCalcPage& TapeCalc() { return *tapeCalc_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
 
   // Top lines
@@ -151,8 +153,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* BitBtn5;  // Save As
   QPushButton* BitBtn8;  // Load
   QWidget* tsEval;
-  QWidget* tsTapeCalc;
-  QPlainTextEdit* OET;
   controls::TOvcTextFileEditor* OE;  // the "Eval it" text
   QComboBox* cmbFormat;
   QPushButton* SpeedButton7;       // "Eval it"
@@ -166,12 +166,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* SpeedButton65;      // redo
   QPushButton* SpeedButton82;      // paste
   QPushButton* SpeedButton81;      // copy
-  QPushButton* SpeedButton85;      // "Tape calc": "Eval it"
-  QPushButton* SpeedButton83;      // load
-  QPushButton* SpeedButton84;      // save
-  QPushButton* SpeedButton89;      // print
-  QPushButton* SpeedButton92;      // copy
-  QPushButton* SpeedButton93;      // paste
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
@@ -255,11 +249,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BitBtn5Click();  // Save As
   void BitBtn8Click();  // Load
 
-  // "Tape calc" page: calculate the joined lines and append the result; load, save and print the lines.
-  void SpeedButton85Click();
-  void SpeedButton83Click();
-  void SpeedButton84Click();
-  void SpeedButton89Click();
   // "Eval it" page: evaluate the source into its output, and show the source again.
   void SpeedButton7Click();
   void SpeedButton39Click();
@@ -351,6 +340,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<TConstantsPage> constants_;
   std::unique_ptr<TTapePage> tape_;
   std::unique_ptr<TGraphicsPage> graphics_;
+  std::unique_ptr<TTapeCalcPage> tapeCalc_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::vector<QToolButton*> speedButtons_;
   bool calculating_ = false;

@@ -555,8 +555,6 @@ void TfmCalc::BuildUserFunctionsPage()
 
 namespace {
 
-const QString kLoadHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
-const QString kSaveHint = QStringLiteral("Save to file... <Ctrl+S>");
 
 }  // namespace
 
@@ -573,8 +571,8 @@ void TfmCalc::BuildEvalPages()
   OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
   column->addWidget(OE, 1);
   auto* row = new QHBoxLayout;
-  sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadHint);
-  spbSave = PageButton(tsEval, row, "spbSave", QStringLiteral("Save"), kSaveHint);
+  sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadFileHint);
+  spbSave = PageButton(tsEval, row, "spbSave", QStringLiteral("Save"), kSaveFileHint);
   SpeedButton7 = PageButton(tsEval, row, "SpeedButton7", QStringLiteral("Eval it"));
   SpeedButton39 = PageButton(tsEval, row, "SpeedButton39", QStringLiteral("Edit source"));
   SpeedButton39->setEnabled(false);
@@ -608,29 +606,6 @@ void TfmCalc::BuildEvalPages()
   cmbFormat->setCurrentText(QStringLiteral("10:3"));
   row->addWidget(cmbFormat);
   column->addLayout(row);
-
-  tsTapeCalc = new QWidget;
-  tsTapeCalc->setObjectName(QStringLiteral("tsTapeCalc"));
-  auto* tapeColumn = new QVBoxLayout(tsTapeCalc);
-  OET = new TLinesMemo(tsTapeCalc);
-  OET->setObjectName(QStringLiteral("OET"));
-  tapeColumn->addWidget(OET, 1);
-  auto* tapeRow = new QHBoxLayout;
-  SpeedButton85 = PageButton(tsTapeCalc, tapeRow, "SpeedButton85", QStringLiteral("Eval it"));
-  SpeedButton83 = PageButton(tsTapeCalc, tapeRow, "SpeedButton83", QStringLiteral("Open"), kLoadHint);
-  SpeedButton84 = PageButton(tsTapeCalc, tapeRow, "SpeedButton84", QStringLiteral("Save"), kSaveHint);
-  SpeedButton89 = PageButton(tsTapeCalc, tapeRow, "SpeedButton89", QStringLiteral("Print"), QStringLiteral("Print"));
-  SpeedButton92 = PageButton(tsTapeCalc, tapeRow, "SpeedButton92", QStringLiteral("Copy"), QStringLiteral("Copy"));
-  SpeedButton93 = PageButton(tsTapeCalc, tapeRow, "SpeedButton93", QStringLiteral("Paste"), QStringLiteral("Paste"));
-  connect(SpeedButton85, &QPushButton::clicked, this, [this] { SpeedButton85Click(); });
-  connect(SpeedButton83, &QPushButton::clicked, this, [this] { SpeedButton83Click(); });
-  connect(SpeedButton84, &QPushButton::clicked, this, [this] { SpeedButton84Click(); });
-  connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });
-  connect(SpeedButton92, &QPushButton::clicked, OET, &QPlainTextEdit::copy);
-  connect(SpeedButton93, &QPushButton::clicked, OET, &QPlainTextEdit::paste);
-  tapeRow->addStretch();
-  tapeColumn->addLayout(tapeRow);
 }
-
 
 }  // namespace app

@@ -14,6 +14,9 @@ class RadioGroup;
 
 namespace app {
 
+inline const QString kLoadFileHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
+inline const QString kSaveFileHint = QStringLiteral("Save to file... <Ctrl+S>");
+
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
 // A radio group of the items in the columns given, the first item chosen.
 platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title,

@@ -499,9 +499,9 @@ TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)
   EXPECT_TRUE(result.contains(QStringLiteral("Result page 1"))) << result.toStdString();
   EXPECT_TRUE(result.contains(QRegularExpression(QStringLiteral("sum +4\\.000")))) << result.toStdString();
 
-  window->pcCalc->setCurrentWidget(window->tsTapeCalc);
-  window->OET->setPlainText(QStringLiteral("1+\n2"));
-  const QString tape = print(window->SpeedButton89, QStringLiteral("tape.pdf"),
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  window->TapeCalc().OET->setPlainText(QStringLiteral("1+\n2"));
+  const QString tape = print(window->TapeCalc().SpeedButton89, QStringLiteral("tape.pdf"),
                              QStringLiteral("The tape calculator was printed to the file "));
   EXPECT_TRUE(tape.contains(QStringLiteral("Tape calc page 1"))) << tape.toStdString();
   EXPECT_TRUE(tape.contains(QStringLiteral("1+")));
@@ -510,21 +510,21 @@ TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)
 TEST_F(EvalPageTest, TheTapeCalculatorLoadsAndSavesItsLines)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsTapeCalc);
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
   WriteFile(QStringLiteral("tape.txt"), "1+\r\n2\r\n");
-  window->OET->setPlainText(QStringLiteral("3*"));
+  window->TapeCalc().OET->setPlainText(QStringLiteral("3*"));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("tape.txt")));
-    window->SpeedButton83->click();
+    window->TapeCalc().SpeedButton83->click();
   }
-  EXPECT_EQ(window->OET->toPlainText(), QStringLiteral("3*\n1+\n2"));
-  window->SpeedButton85->click();
-  EXPECT_EQ(window->OET->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("----------------------"));
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("3*\n1+\n2"));
+  window->TapeCalc().SpeedButton85->click();
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("----------------------"));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("saved.txt")));
-    window->SpeedButton84->click();
+    window->TapeCalc().SpeedButton84->click();
   }
   const auto saved = platform::ReadTextLines(File(QStringLiteral("saved.txt")));
   ASSERT_EQ(saved.size(), 5u);
@@ -534,7 +534,7 @@ TEST_F(EvalPageTest, TheTapeCalculatorLoadsAndSavesItsLines)
     platform::ModalScript script;  // a file that can't be written is reported
     script.Choose(File(QStringLiteral("gone/saved.txt")));
     script.Press(platform::mrOk);
-    window->SpeedButton84->click();
+    window->TapeCalc().SpeedButton84->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
 }
