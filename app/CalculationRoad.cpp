@@ -287,7 +287,7 @@ void TfmCalc::FormKeyDown(int& key, platform::TShiftState shift)
   // undo, ...), the output format, the memos and edits; the shortcuts below write into the expression line.
   QWidget* focused = focusWidget();
   if ((shift & (ssCtrl | ssAlt)) && focused &&
-      (OE->hasFocus() || (pcCalc->isAncestorOf(focused) && TakesTypedText(focused))))
+      (evalIt_->OE->hasFocus() || (pcCalc->isAncestorOf(focused) && TakesTypedText(focused))))
     return;
   if (shift & ssCtrl) {
     static const std::pair<int, int> ctrlKeys[] = {

@@ -81,7 +81,6 @@ TfmCalc::TfmCalc()
     : Form(nullptr, true),
       SetVar(this),
       fmCompMess(this),
-      frmFindReplace(this),
       Timer1([this] { Timer1Timer(); }, 10, true),
       enterGuard_(*this)
 {
@@ -103,7 +102,7 @@ TfmCalc::TfmCalc()
   BuildUserFunctionsPage();
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
   tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
-  BuildEvalPages();
+  evalIt_ = std::make_unique<TEvalItPage>(*this);
   tapeCalc_ = std::make_unique<TTapeCalcPage>(*this);
   graphics_ = std::make_unique<TGraphicsPage>(*this);
   periodicTable_ = std::make_unique<TPeriodicTablePage>();
@@ -115,7 +114,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tsUserFuncs, QStringLiteral("User Functions"));
   pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
   pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
-  pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
+  pcCalc->addTab(evalIt_->tsEval, QStringLiteral("Eval it"));
   pcCalc->addTab(tapeCalc_->tsTapeCalc, QStringLiteral("Tape calc"));
   pcCalc->addTab(graphics_->tsGraph, QStringLiteral("Graphics"));
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));

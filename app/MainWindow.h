@@ -5,10 +5,10 @@
 #include "app/CompMessDialog.h"
 #include "app/DataModule.h"
 #include "app/EnterKeyGuard.h"
-#include "app/FindReplaceDialog.h"
 #include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
 #include "app/pages/ConstantsPage.h"
+#include "app/pages/EvalItPage.h"
 #include "app/pages/GraphicsPage.h"
 #include "app/pages/PeriodicTablePage.h"
 #include "app/pages/TapeCalcPage.h"
@@ -72,6 +72,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // The pages
   TConstantsPage& Constants() { return *constants_; }
   TTapePage& Tape() { return *tape_; }
+  TEvalItPage& EvalIt() { return *evalIt_; }
   TGraphicsPage& Graphics() { return *graphics_; }
   TTapeCalcPage& TapeCalc() { return *tapeCalc_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
@@ -152,20 +153,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* BitBtn7;  // Save
   QPushButton* BitBtn5;  // Save As
   QPushButton* BitBtn8;  // Load
-  QWidget* tsEval;
-  controls::TOvcTextFileEditor* OE;  // the "Eval it" text
-  QComboBox* cmbFormat;
-  QPushButton* SpeedButton7;       // "Eval it"
-  QPushButton* SpeedButton39;      // "Edit source"
-  QPushButton* sbtNewProject;      // load
-  QPushButton* spbSave;
-  QPushButton* SpeedButton20;      // find
-  QPushButton* SpeedButton24;      // replace
-  QPushButton* SpeedButton36;      // print
-  QPushButton* SpeedButton40;      // undo
-  QPushButton* SpeedButton65;      // redo
-  QPushButton* SpeedButton82;      // paste
-  QPushButton* SpeedButton81;      // copy
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
@@ -174,7 +161,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // The windows created with the main window
   TSetVar SetVar;
   TfmCompMess fmCompMess;
-  TfrmFindReplace frmFindReplace;
   TDM DM;
   // The matrix calculator and its question dialog and viewer, made at start-up.
   std::unique_ptr<tools::TfmMult> fmMult;
@@ -249,19 +235,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BitBtn5Click();  // Save As
   void BitBtn8Click();  // Load
 
-  // "Eval it" page: evaluate the source into its output, and show the source again.
-  void SpeedButton7Click();
-  void SpeedButton39Click();
-  void sbtNewProjectClick();  // load a source
-  void spbSaveClick();
-  bool SaveEvalText();  // through the save dialog; false when not saved
-  // Before the text is replaced by another file: a text with edits not saved is saved on Yes and
-  // dropped on No; false on Cancel or when the save did not happen.
-  bool EvalTextMayBeReplaced();
-  void SpeedButton20Click();  // find
-  void SpeedButton24Click();  // replace
-  void SpeedButton36Click();  // print
-  void OEKeyDown(int& key, platform::TShiftState shift);
 
   void BitBtn6Click();   // mail to the contact address
   void BitBtn10Click();  // mail to technical support
@@ -304,7 +277,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildVariablesPage();
   void BuildUserVariablesPage();
   void BuildUserFunctionsPage();
-  void BuildEvalPages();
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -339,17 +311,14 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
 
   std::unique_ptr<TConstantsPage> constants_;
   std::unique_ptr<TTapePage> tape_;
+  std::unique_ptr<TEvalItPage> evalIt_;
   std::unique_ptr<TGraphicsPage> graphics_;
   std::unique_ptr<TTapeCalcPage> tapeCalc_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::vector<QToolButton*> speedButtons_;
   bool calculating_ = false;
-  std::unique_ptr<controls::TOvcController> editorController_;  // key tables and timers of the editors
   bool closeRequested_ = false;
   bool shown_ = false;
-  // The "Eval it" source was edited since it was opened or saved, though "Eval it" wrote it to its work
-  // file (the editor's own flag only knows the last load or save).
-  bool evalSourceEdited_ = false;
   bool complexHelpShown_ = false;
   // The expression line's selection when it lost the focus to a list, which an insertion replaces.
   int lostSelectionStart_ = -1;

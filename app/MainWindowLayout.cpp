@@ -558,54 +558,5 @@ namespace {
 
 }  // namespace
 
-void TfmCalc::BuildEvalPages()
-{
-  tsEval = new QWidget;
-  tsEval->setObjectName(QStringLiteral("tsEval"));
-  auto* column = new QVBoxLayout(tsEval);
-  editorController_ = std::make_unique<controls::TOvcController>(this);
-  OE = new controls::TOvcTextFileEditor(tsEval);
-  OE->SetController(editorController_.get());
-  OE->setObjectName(QStringLiteral("OE"));
-  OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
-  OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
-  column->addWidget(OE, 1);
-  auto* row = new QHBoxLayout;
-  sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadFileHint);
-  spbSave = PageButton(tsEval, row, "spbSave", QStringLiteral("Save"), kSaveFileHint);
-  SpeedButton7 = PageButton(tsEval, row, "SpeedButton7", QStringLiteral("Eval it"));
-  SpeedButton39 = PageButton(tsEval, row, "SpeedButton39", QStringLiteral("Edit source"));
-  SpeedButton39->setEnabled(false);
-  SpeedButton20 = PageButton(tsEval, row, "SpeedButton20", QStringLiteral("Find"), QStringLiteral("Find...  <Ctrl+F>"));
-  SpeedButton24 = PageButton(tsEval, row, "SpeedButton24", QStringLiteral("Replace"),
-                             QStringLiteral("Find and replace...  <Ctrl+R>"));
-  SpeedButton36 = PageButton(tsEval, row, "SpeedButton36", QStringLiteral("Print"), QStringLiteral("Print  <Ctrl+P>"));
-  SpeedButton40 = PageButton(tsEval, row, "SpeedButton40", QStringLiteral("Undo"), QStringLiteral("Undo  <Alt+BkSp>"));
-  SpeedButton65 = PageButton(tsEval, row, "SpeedButton65", QStringLiteral("Redo"), QStringLiteral("Redo  <Ctrl+BkSp>"));
-  SpeedButton81 = PageButton(tsEval, row, "SpeedButton81", QStringLiteral("Copy"), QStringLiteral("Copy  <Ctrl+C>"));
-  SpeedButton82 = PageButton(tsEval, row, "SpeedButton82", QStringLiteral("Paste"), QStringLiteral("Paste"));
-  connect(sbtNewProject, &QPushButton::clicked, this, [this] { sbtNewProjectClick(); });
-  connect(spbSave, &QPushButton::clicked, this, [this] { spbSaveClick(); });
-  connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
-  connect(SpeedButton39, &QPushButton::clicked, this, [this] { SpeedButton39Click(); });
-  connect(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
-  connect(SpeedButton24, &QPushButton::clicked, this, [this] { SpeedButton24Click(); });
-  connect(SpeedButton36, &QPushButton::clicked, this, [this] { SpeedButton36Click(); });
-  connect(SpeedButton40, &QPushButton::clicked, this, [this] { OE->Undo(); });
-  connect(SpeedButton65, &QPushButton::clicked, this, [this] { OE->Redo(); });
-  connect(SpeedButton81, &QPushButton::clicked, this, [this] { OE->CopyToClipboard(); });
-  connect(SpeedButton82, &QPushButton::clicked, this, [this] { OE->PasteFromClipboard(); });
-  row->addStretch();
-  row->addWidget(new QLabel(QStringLiteral("Output format"), tsEval));
-  cmbFormat = new QComboBox(tsEval);
-  cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
-  cmbFormat->setEditable(true);
-  cmbFormat->setCompleter(nullptr);  // a typed format stays as typed (no listed one completes it)
-  cmbFormat->addItems({QStringLiteral("7:2"), QStringLiteral("ffGeneral,7,0"), QStringLiteral("ffExponent,6,2"),
-                       QStringLiteral("ffFixed,6,2"), QStringLiteral("ffNumber,9,2")});
-  cmbFormat->setCurrentText(QStringLiteral("10:3"));
-  row->addWidget(cmbFormat);
-  column->addLayout(row);
-}
 
 }  // namespace app

@@ -16,6 +16,7 @@ namespace app {
 
 inline const QString kLoadFileHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
 inline const QString kSaveFileHint = QStringLiteral("Save to file... <Ctrl+S>");
+inline const QString kTextFileFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
 
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
 // A radio group of the items in the columns given, the first item chosen.

@@ -81,16 +81,10 @@ void TTapeCalcPage::SpeedButton85Click()
   calc_.Edit2->setText(keptResult);
 }
 
-namespace {
-
-const QString kTextFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
-
-}  // namespace
-
 void TTapeCalcPage::SpeedButton83Click()
 {
   platform::TOpenDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.DefaultExt = QStringLiteral("TXT");
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (dialog.Execute()) {
@@ -107,7 +101,7 @@ void TTapeCalcPage::SpeedButton83Click()
 void TTapeCalcPage::SpeedButton84Click()
 {
   platform::TSaveDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.DefaultExt = QStringLiteral("TXT");
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
   if (!dialog.Execute())
