@@ -99,7 +99,7 @@ TfmCalc::TfmCalc()
   BuildExtendedPage();
   BuildVariablesPage();
   BuildUserVariablesPage();
-  BuildUserFunctionsPage();
+  userFunctions_ = std::make_unique<TUserFunctionsPage>(*this);
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
   tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
   evalIt_ = std::make_unique<TEvalItPage>(*this);
@@ -111,7 +111,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
   pcCalc->addTab(tsVars, QStringLiteral("Variables"));
   pcCalc->addTab(tsUserVars, QStringLiteral("User Variables"));
-  pcCalc->addTab(tsUserFuncs, QStringLiteral("User Functions"));
+  pcCalc->addTab(userFunctions_->tsUserFuncs, QStringLiteral("User Functions"));
   pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
   pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
   pcCalc->addTab(evalIt_->tsEval, QStringLiteral("Eval it"));
@@ -249,7 +249,7 @@ void TfmCalc::FormCreate()
 
   // Files
   VariablesFile = settings.VariablesFile;
-  FunctionsFile = settings.FunctionsFile;
+  userFunctions_->FunctionsFile = settings.FunctionsFile;
 
   // History
   const THistory history = ReadHistoryFile(HistoryFileName());
@@ -277,13 +277,7 @@ void TfmCalc::FormCreate()
   graphics_->BindValidators();
 
   // User functions and user variables
-  if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
-    engine::UserFunctions->LoadFromFile(EngineFileName(FunctionsFile));
-  // The rows: the lines of the file the loader read (one the user chose when no file was set).
-  if (FunctionsFile.isEmpty())
-    LoadFunctionRows(FromEngineFileName(engine::UserFunctions->FileName));
-  else
-    LoadFunctionRows(QFileInfo::exists(FunctionsFile) ? FunctionsFile : QString());
+  userFunctions_->LoadFunctionsFile();
   SetProgramTitleDefaults();
   LoadUserVariables(VariablesFile);
   ShowVariables();

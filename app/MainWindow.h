@@ -13,6 +13,7 @@
 #include "app/pages/PeriodicTablePage.h"
 #include "app/pages/TapeCalcPage.h"
 #include "app/pages/TapePage.h"
+#include "app/pages/UserFunctionsPage.h"
 
 #include "controls/small/RxClock.h"
 #include "controls/small/RxLabel.h"
@@ -76,6 +77,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   TGraphicsPage& Graphics() { return *graphics_; }
   TTapeCalcPage& TapeCalc() { return *tapeCalc_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
+  TUserFunctionsPage& UserFunctions() { return *userFunctions_; }
 
   // Top lines
   controls::TRxClock* RxClock1;
@@ -144,15 +146,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* bbSave;
   QPushButton* bnSaveAs;
   QPushButton* btLoad;
-  QWidget* tsUserFuncs;
-  controls::TTextListBox* lbFuncs;
-  QLineEdit* edFuncName;
-  QLineEdit* edFuncExpres;
-  QPushButton* bbAddFunc;
-  QPushButton* bbDeleteFunc;
-  QPushButton* BitBtn7;  // Save
-  QPushButton* BitBtn5;  // Save As
-  QPushButton* BitBtn8;  // Load
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
@@ -178,8 +171,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool LastWasError = false;
   bool ShowComplexHelp = true;
   QString VariablesFile;
-  QString FunctionsFile;
-  QStringList FunctionRows;  // the user-functions document as written, one row of lbFuncs each
   int HintFunction = -1;
   int TimerAction = 0;       // 1 assistant hint, 2 greeting
   double GreetTime = 0;      // time of day of the first showing, a fraction of 24 hours
@@ -223,18 +214,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void bnSaveAsClick();
   void btLoadClick();
 
-  // User functions page
-  bool AddUserFunction(const QString& line);
-  void FillFunctionList();
-  void RebuildUserFunctions();  // the engine's entries from the rows, as a load of them would give
-  void LoadFunctionRows(const QString& path);
-  void lbFuncsClick();
-  void bbAddFuncClick();
-  void bbDeleteFuncClick();
-  void BitBtn7Click();  // Save
-  void BitBtn5Click();  // Save As
-  void BitBtn8Click();  // Load
-
 
   void BitBtn6Click();   // mail to the contact address
   void BitBtn10Click();  // mail to technical support
@@ -276,7 +255,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildExtendedPage();
   void BuildVariablesPage();
   void BuildUserVariablesPage();
-  void BuildUserFunctionsPage();
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -302,7 +280,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
   void ApplyHints();
-  void FilterName(QLineEdit& edit, const QString& allowed);  // deletes what is not a letter or allowed
 
   // The calculation road
   void AddToLists(const QString& expression, const QString& result);
@@ -315,6 +292,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<TGraphicsPage> graphics_;
   std::unique_ptr<TTapeCalcPage> tapeCalc_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
+  std::unique_ptr<TUserFunctionsPage> userFunctions_;
   std::vector<QToolButton*> speedButtons_;
   bool calculating_ = false;
   bool closeRequested_ = false;

@@ -518,41 +518,6 @@ void TfmCalc::BuildUserVariablesPage()
   row->addLayout(side);
 }
 
-void TfmCalc::BuildUserFunctionsPage()
-{
-  tsUserFuncs = new QWidget;
-  tsUserFuncs->setObjectName(QStringLiteral("tsUserFuncs"));
-  auto* column = new QVBoxLayout(tsUserFuncs);
-  lbFuncs = new controls::TTextListBox(tsUserFuncs);
-  lbFuncs->setObjectName(QStringLiteral("lbFuncs"));
-  column->addWidget(lbFuncs, 1);
-  auto* row = new QHBoxLayout;
-  edFuncName = NamedEdit(tsUserFuncs, "edFuncName");
-  edFuncExpres = NamedEdit(tsUserFuncs, "edFuncExpres");
-  GuardEngineEdit(*edFuncExpres);
-  row->addWidget(edFuncName, 1);
-  row->addWidget(new QLabel(QStringLiteral("="), tsUserFuncs));
-  row->addWidget(edFuncExpres, 3);
-  column->addLayout(row);
-  connect(lbFuncs, &QListWidget::itemClicked, this, [this] { lbFuncsClick(); });
-  connect(edFuncName, &QLineEdit::textChanged, this, [this] { FilterName(*edFuncName, QStringLiteral("(),")); });
-  auto* buttons = new QHBoxLayout;
-  bbAddFunc = new QPushButton(QStringLiteral("Add/Modify"), tsUserFuncs);
-  bbDeleteFunc = new QPushButton(QStringLiteral("Delete"), tsUserFuncs);
-  BitBtn7 = new QPushButton(QStringLiteral("Save"), tsUserFuncs);
-  BitBtn5 = new QPushButton(QStringLiteral("Save As"), tsUserFuncs);
-  BitBtn8 = new QPushButton(QStringLiteral("Load"), tsUserFuncs);
-  connect(bbAddFunc, &QPushButton::clicked, this, [this] { bbAddFuncClick(); });
-  connect(bbDeleteFunc, &QPushButton::clicked, this, [this] { bbDeleteFuncClick(); });
-  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  for (QPushButton* button : {bbAddFunc, bbDeleteFunc, BitBtn7, BitBtn5, BitBtn8})
-    buttons->addWidget(button);
-  buttons->addStretch();
-  column->addLayout(buttons);
-}
-
 namespace {
 
 

@@ -63,4 +63,18 @@ QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const 
   return button;
 }
 
+void FilterName(QLineEdit& edit, const QString& allowed)
+{
+  const QString text = edit.text();
+  for (int i = 0; i < int(text.size()); ++i) {
+    const QChar c = text[i];
+    const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    if (!letter && !allowed.contains(c)) {
+      edit.setText(text.left(i) + text.mid(i + 1));  // runs the filter again for the rest
+      edit.setCursorPosition(i);
+      return;
+    }
+  }
+}
+
 }  // namespace app

@@ -126,15 +126,15 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   }
   EXPECT_EQ(engine::UserVariables->Find("a"), nullptr);
 
-  window->pcCalc->setCurrentWidget(window->tsUserFuncs);
-  window->edFuncName->setText(QStringLiteral("f(x)"));
-  window->edFuncExpres->setText(QStringLiteral("x+\u4E2D"));
+  window->pcCalc->setCurrentWidget(window->UserFunctions().tsUserFuncs);
+  window->UserFunctions().edFuncName->setText(QStringLiteral("f(x)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("x+\u4E2D"));
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Invalid user function f(x) = x+\u4E2D"), platform::mrOk);
-    window->bbAddFunc->click();
+    window->UserFunctions().bbAddFunc->click();
   }
-  EXPECT_TRUE(window->FunctionRows.isEmpty());
+  EXPECT_TRUE(window->UserFunctions().FunctionRows.isEmpty());
 }
 
 TEST_F(MainWindowTest, APasteTooLongForTheLineIsRefusedWithAMessage)

@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)
   ASSERT_EQ(engine::UserVariables->Count(), 2u);
   EXPECT_EQ(engine::UserVariables->Items()[0].Name, "rate");  // row i is entry i, in the file's order
   EXPECT_EQ(engine::UserVariables->Items()[1].Name, "count");
-  EXPECT_EQ(window->lbFuncs->ItemText(0), QStringLiteral("SQ(a)=a*a"));
+  EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("SQ(a)=a*a"));
   Calculate(QStringLiteral("sq(3)+count*rate"));
   EXPECT_EQ(Result(), QStringLiteral("9.6E+0"));
 }

@@ -112,15 +112,15 @@ class SaveAsTest : public MainWindowTest {
   {
     Open();
     Calculate(QStringLiteral("(rate=0.05)"));
-    window->edFuncName->setText(QStringLiteral("SQ(a)"));
-    window->edFuncExpres->setText(QStringLiteral("a*a"));
-    window->bbAddFunc->click();
+    window->UserFunctions().edFuncName->setText(QStringLiteral("SQ(a)"));
+    window->UserFunctions().edFuncExpres->setText(QStringLiteral("a*a"));
+    window->UserFunctions().bbAddFunc->click();
     {
       platform::ModalScript script;
       script.Choose(variables);
       script.Choose(functions);
       window->bnSaveAs->click();
-      window->BitBtn5->click();
+      window->UserFunctions().BitBtn5->click();
       EXPECT_EQ(script.StepsLeft(), 0);
     }
     EXPECT_EQ(Lines(variables), std::vector<std::string>{"rate = 5.0E-2"});
@@ -159,10 +159,10 @@ TEST_F(MainWindowTest, FunctionsLoadedFromAFileNamedBeyondLatin1Calculate)
   {
     platform::ModalScript script;
     script.Choose(functions);
-    window->BitBtn8->click();
+    window->UserFunctions().BitBtn8->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(window->lbFuncs->Items(), QStringList{QStringLiteral("HALF(x)=x/2")});
+  EXPECT_EQ(window->UserFunctions().lbFuncs->Items(), QStringList{QStringLiteral("HALF(x)=x/2")});
   Calculate(QStringLiteral("half(5)"));
   EXPECT_EQ(Result(), QStringLiteral("2.5E+0"));
 }
@@ -184,43 +184,43 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
 {
   platform::WriteTextLines(File("Vexal.FNC"), {"; my functions", "SQ(a)=a*a", "", "bad line", "CUBE(a)=a*a*a"});
   Open(true, {QStringLiteral("Invalid functions bad line")});
-  ASSERT_EQ(window->lbFuncs->count(), 5);
+  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 5);
 
-  window->edFuncName->setText(QStringLiteral("TWICE(x)"));
-  window->edFuncExpres->setText(QStringLiteral("2*x"));
-  window->bbAddFunc->click();
-  EXPECT_EQ(window->lbFuncs->ItemText(0), QStringLiteral("TWICE(x) = 2*x"));
+  window->UserFunctions().edFuncName->setText(QStringLiteral("TWICE(x)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("2*x"));
+  window->UserFunctions().bbAddFunc->click();
+  EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("TWICE(x) = 2*x"));
   Calculate(QStringLiteral("twice(sq(3))"));
   EXPECT_EQ(Result(), QStringLiteral("1.8E+1"));
 
   // A function of the same name replaces the old one and moves to the top.
-  window->edFuncName->setText(QStringLiteral("SQ(b)"));
-  window->edFuncExpres->setText(QStringLiteral("b*b+1"));
-  window->bbAddFunc->click();
-  ASSERT_EQ(window->lbFuncs->count(), 6);
-  EXPECT_EQ(window->lbFuncs->ItemText(0), QStringLiteral("SQ(b) = b*b+1"));
+  window->UserFunctions().edFuncName->setText(QStringLiteral("SQ(b)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("b*b+1"));
+  window->UserFunctions().bbAddFunc->click();
+  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 6);
+  EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("SQ(b) = b*b+1"));
   Calculate(QStringLiteral("sq(2)"));
   EXPECT_EQ(Result(), QStringLiteral("5.0E+0"));
 
   // A click on a row fills the edits; Delete removes the chosen row's function.
-  window->lbFuncs->setCurrentRow(1);
-  window->lbFuncsClick();
-  EXPECT_EQ(window->edFuncName->text(), QStringLiteral("TWICE(x)"));
-  EXPECT_EQ(window->edFuncExpres->text(), QStringLiteral("2*x"));
-  window->bbDeleteFunc->click();
+  window->UserFunctions().lbFuncs->setCurrentRow(1);
+  window->UserFunctions().lbFuncsClick();
+  EXPECT_EQ(window->UserFunctions().edFuncName->text(), QStringLiteral("TWICE(x)"));
+  EXPECT_EQ(window->UserFunctions().edFuncExpres->text(), QStringLiteral("2*x"));
+  window->UserFunctions().bbDeleteFunc->click();
   Calculate(QStringLiteral("twice(1)"));
   EXPECT_TRUE(ResultIsRed());
 
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Invalid user function F = x"), platform::mrOk);
-    window->edFuncName->setText(QStringLiteral("F"));
-    window->edFuncExpres->setText(QStringLiteral("x"));
-    window->bbAddFunc->click();
+    window->UserFunctions().edFuncName->setText(QStringLiteral("F"));
+    window->UserFunctions().edFuncExpres->setText(QStringLiteral("x"));
+    window->UserFunctions().bbAddFunc->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
 
-  window->BitBtn7->click();
+  window->UserFunctions().BitBtn7->click();
   EXPECT_EQ(Lines(File("Vexal.FNC")),
             (std::vector<std::string>{"SQ(b) = b*b+1", "; my functions", "", "bad line", "CUBE(a)=a*a*a"}));
 
@@ -229,9 +229,9 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
   {
     platform::ModalScript script;
     script.Choose(File("other.FNC"));
-    window->BitBtn8->click();
+    window->UserFunctions().BitBtn8->click();
   }
-  EXPECT_EQ(window->lbFuncs->Items(), QStringList{QStringLiteral("HALF(x)=x/2")});
+  EXPECT_EQ(window->UserFunctions().lbFuncs->Items(), QStringList{QStringLiteral("HALF(x)=x/2")});
   Calculate(QStringLiteral("half(5)"));
   EXPECT_EQ(Result(), QStringLiteral("2.5E+0"));
 }
