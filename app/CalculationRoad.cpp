@@ -244,8 +244,8 @@ void TfmCalc::HandleEnterKey()
     ReturnClick();
     return;
   }
-  if (focused == edName || focused == edValue) {
-    btAddClick();
+  if (focused == userVariables_->edName || focused == userVariables_->edValue) {
+    userVariables_->btAddClick();
     return;
   }
   for (int i = 1; i <= 10; ++i)
@@ -394,7 +394,7 @@ void TfmCalc::EvalVariableEdit(int i)
 
 int TfmCalc::SetUserVariable(const std::string& name, engine::Extended value)
 {
-  return SetUserVariable(FromLatin1(name), true, value);
+  return userVariables_->SetUserVariable(FromLatin1(name), true, value);
 }
 
 std::string TfmCalc::ChooseFunctionsFile()

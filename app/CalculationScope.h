@@ -6,10 +6,13 @@
 
 namespace app {
 
+// Whether the pages are disabled during a calculation.
+enum class TPages { Disabled, Kept };
+
 class CalculationScope {
  public:
-  // A calculation with the window's pages disabled.
-  explicit CalculationScope(TfmCalc& window) : CalculationScope(window, window.calculating_)
+  explicit CalculationScope(TfmCalc& window, TPages pages = TPages::Disabled)
+      : CalculationScope(window, window.calculating_, pages == TPages::Disabled)
   {
   }
   CalculationScope(TfmCalc& window, bool& calculating, bool disablePages = true)

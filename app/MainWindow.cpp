@@ -65,11 +65,6 @@ namespace app {
 
 namespace {
 
-std::string Latin1(const QString& text)
-{
-  return text.toLatin1().toStdString();
-}
-
 QString FromLatin1(const std::string& text)
 {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -98,7 +93,7 @@ TfmCalc::TfmCalc()
   BuildCalculatorPage();
   BuildExtendedPage();
   BuildVariablesPage();
-  BuildUserVariablesPage();
+  userVariables_ = std::make_unique<TUserVariablesPage>(*this);
   userFunctions_ = std::make_unique<TUserFunctionsPage>(*this);
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
   tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
@@ -110,7 +105,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
   pcCalc->addTab(tsVars, QStringLiteral("Variables"));
-  pcCalc->addTab(tsUserVars, QStringLiteral("User Variables"));
+  pcCalc->addTab(userVariables_->tsUserVars, QStringLiteral("User Variables"));
   pcCalc->addTab(userFunctions_->tsUserFuncs, QStringLiteral("User Functions"));
   pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
   pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
@@ -248,7 +243,7 @@ void TfmCalc::FormCreate()
   ApplyHints();
 
   // Files
-  VariablesFile = settings.VariablesFile;
+  userVariables_->VariablesFile = settings.VariablesFile;
   userFunctions_->FunctionsFile = settings.FunctionsFile;
 
   // History
@@ -279,30 +274,8 @@ void TfmCalc::FormCreate()
   // User functions and user variables
   userFunctions_->LoadFunctionsFile();
   SetProgramTitleDefaults();
-  LoadUserVariables(VariablesFile);
+  userVariables_->LoadUserVariables(userVariables_->VariablesFile);
   ShowVariables();
-}
-
-void TfmCalc::LoadUserVariables(const QString& path)
-{
-  if (path.isEmpty() || !QFileInfo::exists(path))
-    return;  // no user variables yet
-  std::vector<std::string> lines;
-  try {
-    lines = platform::ReadTextLines(path);
-  } catch (const platform::EFileError&) {
-    platform::ShowError(QStringLiteral("Can't read file ") + path);
-    return;
-  }
-  QString error;
-  const std::vector<TUserVariableLine> variables = ParseUserVariableLines(lines, error);
-  engine::UserVariables->Clear();
-  // New entries go in front: the last line first keeps the file's order.
-  for (auto it = variables.rbegin(); it != variables.rend(); ++it)
-    SetUserVariable(it->Name, false, it->Value);
-  FillVariableList();
-  if (!error.isEmpty())
-    platform::ShowError(error);
 }
 
 void TfmCalc::showEvent(QShowEvent* event)
@@ -806,15 +779,4 @@ void TfmCalc::VariableButtonClick(int i)
   engine::ErrorFlag = false;
   ShowVariables();
 }
-
-int TfmCalc::SetUserVariable(const QString& name, bool show, engine::Extended value)
-{
-  const QString shortName = name.left(int(engine::TUserVariables::MaxNameLength));
-  const bool existed = engine::UserVariables->Find(Latin1(shortName)) != nullptr;
-  const int code = engine::UserVariables->Set(Latin1(shortName), value);
-  if (show || existed)
-    ShowUserVariable(code);
-  return code;
-}
-
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "app/pages/TapeCalcPage.h"
 #include "app/pages/TapePage.h"
 #include "app/pages/UserFunctionsPage.h"
+#include "app/pages/UserVariablesPage.h"
 
 #include "controls/small/RxClock.h"
 #include "controls/small/RxLabel.h"
@@ -78,6 +79,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   TTapeCalcPage& TapeCalc() { return *tapeCalc_; }
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
   TUserFunctionsPage& UserFunctions() { return *userFunctions_; }
+  TUserVariablesPage& UserVariables() { return *userVariables_; }
 
   // Top lines
   controls::TRxClock* RxClock1;
@@ -137,15 +139,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QPushButton* BitBtn14;  // Load
   std::array<QToolButton*, 10> VarButtons{};   // btX .. btN
   std::array<QToolButton*, 10> VarButtons2{};  // their twins on the Extended page
-  QWidget* tsUserVars;
-  controls::TTextListBox* lbVars;
-  QLineEdit* edName;
-  QLineEdit* edValue;
-  QPushButton* btAdd;
-  QPushButton* btDelete;
-  QPushButton* bbSave;
-  QPushButton* bnSaveAs;
-  QPushButton* btLoad;
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
   QWidget* tsAbout;
   QPushButton* BitBtn6;   // About: contact by mail
@@ -170,7 +163,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool ComplexMode = false;
   bool LastWasError = false;
   bool ShowComplexHelp = true;
-  QString VariablesFile;
   int HintFunction = -1;
   int TimerAction = 0;       // 1 assistant hint, 2 greeting
   double GreetTime = 0;      // time of day of the first showing, a fraction of 24 hours
@@ -201,20 +193,10 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void ShowVariables();
   void CalculateAll();
   void VariableButtonClick(int i);
-  int SetUserVariable(const QString& name, bool show, engine::Extended value);
-  void LoadUserVariables(const QString& path);
-  void FillVariableList();
-  void ShowUserVariable(int code);
   void SaveVariablesFile();  // Variables page "Save"
   void LoadVariablesFile();  // Variables page "Load"
-  void btAddClick();
-  void btDeleteClick();
-  void lbVarsDblClick();
-  void bbSaveClick();
-  void bnSaveAsClick();
-  void btLoadClick();
 
-
+  // About page
   void BitBtn6Click();   // mail to the contact address
   void BitBtn10Click();  // mail to technical support
 
@@ -254,7 +236,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildCalculatorPage();
   void BuildExtendedPage();
   void BuildVariablesPage();
-  void BuildUserVariablesPage();
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -293,6 +274,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<TTapeCalcPage> tapeCalc_;
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::unique_ptr<TUserFunctionsPage> userFunctions_;
+  std::unique_ptr<TUserVariablesPage> userVariables_;
   std::vector<QToolButton*> speedButtons_;
   bool calculating_ = false;
   bool closeRequested_ = false;

@@ -485,39 +485,6 @@ void TfmCalc::BuildVariablesPage()
   grid->setRowStretch(13, 1);
 }
 
-void TfmCalc::BuildUserVariablesPage()
-{
-  tsUserVars = new QWidget;
-  tsUserVars->setObjectName(QStringLiteral("tsUserVars"));
-  auto* row = new QHBoxLayout(tsUserVars);
-  lbVars = new controls::TTextListBox(tsUserVars);
-  lbVars->setObjectName(QStringLiteral("lbVars"));
-  lbVars->setToolTip(QStringLiteral("Double click for modify"));
-  row->addWidget(lbVars, 1);
-  auto* side = new QFormLayout;
-  edName = NamedEdit(tsUserVars, "edName");
-  edValue = NamedEdit(tsUserVars, "edValue");
-  GuardEngineEdit(*edValue);
-  side->addRow(QStringLiteral("Name"), edName);
-  side->addRow(QStringLiteral("Value"), edValue);
-  connect(lbVars, &QListWidget::itemDoubleClicked, this, [this] { lbVarsDblClick(); });
-  // Names are ASCII letters only: anything else typed or pasted goes at once.
-  connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName, QString()); });
-  btAdd = new QPushButton(QStringLiteral("Add/Modify"), tsUserVars);
-  btDelete = new QPushButton(QStringLiteral("Delete"), tsUserVars);
-  bbSave = new QPushButton(QStringLiteral("Save"), tsUserVars);
-  bnSaveAs = new QPushButton(QStringLiteral("Save As"), tsUserVars);
-  btLoad = new QPushButton(QStringLiteral("Load"), tsUserVars);
-  connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
-  connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
-  connect(bbSave, &QPushButton::clicked, this, [this] { bbSaveClick(); });
-  connect(bnSaveAs, &QPushButton::clicked, this, [this] { bnSaveAsClick(); });
-  connect(btLoad, &QPushButton::clicked, this, [this] { btLoadClick(); });
-  for (QPushButton* button : {btAdd, btDelete, bbSave, bnSaveAs, btLoad})
-    side->addRow(button);
-  row->addLayout(side);
-}
-
 namespace {
 
 

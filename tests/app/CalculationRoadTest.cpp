@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, AnAssignmentDefinesAVariableThatLaterReadsIt)
   Calculate(QStringLiteral("(rate=0.05)"));
   Calculate(QStringLiteral("RATE*100"));
   EXPECT_EQ(Result(), QStringLiteral("5.0E+0"));
-  EXPECT_EQ(window->lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->count(), 1);
 }
 
 }  // namespace

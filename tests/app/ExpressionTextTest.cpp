@@ -116,13 +116,13 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   EXPECT_EQ(window->lbError->text(), QStringLiteral("Syntax error: position 3"));
   EXPECT_EQ(engine::VarValues[1], engine::UndefinedValue);
 
-  window->pcCalc->setCurrentWidget(window->tsUserVars);
-  window->edName->setText(QStringLiteral("a"));
-  window->edValue->setText(QStringLiteral("\u4E2D"));
+  window->pcCalc->setCurrentWidget(window->UserVariables().tsUserVars);
+  window->UserVariables().edName->setText(QStringLiteral("a"));
+  window->UserVariables().edValue->setText(QStringLiteral("\u4E2D"));
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Syntax error: position 1"), platform::mrOk);
-    window->btAdd->click();
+    window->UserVariables().btAdd->click();
   }
   EXPECT_EQ(engine::UserVariables->Find("a"), nullptr);
 

@@ -822,7 +822,7 @@ TEST_F(MainWindowTest, APastedTitleWithLineBreaksIsSavedOnItsOwnLine)
             QStringLiteral("none"));
   ResetEngine();
   Open();
-  EXPECT_EQ(window->VariablesFile, File("Vexal.USR"));
+  EXPECT_EQ(window->UserVariables().VariablesFile, File("Vexal.USR"));
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)
   platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a"});
   // A bad line ends the loading there with the conversion message; what came before stays.
   Open(true, {QStringLiteral("'broken line' is not a valid floating point value")});
-  ASSERT_EQ(window->lbVars->count(), 2);
-  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 2);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
   ASSERT_EQ(engine::UserVariables->Count(), 2u);
   EXPECT_EQ(engine::UserVariables->Items()[0].Name, "rate");  // row i is entry i, in the file's order
   EXPECT_EQ(engine::UserVariables->Items()[1].Name, "count");

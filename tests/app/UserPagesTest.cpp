@@ -21,14 +21,14 @@ TEST_F(MainWindowTest, UserVariablesAreSavedExactlyAndLoadBackInTheFilesOrder)
 {
   Open();
   Calculate(QStringLiteral("(rate=0.05)"));
-  ASSERT_EQ(window->lbVars->count(), 1);
-  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
   Calculate(QStringLiteral("(third=1/3)"));
   Calculate(QStringLiteral("(big=123456789)"));
 
   // Saved while the results show in hexadecimal: the file still holds decimal text that reads back.
   window->rgBase->Button(1)->click();
-  window->bbSave->click();
+  window->UserVariables().bbSave->click();
   const std::vector<std::string> saved = Lines(File("Vexal.USR"));
   ASSERT_EQ(saved.size(), 3u);
   EXPECT_EQ(saved[0], "big = 1.23456789E+8");
@@ -36,73 +36,73 @@ TEST_F(MainWindowTest, UserVariablesAreSavedExactlyAndLoadBackInTheFilesOrder)
   window->rgBase->Button(0)->click();
 
   engine::UserVariables->Clear();
-  window->FillVariableList();
+  window->UserVariables().FillVariableList();
   {
     platform::ModalScript script;
     script.Choose(File("Vexal.USR"));
-    window->btLoad->click();
+    window->UserVariables().btLoad->click();
   }
   const auto& items = engine::UserVariables->Items();
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].Name, "big");
   EXPECT_EQ(items[1].Value, 1.0L / 3.0L);  // exactly
   EXPECT_EQ(items[2].Value, 0.05L);
-  ASSERT_EQ(window->lbVars->count(), 3);
-  EXPECT_EQ(window->lbVars->ItemText(2), QStringLiteral("rate = 5.0E-2"));
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 3);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(2), QStringLiteral("rate = 5.0E-2"));
 
   // Deleting the first row removes the file's first variable and leaves the others' values alone.
-  window->lbVars->setCurrentRow(0);
-  window->btDelete->click();
+  window->UserVariables().lbVars->setCurrentRow(0);
+  window->UserVariables().btDelete->click();
   ASSERT_EQ(engine::UserVariables->Count(), 2u);
   EXPECT_EQ(engine::UserVariables->Find("big"), nullptr);
   EXPECT_EQ(engine::UserVariables->Find("rate")->Value, 0.05L);
-  EXPECT_EQ(window->lbVars->ItemText(0).left(8), QStringLiteral("third = "));
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0).left(8), QStringLiteral("third = "));
   Calculate(QStringLiteral("rate*2"));
   EXPECT_EQ(Result(), QStringLiteral("1.0E-1"));
 
   // Modifying a loaded variable rewrites its own row.
   Calculate(QStringLiteral("(rate=0.5)"));
-  EXPECT_EQ(window->lbVars->ItemText(1), QStringLiteral("rate = 5.0E-1"));
-  EXPECT_EQ(window->lbVars->count(), 2);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(1), QStringLiteral("rate = 5.0E-1"));
+  EXPECT_EQ(window->UserVariables().lbVars->count(), 2);
 }
 
 TEST_F(MainWindowTest, AddModifyAndTheNameFilter)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsUserVars);
-  window->edName->setText(QStringLiteral("sp3e d"));
-  EXPECT_EQ(window->edName->text(), QStringLiteral("sped"));  // digits and blanks go at once
-  window->edValue->setText(QStringLiteral("2*3"));
-  window->btAdd->click();
-  ASSERT_EQ(window->lbVars->count(), 1);
-  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("sped = 6.0E+0"));
+  window->pcCalc->setCurrentWidget(window->UserVariables().tsUserVars);
+  window->UserVariables().edName->setText(QStringLiteral("sp3e d"));
+  EXPECT_EQ(window->UserVariables().edName->text(), QStringLiteral("sped"));  // digits and blanks go at once
+  window->UserVariables().edValue->setText(QStringLiteral("2*3"));
+  window->UserVariables().btAdd->click();
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("sped = 6.0E+0"));
 
   // The same name in other letters modifies the variable and shows the name as typed now.
-  window->edName->setText(QStringLiteral("SPED"));
-  window->edValue->setText(QStringLiteral("7"));
-  window->edValue->setFocus();
+  window->UserVariables().edName->setText(QStringLiteral("SPED"));
+  window->UserVariables().edValue->setText(QStringLiteral("7"));
+  window->UserVariables().edValue->setFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(window->edValue, &enter);  // Enter adds too
-  ASSERT_EQ(window->lbVars->count(), 1);
-  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("SPED = 7.0E+0"));
+  QApplication::sendEvent(window->UserVariables().edValue, &enter);  // Enter adds too
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("SPED = 7.0E+0"));
 
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Division by zero: position 3"), platform::mrOk);
     script.ExpectMessage(QStringLiteral("Varible name or value invalid!"), platform::mrOk);
-    window->edValue->setText(QStringLiteral("1/0"));
-    window->btAdd->click();
-    window->edValue->clear();
-    window->btAdd->click();
+    window->UserVariables().edValue->setText(QStringLiteral("1/0"));
+    window->UserVariables().btAdd->click();
+    window->UserVariables().edValue->clear();
+    window->UserVariables().btAdd->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(engine::UserVariables->Find("sped")->Value, 7.0L);
   EXPECT_FALSE(engine::ErrorFlag);
 
-  window->lbVars->setCurrentRow(0);
-  window->lbVarsDblClick();
-  EXPECT_EQ(window->edName->text(), QStringLiteral("SPED"));
-  EXPECT_EQ(window->edValue->text(), QStringLiteral("7.0E+0"));
+  window->UserVariables().lbVars->setCurrentRow(0);
+  window->UserVariables().lbVarsDblClick();
+  EXPECT_EQ(window->UserVariables().edName->text(), QStringLiteral("SPED"));
+  EXPECT_EQ(window->UserVariables().edValue->text(), QStringLiteral("7.0E+0"));
 }
 
 class SaveAsTest : public MainWindowTest {
@@ -119,13 +119,13 @@ class SaveAsTest : public MainWindowTest {
       platform::ModalScript script;
       script.Choose(variables);
       script.Choose(functions);
-      window->bnSaveAs->click();
+      window->UserVariables().bnSaveAs->click();
       window->UserFunctions().BitBtn5->click();
       EXPECT_EQ(script.StepsLeft(), 0);
     }
     EXPECT_EQ(Lines(variables), std::vector<std::string>{"rate = 5.0E-2"});
     EXPECT_EQ(Lines(functions), std::vector<std::string>{"SQ(a) = a*a"});
-    EXPECT_EQ(window->VariablesFile, File("Vexal.USR"));  // this run keeps saving where it did
+    EXPECT_EQ(window->UserVariables().VariablesFile, File("Vexal.USR"));  // this run keeps saving where it did
     Close();
 
     const platform::TIniFile ini(File("Vexal.INI"));
@@ -133,7 +133,7 @@ class SaveAsTest : public MainWindowTest {
     EXPECT_EQ(ini.ReadString(QStringLiteral("Files"), QStringLiteral("Functions"), {}), functions);
     ResetEngine();
     Open();
-    EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
+    EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
     Calculate(QStringLiteral("sq(3)"));
     EXPECT_EQ(Result(), QStringLiteral("9.0E+0"));
   }
