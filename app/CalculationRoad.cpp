@@ -249,11 +249,12 @@ void TfmCalc::HandleEnterKey()
     return;
   }
   for (int i = 1; i <= 10; ++i)
-    if (focused == VarExprEdits[std::size_t(i - 1)]) {
+    if (focused == variables_->VarExprEdits[std::size_t(i - 1)]) {
       if (calculating_)
         return;
       const CalculationScope scope(*this, calculating_, false);
-      EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
+      variables_->EvalVariableEdit(i, *variables_->VarExprEdits[std::size_t(i - 1)],
+                                   *variables_->VarValueEdits[std::size_t(i - 1)]);
       engine::ErrorFlag = false;
       return;
     }
@@ -381,11 +382,11 @@ bool TfmCalc::AskVariableValue(int i)
 void TfmCalc::EvalVariableEdit(int i)
 {
   if (i >= 1 && i <= 10) {
-    QLineEdit& exprEdit = *VarExprEdits[std::size_t(i - 1)];
+    QLineEdit& exprEdit = *variables_->VarExprEdits[std::size_t(i - 1)];
     // A definition made by an assignment shows in the edit before it is evaluated from there.
     if (exprEdit.text().isEmpty())
       exprEdit.setText(FromLatin1(engine::VarExprs[std::size_t(i)]));
-    EvalVariableEdit(i, exprEdit, *VarValueEdits[std::size_t(i - 1)]);
+    variables_->EvalVariableEdit(i, exprEdit, *variables_->VarValueEdits[std::size_t(i - 1)]);
   }
   else {
     engine::EvaluateVariableDefinition(i);

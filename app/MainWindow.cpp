@@ -92,7 +92,7 @@ TfmCalc::TfmCalc()
   pcCalc->setObjectName(QStringLiteral("pcCalc"));
   BuildCalculatorPage();
   BuildExtendedPage();
-  BuildVariablesPage();
+  variables_ = std::make_unique<TVariablesPage>(*this);
   userVariables_ = std::make_unique<TUserVariablesPage>(*this);
   userFunctions_ = std::make_unique<TUserFunctionsPage>(*this);
   constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
@@ -104,7 +104,7 @@ TfmCalc::TfmCalc()
   BuildAboutPage();
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
-  pcCalc->addTab(tsVars, QStringLiteral("Variables"));
+  pcCalc->addTab(variables_->tsVars, QStringLiteral("Variables"));
   pcCalc->addTab(userVariables_->tsUserVars, QStringLiteral("User Variables"));
   pcCalc->addTab(userFunctions_->tsUserFuncs, QStringLiteral("User Functions"));
   pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
@@ -275,7 +275,7 @@ void TfmCalc::FormCreate()
   userFunctions_->LoadFunctionsFile();
   SetProgramTitleDefaults();
   userVariables_->LoadUserVariables(userVariables_->VariablesFile);
-  ShowVariables();
+  variables_->ShowVariables();
 }
 
 void TfmCalc::showEvent(QShowEvent* event)
@@ -365,9 +365,9 @@ void TfmCalc::pcCalcChange()
     constants_->edFind->setFocus();
   else if (page == graphics_->tsGraph)
     graphics_->PrepareGraphicsPage();
-  else if (page == tsVars) {
-    VarExprEdits[0]->setFocus();
-    ShowVariables();
+  else if (page == variables_->tsVars) {
+    variables_->VarExprEdits[0]->setFocus();
+    variables_->ShowVariables();
   }
 }
 
@@ -687,7 +687,7 @@ void TfmCalc::ClearAll()
   engine::LastLowBound = engine::UndefinedValue;
   engine::LastHighBound = engine::UndefinedValue;
   Edit1->clear();
-  ShowVariables();
+  variables_->ShowVariables();
 }
 
 void TfmCalc::ApplyHints()
@@ -706,66 +706,6 @@ void TfmCalc::ApplyHints()
   }
 }
 
-// Variables page
-
-void TfmCalc::ShowVariables()
-{
-  const bool flag = engine::ErrorFlag;
-  for (int i = 1; i <= 10; ++i) {
-    const auto n = std::size_t(i);
-    VarExprEdits[n - 1]->setText(FromLatin1(engine::VarExprs[n]));
-    const bool undefined = engine::VarValues[n] == engine::UndefinedValue;
-    VarValueEdits[n - 1]->setText(undefined && engine::VarExprs[n].empty()
-                                      ? QStringLiteral("Undefind")
-                                      : FromLatin1(engine::FormatResult(DisplayDigits, engine::VarValues[n])));
-  }
-  engine::ErrorFlag = flag;
-}
-
-void TfmCalc::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
-{
-  const QString typed = exprEdit.text();
-  if (typed.isEmpty())
-    return;
-  // The evaluation that asked for this variable goes on with its own text.
-  const engine::ScannerState outer;
-  engine::ErrorFlag = false;
-  PrepareInput(exprEdit);
-  engine::Extended value = 0;
-  if (!engine::ErrorFlag)
-    value = engine::EvalExpression(engine::ExprString);
-  if (engine::ErrorFlag) {
-    MapErrorPosition(typed);
-    lbError->setText(FromLatin1(engine::ErrorText(engine::ErrorCode)) + QStringLiteral(": position ") +
-                     QString::number(engine::ErrorPos));
-    if (exprEdit.isVisible())
-      exprEdit.setFocus();
-    exprEdit.setSelection(std::max(engine::ErrorPos - 1, 0), engine::ErrorSpan);
-    engine::ErrorFlag = false;
-    return;
-  }
-  valueEdit.setText(FromLatin1(engine::FormatResult(DisplayDigits, value)));
-  engine::ErrorFlag = false;
-  engine::VarExprs[std::size_t(i)] = engine::ExprString;
-  engine::VarValues[std::size_t(i)] = value;
-  lbError->clear();
-}
-
-void TfmCalc::CalculateAll()
-{
-  if (calculating_)
-    return;
-  const CalculationScope scope(*this, calculating_, false);
-  // Defined variables are computed afresh; a value given without a definition stays.
-  for (int i = 1; i <= 10; ++i) {
-    engine::VarExprs[std::size_t(i)] = ToEngineText(VarExprEdits[std::size_t(i - 1)]->text()).Text;
-    if (!engine::VarExprs[std::size_t(i)].empty())
-      engine::VarValues[std::size_t(i)] = engine::UndefinedValue;
-  }
-  for (int i = 1; i <= 10; ++i)
-    EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
-}
-
 void TfmCalc::VariableButtonClick(int i)
 {
   if (calculating_)
@@ -777,6 +717,6 @@ void TfmCalc::VariableButtonClick(int i)
   if (engine::AskVariableValue(i) && SetVar.cbEval->isChecked())
     ReturnClick();
   engine::ErrorFlag = false;
-  ShowVariables();
+  variables_->ShowVariables();
 }
 }  // namespace app

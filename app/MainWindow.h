@@ -15,6 +15,7 @@
 #include "app/pages/TapePage.h"
 #include "app/pages/UserFunctionsPage.h"
 #include "app/pages/UserVariablesPage.h"
+#include "app/pages/VariablesPage.h"
 
 #include "controls/small/RxClock.h"
 #include "controls/small/RxLabel.h"
@@ -80,6 +81,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   TPeriodicTablePage& PeriodicTable() { return *periodicTable_; }
   TUserFunctionsPage& UserFunctions() { return *userFunctions_; }
   TUserVariablesPage& UserVariables() { return *userVariables_; }
+  TVariablesPage& Variables() { return *variables_; }
 
   // Top lines
   controls::TRxClock* RxClock1;
@@ -131,12 +133,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QToolButton* SpinDown;  // font size down
 
   // Other pages
-  QWidget* tsVars;
-  std::array<QLineEdit*, 10> VarExprEdits{};   // edXVar, edYvar, ...
-  std::array<QLineEdit*, 10> VarValueEdits{};
-  QLabel* lbError;
-  QPushButton* BitBtn13;  // Save
-  QPushButton* BitBtn14;  // Load
   std::array<QToolButton*, 10> VarButtons{};   // btX .. btN
   std::array<QToolButton*, 10> VarButtons2{};  // their twins on the Extended page
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
@@ -188,13 +184,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void SetFunc(const QString& text);
   void Clicker(int tag);
 
-  // Variables page and user variables
-  void EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit);
-  void ShowVariables();
-  void CalculateAll();
+  // Variable buttons
   void VariableButtonClick(int i);
-  void SaveVariablesFile();  // Variables page "Save"
-  void LoadVariablesFile();  // Variables page "Load"
 
   // About page
   void BitBtn6Click();   // mail to the contact address
@@ -235,7 +226,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildTop(QWidget* top);
   void BuildCalculatorPage();
   void BuildExtendedPage();
-  void BuildVariablesPage();
   void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
@@ -275,6 +265,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<TPeriodicTablePage> periodicTable_;
   std::unique_ptr<TUserFunctionsPage> userFunctions_;
   std::unique_ptr<TUserVariablesPage> userVariables_;
+  std::unique_ptr<TVariablesPage> variables_;
   std::vector<QToolButton*> speedButtons_;
   bool calculating_ = false;
   bool closeRequested_ = false;

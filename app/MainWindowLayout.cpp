@@ -434,57 +434,6 @@ void TfmCalc::BuildExtendedPage()
   page->addWidget(modesPanel);
 }
 
-void TfmCalc::BuildVariablesPage()
-{
-  tsVars = new QWidget;
-  tsVars->setObjectName(QStringLiteral("tsVars"));
-  auto* grid = new QGridLayout(tsVars);
-  grid->addWidget(new QLabel(QStringLiteral("Expression"), tsVars), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Value"), tsVars), 0, 2);
-  static const char* const exprNames[] = {"edXVar", "edYvar", "edZvar", "edVvar", "edWvar",
-                                          "edIvar", "edJvar", "edKvar", "edMvar", "edNvar"};
-  static const char* const valueNames[] = {"edXVal", "edYval", "edZval", "edVval", "edWval",
-                                           "edIval", "edJval", "edKval", "edMval", "edNval"};
-  for (int i = 1; i <= 10; ++i) {
-    const auto n = std::size_t(i - 1);
-    grid->addWidget(new QLabel(QString(QLatin1Char(engine::VarName(i))) + QStringLiteral(" ="), tsVars), i, 0);
-    VarExprEdits[n] = NamedEdit(tsVars, exprNames[n]);
-    GuardEngineEdit(*VarExprEdits[n]);
-    VarValueEdits[n] = NamedEdit(tsVars, valueNames[n]);
-    VarValueEdits[n]->setReadOnly(true);
-    VarValueEdits[n]->setFocusPolicy(Qt::NoFocus);
-    auto* calculate = new QPushButton(QStringLiteral("Calculate"), tsVars);
-    connect(calculate, &QPushButton::clicked, this, [this, i, n] {
-      if (calculating_)
-        return;
-      EvalVariableEdit(i, *VarExprEdits[n], *VarValueEdits[n]);
-    });
-    grid->addWidget(VarExprEdits[n], i, 1);
-    grid->addWidget(VarValueEdits[n], i, 2);
-    grid->addWidget(calculate, i, 3);
-  }
-  lbError = new QLabel(tsVars);
-  lbError->setObjectName(QStringLiteral("lbError"));
-  lbError->setStyleSheet(QStringLiteral("color: #ff0000;"));
-  grid->addWidget(lbError, 11, 1, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Calculate All"), tsVars);
-  connect(all, &QPushButton::clicked, this, [this] { CalculateAll(); });
-  buttons->addWidget(all);
-  BitBtn13 = new QPushButton(QStringLiteral("Save"), tsVars);
-  connect(BitBtn13, &QPushButton::clicked, this, [this] { SaveVariablesFile(); });
-  BitBtn14 = new QPushButton(QStringLiteral("Load"), tsVars);
-  connect(BitBtn14, &QPushButton::clicked, this, [this] { LoadVariablesFile(); });
-  buttons->addWidget(BitBtn13);
-  buttons->addWidget(BitBtn14);
-  buttons->addWidget(HelpButton(tsVars));
-  buttons->addStretch();
-  grid->addLayout(buttons, 12, 1, 1, 3);
-  grid->setColumnStretch(1, 2);
-  grid->setColumnStretch(2, 1);
-  grid->setRowStretch(13, 1);
-}
-
 namespace {
 
 

@@ -108,12 +108,12 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   EXPECT_EQ(engine::LastResult, 7.0L);
 
   // The other edits that feed the engine say so too.
-  window->pcCalc->setCurrentWidget(window->tsVars);
-  window->VarExprEdits[0]->setText(QStringLiteral("2+\u4E2D"));
-  window->VarExprEdits[0]->setFocus();
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  window->Variables().VarExprEdits[0]->setText(QStringLiteral("2+\u4E2D"));
+  window->Variables().VarExprEdits[0]->setFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(window->VarExprEdits[0], &enter);
-  EXPECT_EQ(window->lbError->text(), QStringLiteral("Syntax error: position 3"));
+  QApplication::sendEvent(window->Variables().VarExprEdits[0], &enter);
+  EXPECT_EQ(window->Variables().lbError->text(), QStringLiteral("Syntax error: position 3"));
   EXPECT_EQ(engine::VarValues[1], engine::UndefinedValue);
 
   window->pcCalc->setCurrentWidget(window->UserVariables().tsUserVars);

@@ -239,16 +239,16 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
 TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsVars);
-  window->VarExprEdits[0]->setText(QStringLiteral("2*Y"));
-  window->VarExprEdits[1]->setText(QStringLiteral("3"));
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  window->Variables().VarExprEdits[0]->setText(QStringLiteral("2*Y"));
+  window->Variables().VarExprEdits[1]->setText(QStringLiteral("3"));
   engine::VarValues[3] = 2.5L;  // Z: a value without a definition
   {
     platform::ModalScript script;
     script.Choose(File("v.VAR"));
-    window->BitBtn13->click();
+    window->Variables().BitBtn13->click();
   }
-  EXPECT_EQ(window->VarValueEdits[0]->text(), QStringLiteral("6.0E+0"));
+  EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QStringLiteral("6.0E+0"));
   const QByteArray bytes = platform::ReadFileBytes(File("v.VAR"));
   EXPECT_EQ(bytes.count("\r\n"), 20);
   const std::vector<std::string> lines = Lines(File("v.VAR"));
@@ -260,26 +260,26 @@ TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
   EXPECT_EQ(lines[12], "");
 
   ResetEngine();
-  window->ShowVariables();
-  EXPECT_EQ(window->VarValueEdits[0]->text(), QStringLiteral("Undefind"));
+  window->Variables().ShowVariables();
+  EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QStringLiteral("Undefind"));
   {
     platform::ModalScript script;
     script.Choose(File("v.VAR"));
-    window->BitBtn14->click();
+    window->Variables().BitBtn14->click();
   }
-  EXPECT_EQ(window->VarExprEdits[0]->text(), QStringLiteral("2*Y"));
+  EXPECT_EQ(window->Variables().VarExprEdits[0]->text(), QStringLiteral("2*Y"));
   EXPECT_EQ(engine::VarValues[1], 6.0L);
   EXPECT_EQ(engine::VarValues[3], 2.5L);
 
   // A line that is not a number: the values before it load, the message names it.
   platform::WriteTextLines(File("bad.VAR"), {"1.5", "oops"});
   ResetEngine();
-  window->ShowVariables();
+  window->Variables().ShowVariables();
   {
     platform::ModalScript script;
     script.Choose(File("bad.VAR"));
     script.ExpectMessage(QStringLiteral("'oops' is not a valid floating point value"), platform::mrOk);
-    window->BitBtn14->click();
+    window->Variables().BitBtn14->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(engine::VarValues[1], 1.5L);
@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
   {
     platform::ModalScript script;
     script.Then([](platform::ModalSubject&) { return platform::mrCancel; });
-    window->BitBtn14->click();
+    window->Variables().BitBtn14->click();
   }
   EXPECT_EQ(engine::VarValues[2], 4.0L);
 }
