@@ -101,7 +101,7 @@ TfmCalc::TfmCalc()
   tapeCalc_ = std::make_unique<TTapeCalcPage>(*this);
   graphics_ = std::make_unique<TGraphicsPage>(*this);
   periodicTable_ = std::make_unique<TPeriodicTablePage>();
-  BuildAboutPage();
+  about_ = std::make_unique<TAboutPage>();
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
   pcCalc->addTab(variables_->tsVars, QStringLiteral("Variables"));
@@ -113,7 +113,7 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(tapeCalc_->tsTapeCalc, QStringLiteral("Tape calc"));
   pcCalc->addTab(graphics_->tsGraph, QStringLiteral("Graphics"));
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
-  pcCalc->addTab(tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
+  pcCalc->addTab(about_->tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
   // Pages in the window's own colour, which the self-drawn labels and switches share.
   for (int i = 0; i < pcCalc->count(); ++i)

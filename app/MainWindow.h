@@ -7,6 +7,7 @@
 #include "app/EnterKeyGuard.h"
 #include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
+#include "app/pages/AboutPage.h"
 #include "app/pages/ConstantsPage.h"
 #include "app/pages/EvalItPage.h"
 #include "app/pages/GraphicsPage.h"
@@ -73,6 +74,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   ~TfmCalc() override;
 
   // The pages
+  TAboutPage& About() { return *about_; }
   TConstantsPage& Constants() { return *constants_; }
   TTapePage& Tape() { return *tape_; }
   TEvalItPage& EvalIt() { return *evalIt_; }
@@ -136,9 +138,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::array<QToolButton*, 10> VarButtons{};   // btX .. btN
   std::array<QToolButton*, 10> VarButtons2{};  // their twins on the Extended page
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"
-  QWidget* tsAbout;
-  QPushButton* BitBtn6;   // About: contact by mail
-  QPushButton* BitBtn10;  // About: "Tech. support" by mail
 
   // The windows created with the main window
   TSetVar SetVar;
@@ -187,10 +186,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // Variable buttons
   void VariableButtonClick(int i);
 
-  // About page
-  void BitBtn6Click();   // mail to the contact address
-  void BitBtn10Click();  // mail to technical support
-
   // Assistant and font size
   void ShowFunctionHint(int n);
   void ShowAssistantText(const QString& text);
@@ -226,7 +221,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void BuildTop(QWidget* top);
   void BuildCalculatorPage();
   void BuildExtendedPage();
-  void BuildAboutPage();
   QToolButton* FunctionButton(QWidget* parent, const QString& caption, int tag);
   QToolButton* InsertButton(QWidget* parent, const QString& caption, const QString& text);
 
@@ -257,6 +251,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
 
+  std::unique_ptr<TAboutPage> about_;
   std::unique_ptr<TConstantsPage> constants_;
   std::unique_ptr<TTapePage> tape_;
   std::unique_ptr<TEvalItPage> evalIt_;

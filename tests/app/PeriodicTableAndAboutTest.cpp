@@ -106,9 +106,9 @@ TEST_F(MainWindowTest, TheAboutPageMailButtonsOpenMailLinks)
     opened << url;
     return true;
   });
-  window->pcCalc->setCurrentWidget(window->tsAbout);
-  Click(*window->BitBtn6);
-  Click(*window->BitBtn10);
+  window->pcCalc->setCurrentWidget(window->About().tsAbout);
+  Click(*window->About().BitBtn6);
+  Click(*window->About().BitBtn10);
   platform::SetUrlOpener({});
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
