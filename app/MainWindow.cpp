@@ -3,10 +3,7 @@
 
 #include "app/MainWindow.h"
 
-#include "controls/editor/Controller.h"
-
 #include "app/CalculationScope.h"
-#include "app/DataFiles.h"
 #include "app/EngineText.h"
 #include "app/HistoryFile.h"
 #include "app/ProgramFiles.h"
@@ -20,9 +17,6 @@
 #include "engine/ComplexEvaluator.h"
 #include "engine/Constructs.h"
 #include "engine/Engine.h"
-#include "engine/ScannerState.h"
-#include "engine/UserFunctions.h"
-#include "engine/UserVariables.h"
 #include "engine/Variables.h"
 
 #include "platform/Application.h"
@@ -30,15 +24,10 @@
 #include "platform/IniFile.h"
 #include "platform/KeyTranslation.h"
 #include "platform/MessageDlg.h"
-#include "platform/Shell.h"
-#include "platform/TextFile.h"
-#include "tools/ContourPlotWindow.h"
 #include "tools/MatrixQuestion.h"
 #include "tools/MatrixView.h"
 #include "tools/MatrixWindow.h"
 #include "tools/Plot2DWindow.h"
-#include "tools/SurfacePlotWindow.h"
-#include "tools/PolarPlotWindow.h"
 #include "tools/units/UnitConverterWindow.h"
 
 #include <QAbstractItemView>
@@ -46,11 +35,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>

@@ -1,11 +1,12 @@
 #pragma once
-// The main window: expression and result lines, history and results, the page control with the
-// calculator's pages, the settings and history files, and the road of one calculation.
+// The main window: expression and result lines, history and results, the modes, the page control with
+// the calculator's pages, the settings and history files, and the road of one calculation. The Calculator
+// and Extended pages (keypad and modes) are the window's own; every other page is an object of its own
+// that the window makes and holds.
 
 #include "app/CompMessDialog.h"
 #include "app/DataModule.h"
 #include "app/EnterKeyGuard.h"
-#include "app/RangeValidators.h"
 #include "app/SetVarDialog.h"
 #include "app/pages/AboutPage.h"
 #include "app/pages/ConstantsPage.h"
@@ -39,32 +40,17 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-namespace controls {
-class TOvcController;
-class TOvcCustomEditor;
-class TOvcTextFileEditor;
-}
 
 namespace tools {
 class TfmConv;
 class TfmMatrix;
 class TfmMult;
 class TfrmViewR;
-class TfmContourPlot;
-class TfmPlot2D;
-class TfmSurfaceTee;
-class TPolarForm;
-struct TPlotOutcome;
-}
+}  // namespace tools
 
 namespace app {
 
@@ -133,8 +119,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   QToolButton* sbShow;
   QToolButton* SpinUp;    // font size up
   QToolButton* SpinDown;  // font size down
-
-  // Other pages
   std::array<QToolButton*, 10> VarButtons{};   // btX .. btN
   std::array<QToolButton*, 10> VarButtons2{};  // their twins on the Extended page
   QToolButton* SpeedButton6;  // the Extended page's "Show plots"

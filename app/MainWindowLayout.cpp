@@ -2,14 +2,10 @@
 
 #include "app/MainWindow.h"
 
-#include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
-#include "app/LinesMemo.h"
 #include "app/pages/PageControls.h"
 #include "app/ProgramFiles.h"
 
-#include "controls/editor/Controller.h"
-#include "controls/textfile/TextFileEditor.h"
 #include "engine/FunctionTable.h"
 #include "engine/Variables.h"
 
@@ -19,16 +15,10 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
