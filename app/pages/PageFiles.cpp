@@ -30,4 +30,13 @@ void WriteFilesKey(const QString& key, const QString& path)
   }
 }
 
+void SetUpFileDialog(platform::TFileDialog& dialog, const QString& title, const QString& defaultExt,
+                     const QString& filter, platform::TOpenOptions options)
+{
+  dialog.Title = title;
+  dialog.DefaultExt = defaultExt;
+  dialog.Filter = filter;
+  dialog.Options = options;
+}
+
 }  // namespace app

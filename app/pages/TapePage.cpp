@@ -5,6 +5,7 @@
 #include "app/ControlPrinting.h"
 #include "app/LinesMemo.h"
 #include "app/pages/PageControls.h"
+#include "app/pages/PageFiles.h"
 
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
@@ -80,10 +81,9 @@ void TTapePage::btPrintClick()
 void TTapePage::btToFileClick()
 {
   platform::TSaveDialog& dialog = saveDialog_;
-  dialog.Title = QStringLiteral("Save to Text File");
-  dialog.DefaultExt = QStringLiteral("TXT");
-  dialog.Filter = QStringLiteral("Text files (*.TXT)|*.TXT");
-  dialog.Options = platform::ofOverwritePrompt;
+  SetUpFileDialog(dialog, QStringLiteral("Save to Text File"), QStringLiteral("TXT"),
+                  QStringLiteral("Text files (*.TXT)|*.TXT"),
+                  platform::ofOverwritePrompt);
   if (!dialog.Execute())
     return;
   try {

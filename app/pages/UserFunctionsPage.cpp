@@ -181,10 +181,9 @@ void TUserFunctionsPage::BitBtn7Click()
 void TUserFunctionsPage::BitBtn5Click()
 {
   platform::TSaveDialog& dialog = calc_.DM.SaveDialog1;
-  dialog.Title = QStringLiteral("Save functions to File");
-  dialog.DefaultExt = QStringLiteral("FNC");
-  dialog.Filter = QStringLiteral("User functions files (*.FNC)|*.FNC");
-  dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly;
+  SetUpFileDialog(dialog, QStringLiteral("Save functions to File"), QStringLiteral("FNC"),
+                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
+                  platform::ofOverwritePrompt | platform::ofHideReadOnly);
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, Latin1Lines(FunctionRows)))
     return;
   WriteFilesKey(QStringLiteral("Functions"), dialog.FileName);
@@ -195,10 +194,9 @@ void TUserFunctionsPage::BitBtn8Click()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  dialog.Title = QStringLiteral("Load functions from File");
-  dialog.DefaultExt = QStringLiteral("FNC");
-  dialog.Filter = QStringLiteral("User functions files (*.FNC)|*.FNC");
-  dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
+  SetUpFileDialog(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
+                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
+                  platform::ofHideReadOnly | platform::ofFileMustExist);
   if (!dialog.Execute())
     return;
   engine::UserFunctions->LoadFromFile(EngineFileName(dialog.FileName));

@@ -187,10 +187,9 @@ void TUserVariablesPage::bbSaveClick()
 void TUserVariablesPage::bnSaveAsClick()
 {
   platform::TSaveDialog& dialog = calc_.DM.SaveDialog1;
-  dialog.Title = QStringLiteral("Save variables to File");
-  dialog.DefaultExt = QStringLiteral("USR");
-  dialog.Filter = QStringLiteral("User variables files (*.USR)|*.USR");
-  dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly;
+  SetUpFileDialog(dialog, QStringLiteral("Save variables to File"), QStringLiteral("USR"),
+                  QStringLiteral("User variables files (*.USR)|*.USR"),
+                  platform::ofOverwritePrompt | platform::ofHideReadOnly);
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, UserVariablesFileLines()))
     return;
   WriteFilesKey(QStringLiteral("Variables"), dialog.FileName);
@@ -199,10 +198,9 @@ void TUserVariablesPage::bnSaveAsClick()
 void TUserVariablesPage::btLoadClick()
 {
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  dialog.Title = QStringLiteral("Load variables from File");
-  dialog.DefaultExt = QStringLiteral("USR");
-  dialog.Filter = QStringLiteral("User variables files (*.USR)|*.USR");
-  dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
+  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
+                  QStringLiteral("User variables files (*.USR)|*.USR"),
+                  platform::ofHideReadOnly | platform::ofFileMustExist);
   if (dialog.Execute())
     LoadUserVariables(dialog.FileName);
 }

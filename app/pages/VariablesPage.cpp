@@ -143,10 +143,9 @@ void TVariablesPage::SaveVariablesFile()
     return;
   CalculateAll();
   platform::TSaveDialog& dialog = calc_.DM.SaveDialog1;
-  dialog.Title = QStringLiteral("Save variables to File");
-  dialog.DefaultExt = QStringLiteral("VAR");
-  dialog.Filter = QStringLiteral("Variables files (*.VAR)|*.VAR");
-  dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly;
+  SetUpFileDialog(dialog, QStringLiteral("Save variables to File"), QStringLiteral("VAR"),
+                  QStringLiteral("Variables files (*.VAR)|*.VAR"),
+                  platform::ofOverwritePrompt | platform::ofHideReadOnly);
   if (!dialog.Execute())
     return;
   WriteLinesOrSay(dialog.FileName, VariablesFileLines());
@@ -157,10 +156,9 @@ void TVariablesPage::LoadVariablesFile()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  dialog.Title = QStringLiteral("Load variables from File");
-  dialog.DefaultExt = QStringLiteral("VAR");
-  dialog.Filter = QStringLiteral("User variables files (*.VAR)|*.VAR");
-  dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
+  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("VAR"),
+                  QStringLiteral("User variables files (*.VAR)|*.VAR"),
+                  platform::ofHideReadOnly | platform::ofFileMustExist);
   if (dialog.Execute()) {
     try {
       const QString error = ReadVariablesFileLines(platform::ReadTextLines(dialog.FileName));
