@@ -99,7 +99,8 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   auto* modes = new QVBoxLayout(panel);
   modes->setContentsMargins(0, 0, 0, 0);
   c.real = NamedRadioGroup(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
-  c.notation = NamedRadioGroup(page, name("rgNotation").constData(), QStringLiteral("Notation"), {"Scn", "Fix", "Eng", "Sxg"}, 4);
+  c.notation = NamedRadioGroup(page, name("rgNotation").constData(), QStringLiteral("Notation"),
+                               {"Scn", "Fix", "Eng", "Sxg"}, 4);
   c.base = NamedRadioGroup(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
   c.angle = NamedRadioGroup(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
   c.complexForm = NamedRadioGroup(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);

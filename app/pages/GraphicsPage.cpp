@@ -66,6 +66,22 @@ void ShowWithLabel(const QWidget* page, QWidget* field, bool visible)
     label->setVisible(visible);
 }
 
+// A range group: the From, To and Steps edits, named after the axis ("edFromX", "edToX", "edStepsX").
+QGroupBox* RangeBox(QWidget* page, char axis, const QString& steps, QLineEdit*& from, QLineEdit*& to,
+                    QLineEdit*& stepsEdit)
+{
+  auto* box = new QGroupBox(QStringLiteral("%1 range").arg(QLatin1Char(axis)), page);
+  auto* form = new QFormLayout(box);
+  const auto name = [axis](const char* base) { return QByteArray(base) + axis; };
+  from = NamedEdit(box, name("edFrom").constData(), QStringLiteral("-10"));
+  to = NamedEdit(box, name("edTo").constData(), QStringLiteral("10"));
+  stepsEdit = NamedEdit(box, name("edSteps").constData(), steps);
+  form->addRow(QStringLiteral("From"), from);
+  form->addRow(QStringLiteral("To"), to);
+  form->addRow(QStringLiteral("Steps"), stepsEdit);
+  return box;
+}
+
 }  // namespace
 
 TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
@@ -74,27 +90,13 @@ TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
   tsGraph->setObjectName(QStringLiteral("tsGraph"));
   auto* page = new QHBoxLayout(tsGraph);
   rgPlot = NamedRadioGroup(tsGraph, "rgPlot", QStringLiteral("Plot type"),
-                 {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
+                           {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
   page->addWidget(rgPlot, 0, Qt::AlignTop);
 
   auto* column = new QVBoxLayout;
-  auto* xRange = new QGroupBox(QStringLiteral("X range"), tsGraph);
-  auto* xForm = new QFormLayout(xRange);
-  edFromX = NamedEdit(xRange, "edFromX", QStringLiteral("-10"));
-  edToX = NamedEdit(xRange, "edToX", QStringLiteral("10"));
-  edStepsX = NamedEdit(xRange, "edStepsX", QStringLiteral("200"));
-  xForm->addRow(QStringLiteral("From"), edFromX);
-  xForm->addRow(QStringLiteral("To"), edToX);
-  xForm->addRow(QStringLiteral("Steps"), edStepsX);
-  auto* yRange = new QGroupBox(QStringLiteral("Y range"), tsGraph);
+  QGroupBox* xRange = RangeBox(tsGraph, 'X', QStringLiteral("200"), edFromX, edToX, edStepsX);
+  QGroupBox* yRange = RangeBox(tsGraph, 'Y', QStringLiteral("21"), edFromY, edToY, edStepsY);
   yRange->setObjectName(QStringLiteral("gbY"));
-  auto* yForm = new QFormLayout(yRange);
-  edFromY = NamedEdit(yRange, "edFromY", QStringLiteral("-10"));
-  edToY = NamedEdit(yRange, "edToY", QStringLiteral("10"));
-  edStepsY = NamedEdit(yRange, "edStepsY", QStringLiteral("21"));
-  yForm->addRow(QStringLiteral("From"), edFromY);
-  yForm->addRow(QStringLiteral("To"), edToY);
-  yForm->addRow(QStringLiteral("Steps"), edStepsY);
   auto* ranges = new QHBoxLayout;
   ranges->addWidget(xRange);
   ranges->addWidget(yRange);

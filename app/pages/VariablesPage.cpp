@@ -88,7 +88,8 @@ void TVariablesPage::ShowVariables()
     const bool undefined = engine::VarValues[n] == engine::UndefinedValue;
     VarValueEdits[n - 1]->setText(undefined && engine::VarExprs[n].empty()
                                       ? QStringLiteral("Undefind")
-                                      : platform::FromLatin1(engine::FormatResult(calc_.DisplayDigits, engine::VarValues[n])));
+                                      : platform::FromLatin1(
+                                            engine::FormatResult(calc_.DisplayDigits, engine::VarValues[n])));
   }
   engine::ErrorFlag = flag;
 }
