@@ -93,10 +93,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   platform::RadioGroup* rgBase2;
   platform::RadioGroup* rgAngle2;
   platform::RadioGroup* rgComplexForm2;
-  QWidget* pnlBase;
-  QWidget* pnlComp;
-  QWidget* pnlBase2;
-  QWidget* pnlComp2;
   platform::UpDown* udDigits;
   QLineEdit* Edit4;
   platform::UpDown* udPrecision;
@@ -135,17 +131,11 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
 
   // State
   int DisplayDigits = 12;
-  int DigitGroupBits = 32;
-  int MinDigits = 0;
-  int MaxDigits = 18;
   bool Loading = false;
   bool ComplexMode = false;
   bool LastWasError = false;
   bool ShowComplexHelp = true;
   int HintFunction = -1;
-  int TimerAction = 0;       // 1 assistant hint, 2 greeting
-  double GreetTime = 0;      // time of day of the first showing, a fraction of 24 hours
-  QDate GreetDate;
   platform::Timer Timer1;
   bool Calculating() const { return calculating_; }
 
@@ -246,6 +236,17 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::unique_ptr<TUserVariablesPage> userVariables_;
   std::unique_ptr<TVariablesPage> variables_;
   std::vector<QToolButton*> speedButtons_;
+  // The panels the modes show or hide: the base groups in real mode, the complex-form groups in complex mode.
+  QWidget* pnlBase;
+  QWidget* pnlComp;
+  QWidget* pnlBase2;
+  QWidget* pnlComp2;
+  int DigitGroupBits = 32;
+  int MinDigits = 0;
+  int MaxDigits = 18;
+  int TimerAction = 0;   // 1 assistant hint, 2 greeting
+  double GreetTime = 0;  // time of day of the first showing, a fraction of 24 hours
+  QDate GreetDate;
   bool calculating_ = false;
   bool closeRequested_ = false;
   bool shown_ = false;
