@@ -213,7 +213,6 @@ void TGraphicsPage::BindValidators()
 
 void TGraphicsPage::Wire()
 {
-  CreatePlotWindows();
   rgPlot->OnClick = [this] { rgPlotClick(); };
   connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
   auto followSteps = [this](QLineEdit* edit, std::array<int, 5>& steps) {
@@ -250,6 +249,7 @@ void TGraphicsPage::Wire()
   connect(Button1, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(sbColor, &QPushButton::clicked, this, [this] { sbColorClick(); });
   ApplyPlotTypeAvailability();
+  CreatePlotWindows();
 }
 
 void TGraphicsPage::SetPlotTypeNames(const QStringList& names)
