@@ -136,14 +136,14 @@ void TfmCalc::AddToLists(const QString& expression, const QString& result)
   }
   cbHistory->setCurrentIndex(-1);
   const QString line = TapeLine(expression, result);
-  QTextCursor cursor(mmTape->document());
+  QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
-  cursor.insertText(mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
 }
 
 QString TfmCalc::TapeLine(const QString& expression, const QString& result) const
 {
-  if (chbRes->isChecked() && !ComplexMode)
+  if (tape_->chbRes->isChecked() && !ComplexMode)
     return result;
   QString line = expression + QStringLiteral(" = ") + result + QStringLiteral("; ");
   const auto& names = *engine::UsedVarNames;
@@ -187,16 +187,17 @@ void TfmCalc::HandleEnterKey()
     ReturnClick();
     return;
   }
-  if (focused == edName || focused == edValue) {
-    btAddClick();
+  if (focused == userVariables_->edName || focused == userVariables_->edValue) {
+    userVariables_->btAddClick();
     return;
   }
   for (int i = 1; i <= 10; ++i)
-    if (focused == VarExprEdits[std::size_t(i - 1)]) {
+    if (focused == variables_->VarExprEdits[std::size_t(i - 1)]) {
       if (calculating_)
         return;
       const CalculationScope scope(*this, calculating_, false);
-      EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
+      variables_->EvalVariableEdit(i, *variables_->VarExprEdits[std::size_t(i - 1)],
+                                   *variables_->VarValueEdits[std::size_t(i - 1)]);
       return;
     }
 }
@@ -229,7 +230,7 @@ void TfmCalc::FormKeyDown(int& key, platform::TShiftState shift)
   // undo, ...), the output format, the memos and edits; the shortcuts below write into the expression line.
   QWidget* focused = focusWidget();
   if ((shift & (ssCtrl | ssAlt)) && focused &&
-      (OE->hasFocus() || (pcCalc->isAncestorOf(focused) && TakesTypedText(focused))))
+      (evalIt_->OE->hasFocus() || (pcCalc->isAncestorOf(focused) && TakesTypedText(focused))))
     return;
   if (shift & ssCtrl) {
     static const std::pair<int, int> ctrlKeys[] = {
@@ -323,11 +324,11 @@ bool TfmCalc::AskVariableValue(int i)
 void TfmCalc::EvalVariableEdit(int i)
 {
   if (i >= 1 && i <= 10) {
-    QLineEdit& exprEdit = *VarExprEdits[std::size_t(i - 1)];
+    QLineEdit& exprEdit = *variables_->VarExprEdits[std::size_t(i - 1)];
     // A definition made by an assignment shows in the edit before it is evaluated from there.
     if (exprEdit.text().isEmpty())
       exprEdit.setText(FromLatin1(engine::VarExprs[std::size_t(i)]));
-    EvalVariableEdit(i, exprEdit, *VarValueEdits[std::size_t(i - 1)]);
+    variables_->EvalVariableEdit(i, exprEdit, *variables_->VarValueEdits[std::size_t(i - 1)]);
   }
   else {
     engine::EvaluateVariableDefinition(i);
@@ -336,7 +337,7 @@ void TfmCalc::EvalVariableEdit(int i)
 
 int TfmCalc::SetUserVariable(const std::string& name, engine::Extended value)
 {
-  return SetUserVariable(FromLatin1(name), true, value);
+  return userVariables_->SetUserVariable(FromLatin1(name), true, value);
 }
 
 std::string TfmCalc::ChooseFunctionsFile()

@@ -6,8 +6,15 @@
 
 namespace app {
 
+// Whether the pages are disabled during a calculation.
+enum class TPages { Disabled, Kept };
+
 class CalculationScope {
  public:
+  explicit CalculationScope(TfmCalc& window, TPages pages = TPages::Disabled)
+      : CalculationScope(window, window.calculating_, pages == TPages::Disabled)
+  {
+  }
   CalculationScope(TfmCalc& window, bool& calculating, bool disablePages = true)
       : window_(window), calculating_(calculating), disablePages_(disablePages)
   {

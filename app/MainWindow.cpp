@@ -3,10 +3,7 @@
 
 #include "app/MainWindow.h"
 
-#include "controls/editor/Controller.h"
-
 #include "app/CalculationScope.h"
-#include "app/DataFiles.h"
 #include "app/EngineText.h"
 #include "app/HistoryFile.h"
 #include "app/ProgramFiles.h"
@@ -20,9 +17,6 @@
 #include "engine/ComplexEvaluator.h"
 #include "engine/Constructs.h"
 #include "engine/Engine.h"
-#include "engine/ScannerState.h"
-#include "engine/UserFunctions.h"
-#include "engine/UserVariables.h"
 #include "engine/Variables.h"
 
 #include "platform/Application.h"
@@ -30,16 +24,10 @@
 #include "platform/IniFile.h"
 #include "platform/KeyTranslation.h"
 #include "platform/MessageDlg.h"
-#include "platform/Shell.h"
-#include "platform/TextFile.h"
-#include "tools/plots/ContourPlotWindow.h"
 #include "tools/matrix/MatrixQuestion.h"
 #include "tools/matrix/MatrixView.h"
 #include "tools/matrix/MatrixWindow.h"
-#include "tools/elements/PeriodicTableWindow.h"
 #include "tools/plots/Plot2DWindow.h"
-#include "tools/plots/SurfacePlotWindow.h"
-#include "tools/plots/PolarPlotWindow.h"
 #include "tools/units/UnitConverterWindow.h"
 
 #include <QAbstractItemView>
@@ -47,11 +35,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -66,11 +51,6 @@ namespace app {
 
 namespace {
 
-std::string Latin1(const QString& text)
-{
-  return text.toLatin1().toStdString();
-}
-
 QString FromLatin1(const std::string& text)
 {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -82,7 +62,6 @@ TfmCalc::TfmCalc()
     : Form(nullptr, true),
       SetVar(this),
       fmCompMess(this),
-      frmFindReplace(this),
       Timer1([this] { Timer1Timer(); }, 10, true),
       enterGuard_(*this)
 {
@@ -99,27 +78,28 @@ TfmCalc::TfmCalc()
   pcCalc->setObjectName(QStringLiteral("pcCalc"));
   BuildCalculatorPage();
   BuildExtendedPage();
-  BuildVariablesPage();
-  BuildUserVariablesPage();
-  BuildUserFunctionsPage();
-  BuildConstantsPage();
-  BuildTapePage();
-  BuildEvalPages();
-  BuildGraphicsPage();
-  BuildPeriodicTablePage();
-  BuildAboutPage();
+  variables_ = std::make_unique<TVariablesPage>(*this);
+  userVariables_ = std::make_unique<TUserVariablesPage>(*this);
+  userFunctions_ = std::make_unique<TUserFunctionsPage>(*this);
+  constants_ = std::make_unique<TConstantsPage>([this](const QString& text) { SetFunc(text); });
+  tape_ = std::make_unique<TTapePage>(DM.SaveDialog1);
+  evalIt_ = std::make_unique<TEvalItPage>(*this);
+  tapeCalc_ = std::make_unique<TTapeCalcPage>(*this);
+  graphics_ = std::make_unique<TGraphicsPage>(*this);
+  periodicTable_ = std::make_unique<TPeriodicTablePage>();
+  about_ = std::make_unique<TAboutPage>();
   pcCalc->addTab(tsCalc, QStringLiteral("Calculator"));
   pcCalc->addTab(tsExt, QStringLiteral("Extended"));
-  pcCalc->addTab(tsVars, QStringLiteral("Variables"));
-  pcCalc->addTab(tsUserVars, QStringLiteral("User Variables"));
-  pcCalc->addTab(tsUserFuncs, QStringLiteral("User Functions"));
-  pcCalc->addTab(tsConst, QStringLiteral("Constants"));
-  pcCalc->addTab(tsTape, QStringLiteral("Tape"));
-  pcCalc->addTab(tsEval, QStringLiteral("Eval it"));
-  pcCalc->addTab(tsTapeCalc, QStringLiteral("Tape calc"));
-  pcCalc->addTab(tsGraph, QStringLiteral("Graphics"));
-  pcCalc->addTab(TabSheet2, QStringLiteral("Periodic table"));
-  pcCalc->addTab(tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
+  pcCalc->addTab(variables_->tsVars, QStringLiteral("Variables"));
+  pcCalc->addTab(userVariables_->tsUserVars, QStringLiteral("User Variables"));
+  pcCalc->addTab(userFunctions_->tsUserFuncs, QStringLiteral("User Functions"));
+  pcCalc->addTab(constants_->tsConst, QStringLiteral("Constants"));
+  pcCalc->addTab(tape_->tsTape, QStringLiteral("Tape"));
+  pcCalc->addTab(evalIt_->tsEval, QStringLiteral("Eval it"));
+  pcCalc->addTab(tapeCalc_->tsTapeCalc, QStringLiteral("Tape calc"));
+  pcCalc->addTab(graphics_->tsGraph, QStringLiteral("Graphics"));
+  pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
+  pcCalc->addTab(about_->tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
   // Pages in the window's own colour, which the self-drawn labels and switches share.
   for (int i = 0; i < pcCalc->count(); ++i)
@@ -182,13 +162,11 @@ TfmCalc::TfmCalc()
   for (QPushButton* button : findChildren<QPushButton*>())
     button->setAutoDefault(false);
 
-  UpdateTapeButtons();
   SetKeyPreview(true);
   enterGuard_.Watch();
   engine::SetHost(this);
   FormCreate();
-  WireGraphicsPage();
-  CreatePlotWindows();
+  graphics_->Wire();
   fmMult = std::make_unique<tools::TfmMult>();
   frmViewR = std::make_unique<tools::TfrmViewR>();
   fmMatrix = std::make_unique<tools::TfmMatrix>(DM.SaveDialog1, SettingsFileName(), *fmMult, *frmViewR);
@@ -202,7 +180,7 @@ TfmCalc::TfmCalc()
 TfmCalc::~TfmCalc()
 {
   fmMatrix.reset();
-  fmPlot2D.reset();
+  graphics_->fmPlot2D.reset();
   engine::SetHost(nullptr);
 }
 
@@ -251,8 +229,8 @@ void TfmCalc::FormCreate()
   ApplyHints();
 
   // Files
-  VariablesFile = settings.VariablesFile;
-  FunctionsFile = settings.FunctionsFile;
+  userVariables_->VariablesFile = settings.VariablesFile;
+  userFunctions_->FunctionsFile = settings.FunctionsFile;
 
   // History
   const THistory history = ReadHistoryFile(HistoryFileName());
@@ -269,99 +247,21 @@ void TfmCalc::FormCreate()
   cbResults->setCurrentIndex(-1);
 
   // Graphics and position
-  rgPlot->SetItemIndex(std::clamp(settings.PlotType, 0, 4));
-  edFromX->setText(settings.FromX);
-  edToX->setText(settings.ToX);
-  StepsX = settings.StepsX;
-  StepsY = settings.StepsY;
-  edFromY->setText(settings.FromY);
-  edToY->setText(settings.ToY);
-  edLegend->setText(settings.Legend);
-  edTitle->setText(settings.Title);
-  edX->setText(settings.XAxis);
-  edY->setText(settings.YAxis);
+  graphics_->ReadSettings(settings);
   move(settings.Left, settings.Top);
-  const int plotType = std::max(rgPlot->ItemIndex(), 0);
-  edStepsY->setText(QString::number(StepsY[std::size_t(plotType)]));
-  edStepsX->setText(QString::number(StepsX[std::size_t(plotType)]));
   Loading = false;
 
-  if (!LoadConstants())
+  if (!constants_->LoadConstants())
     platform::MessageDlg(QStringLiteral("File <") + ProgramBase() + QStringLiteral(".CON> not found."),
                          platform::mtWarning, platform::mbOK);
 
-  // Range validators of the Graphics page
-  auto bindInt = [this](QLineEdit* edit, int min, int max, const QString& caption) {
-    auto validator = std::make_unique<TIntValidate>(min, max, edit, this, caption);
-    TIntValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    intValidators_.push_back(std::move(validator));
-  };
-  auto bindReal = [this](QLineEdit* edit, double min, double max, const QString& caption) {
-    auto validator = std::make_unique<TRealValidate>(min, max, edit, this, caption);
-    TRealValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    realValidators_.push_back(std::move(validator));
-  };
-  bindInt(edStepsX, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromX, -115425.2, 115425.2, QStringLiteral("Minimum X-coordinate"));
-  bindReal(edToX, -115425.2, 115425.2, QStringLiteral("Maximum X-coordinate"));
-  bindInt(edStepsY, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromY, -115425.2, 115425.2, QStringLiteral("Minimum Y-coordinate"));
-  bindReal(edToY, -115425.2, 115425.2, QStringLiteral("Maximum Y-coordinate"));
-  bindInt(edNumCont, 1, 1000, QStringLiteral(" Number of Cntours"));
-  bindReal(edExaggerate, 0, 1e30, QStringLiteral("Vertical exaggerate"));
+  graphics_->BindValidators();
 
   // User functions and user variables
-  if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
-    engine::UserFunctions->LoadFromFile(EngineFileName(FunctionsFile));
-  // The rows: the lines of the file the loader read (one the user chose when no file was set).
-  if (FunctionsFile.isEmpty())
-    LoadFunctionRows(FromEngineFileName(engine::UserFunctions->FileName));
-  else
-    LoadFunctionRows(QFileInfo::exists(FunctionsFile) ? FunctionsFile : QString());
+  userFunctions_->LoadFunctionsFile();
   SetProgramTitleDefaults();
-  LoadUserVariables(VariablesFile);
-  ShowVariables();
-}
-
-bool TfmCalc::LoadConstants()
-{
-  const QString path = ConstantsFileName();
-  try {
-    if (!QFileInfo::exists(path))
-      throw platform::EFileError(QStringLiteral("Can't open file "), path);
-    QStringList lines;
-    for (const std::string& line : platform::ReadTextLines(path))
-      lines << FromLatin1(line);
-    lines.sort(Qt::CaseInsensitive);  // as a sorted list box orders its items
-    lbConst->SetItems(lines);
-    return true;
-  } catch (const platform::EFileError&) {
-    return false;
-  }
-}
-
-void TfmCalc::LoadUserVariables(const QString& path)
-{
-  if (path.isEmpty() || !QFileInfo::exists(path))
-    return;  // no user variables yet
-  std::vector<std::string> lines;
-  try {
-    lines = platform::ReadTextLines(path);
-  } catch (const platform::EFileError&) {
-    platform::ShowError(QStringLiteral("Can't read file ") + path);
-    return;
-  }
-  QString error;
-  const std::vector<TUserVariableLine> variables = ParseUserVariableLines(lines, error);
-  engine::UserVariables->Clear();
-  // New entries go in front: the last line first keeps the file's order.
-  for (auto it = variables.rbegin(); it != variables.rend(); ++it)
-    SetUserVariable(it->Name, false, it->Value);
-  FillVariableList();
-  if (!error.isEmpty())
-    platform::ShowError(error);
+  userVariables_->LoadUserVariables(userVariables_->VariablesFile);
+  variables_->ShowVariables();
 }
 
 void TfmCalc::showEvent(QShowEvent* event)
@@ -422,13 +322,7 @@ void TfmCalc::FormShow()
     SetResultColor(false);
   }
   const QString expression = FromLatin1(engine::ExprString);
-  if (rgPlot->ItemIndex() == 0) {
-    edLegend->setText(QStringLiteral("f(") + expression + QStringLiteral(")"));
-    edTitle->clear();
-  } else {
-    edTitle->setText(expression);
-    edLegend->clear();
-  }
+  graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
   pcCalc->setCurrentWidget(tsCalc);
   // The greeting, once a day.
@@ -453,13 +347,13 @@ void TfmCalc::pcCalcChange()
   QWidget* page = pcCalc->currentWidget();
   if ((page == tsCalc || page == tsExt) && Edit1->isEnabled())
     Edit1->setFocus();
-  else if (page == tsConst)
-    edFind->setFocus();
-  else if (page == tsGraph)
-    PrepareGraphicsPage();
-  else if (page == tsVars) {
-    VarExprEdits[0]->setFocus();
-    ShowVariables();
+  else if (page == constants_->tsConst)
+    constants_->edFind->setFocus();
+  else if (page == graphics_->tsGraph)
+    graphics_->PrepareGraphicsPage();
+  else if (page == variables_->tsVars) {
+    variables_->VarExprEdits[0]->setFocus();
+    variables_->ShowVariables();
   }
 }
 
@@ -501,17 +395,7 @@ void TfmCalc::WriteSettingsAndHistory()
   settings.Assistant = chAssistant->isChecked();
   settings.Hint = chHint->isChecked();
   settings.ShowComp = ShowComplexHelp;
-  settings.PlotType = std::max(rgPlot->ItemIndex(), 0);
-  settings.FromX = edFromX->text();
-  settings.ToX = edToX->text();
-  settings.FromY = edFromY->text();
-  settings.ToY = edToY->text();
-  settings.Legend = edLegend->text();
-  settings.Title = edTitle->text();
-  settings.XAxis = edX->text();
-  settings.YAxis = edY->text();
-  settings.StepsX = StepsX;
-  settings.StepsY = StepsY;
+  graphics_->WriteSettings(settings);
   settings.Left = x();
   settings.Top = y();
   try {
@@ -576,15 +460,15 @@ void TfmCalc::SwitchToComplex()
     if (group->ItemIndex() < 0)  // Sxg is gone: scientific notation instead
       group->SetItemIndex(0);
   }
-  QStringList plots = rgPlot->Items();
+  QStringList plots = graphics_->rgPlot->Items();
   plots[1] = QStringLiteral("Contour Plot Z=|f(X+Yi)|");
   plots[2] = QStringLiteral("Color Shading Z=|f(X+Yi)|");
   plots[3] = QStringLiteral("Surface Z=|f(X+Yi)|");
-  SetPlotTypeNames(plots);
-  if (rgPlot->ItemIndex() == 0)
-    rgPlot->SetItemIndex(1);
-  else if (rgPlot->ItemIndex() == 4)
-    rgPlot->SetItemIndex(3);
+  graphics_->SetPlotTypeNames(plots);
+  if (graphics_->rgPlot->ItemIndex() == 0)
+    graphics_->rgPlot->SetItemIndex(1);
+  else if (graphics_->rgPlot->ItemIndex() == 4)
+    graphics_->rgPlot->SetItemIndex(3);
   if (QToolButton* log = ButtonByTag(17)) {
     log->setText(QStringLiteral("comp"));
     log->setToolTip(QStringLiteral("Complex number of (..,..)"));
@@ -606,17 +490,17 @@ void TfmCalc::SwitchToReal()
     gamma->setText(QString(QChar(0x0393)));  // capital Gamma
   if (QToolButton* log = ButtonByTag(17))
     log->setToolTip(QStringLiteral("Logarithm (..)"));
-  QStringList plots = rgPlot->Items();
+  QStringList plots = graphics_->rgPlot->Items();
   plots[1] = QStringLiteral("Contour Plot f(X,Y)");
   plots[2] = QStringLiteral("Color Shading f(X,Y)");
   plots[3] = QStringLiteral("Surface");
-  SetPlotTypeNames(plots);
+  graphics_->SetPlotTypeNames(plots);
   pnlComp->hide();
   pnlComp2->hide();
   pnlBase->show();
   pnlBase2->show();
   ComplexMode = false;
-  pcCalc->setTabVisible(pcCalc->indexOf(tsConst), true);
+  pcCalc->setTabVisible(pcCalc->indexOf(constants_->tsConst), true);
   if (rgBase->Items().size() == 3)
     return;
   for (platform::RadioGroup* group : {rgBase, rgBase2}) {
@@ -656,10 +540,10 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
   engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular);
   Edit2->setText(ModeResultText());
   SetResultColor(false);
-  QTextCursor cursor(mmTape->document());
+  QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
   const QString line = Edit1->text() + QStringLiteral(" = ") + Edit2->text();
-  cursor.insertText(mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
 }
 
 void TfmCalc::rgNotationClick(platform::RadioGroup& used)
@@ -704,11 +588,11 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
   lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
   RedisplayResult();
   static const char* const bases[] = {"10", "16", "2"};
-  const QString line = chbRes->isChecked() ? Edit2->text()
+  const QString line = tape_->chbRes->isChecked() ? Edit2->text()
                                            : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
                                                  QStringLiteral("; Base=") + QString::fromLatin1(bases[index]);
-  mmTape->moveCursor(QTextCursor::Start);
-  mmTape->insertPlainText(line + (mmTape->document()->isEmpty() ? QString() : QStringLiteral("\n")));
+  tape_->mmTape->moveCursor(QTextCursor::Start);
+  tape_->mmTape->insertPlainText(line + (tape_->mmTape->document()->isEmpty() ? QString() : QStringLiteral("\n")));
 }
 
 void TfmCalc::rgAngleClick(platform::RadioGroup& used)
@@ -779,7 +663,7 @@ void TfmCalc::ClearAll()
   cbResults->clear();
   engine::ClearVariables();
   Edit1->clear();
-  ShowVariables();
+  variables_->ShowVariables();
 }
 
 void TfmCalc::ApplyHints()
@@ -798,61 +682,6 @@ void TfmCalc::ApplyHints()
   }
 }
 
-// Variables page
-
-void TfmCalc::ShowVariables()
-{
-  for (int i = 1; i <= 10; ++i) {
-    const auto n = std::size_t(i);
-    VarExprEdits[n - 1]->setText(FromLatin1(engine::VarExprs[n]));
-    const bool undefined = engine::VarValues[n] == engine::UndefinedValue;
-    VarValueEdits[n - 1]->setText(undefined && engine::VarExprs[n].empty()
-                                      ? QStringLiteral("Undefind")
-                                      : FromLatin1(engine::ShownValueText(DisplayDigits, engine::VarValues[n])));
-  }
-}
-
-void TfmCalc::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
-{
-  const QString typed = exprEdit.text();
-  if (typed.isEmpty())
-    return;
-  // The evaluation that asked for this variable goes on with its own text.
-  const engine::ScannerState outer;
-  std::string text = ToEngineText(typed).Text;
-  const engine::TCalculation calculation = engine::Calculate(text, {.KeepsResult = false});
-  if (calculation.Failed) {
-    lbError->setText(FromLatin1(engine::ErrorText(calculation.ErrorCode)) + QStringLiteral(": position ") +
-                     QString::number(calculation.ErrorPos));
-    if (exprEdit.isVisible())
-      exprEdit.setFocus();
-    exprEdit.setSelection(std::max(calculation.ErrorPos - 1, 0), calculation.ErrorSpan);
-    return;
-  }
-  // A value the number base cannot show reads as the format leaves it.
-  valueEdit.setText(FromLatin1(engine::ShownValueText(DisplayDigits, calculation.Value)));
-  std::erase(text, ' ');
-  engine::SetVariableDefinition(i, std::move(text));
-  engine::SetVariableValue(i, calculation.Value);
-  lbError->clear();
-}
-
-void TfmCalc::CalculateAll()
-{
-  if (calculating_)
-    return;
-  const CalculationScope scope(*this, calculating_, false);
-  // Defined variables are computed afresh; a value given without a definition stays.
-  for (int i = 1; i <= 10; ++i) {
-    std::string definition = ToEngineText(VarExprEdits[std::size_t(i - 1)]->text()).Text;
-    if (!definition.empty())
-      engine::SetVariableValue(i, engine::UndefinedValue);
-    engine::SetVariableDefinition(i, std::move(definition));
-  }
-  for (int i = 1; i <= 10; ++i)
-    EvalVariableEdit(i, *VarExprEdits[std::size_t(i - 1)], *VarValueEdits[std::size_t(i - 1)]);
-}
-
 void TfmCalc::VariableButtonClick(int i)
 {
   if (calculating_)
@@ -864,17 +693,6 @@ void TfmCalc::VariableButtonClick(int i)
   if (engine::AskVariableValue(i) && SetVar.cbEval->isChecked())
     ReturnClick();
   engine::ClearError();  // of a question cancelled
-  ShowVariables();
+  variables_->ShowVariables();
 }
-
-int TfmCalc::SetUserVariable(const QString& name, bool show, engine::Extended value)
-{
-  const QString shortName = name.left(int(engine::TUserVariables::MaxNameLength));
-  const bool existed = engine::UserVariables->Find(Latin1(shortName)) != nullptr;
-  const int code = engine::UserVariables->Set(Latin1(shortName), value);
-  if (show || existed)
-    ShowUserVariable(code);
-  return code;
-}
-
 }  // namespace app

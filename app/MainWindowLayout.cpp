@@ -2,13 +2,10 @@
 
 #include "app/MainWindow.h"
 
-#include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
-#include "app/LinesMemo.h"
+#include "app/pages/PageControls.h"
 #include "app/ProgramFiles.h"
 
-#include "controls/editor/Controller.h"
-#include "controls/textfile/TextFileEditor.h"
 #include "engine/FunctionTable.h"
 #include "engine/Variables.h"
 
@@ -18,16 +15,10 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -48,25 +39,6 @@ W* Pending(W* widget)
   widget->setEnabled(false);
   widget->setToolTip(kNotYet);
   return widget;
-}
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {})
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
-
-platform::RadioGroup* Group(QWidget* parent, const char* name, const QString& title, const QStringList& items,
-                            int columns)
-{
-  auto* group = new platform::RadioGroup(parent);
-  group->setObjectName(QString::fromLatin1(name));
-  group->setTitle(title);
-  group->SetColumns(columns);
-  group->SetItems(items);
-  group->SetItemIndex(0);
-  return group;
 }
 
 // The digit controls: a read-only edit with its up-down buttons.
@@ -126,11 +98,12 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   panel->setMaximumWidth(260);
   auto* modes = new QVBoxLayout(panel);
   modes->setContentsMargins(0, 0, 0, 0);
-  c.real = Group(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
-  c.notation = Group(page, name("rgNotation").constData(), QStringLiteral("Notation"), {"Scn", "Fix", "Eng", "Sxg"}, 4);
-  c.base = Group(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
-  c.angle = Group(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
-  c.complexForm = Group(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);
+  c.real = NamedRadioGroup(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
+  c.notation = NamedRadioGroup(page, name("rgNotation").constData(), QStringLiteral("Notation"),
+                               {"Scn", "Fix", "Eng", "Sxg"}, 4);
+  c.base = NamedRadioGroup(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
+  c.angle = NamedRadioGroup(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
+  c.complexForm = NamedRadioGroup(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);
   c.complexForm->hide();
   modes->addWidget(c.real);
   modes->addWidget(c.notation);
@@ -157,14 +130,6 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   modes->addWidget(c.power, 0, Qt::AlignRight);
   modes->addStretch();
   return panel;
-}
-
-// A "Help" button: the program's help.
-QPushButton* HelpButton(QWidget* parent)
-{
-  auto* button = new QPushButton(QStringLiteral("Help"), parent);
-  QObject::connect(button, &QPushButton::clicked, parent, [] { platform::ShowHelp(HelpFileName()); });
-  return button;
 }
 
 }  // namespace
@@ -460,354 +425,10 @@ void TfmCalc::BuildExtendedPage()
   page->addWidget(modesPanel);
 }
 
-void TfmCalc::BuildVariablesPage()
-{
-  tsVars = new QWidget;
-  tsVars->setObjectName(QStringLiteral("tsVars"));
-  auto* grid = new QGridLayout(tsVars);
-  grid->addWidget(new QLabel(QStringLiteral("Expression"), tsVars), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Value"), tsVars), 0, 2);
-  static const char* const exprNames[] = {"edXVar", "edYvar", "edZvar", "edVvar", "edWvar",
-                                          "edIvar", "edJvar", "edKvar", "edMvar", "edNvar"};
-  static const char* const valueNames[] = {"edXVal", "edYval", "edZval", "edVval", "edWval",
-                                           "edIval", "edJval", "edKval", "edMval", "edNval"};
-  for (int i = 1; i <= 10; ++i) {
-    const auto n = std::size_t(i - 1);
-    grid->addWidget(new QLabel(QString(QLatin1Char(engine::VarName(i))) + QStringLiteral(" ="), tsVars), i, 0);
-    VarExprEdits[n] = NamedEdit(tsVars, exprNames[n]);
-    GuardEngineEdit(*VarExprEdits[n]);
-    VarValueEdits[n] = NamedEdit(tsVars, valueNames[n]);
-    VarValueEdits[n]->setReadOnly(true);
-    VarValueEdits[n]->setFocusPolicy(Qt::NoFocus);
-    auto* calculate = new QPushButton(QStringLiteral("Calculate"), tsVars);
-    connect(calculate, &QPushButton::clicked, this, [this, i, n] {
-      if (calculating_)
-        return;
-      EvalVariableEdit(i, *VarExprEdits[n], *VarValueEdits[n]);
-    });
-    grid->addWidget(VarExprEdits[n], i, 1);
-    grid->addWidget(VarValueEdits[n], i, 2);
-    grid->addWidget(calculate, i, 3);
-  }
-  lbError = new QLabel(tsVars);
-  lbError->setObjectName(QStringLiteral("lbError"));
-  lbError->setStyleSheet(QStringLiteral("color: #ff0000;"));
-  grid->addWidget(lbError, 11, 1, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Calculate All"), tsVars);
-  connect(all, &QPushButton::clicked, this, [this] { CalculateAll(); });
-  buttons->addWidget(all);
-  BitBtn13 = new QPushButton(QStringLiteral("Save"), tsVars);
-  connect(BitBtn13, &QPushButton::clicked, this, [this] { SaveVariablesFile(); });
-  BitBtn14 = new QPushButton(QStringLiteral("Load"), tsVars);
-  connect(BitBtn14, &QPushButton::clicked, this, [this] { LoadVariablesFile(); });
-  buttons->addWidget(BitBtn13);
-  buttons->addWidget(BitBtn14);
-  buttons->addWidget(HelpButton(tsVars));
-  buttons->addStretch();
-  grid->addLayout(buttons, 12, 1, 1, 3);
-  grid->setColumnStretch(1, 2);
-  grid->setColumnStretch(2, 1);
-  grid->setRowStretch(13, 1);
-}
-
-void TfmCalc::BuildUserVariablesPage()
-{
-  tsUserVars = new QWidget;
-  tsUserVars->setObjectName(QStringLiteral("tsUserVars"));
-  auto* row = new QHBoxLayout(tsUserVars);
-  lbVars = new controls::TTextListBox(tsUserVars);
-  lbVars->setObjectName(QStringLiteral("lbVars"));
-  lbVars->setToolTip(QStringLiteral("Double click for modify"));
-  row->addWidget(lbVars, 1);
-  auto* side = new QFormLayout;
-  edName = NamedEdit(tsUserVars, "edName");
-  edValue = NamedEdit(tsUserVars, "edValue");
-  GuardEngineEdit(*edValue);
-  side->addRow(QStringLiteral("Name"), edName);
-  side->addRow(QStringLiteral("Value"), edValue);
-  connect(lbVars, &QListWidget::itemDoubleClicked, this, [this] { lbVarsDblClick(); });
-  // Names are ASCII letters only: anything else typed or pasted goes at once.
-  connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName, QString()); });
-  btAdd = new QPushButton(QStringLiteral("Add/Modify"), tsUserVars);
-  btDelete = new QPushButton(QStringLiteral("Delete"), tsUserVars);
-  bbSave = new QPushButton(QStringLiteral("Save"), tsUserVars);
-  bnSaveAs = new QPushButton(QStringLiteral("Save As"), tsUserVars);
-  btLoad = new QPushButton(QStringLiteral("Load"), tsUserVars);
-  connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
-  connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
-  connect(bbSave, &QPushButton::clicked, this, [this] { bbSaveClick(); });
-  connect(bnSaveAs, &QPushButton::clicked, this, [this] { bnSaveAsClick(); });
-  connect(btLoad, &QPushButton::clicked, this, [this] { btLoadClick(); });
-  for (QPushButton* button : {btAdd, btDelete, bbSave, bnSaveAs, btLoad})
-    side->addRow(button);
-  row->addLayout(side);
-}
-
-void TfmCalc::BuildUserFunctionsPage()
-{
-  tsUserFuncs = new QWidget;
-  tsUserFuncs->setObjectName(QStringLiteral("tsUserFuncs"));
-  auto* column = new QVBoxLayout(tsUserFuncs);
-  lbFuncs = new controls::TTextListBox(tsUserFuncs);
-  lbFuncs->setObjectName(QStringLiteral("lbFuncs"));
-  column->addWidget(lbFuncs, 1);
-  auto* row = new QHBoxLayout;
-  edFuncName = NamedEdit(tsUserFuncs, "edFuncName");
-  edFuncExpres = NamedEdit(tsUserFuncs, "edFuncExpres");
-  GuardEngineEdit(*edFuncExpres);
-  row->addWidget(edFuncName, 1);
-  row->addWidget(new QLabel(QStringLiteral("="), tsUserFuncs));
-  row->addWidget(edFuncExpres, 3);
-  column->addLayout(row);
-  connect(lbFuncs, &QListWidget::itemClicked, this, [this] { lbFuncsClick(); });
-  connect(edFuncName, &QLineEdit::textChanged, this, [this] { FilterName(*edFuncName, QStringLiteral("(),")); });
-  auto* buttons = new QHBoxLayout;
-  bbAddFunc = new QPushButton(QStringLiteral("Add/Modify"), tsUserFuncs);
-  bbDeleteFunc = new QPushButton(QStringLiteral("Delete"), tsUserFuncs);
-  BitBtn7 = new QPushButton(QStringLiteral("Save"), tsUserFuncs);
-  BitBtn5 = new QPushButton(QStringLiteral("Save As"), tsUserFuncs);
-  BitBtn8 = new QPushButton(QStringLiteral("Load"), tsUserFuncs);
-  connect(bbAddFunc, &QPushButton::clicked, this, [this] { bbAddFuncClick(); });
-  connect(bbDeleteFunc, &QPushButton::clicked, this, [this] { bbDeleteFuncClick(); });
-  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
-  for (QPushButton* button : {bbAddFunc, bbDeleteFunc, BitBtn7, BitBtn5, BitBtn8})
-    buttons->addWidget(button);
-  buttons->addStretch();
-  column->addLayout(buttons);
-}
-
-void TfmCalc::BuildConstantsPage()
-{
-  tsConst = new QWidget;
-  tsConst->setObjectName(QStringLiteral("tsConst"));
-  auto* column = new QVBoxLayout(tsConst);
-  auto* row = new QHBoxLayout;
-  edFind = NamedEdit(tsConst, "edFind");
-  row->addWidget(new QLabel(QStringLiteral("Find"), tsConst));
-  row->addWidget(edFind, 1);
-  column->addLayout(row);
-  lbConst = new controls::TTextListBox(tsConst);
-  lbConst->setObjectName(QStringLiteral("lbConst"));
-  column->addWidget(lbConst, 1);
-  connect(lbConst, &QListWidget::itemClicked, this, [this] { lbConstClick(); });
-  connect(edFind, &QLineEdit::textChanged, this, [this] { edFindChange(); });
-  auto* buttons = new QHBoxLayout;
-  bbPaste = new QPushButton(QStringLiteral("Paste"), tsConst);
-  bbEdit = new QPushButton(QStringLiteral("Edit"), tsConst);
-  bbReload = new QPushButton(QStringLiteral("Reload"), tsConst);
-  bbReload->setEnabled(false);  // until "Edit" was used
-  connect(bbPaste, &QPushButton::clicked, this, [this] { lbConstClick(); });
-  connect(bbEdit, &QPushButton::clicked, this, [this] { bbEditClick(); });
-  connect(bbReload, &QPushButton::clicked, this, [this] { bbReloadClick(); });
-  for (QPushButton* button : {bbPaste, bbEdit, bbReload})
-    buttons->addWidget(button);
-  buttons->addWidget(HelpButton(tsConst));
-  buttons->addStretch();
-  column->addLayout(buttons);
-}
-
-void TfmCalc::BuildTapePage()
-{
-  tsTape = new QWidget;
-  tsTape->setObjectName(QStringLiteral("tsTape"));
-  auto* column = new QVBoxLayout(tsTape);
-  mmTape = new TLinesMemo(tsTape);
-  mmTape->setObjectName(QStringLiteral("mmTape"));
-  mmTape->setLineWrapMode(QPlainTextEdit::NoWrap);
-  column->addWidget(mmTape, 1);
-  auto* row = new QHBoxLayout;
-  chbRes = new QCheckBox(QStringLiteral("Result only"), tsTape);
-  btCopy = new QPushButton(QStringLiteral("Copy"), tsTape);
-  btCut = new QPushButton(QStringLiteral("Cut"), tsTape);
-  btToFile = new QPushButton(QStringLiteral("To File..."), tsTape);
-  btPrint = new QPushButton(QStringLiteral("Print"), tsTape);
-  connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
-  connect(btCut, &QPushButton::clicked, this, [this] { btCutClick(); });
-  connect(btToFile, &QPushButton::clicked, this, [this] { btToFileClick(); });
-  connect(btPrint, &QPushButton::clicked, this, [this] { btPrintClick(); });
-  // Print and To File need lines; Copy and Cut a selection.
-  connect(mmTape, &QPlainTextEdit::textChanged, this, [this] { UpdateTapeButtons(); });
-  connect(mmTape, &QPlainTextEdit::selectionChanged, this, [this] { UpdateTapeButtons(); });
-  row->addWidget(chbRes);
-  row->addStretch();
-  for (QPushButton* button : {btCopy, btCut, btToFile, btPrint})
-    row->addWidget(button);
-  row->addWidget(HelpButton(tsTape));
-  column->addLayout(row);
-}
-
 namespace {
 
-// The width a push button needs to show its caption: the text with the style's margins and frame (the
-// style's own minimum is wider, and a row of them would not fit a narrow page).
-int CaptionWidth(const QPushButton& button)
-{
-  const QStyle* style = button.style();
-  return button.fontMetrics().horizontalAdvance(button.text()) +
-         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
-         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-}
-
-QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const QString& caption,
-                        const QString& hint = {})
-{
-  auto* button = new QPushButton(caption, page);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setMinimumWidth(CaptionWidth(*button));  // narrower than usual where the row needs it
-  row->addWidget(button);
-  return button;
-}
-
-const QString kLoadHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
-const QString kSaveHint = QStringLiteral("Save to file... <Ctrl+S>");
 
 }  // namespace
 
-void TfmCalc::BuildEvalPages()
-{
-  tsEval = new QWidget;
-  tsEval->setObjectName(QStringLiteral("tsEval"));
-  auto* column = new QVBoxLayout(tsEval);
-  editorController_ = std::make_unique<controls::TOvcController>(this);
-  OE = new controls::TOvcTextFileEditor(tsEval);
-  OE->SetController(editorController_.get());
-  OE->setObjectName(QStringLiteral("OE"));
-  OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
-  OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
-  column->addWidget(OE, 1);
-  auto* row = new QHBoxLayout;
-  sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadHint);
-  spbSave = PageButton(tsEval, row, "spbSave", QStringLiteral("Save"), kSaveHint);
-  SpeedButton7 = PageButton(tsEval, row, "SpeedButton7", QStringLiteral("Eval it"));
-  SpeedButton39 = PageButton(tsEval, row, "SpeedButton39", QStringLiteral("Edit source"));
-  SpeedButton39->setEnabled(false);
-  SpeedButton20 = PageButton(tsEval, row, "SpeedButton20", QStringLiteral("Find"), QStringLiteral("Find...  <Ctrl+F>"));
-  SpeedButton24 = PageButton(tsEval, row, "SpeedButton24", QStringLiteral("Replace"),
-                             QStringLiteral("Find and replace...  <Ctrl+R>"));
-  SpeedButton36 = PageButton(tsEval, row, "SpeedButton36", QStringLiteral("Print"), QStringLiteral("Print  <Ctrl+P>"));
-  SpeedButton40 = PageButton(tsEval, row, "SpeedButton40", QStringLiteral("Undo"), QStringLiteral("Undo  <Alt+BkSp>"));
-  SpeedButton65 = PageButton(tsEval, row, "SpeedButton65", QStringLiteral("Redo"), QStringLiteral("Redo  <Ctrl+BkSp>"));
-  SpeedButton81 = PageButton(tsEval, row, "SpeedButton81", QStringLiteral("Copy"), QStringLiteral("Copy  <Ctrl+C>"));
-  SpeedButton82 = PageButton(tsEval, row, "SpeedButton82", QStringLiteral("Paste"), QStringLiteral("Paste"));
-  connect(sbtNewProject, &QPushButton::clicked, this, [this] { sbtNewProjectClick(); });
-  connect(spbSave, &QPushButton::clicked, this, [this] { spbSaveClick(); });
-  connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
-  connect(SpeedButton39, &QPushButton::clicked, this, [this] { SpeedButton39Click(); });
-  connect(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
-  connect(SpeedButton24, &QPushButton::clicked, this, [this] { SpeedButton24Click(); });
-  connect(SpeedButton36, &QPushButton::clicked, this, [this] { SpeedButton36Click(); });
-  connect(SpeedButton40, &QPushButton::clicked, this, [this] { OE->Undo(); });
-  connect(SpeedButton65, &QPushButton::clicked, this, [this] { OE->Redo(); });
-  connect(SpeedButton81, &QPushButton::clicked, this, [this] { OE->CopyToClipboard(); });
-  connect(SpeedButton82, &QPushButton::clicked, this, [this] { OE->PasteFromClipboard(); });
-  row->addStretch();
-  row->addWidget(new QLabel(QStringLiteral("Output format"), tsEval));
-  cmbFormat = new QComboBox(tsEval);
-  cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
-  cmbFormat->setEditable(true);
-  cmbFormat->setCompleter(nullptr);  // a typed format stays as typed (no listed one completes it)
-  cmbFormat->addItems({QStringLiteral("7:2"), QStringLiteral("ffGeneral,7,0"), QStringLiteral("ffExponent,6,2"),
-                       QStringLiteral("ffFixed,6,2"), QStringLiteral("ffNumber,9,2")});
-  cmbFormat->setCurrentText(QStringLiteral("10:3"));
-  row->addWidget(cmbFormat);
-  column->addLayout(row);
-
-  tsTapeCalc = new QWidget;
-  tsTapeCalc->setObjectName(QStringLiteral("tsTapeCalc"));
-  auto* tapeColumn = new QVBoxLayout(tsTapeCalc);
-  OET = new TLinesMemo(tsTapeCalc);
-  OET->setObjectName(QStringLiteral("OET"));
-  tapeColumn->addWidget(OET, 1);
-  auto* tapeRow = new QHBoxLayout;
-  SpeedButton85 = PageButton(tsTapeCalc, tapeRow, "SpeedButton85", QStringLiteral("Eval it"));
-  SpeedButton83 = PageButton(tsTapeCalc, tapeRow, "SpeedButton83", QStringLiteral("Open"), kLoadHint);
-  SpeedButton84 = PageButton(tsTapeCalc, tapeRow, "SpeedButton84", QStringLiteral("Save"), kSaveHint);
-  SpeedButton89 = PageButton(tsTapeCalc, tapeRow, "SpeedButton89", QStringLiteral("Print"), QStringLiteral("Print"));
-  SpeedButton92 = PageButton(tsTapeCalc, tapeRow, "SpeedButton92", QStringLiteral("Copy"), QStringLiteral("Copy"));
-  SpeedButton93 = PageButton(tsTapeCalc, tapeRow, "SpeedButton93", QStringLiteral("Paste"), QStringLiteral("Paste"));
-  connect(SpeedButton85, &QPushButton::clicked, this, [this] { SpeedButton85Click(); });
-  connect(SpeedButton83, &QPushButton::clicked, this, [this] { SpeedButton83Click(); });
-  connect(SpeedButton84, &QPushButton::clicked, this, [this] { SpeedButton84Click(); });
-  connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });
-  connect(SpeedButton92, &QPushButton::clicked, OET, &QPlainTextEdit::copy);
-  connect(SpeedButton93, &QPushButton::clicked, OET, &QPlainTextEdit::paste);
-  tapeRow->addStretch();
-  tapeColumn->addLayout(tapeRow);
-}
-
-void TfmCalc::BuildGraphicsPage()
-{
-  tsGraph = new QWidget;
-  tsGraph->setObjectName(QStringLiteral("tsGraph"));
-  auto* page = new QHBoxLayout(tsGraph);
-  rgPlot = Group(tsGraph, "rgPlot", QStringLiteral("Plot type"),
-                 {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
-  page->addWidget(rgPlot, 0, Qt::AlignTop);
-
-  auto* column = new QVBoxLayout;
-  auto* xRange = new QGroupBox(QStringLiteral("X range"), tsGraph);
-  auto* xForm = new QFormLayout(xRange);
-  edFromX = NamedEdit(xRange, "edFromX", QStringLiteral("-10"));
-  edToX = NamedEdit(xRange, "edToX", QStringLiteral("10"));
-  edStepsX = NamedEdit(xRange, "edStepsX", QStringLiteral("200"));
-  xForm->addRow(QStringLiteral("From"), edFromX);
-  xForm->addRow(QStringLiteral("To"), edToX);
-  xForm->addRow(QStringLiteral("Steps"), edStepsX);
-  auto* yRange = new QGroupBox(QStringLiteral("Y range"), tsGraph);
-  yRange->setObjectName(QStringLiteral("gbY"));
-  auto* yForm = new QFormLayout(yRange);
-  edFromY = NamedEdit(yRange, "edFromY", QStringLiteral("-10"));
-  edToY = NamedEdit(yRange, "edToY", QStringLiteral("10"));
-  edStepsY = NamedEdit(yRange, "edStepsY", QStringLiteral("21"));
-  yForm->addRow(QStringLiteral("From"), edFromY);
-  yForm->addRow(QStringLiteral("To"), edToY);
-  yForm->addRow(QStringLiteral("Steps"), edStepsY);
-  auto* ranges = new QHBoxLayout;
-  ranges->addWidget(xRange);
-  ranges->addWidget(yRange);
-  column->addLayout(ranges);
-
-  auto* labels = new QFormLayout;
-  edNumCont = NamedEdit(tsGraph, "edNumCont", QStringLiteral("10"));
-  edExaggerate = NamedEdit(tsGraph, "edExaggerate", QStringLiteral("0"));
-  edX = NamedEdit(tsGraph, "edX", QStringLiteral("X"));
-  edY = NamedEdit(tsGraph, "edY", QStringLiteral("Y"));
-  edTitle = NamedEdit(tsGraph, "edTitle");
-  edLegend = NamedEdit(tsGraph, "edLegend");
-  labels->addRow(QStringLiteral("Number of Contours"), edNumCont);
-  labels->addRow(QStringLiteral("Exaggerate (0-maximize graphic area)"), edExaggerate);
-  labels->addRow(QStringLiteral("X Axis"), edX);
-  labels->addRow(QStringLiteral("Y Axis"), edY);
-  labels->addRow(QStringLiteral("Title"), edTitle);
-  labels->addRow(QStringLiteral("Legend"), edLegend);
-  column->addLayout(labels);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  bbOK = new QPushButton(QStringLiteral("OK"), tsGraph);
-  bbOK->setObjectName(QStringLiteral("bbOK"));
-  bbOK->setAutoDefault(false);
-  buttons->addWidget(bbOK);
-  sbColor = new QPushButton(QStringLiteral("Color"), tsGraph);
-  sbColor->setObjectName(QStringLiteral("sbColor"));
-  Button1 = new QPushButton(QStringLiteral("Help"), tsGraph);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  for (QPushButton* button : {sbColor, Button1}) {
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-  }
-  column->addLayout(buttons);
-  Gauge = new QProgressBar(tsGraph);
-  Gauge->setObjectName(QStringLiteral("Gauge"));
-  Gauge->setRange(0, 100);
-  Gauge->setValue(0);
-  Gauge->hide();
-  column->addWidget(Gauge);
-  column->addStretch();
-  page->addLayout(column, 1);
-}
 
 }  // namespace app

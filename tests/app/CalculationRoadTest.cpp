@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, ARestartRestoresHistoryAndSettings)
   window->rgNotation->OnClick();
   window->rgAngle->SetItemIndex(0);
   window->rgAngle->OnClick();
-  window->edFromX->setText(QStringLiteral("-5"));
+  window->Graphics().edFromX->setText(QStringLiteral("-5"));
   Close();
   ResetEngine();
 
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, ARestartRestoresHistoryAndSettings)
   EXPECT_EQ(window->rgNotation->ItemIndex(), 1);
   EXPECT_EQ(engine::NotationMode, engine::nmFix);
   EXPECT_EQ(engine::AngleMode, 0);
-  EXPECT_EQ(window->edFromX->text(), QStringLiteral("-5"));
+  EXPECT_EQ(window->Graphics().edFromX->text(), QStringLiteral("-5"));
 }
 
 TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, TheTapeListsTheVariablesUsed)
   Calculate(QStringLiteral("x*x"));
   EXPECT_EQ(TapeLine(0), QStringLiteral("x*x = 4.0E+0; X=2.0E+0; "));
   EXPECT_EQ(TapeLine(1), QStringLiteral("x+1 = 3.0E+0; X=2.0E+0; "));
-  window->chbRes->setChecked(true);
+  window->Tape().chbRes->setChecked(true);
   Calculate(QStringLiteral("x-1"));
   EXPECT_EQ(TapeLine(0), QStringLiteral("1.0E+0"));
 }
@@ -270,7 +270,7 @@ TEST_F(MainWindowTest, DamagedFilesStillLetTheProgramStart)
   EXPECT_EQ(window->cbHistory->count(), 2);
   EXPECT_EQ(window->DisplayDigits, 12);
   EXPECT_EQ(engine::AngleMode, 0);
-  EXPECT_EQ(window->lbConst->ItemText(0), QStringLiteral("e = 2.71"));
+  EXPECT_EQ(window->Constants().lbConst->ItemText(0), QStringLiteral("e = 2.71"));
   Calculate(QStringLiteral("1+2"));
   EXPECT_EQ(Result(), QStringLiteral("3.0E+0"));
 }
@@ -339,7 +339,7 @@ TEST_F(MainWindowTest, AnAssignmentDefinesAVariableThatLaterReadsIt)
   Calculate(QStringLiteral("(rate=0.05)"));
   Calculate(QStringLiteral("RATE*100"));
   EXPECT_EQ(Result(), QStringLiteral("5.0E+0"));
-  EXPECT_EQ(window->lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->count(), 1);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ComplexModeTest, CalculatesInComplexModeAndShowsTheFormChosen)
   Calculate(QStringLiteral("comp(1,2)*comp(3,4)"));
   EXPECT_EQ(Result(), QStringLiteral("-5.0E+0+1.0E+1i"));
   EXPECT_TRUE(ResultIsBlue());
-  window->chbRes->setChecked(true);  // no effect in complex mode
+  window->Tape().chbRes->setChecked(true);  // no effect in complex mode
   Calculate(QStringLiteral("comp(0,2)"));
   EXPECT_EQ(TapeLine(0), QStringLiteral("comp(0,2) = 0.0E+0+2.0E+0i; "));
   window->rgComplexForm->SetItemIndex(0);
@@ -124,13 +124,13 @@ TEST_F(ComplexModeTest, EachModeShowsItsOwnLastResultAlsoAfterARestart)
 TEST_F(ComplexModeTest, BothPagesAndTheCaptionsFollowTheMode)
 {
   Open();
-  window->rgPlot->SetItemIndex(4);  // Polar
+  window->Graphics().rgPlot->SetItemIndex(4);  // Polar
   SwitchToComplex(true);
   for (platform::RadioGroup* group : {window->rgBase2, window->rgAngle2})
     EXPECT_EQ(group->Items().size(), 1);
   EXPECT_EQ(window->rgNotation2->Items(), (QStringList{"Scn", "Fix", "Eng"}));
   EXPECT_EQ(window->rgReal2->ItemIndex(), 1);
-  EXPECT_EQ(window->rgPlot->ItemIndex(), 3);  // Surface
+  EXPECT_EQ(window->Graphics().rgPlot->ItemIndex(), 3);  // Surface
   QToolButton* gamma = nullptr;
   QToolButton* log = nullptr;
   for (QToolButton* button : window->tsCalc->findChildren<QToolButton*>()) {
@@ -181,23 +181,23 @@ TEST_F(ComplexModeTest, AnErrorIsPlacedOnTheTypedLineWithItsBlanks)
 TEST_F(ComplexModeTest, EveryPlotTypeStaysAvailableAfterEveryRebuildOfThePlotTypes)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsGraph);
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
   const auto expectAvailable = [this](const char* when) {
     for (int type : {0, 1, 2, 3, 4})
-      EXPECT_TRUE(window->rgPlot->Button(type)->isEnabled()) << when << " type " << type;
-    EXPECT_TRUE(window->bbOK->isEnabled()) << when;
+      EXPECT_TRUE(window->Graphics().rgPlot->Button(type)->isEnabled()) << when << " type " << type;
+    EXPECT_TRUE(window->Graphics().bbOK->isEnabled()) << when;
   };
   expectAvailable("at the start");
   SwitchToComplex(true);
-  EXPECT_EQ(window->rgPlot->Items()[3], QStringLiteral("Surface Z=|f(X+Yi)|"));
+  EXPECT_EQ(window->Graphics().rgPlot->Items()[3], QStringLiteral("Surface Z=|f(X+Yi)|"));
   for (int type : {3, 4})
-    EXPECT_TRUE(window->rgPlot->Button(type)->isEnabled()) << "complex, type " << type;
-  testing_support::Click(*window->rgPlot->Button(2));
+    EXPECT_TRUE(window->Graphics().rgPlot->Button(type)->isEnabled()) << "complex, type " << type;
+  testing_support::Click(*window->Graphics().rgPlot->Button(2));
   window->rgReal2->Button(0)->click();
-  EXPECT_EQ(window->rgPlot->Items()[3], QStringLiteral("Surface"));
+  EXPECT_EQ(window->Graphics().rgPlot->Items()[3], QStringLiteral("Surface"));
   expectAvailable("back in real mode");
-  testing_support::Click(*window->rgPlot->Button(0));
-  EXPECT_TRUE(window->bbOK->isEnabled());
+  testing_support::Click(*window->Graphics().rgPlot->Button(0));
+  EXPECT_TRUE(window->Graphics().bbOK->isEnabled());
 }
 
 }  // namespace

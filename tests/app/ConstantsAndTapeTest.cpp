@@ -19,28 +19,28 @@ TEST_F(MainWindowTest, ConstantsArePastedFoundEditedAndReloaded)
 {
   platform::WriteTextLines(File("Vexal.CON"), {"g = 9.80665", "Pi value 3.14", "c = 299 792 458"});
   Open(false);
-  ASSERT_EQ(window->lbConst->Items(), (QStringList{"c = 299 792 458", "g = 9.80665", "Pi value 3.14"}));
+  ASSERT_EQ(window->Constants().lbConst->Items(), (QStringList{"c = 299 792 458", "g = 9.80665", "Pi value 3.14"}));
 
   window->Edit1->setText(QStringLiteral("2*"));
-  window->lbConst->setCurrentRow(1);
-  window->bbPaste->click();
+  window->Constants().lbConst->setCurrentRow(1);
+  window->Constants().bbPaste->click();
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*9.80665"));
-  window->lbConst->setCurrentRow(0);
-  window->bbPaste->click();  // blanks go
+  window->Constants().lbConst->setCurrentRow(0);
+  window->Constants().bbPaste->click();  // blanks go
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*9.80665299792458"));
   window->Edit1->clear();
-  window->lbConst->setCurrentRow(2);
-  window->bbPaste->click();  // no "=": the whole row
+  window->Constants().lbConst->setCurrentRow(2);
+  window->Constants().bbPaste->click();  // no "=": the whole row
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("Pivalue3.14"));
 
-  window->edFind->setText(QStringLiteral("G"));
-  EXPECT_EQ(window->lbConst->currentRow(), 1);
+  window->Constants().edFind->setText(QStringLiteral("G"));
+  EXPECT_EQ(window->Constants().lbConst->currentRow(), 1);
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Constant name begining from <\"GX\"> not found"), platform::mrOk);
     script.ExpectMessage(QStringLiteral("Constant name begining from <\"\"> not found"), platform::mrOk);
-    window->edFind->setText(QStringLiteral("gx"));
-    window->edFind->clear();
+    window->Constants().edFind->setText(QStringLiteral("gx"));
+    window->Constants().edFind->clear();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
 
@@ -49,16 +49,16 @@ TEST_F(MainWindowTest, ConstantsArePastedFoundEditedAndReloaded)
     opened << url;
     return true;
   });
-  EXPECT_FALSE(window->bbReload->isEnabled());
-  window->bbEdit->click();
+  EXPECT_FALSE(window->Constants().bbReload->isEnabled());
+  window->Constants().bbEdit->click();
   platform::SetUrlOpener({});
   ASSERT_EQ(opened.size(), 1);
   EXPECT_EQ(QFileInfo(opened[0].toLocalFile()), QFileInfo(File("Vexal.CON")));
-  EXPECT_TRUE(window->bbReload->isEnabled());
+  EXPECT_TRUE(window->Constants().bbReload->isEnabled());
   platform::WriteTextLines(File("Vexal.CON"), {"h = 6.62607015E-34"});
-  window->bbReload->click();
-  EXPECT_EQ(window->lbConst->Items(), QStringList{"h = 6.62607015E-34"});
-  EXPECT_FALSE(window->bbReload->isEnabled());
+  window->Constants().bbReload->click();
+  EXPECT_EQ(window->Constants().lbConst->Items(), QStringList{"h = 6.62607015E-34"});
+  EXPECT_FALSE(window->Constants().bbReload->isEnabled());
 
   QFile::remove(File("Vexal.CON"));
   platform::SetUrlOpener([](const QUrl&) { return true; });
@@ -66,29 +66,29 @@ TEST_F(MainWindowTest, ConstantsArePastedFoundEditedAndReloaded)
     platform::ModalScript script;
     script.Press(platform::mrOk);  // the file to edit is gone
     script.ExpectMessage(QStringLiteral("File <") + File("Vexal") + QStringLiteral(".CON> not found"), platform::mrOk);
-    window->bbEdit->click();
-    window->bbReload->click();
+    window->Constants().bbEdit->click();
+    window->Constants().bbReload->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   platform::SetUrlOpener({});
-  EXPECT_EQ(window->lbConst->count(), 0);
+  EXPECT_EQ(window->Constants().lbConst->count(), 0);
 }
 
 TEST_F(MainWindowTest, TheTapeIsCopiedCutSavedAndPrinted)
 {
   Open();
-  EXPECT_FALSE(window->btPrint->isEnabled());
-  EXPECT_FALSE(window->btToFile->isEnabled());
+  EXPECT_FALSE(window->Tape().btPrint->isEnabled());
+  EXPECT_FALSE(window->Tape().btToFile->isEnabled());
   Calculate(QStringLiteral("1+1"));
   Calculate(QStringLiteral("2+3"));
-  EXPECT_TRUE(window->btPrint->isEnabled());
-  EXPECT_TRUE(window->btToFile->isEnabled());
-  EXPECT_FALSE(window->btCopy->isEnabled());
+  EXPECT_TRUE(window->Tape().btPrint->isEnabled());
+  EXPECT_TRUE(window->Tape().btToFile->isEnabled());
+  EXPECT_FALSE(window->Tape().btCopy->isEnabled());
 
   {
     platform::ModalScript script;
     script.Choose(File("tape.TXT"));
-    window->btToFile->click();
+    window->Tape().btToFile->click();
   }
   EXPECT_EQ(platform::ReadTextLines(File("tape.TXT")),
             (std::vector<std::string>{"2+3 = 5.0E+0; ", "1+1 = 2.0E+0; "}));
@@ -99,7 +99,7 @@ TEST_F(MainWindowTest, TheTapeIsCopiedCutSavedAndPrinted)
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("The tape was printed to the file ") + File("tape.pdf"), platform::mrOk);
-    window->btPrint->click();
+    window->Tape().btPrint->click();
   }
   const QString printed = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"),
                                                               {QStringLiteral("-layout"), File("tape.pdf"), QStringLiteral("-")});
@@ -107,18 +107,18 @@ TEST_F(MainWindowTest, TheTapeIsCopiedCutSavedAndPrinted)
   EXPECT_TRUE(printed.contains(QStringLiteral("2+3 = 5.0E+0;")));
   EXPECT_TRUE(printed.contains(QStringLiteral("1+1 = 2.0E+0;")));
 
-  QTextCursor cursor(window->mmTape->document());
+  QTextCursor cursor(window->Tape().mmTape->document());
   cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-  window->mmTape->setTextCursor(cursor);
-  EXPECT_TRUE(window->btCopy->isEnabled());
-  window->btCopy->click();
+  window->Tape().mmTape->setTextCursor(cursor);
+  EXPECT_TRUE(window->Tape().btCopy->isEnabled());
+  window->Tape().btCopy->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2+3 = 5.0E+0; "));
-  window->btCut->click();
+  window->Tape().btCut->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2+3 = 5.0E+0; "));
   EXPECT_EQ(TapeLine(0), QString());
   EXPECT_EQ(TapeLine(1), QStringLiteral("1+1 = 2.0E+0; "));
-  EXPECT_TRUE(window->mmTape->isReadOnly());
-  EXPECT_FALSE(window->btCut->isEnabled());
+  EXPECT_TRUE(window->Tape().mmTape->isReadOnly());
+  EXPECT_FALSE(window->Tape().btCut->isEnabled());
 }
 
 
@@ -127,13 +127,13 @@ TEST_F(MainWindowTest, EveryShippedConstantPastesAValueTheEngineReads)
   const QString shipped = QStringLiteral(VEXAL_PROGRAM_DIR) + QStringLiteral("Vexal.CON");  // copied by the build
   ASSERT_TRUE(QFile::copy(shipped, File("Vexal.CON")));
   Open(false);
-  ASSERT_GE(window->lbConst->count(), 20);
-  for (int i = 0; i < window->lbConst->count(); ++i) {
+  ASSERT_GE(window->Constants().lbConst->count(), 20);
+  for (int i = 0; i < window->Constants().lbConst->count(); ++i) {
     window->Edit1->clear();
-    window->lbConst->setCurrentRow(i);
-    window->bbPaste->click();
+    window->Constants().lbConst->setCurrentRow(i);
+    window->Constants().bbPaste->click();
     Calculate(window->Edit1->text());
-    EXPECT_FALSE(ResultIsRed()) << window->lbConst->ItemText(i).toStdString() << ": " << Result().toStdString();
+    EXPECT_FALSE(ResultIsRed()) << window->Constants().lbConst->ItemText(i).toStdString() << ": " << Result().toStdString();
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(MainWindowTest, EditingTheConstantsWithoutAnEditorSaysSo)
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("No program is set to open the file ") + File("Vexal.CON"), platform::mrOk);
-    window->bbEdit->click();
+    window->Constants().bbEdit->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   platform::SetUrlOpener({});
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, PrintingTheTapeToAFileSaysWhereAndKeepsEarlierPrints)
   for (const QString& path : expected) {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("The tape was printed to the file ") + path, platform::mrOk);
-    window->btPrint->click();
+    window->Tape().btPrint->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   qputenv("HOME", home);
@@ -181,21 +181,21 @@ TEST_F(MainWindowTest, TapeClipboardLinesEndWithCrLfAndPastedLinesEndAnyWay)
   Open();
   Calculate(QStringLiteral("2+3"));
   Calculate(QStringLiteral("1+1"));
-  window->mmTape->selectAll();
-  window->btCopy->click();
+  window->Tape().mmTape->selectAll();
+  window->Tape().btCopy->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1+1 = 2.0E+0; \r\n2+3 = 5.0E+0; "));
 
   // The tape calculator: lines pasted with any line end are lines; copied, they end with CR LF.
-  window->pcCalc->setCurrentWidget(window->tsTapeCalc);
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
   QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2+\n3+\r4"));
-  window->SpeedButton93->click();
-  EXPECT_EQ(window->OET->document()->blockCount(), 4);
-  EXPECT_EQ(window->OET->toPlainText(), QStringLiteral("1+\n2+\n3+\n4"));
-  window->OET->selectAll();
-  window->SpeedButton92->click();
+  window->TapeCalc().SpeedButton93->click();
+  EXPECT_EQ(window->TapeCalc().OET->document()->blockCount(), 4);
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("1+\n2+\n3+\n4"));
+  window->TapeCalc().OET->selectAll();
+  window->TapeCalc().SpeedButton92->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1+\r\n2+\r\n3+\r\n4"));
-  window->SpeedButton85->click();
-  EXPECT_TRUE(window->OET->toPlainText().endsWith(QStringLiteral("\n1.0E+1")));
+  window->TapeCalc().SpeedButton85->click();
+  EXPECT_TRUE(window->TapeCalc().OET->toPlainText().endsWith(QStringLiteral("\n1.0E+1")));
 }
 
 }  // namespace

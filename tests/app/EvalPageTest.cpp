@@ -37,27 +37,27 @@ class EvalPageTest : public MainWindowTest {
   void OpenOnPage()
   {
     Open();
-    window->pcCalc->setCurrentWidget(window->tsEval);
-    window->OE->setFocus();
+    window->pcCalc->setCurrentWidget(window->EvalIt().tsEval);
+    window->EvalIt().OE->setFocus();
   }
 
   void TypeIntoEditor(const QString& text)
   {
-    window->OE->setFocus();
+    window->EvalIt().OE->setFocus();
     for (const QChar c : text) {
       const bool enter = c == QLatin1Char('\n');
       QKeyEvent press(QEvent::KeyPress, enter ? Qt::Key_Return : 0, Qt::NoModifier,
                       enter ? QStringLiteral("\r") : QString(c));
-      QApplication::sendEvent(window->OE, &press);
+      QApplication::sendEvent(window->EvalIt().OE, &press);
     }
   }
 
   void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
   {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(window->OE, &press);
+    QApplication::sendEvent(window->EvalIt().OE, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(window->OE, &release);
+    QApplication::sendEvent(window->EvalIt().OE, &release);
   }
 
   void WriteFile(const QString& name, const QByteArray& bytes)
@@ -76,7 +76,7 @@ class EvalPageTest : public MainWindowTest {
   // The selected text of the editor.
   std::string Selection() const
   {
-    const auto& core = window->OE->Core();
+    const auto& core = window->EvalIt().OE->Core();
     if (core.SelStart().Para != core.SelEnd().Para)
       return "<several paragraphs>";
     return std::string(core.GetParaText(core.SelStart().Para)
@@ -104,30 +104,30 @@ TEST_F(EvalPageTest, EvalItShowsTheOutputAndEditSourceTheSourceAgain)
 {
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("total 1+2\n\nc: comp(1,2)*comp(3,4)"));
-  window->OE->InsertString("\tword");
-  ASSERT_EQ(Paras(*window->OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4)\tword"}));
-  EXPECT_EQ(window->cmbFormat->currentText(), QStringLiteral("10:3"));
-  EXPECT_FALSE(window->SpeedButton39->isEnabled());
+  window->EvalIt().OE->InsertString("\tword");
+  ASSERT_EQ(Paras(*window->EvalIt().OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4)\tword"}));
+  EXPECT_EQ(window->EvalIt().cmbFormat->currentText(), QStringLiteral("10:3"));
+  EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
 
-  window->SpeedButton7->click();
+  window->EvalIt().SpeedButton7->click();
   // The work files hold the source as typed (the tab kept) and the output; the editor shows the output file.
   EXPECT_EQ(ReadFile(QStringLiteral("temp.in")), QByteArray("total 1+2\r\n\r\nc: comp(1,2)*comp(3,4)\tword\r\n"));
-  EXPECT_EQ(Paras(*window->OE), (Lines{"total      3.000", "", "c:     -5.000+i*(    10.000)\tword", ""}));
-  EXPECT_FALSE(window->SpeedButton7->isEnabled());
-  EXPECT_TRUE(window->SpeedButton39->isEnabled());
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"total      3.000", "", "c:     -5.000+i*(    10.000)\tword", ""}));
+  EXPECT_FALSE(window->EvalIt().SpeedButton7->isEnabled());
+  EXPECT_TRUE(window->EvalIt().SpeedButton39->isEnabled());
 
-  window->SpeedButton39->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4)\tword", ""}));
-  EXPECT_TRUE(window->SpeedButton7->isEnabled());
-  EXPECT_FALSE(window->SpeedButton39->isEnabled());
+  window->EvalIt().SpeedButton39->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"total 1+2", "", "c: comp(1,2)*comp(3,4)\tword", ""}));
+  EXPECT_TRUE(window->EvalIt().SpeedButton7->isEnabled());
+  EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
 }
 
 TEST_F(EvalPageTest, AValueOfThousandsOfDigitsIsWrittenWhole)
 {
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("big 2^6000 end"));
-  window->SpeedButton7->click();
-  const Lines output = Paras(*window->OE);
+  window->EvalIt().SpeedButton7->click();
+  const Lines output = Paras(*window->EvalIt().OE);
   ASSERT_EQ(output.size(), 2u);
   // 2^6000 exactly: 1807 digits before the point and three after it.
   const std::string& line = output[0];
@@ -142,8 +142,8 @@ TEST_F(EvalPageTest, OneStopEndsTheWholeRunAfterOneQuestion)
   std::string source;
   for (int i = 0; i < 20; ++i)
     source += "(J=1)*0+(K=20000)*0+(M=1)*0+for J to K step M do(sin(J)) ";
-  window->OE->InsertString(source);
-  const Lines before = Paras(*window->OE);
+  window->EvalIt().OE->InsertString(source);
+  const Lines before = Paras(*window->EvalIt().OE);
   int questions = 0;
   platform::ModalScript script([&](const QString&) { ++questions; });  // a further question is counted
   script.Then([&](platform::ModalSubject& subject) {
@@ -152,12 +152,12 @@ TEST_F(EvalPageTest, OneStopEndsTheWholeRunAfterOneQuestion)
     return platform::mrYes;
   });
   QTimer::singleShot(0, window.get(), [&] { window->sbStop->click(); });
-  window->SpeedButton7->click();
+  window->EvalIt().SpeedButton7->click();
   EXPECT_EQ(questions, 1);
   // The source stays, ready for another run, and the engine is left without an error or a stop.
-  EXPECT_EQ(Paras(*window->OE), before);
-  EXPECT_TRUE(window->SpeedButton7->isEnabled());
-  EXPECT_FALSE(window->SpeedButton39->isEnabled());
+  EXPECT_EQ(Paras(*window->EvalIt().OE), before);
+  EXPECT_TRUE(window->EvalIt().SpeedButton7->isEnabled());
+  EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
   EXPECT_TRUE(window->pcCalc->isEnabled());
   EXPECT_FALSE(engine::ErrorFlag);
   EXPECT_EQ(engine::ErrorCode, 0);
@@ -172,16 +172,16 @@ TEST_F(EvalPageTest, AnOutputTooLargeToShowIsRefusedWithAMessage)
   while (big.size() < (1 << 20))
     big += QByteArray("1 ").repeated(50) + "\r\n";
   WriteFile(QStringLiteral("big.txt"), big);
-  window->OE->LoadFromFile(File(QStringLiteral("big.txt")));
-  const int paras = window->OE->GetParaCount();
-  window->cmbFormat->setCurrentText(QStringLiteral("1000:2"));
+  window->EvalIt().OE->LoadFromFile(File(QStringLiteral("big.txt")));
+  const int paras = window->EvalIt().OE->GetParaCount();
+  window->EvalIt().cmbFormat->setCurrentText(QStringLiteral("1000:2"));
   platform::ModalScript script;
   script.ExpectMessage(QStringLiteral("The evaluated text would be larger than 8 MB: it is not shown"), platform::mrOk);
-  window->SpeedButton7->click();
+  window->EvalIt().SpeedButton7->click();
   EXPECT_EQ(script.StepsLeft(), 0);
-  EXPECT_EQ(window->OE->GetParaCount(), paras);
-  EXPECT_EQ(window->OE->Core().GetParaText(1).substr(0, 4), "1 1 ");
-  EXPECT_TRUE(window->SpeedButton7->isEnabled());
+  EXPECT_EQ(window->EvalIt().OE->GetParaCount(), paras);
+  EXPECT_EQ(window->EvalIt().OE->Core().GetParaText(1).substr(0, 4), "1 1 ");
+  EXPECT_TRUE(window->EvalIt().SpeedButton7->isEnabled());
   EXPECT_FALSE(QFile::exists(File(QStringLiteral("temp.out"))));
 }
 
@@ -192,8 +192,8 @@ TEST_F(EvalPageTest, TheEditorDrawsTheFrameItsBorderStyleAsksForInsideItsArea)
   QApplication::processEvents();
   auto shown = [&] {
     const QImage image = window->grab().toImage();
-    const QPoint origin = window->OE->mapTo(window.get(), QPoint(0, 0));
-    return image.copy(QRect(origin, window->OE->size()));
+    const QPoint origin = window->EvalIt().OE->mapTo(window.get(), QPoint(0, 0));
+    return image.copy(QRect(origin, window->EvalIt().OE->size()));
   };
   const auto color = [](platform::TColor c) { return platform::ColorToQColor(c).rgb(); };
   // bsSingle: the sunken client edge along the editor's own rectangle, the text inside it.
@@ -205,10 +205,10 @@ TEST_F(EvalPageTest, TheEditorDrawsTheFrameItsBorderStyleAsksForInsideItsArea)
   EXPECT_EQ(editor.pixel(right, bottom), color(platform::clBtnHighlight));
   EXPECT_EQ(editor.pixel(right - 1, bottom - 1), color(platform::cl3DLight));
   EXPECT_EQ(editor.pixel(2, editor.height() / 2), color(platform::clWindow));
-  EXPECT_EQ(window->OE->ClientWidth(), window->OE->width() - 4 - (window->OE->ScrollBarShown(platform::SB_VERT) ? platform::kScrollBarSize : 0));
+  EXPECT_EQ(window->EvalIt().OE->ClientWidth(), window->EvalIt().OE->width() - 4 - (window->EvalIt().OE->ScrollBarShown(platform::SB_VERT) ? platform::kScrollBarSize : 0));
 
   // bsNone: no frame, the text area reaches the edges.
-  window->OE->SetBorderStyle(controls::bsNone);
+  window->EvalIt().OE->SetBorderStyle(controls::bsNone);
   QApplication::processEvents();
   editor = shown();
   EXPECT_EQ(editor.pixel(0, 0), color(platform::clWindow));
@@ -224,11 +224,11 @@ TEST_F(EvalPageTest, AWorkFileThatCannotBeWrittenIsReportedAndNothingStaleIsShow
     ASSERT_TRUE(QDir(folder.path()).mkdir(name));  // a folder where the file should be
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Can't create file ") + QDir::toNativeSeparators(File(name)), platform::mrOk);
-    window->SpeedButton7->click();
+    window->EvalIt().SpeedButton7->click();
     EXPECT_EQ(script.StepsLeft(), 0);
-    EXPECT_EQ(Paras(*window->OE), (Lines{"1+1"}));
-    EXPECT_TRUE(window->SpeedButton7->isEnabled());
-    EXPECT_FALSE(window->SpeedButton39->isEnabled());
+    EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"1+1"}));
+    EXPECT_TRUE(window->EvalIt().SpeedButton7->isEnabled());
+    EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
     ASSERT_TRUE(QDir(folder.path()).rmdir(name));
   }
 }
@@ -237,19 +237,19 @@ TEST_F(EvalPageTest, FindFromTheButtonAndTheKeySeedsTheWordAtTheCaret)
 {
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("concat cat dog cat"));
-  window->OE->Core().MoveCaretToPara(1, 2, false);  // in "concat"
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 2, false);  // in "concat"
   {
     platform::ModalScript script;
     AnswerDialog(script, QStringLiteral("concat"), QStringLiteral("cat"), {}, &TfrmFindReplace::btOk, true);
-    window->SpeedButton20->click();
+    window->EvalIt().SpeedButton20->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(window->OE->Core().SelStart().Pos, 8);  // the whole word, not the end of "concat"
+  EXPECT_EQ(window->EvalIt().OE->Core().SelStart().Pos, 8);  // the whole word, not the end of "concat"
   EXPECT_EQ(Selection(), "cat");
-  EXPECT_FALSE(window->frmFindReplace.cmbReplace->isVisible());
-  EXPECT_NE(window->frmFindReplace.cmbFind->findText(QStringLiteral("cat")), -1);  // kept in the list
+  EXPECT_FALSE(window->EvalIt().frmFindReplace.cmbReplace->isVisible());
+  EXPECT_NE(window->EvalIt().frmFindReplace.cmbFind->findText(QStringLiteral("cat")), -1);  // kept in the list
 
-  window->OE->Core().MoveCaretToPara(1, 12, false);  // on "dog"
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 12, false);  // on "dog"
   {
     platform::ModalScript script;
     AnswerDialog(script, QStringLiteral("dog"), QStringLiteral("bird"), {}, &TfrmFindReplace::btOk);
@@ -260,11 +260,11 @@ TEST_F(EvalPageTest, FindFromTheButtonAndTheKeySeedsTheWordAtTheCaret)
   EXPECT_EQ(window->Edit1->text(), QString());  // the window's Ctrl+F did not insert erf
   {
     platform::ModalScript script;  // backward from the end of the text
-    window->OE->Core().MoveCaretToPara(1, 19, false);
+    window->EvalIt().OE->Core().MoveCaretToPara(1, 19, false);
     AnswerDialog(script, QString(), QStringLiteral("cat"), {}, &TfrmFindReplace::btOk, false, true);
     Key(Qt::Key_F, Qt::ControlModifier);
   }
-  EXPECT_EQ(window->OE->Core().SelStart().Pos, 16);
+  EXPECT_EQ(window->EvalIt().OE->Core().SelStart().Pos, 16);
   {
     platform::ModalScript script;  // Cancel searches nothing
     const QString shots = QStringLiteral(VEXAL_TEST_OUTPUT_DIR "screenshots");
@@ -278,43 +278,43 @@ TEST_F(EvalPageTest, FindFromTheButtonAndTheKeySeedsTheWordAtTheCaret)
         dialog.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(name));
         dialog.btCancel->click();
       });
-    window->SpeedButton20->click();
-    window->SpeedButton24->click();
+    window->EvalIt().SpeedButton20->click();
+    window->EvalIt().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(window->OE->Core().SelStart().Pos, 16);
+  EXPECT_EQ(window->EvalIt().OE->Core().SelStart().Pos, 16);
 }
 
 TEST_F(EvalPageTest, ReplaceFromTheButtonAndTheKeyReplacesOneOrAll)
 {
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("a+a a+a"));
-  window->OE->Core().MoveCaretToPara(1, 1, false);
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
   {
     platform::ModalScript script;  // one confirmation replaces one occurrence
     AnswerDialog(script, QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("xyz"), &TfrmFindReplace::btOk);
-    window->SpeedButton24->click();
+    window->EvalIt().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"xyz+a a+a"}));
-  EXPECT_TRUE(window->frmFindReplace.cmbReplace->isVisible() || !window->frmFindReplace.isVisible());
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"xyz+a a+a"}));
+  EXPECT_TRUE(window->EvalIt().frmFindReplace.cmbReplace->isVisible() || !window->EvalIt().frmFindReplace.isVisible());
   {
     platform::ModalScript script;  // Replace All from the caret on
     AnswerDialog(script, QString(), QStringLiteral("A"), QStringLiteral("b"), &TfrmFindReplace::btReplaceAll);
     Key(Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"xyz+b b+b"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"xyz+b b+b"}));
   Key(Qt::Key_Backspace, Qt::AltModifier);  // one undo reverts one replacement
-  EXPECT_EQ(Paras(*window->OE), (Lines{"xyz+b b+a"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"xyz+b b+a"}));
   Key(Qt::Key_Backspace, Qt::ControlModifier);  // and redo
-  EXPECT_EQ(Paras(*window->OE), (Lines{"xyz+b b+b"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"xyz+b b+b"}));
   {
     platform::ModalScript script;
-    window->OE->Core().MoveCaretToPara(1, 1, false);
+    window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
     AnswerDialog(script, QStringLiteral("xyz"), QStringLiteral("q"), QStringLiteral("r"), &TfrmFindReplace::btOk);
     script.ExpectMessage(QStringLiteral("Search string \"q\" not found"), platform::mrOk);
-    window->SpeedButton24->click();
+    window->EvalIt().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(window->Edit1->text(), QString());
@@ -334,32 +334,32 @@ TEST_F(EvalPageTest, FindAndReplaceTextsBeyondLatin1NeverStandForQuestionMarks)
                                      QStringLiteral("\": nothing was replaced")},
   };
   for (const Case& c : cases) {
-    window->OE->Core().MoveCaretToPara(1, 1, false);
+    window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
     platform::ModalScript script;
     AnswerDialog(script, QString(), c.find, c.replacement, &TfrmFindReplace::btReplaceAll);
     script.ExpectMessage(c.message, platform::mrOk);
-    window->SpeedButton24->click();
+    window->EvalIt().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
-    EXPECT_EQ(Paras(*window->OE), (Lines{"?*2 ? 1"}));
+    EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"?*2 ? 1"}));
   }
   {
-    window->OE->Core().MoveCaretToPara(1, 1, false);
+    window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
     platform::ModalScript script;
     AnswerDialog(script, QString(), cjk, QString(), &TfrmFindReplace::btOk);
     script.ExpectMessage(QStringLiteral("Search string \"") + cjk + QStringLiteral("\" not found"), platform::mrOk);
-    window->SpeedButton20->click();
+    window->EvalIt().SpeedButton20->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   // A sign with a meaning finds its engine form.
-  window->OE->Core().MoveCaretToPara(1, 1, false);
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
   TypeIntoEditor(QStringLiteral("\u03C0 "));
-  window->OE->Core().MoveCaretToPara(1, 1, false);
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
   platform::ModalScript script;
   AnswerDialog(script, QStringLiteral("\u00B6"), QStringLiteral("\u03C0"), QStringLiteral("3"),
                &TfrmFindReplace::btReplaceAll);
-  window->SpeedButton24->click();
+  window->EvalIt().SpeedButton24->click();
   EXPECT_EQ(script.StepsLeft(), 0);
-  EXPECT_EQ(Paras(*window->OE), (Lines{"3 ?*2 ? 1"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"3 ?*2 ? 1"}));
 }
 
 TEST_F(EvalPageTest, EditingKeysAndButtons)
@@ -372,16 +372,16 @@ TEST_F(EvalPageTest, EditingKeysAndButtons)
   EXPECT_EQ(platform::ClipboardText().value_or(""), "12+3");
   Key(Qt::Key_End);
   Key(Qt::Key_P, Qt::ControlModifier);  // paste
-  EXPECT_EQ(Paras(*window->OE), (Lines{"12+312+3"}));
-  window->SpeedButton40->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"12+3"}));
-  window->SpeedButton65->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"12+312+3"}));
-  window->OE->SelectAll(true);
-  window->SpeedButton81->click();
-  window->SpeedButton82->click();
-  window->SpeedButton82->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"12+312+312+312+3"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+312+3"}));
+  window->EvalIt().SpeedButton40->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+3"}));
+  window->EvalIt().SpeedButton65->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+312+3"}));
+  window->EvalIt().OE->SelectAll(true);
+  window->EvalIt().SpeedButton81->click();
+  window->EvalIt().SpeedButton82->click();
+  window->EvalIt().SpeedButton82->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+312+312+312+3"}));
 }
 
 TEST_F(EvalPageTest, SignsBeyondLatin1TypedOrPastedKeepTheirMeaning)
@@ -389,14 +389,14 @@ TEST_F(EvalPageTest, SignsBeyondLatin1TypedOrPastedKeepTheirMeaning)
   engine::LastResult = 42;  // what "?" reads
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("\u22125+2 9\u221A \u03C0*2 a\u6570b"));
-  EXPECT_EQ(Paras(*window->OE), (Lines{"-5+2 9\xBD \xB6*2 a b"}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a b"}));
   Key(Qt::Key_End);
   QGuiApplication::clipboard()->setText(QStringLiteral(" \u2212\u03C0 1\U0001F6002"));
   Key(Qt::Key_V, Qt::ControlModifier);
-  window->SpeedButton82->click();  // the Paste button
-  ASSERT_EQ(Paras(*window->OE), (Lines{"-5+2 9\xBD \xB6*2 a b -\xB6 1 2 -\xB6 1 2"}));
-  window->SpeedButton7->click();
-  EXPECT_EQ(Paras(*window->OE)[0],
+  window->EvalIt().SpeedButton82->click();  // the Paste button
+  ASSERT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a b -\xB6 1 2 -\xB6 1 2"}));
+  window->EvalIt().SpeedButton7->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE)[0],
             "    -3.000      3.000      6.283 a b     -3.142      1.000      2.000     -3.142      1.000      2.000");
 }
 
@@ -404,7 +404,7 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
 {
   OpenOnPage();
   WriteFile(QStringLiteral("in.txt"), "x 1+1\r\ny\r\n");
-  window->SpeedButton7->click();  // the result is shown; opening a file shows a source again
+  window->EvalIt().SpeedButton7->click();  // the result is shown; opening a file shows a source again
   {
     platform::ModalScript script;
     script.Then([&](platform::ModalSubject& subject) {
@@ -413,20 +413,20 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
       dialog.FileName = File(QStringLiteral("in.txt"));
       return platform::mrOk;
     });
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"x 1+1", "y", ""}));
-  EXPECT_EQ(window->OE->FileName(), File(QStringLiteral("in.txt")));
-  EXPECT_TRUE(window->SpeedButton7->isEnabled());
-  EXPECT_FALSE(window->SpeedButton39->isEnabled());
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"x 1+1", "y", ""}));
+  EXPECT_EQ(window->EvalIt().OE->FileName(), File(QStringLiteral("in.txt")));
+  EXPECT_TRUE(window->EvalIt().SpeedButton7->isEnabled());
+  EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
 
-  window->OE->Core().MoveCaretToPara(2, 2, false);
-  window->OE->InsertString("\tz");
+  window->EvalIt().OE->Core().MoveCaretToPara(2, 2, false);
+  window->EvalIt().OE->InsertString("\tz");
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("out.txt")));
-    window->spbSave->click();
+    window->EvalIt().spbSave->click();
   }
   EXPECT_EQ(ReadFile(QStringLiteral("out.txt")), QByteArray("x 1+1\r\ny\tz\r\n"));
   {
@@ -435,14 +435,14 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
     script.Choose(File(QStringLiteral("dir.txt")));
     script.PressOn(platform::ModalKind::MessageBox, platform::mrYes);  // replace it
     script.ExpectMessage(QStringLiteral("Can't create file ") + File(QStringLiteral("dir.txt")), platform::mrOk);
-    window->spbSave->click();
+    window->EvalIt().spbSave->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   {
     platform::ModalScript script;  // a file that vanished: reported, the text stays
     script.Choose(File(QStringLiteral("gone.txt")));
     script.Press(platform::mrOk);
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
 }
@@ -460,19 +460,19 @@ TEST_F(EvalPageTest, AFileOfLineFeedsAndUtf8IsReadAsLinesAndCharactersAndSavedAs
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("made here.txt")));
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
   }
   // The lines the editor shows are the lines "Eval it" evaluates.
-  EXPECT_EQ(Paras(*window->OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
-  window->SpeedButton7->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"caf\xE9      2.000", "d\xE9j\xE0      6.000", ""}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
+  window->EvalIt().SpeedButton7->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9      2.000", "d\xE9j\xE0      6.000", ""}));
   EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), QByteArray("caf\xC3\xA9      2.000\r\nd\xC3\xA9j\xC3\xA0      6.000"));
-  window->SpeedButton39->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
+  window->EvalIt().SpeedButton39->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("saved.txt")));
-    window->spbSave->click();
+    window->EvalIt().spbSave->click();
   }
   EXPECT_EQ(ReadFile(QStringLiteral("saved.txt")), QByteArray("caf\xC3\xA9 1+1\r\nd\xC3\xA9j\xC3\xA0 2*3\r\n"));
 }
@@ -491,17 +491,17 @@ TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)
     EXPECT_EQ(script.StepsLeft(), 0);
     return PdfText(File(file));
   };
-  const QString source = print(window->SpeedButton36, QStringLiteral("source.pdf"), QStringLiteral("The text was printed to the file "));
+  const QString source = print(window->EvalIt().SpeedButton36, QStringLiteral("source.pdf"), QStringLiteral("The text was printed to the file "));
   EXPECT_TRUE(source.contains(QStringLiteral("Source page 1"))) << source.toStdString();
   EXPECT_TRUE(source.contains(QStringLiteral("sum 2+2")));
-  window->SpeedButton7->click();
-  const QString result = print(window->SpeedButton36, QStringLiteral("result.pdf"), QStringLiteral("The text was printed to the file "));
+  window->EvalIt().SpeedButton7->click();
+  const QString result = print(window->EvalIt().SpeedButton36, QStringLiteral("result.pdf"), QStringLiteral("The text was printed to the file "));
   EXPECT_TRUE(result.contains(QStringLiteral("Result page 1"))) << result.toStdString();
   EXPECT_TRUE(result.contains(QRegularExpression(QStringLiteral("sum +4\\.000")))) << result.toStdString();
 
-  window->pcCalc->setCurrentWidget(window->tsTapeCalc);
-  window->OET->setPlainText(QStringLiteral("1+\n2"));
-  const QString tape = print(window->SpeedButton89, QStringLiteral("tape.pdf"),
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  window->TapeCalc().OET->setPlainText(QStringLiteral("1+\n2"));
+  const QString tape = print(window->TapeCalc().SpeedButton89, QStringLiteral("tape.pdf"),
                              QStringLiteral("The tape calculator was printed to the file "));
   EXPECT_TRUE(tape.contains(QStringLiteral("Tape calc page 1"))) << tape.toStdString();
   EXPECT_TRUE(tape.contains(QStringLiteral("1+")));
@@ -510,21 +510,21 @@ TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)
 TEST_F(EvalPageTest, TheTapeCalculatorLoadsAndSavesItsLines)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsTapeCalc);
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
   WriteFile(QStringLiteral("tape.txt"), "1+\r\n2\r\n");
-  window->OET->setPlainText(QStringLiteral("3*"));
+  window->TapeCalc().OET->setPlainText(QStringLiteral("3*"));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("tape.txt")));
-    window->SpeedButton83->click();
+    window->TapeCalc().SpeedButton83->click();
   }
-  EXPECT_EQ(window->OET->toPlainText(), QStringLiteral("3*\n1+\n2"));
-  window->SpeedButton85->click();
-  EXPECT_EQ(window->OET->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("----------------------"));
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("3*\n1+\n2"));
+  window->TapeCalc().SpeedButton85->click();
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText().split(QLatin1Char('\n')).value(3), QStringLiteral("----------------------"));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("saved.txt")));
-    window->SpeedButton84->click();
+    window->TapeCalc().SpeedButton84->click();
   }
   const auto saved = platform::ReadTextLines(File(QStringLiteral("saved.txt")));
   ASSERT_EQ(saved.size(), 5u);
@@ -534,7 +534,7 @@ TEST_F(EvalPageTest, TheTapeCalculatorLoadsAndSavesItsLines)
     platform::ModalScript script;  // a file that can't be written is reported
     script.Choose(File(QStringLiteral("gone/saved.txt")));
     script.Press(platform::mrOk);
-    window->SpeedButton84->click();
+    window->TapeCalc().SpeedButton84->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
 }
@@ -547,19 +547,19 @@ TEST_F(EvalPageTest, ATextWithTabsComesBackAsReadFromSaveAndFromEditSource)
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("tabs.txt")));
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("copy.txt")));
-    window->spbSave->click();
+    window->EvalIt().spbSave->click();
   }
   EXPECT_EQ(ReadFile(QStringLiteral("copy.txt")), file);
-  window->SpeedButton7->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t     3.000", "\tindented     12.000", ""}));
-  window->SpeedButton39->click();
-  EXPECT_EQ(Paras(*window->OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
+  window->EvalIt().SpeedButton7->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"name\t     3.000", "\tindented     12.000", ""}));
+  window->EvalIt().SpeedButton39->click();
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"name\t1+2", "\tindented 3*4", ""}));
   EXPECT_EQ(ReadFile(QStringLiteral("temp.in")), file);
 }
 
@@ -588,8 +588,8 @@ TEST_F(EvalPageTest, OpeningAnotherFileOverUnsavedEditsAsksFirst)
     WriteFile(QStringLiteral("other.txt"), "other\r\n");
     TypeIntoEditor(QStringLiteral("typed 1"));
     if (c.evalItFirst) {
-      window->SpeedButton7->click();
-      window->SpeedButton39->click();
+      window->EvalIt().SpeedButton7->click();
+      window->EvalIt().SpeedButton39->click();
     }
     {
       platform::ModalScript script;
@@ -602,10 +602,10 @@ TEST_F(EvalPageTest, OpeningAnotherFileOverUnsavedEditsAsksFirst)
       });
       if (c.answer == platform::mrYes)
         script.Choose(File(QStringLiteral("kept.txt")));
-      window->sbtNewProject->click();
+      window->EvalIt().sbtNewProject->click();
       EXPECT_EQ(script.StepsLeft(), 0);
     }
-    EXPECT_EQ(Paras(*window->OE), c.shown);
+    EXPECT_EQ(Paras(*window->EvalIt().OE), c.shown);
     EXPECT_EQ(ReadFile(QStringLiteral("kept.txt")), c.saved.isEmpty() ? QByteArray("<missing>") : c.saved);
   }
 
@@ -615,19 +615,19 @@ TEST_F(EvalPageTest, OpeningAnotherFileOverUnsavedEditsAsksFirst)
   for (int i = 0; i < 2; ++i) {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("other.txt")));
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   TypeIntoEditor(QStringLiteral("more "));
   {
     platform::ModalScript script;
     script.Choose(File(QStringLiteral("kept.txt")));
-    window->spbSave->click();
+    window->EvalIt().spbSave->click();
     script.Choose(File(QStringLiteral("other.txt")));
-    window->sbtNewProject->click();
+    window->EvalIt().sbtNewProject->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"other", ""}));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"other", ""}));
 }
 
 // The find box keeps what is typed into it: an earlier, longer search stays in the list only.
@@ -635,14 +635,14 @@ TEST_F(EvalPageTest, ATypedSearchTextIsUsedAsTyped)
 {
   OpenOnPage();
   TypeIntoEditor(QStringLiteral("euros eu eu"));
-  window->OE->Core().MoveCaretToPara(1, 1, false);
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
   {
     platform::ModalScript script;
     AnswerDialog(script, QStringLiteral("euros"), QStringLiteral("euros"), {}, &TfrmFindReplace::btOk);
-    window->SpeedButton20->click();
+    window->EvalIt().SpeedButton20->click();
   }
-  ASSERT_NE(window->frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
-  window->OE->Core().MoveCaretToPara(1, 1, false);
+  ASSERT_NE(window->EvalIt().frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
+  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
   {
     platform::ModalScript script;
     script.Act([](platform::Form& form) {
@@ -657,11 +657,11 @@ TEST_F(EvalPageTest, ATypedSearchTextIsUsedAsTyped)
       testing_support::TypeText(*dialog.cmbReplace, QStringLiteral("EUR"));
       dialog.btReplaceAll->click();
     });
-    window->SpeedButton24->click();
+    window->EvalIt().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(Paras(*window->OE), (Lines{"EURros EUR EUR"}));
-  EXPECT_NE(window->frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"EURros EUR EUR"}));
+  EXPECT_NE(window->EvalIt().frmFindReplace.cmbFind->findText(QStringLiteral("euros")), -1);
 }
 
 // Keys typed into the output format box stay there, and what is typed is the format used or refused.
@@ -685,12 +685,12 @@ TEST_F(EvalPageTest, TheOutputFormatTakesTypedFormsAndRefusesWhatItCannotRead)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    if (!window->SpeedButton7->isEnabled())
-      window->SpeedButton39->click();
-    window->cmbFormat->setFocus();
-    testing_support::PressKey(*window->cmbFormat, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    testing_support::TypeText(*window->cmbFormat, QString::fromLatin1(c.typed));
-    EXPECT_EQ(window->cmbFormat->currentText(), QString::fromLatin1(c.typed));
+    if (!window->EvalIt().SpeedButton7->isEnabled())
+      window->EvalIt().SpeedButton39->click();
+    window->EvalIt().cmbFormat->setFocus();
+    testing_support::PressKey(*window->EvalIt().cmbFormat, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    testing_support::TypeText(*window->EvalIt().cmbFormat, QString::fromLatin1(c.typed));
+    EXPECT_EQ(window->EvalIt().cmbFormat->currentText(), QString::fromLatin1(c.typed));
     EXPECT_EQ(window->Edit1->text(), QString());  // nothing went to the expression line
     platform::ModalScript script;
     if (!c.shown)
@@ -701,10 +701,10 @@ TEST_F(EvalPageTest, TheOutputFormatTakesTypedFormsAndRefusesWhatItCannotRead)
             << box.Text().toStdString();
         return platform::mrOk;
       });
-    window->SpeedButton7->click();
+    window->EvalIt().SpeedButton7->click();
     EXPECT_EQ(script.StepsLeft(), 0);
     const Lines expected = c.shown ? Lines{std::string("a ") + c.shown, ""} : Lines{"a 1/3", ""};
-    EXPECT_EQ(Paras(*window->OE), expected);
+    EXPECT_EQ(Paras(*window->EvalIt().OE), expected);
   }
 }
 

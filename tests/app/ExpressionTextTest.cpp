@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
 {
   Open();
   Calculate(QStringLiteral("7"));
-  const QString tape = window->mmTape->toPlainText();
+  const QString tape = window->Tape().mmTape->toPlainText();
   struct Case {
     QString typed;
     QString shown;
@@ -104,37 +104,37 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   }
   EXPECT_EQ(window->cbHistory->count(), 1);
   EXPECT_EQ(window->cbResults->count(), 1);
-  EXPECT_EQ(window->mmTape->toPlainText(), tape);
+  EXPECT_EQ(window->Tape().mmTape->toPlainText(), tape);
   EXPECT_EQ(engine::LastResult, 7.0L);
 
   // The other edits that feed the engine say so too.
-  window->pcCalc->setCurrentWidget(window->tsVars);
-  window->VarExprEdits[0]->setText(QStringLiteral("2+\u4E2D"));
-  window->VarExprEdits[0]->setFocus();
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  window->Variables().VarExprEdits[0]->setText(QStringLiteral("2+\u4E2D"));
+  window->Variables().VarExprEdits[0]->setFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(window->VarExprEdits[0], &enter);
-  EXPECT_EQ(window->lbError->text(), QStringLiteral("Syntax error: position 3"));
+  QApplication::sendEvent(window->Variables().VarExprEdits[0], &enter);
+  EXPECT_EQ(window->Variables().lbError->text(), QStringLiteral("Syntax error: position 3"));
   EXPECT_EQ(engine::VarValues[1], engine::UndefinedValue);
 
-  window->pcCalc->setCurrentWidget(window->tsUserVars);
-  window->edName->setText(QStringLiteral("a"));
-  window->edValue->setText(QStringLiteral("\u4E2D"));
+  window->pcCalc->setCurrentWidget(window->UserVariables().tsUserVars);
+  window->UserVariables().edName->setText(QStringLiteral("a"));
+  window->UserVariables().edValue->setText(QStringLiteral("\u4E2D"));
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Syntax error: position 1"), platform::mrOk);
-    window->btAdd->click();
+    window->UserVariables().btAdd->click();
   }
   EXPECT_EQ(engine::UserVariables->Find("a"), nullptr);
 
-  window->pcCalc->setCurrentWidget(window->tsUserFuncs);
-  window->edFuncName->setText(QStringLiteral("f(x)"));
-  window->edFuncExpres->setText(QStringLiteral("x+\u4E2D"));
+  window->pcCalc->setCurrentWidget(window->UserFunctions().tsUserFuncs);
+  window->UserFunctions().edFuncName->setText(QStringLiteral("f(x)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("x+\u4E2D"));
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Invalid user function f(x) = x+\u4E2D"), platform::mrOk);
-    window->bbAddFunc->click();
+    window->UserFunctions().bbAddFunc->click();
   }
-  EXPECT_TRUE(window->FunctionRows.isEmpty());
+  EXPECT_TRUE(window->UserFunctions().FunctionRows.isEmpty());
 }
 
 TEST_F(MainWindowTest, APasteTooLongForTheLineIsRefusedWithAMessage)

@@ -57,11 +57,11 @@ class GraphicsPageTest : public MainWindowTest {
   void SetUpPlot(const QString& expression, const QString& from, const QString& to, const QString& steps)
   {
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    Click(*window->rgPlot->Button(0));
-    Retype(*window->edFromX, from);
-    Retype(*window->edToX, to);
-    Retype(*window->edStepsX, steps);
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    Click(*window->Graphics().rgPlot->Button(0));
+    Retype(*window->Graphics().edFromX, from);
+    Retype(*window->Graphics().edToX, to);
+    Retype(*window->Graphics().edStepsX, steps);
   }
 
   // Presses OK and answers the one message box, which must hold the part given.
@@ -72,7 +72,7 @@ class GraphicsPageTest : public MainWindowTest {
       EXPECT_TRUE(subject.Describe().contains(part)) << subject.Describe().toStdString();
       return platform::mrOk;
     });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0) << part.toStdString();
   }
 
@@ -80,24 +80,24 @@ class GraphicsPageTest : public MainWindowTest {
   void SetUpPlotXY(int type, const QString& expression, const QString& range, const QString& steps)
   {
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    Click(*window->rgPlot->Button(type));
-    for (QLineEdit* edit : {window->edFromX, window->edFromY})
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    Click(*window->Graphics().rgPlot->Button(type));
+    for (QLineEdit* edit : {window->Graphics().edFromX, window->Graphics().edFromY})
       Retype(*edit, QStringLiteral("-") + range);
-    for (QLineEdit* edit : {window->edToX, window->edToY})
+    for (QLineEdit* edit : {window->Graphics().edToX, window->Graphics().edToY})
       Retype(*edit, range);
-    Retype(*window->edStepsX, steps);
-    Retype(*window->edStepsY, steps);
+    Retype(*window->Graphics().edStepsX, steps);
+    Retype(*window->Graphics().edStepsY, steps);
   }
 
   // A click on the type's round button, as the user picks a plot type.
   void ChooseType(int type)
   {
-    QRadioButton& button = *window->rgPlot->Button(type);
+    QRadioButton& button = *window->Graphics().rgPlot->Button(type);
     ClickAt(button, QPointF(8, button.height() / 2.0));
   }
 
-  tools::TfmPlot2D& PlotWindow() { return *window->fmPlot2D; }
+  tools::TfmPlot2D& PlotWindow() { return *window->Graphics().fmPlot2D; }
   plot::TGraph& Graph() { return *PlotWindow().Chart->Graph; }
   plotui::TSeries& Series(int index) { return dynamic_cast<plotui::TSeries&>(*Graph().GetLayer(index)); }
   int SeriesCount()
@@ -114,11 +114,11 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   Open();
   engine::VarValues[1] = 7;
   SetUpPlot(QStringLiteral("x^2"), QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("200"));
-  EXPECT_EQ(window->StepsX[0], 200);
-  EXPECT_EQ(window->edLegend->text(), QStringLiteral("f(x^2)"));
-  EXPECT_FALSE(window->edFromY->isEnabled());  // the Y range belongs to the plots over x and y
-  EXPECT_TRUE(window->Gauge->isVisible());
-  Click(*window->bbOK);
+  EXPECT_EQ(window->Graphics().StepsX[0], 200);
+  EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(x^2)"));
+  EXPECT_FALSE(window->Graphics().edFromY->isEnabled());  // the Y range belongs to the plots over x and y
+  EXPECT_TRUE(window->Graphics().Gauge->isVisible());
+  Click(*window->Graphics().bbOK);
 
   ASSERT_TRUE(PlotWindow().isVisible());
   EXPECT_EQ(PlotWindow().windowTitle(), QStringLiteral("2D - Plot"));
@@ -137,13 +137,13 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   }
   EXPECT_EQ(square.GetData(200).X2, 2.0);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x^2"));
-  EXPECT_EQ(window->Gauge->value(), 0);
+  EXPECT_EQ(window->Graphics().Gauge->value(), 0);
   EXPECT_TRUE(window->sbShow->isEnabled());
-  EXPECT_TRUE(window->miPlotfx->isEnabled());
+  EXPECT_TRUE(window->Graphics().miPlotfx->isEnabled());
 
   Retype(*window->Edit1, QStringLiteral("sin(x) * 3"));
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  Click(*window->bbOK);
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  Click(*window->Graphics().bbOK);
   ASSERT_EQ(SeriesCount(), 2);
   plotui::TSeries& sine = Series(1);
   EXPECT_EQ(sine.Name, QStringLiteral("f(sin(x)*3)"));
@@ -160,7 +160,7 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   // Closing hides; "Plot f(X)" of the show-plots menu brings it back.
   PlotWindow().close();
   EXPECT_FALSE(PlotWindow().isVisible());
-  window->miPlotfx->trigger();
+  window->Graphics().miPlotfx->trigger();
   EXPECT_TRUE(PlotWindow().isVisible());
 }
 
@@ -173,10 +173,10 @@ TEST_F(GraphicsPageTest, TypingSinXAndPressingTheLauncherShowsItsCurve)
   window->Edit1->setFocus();
   Type(QStringLiteral("sin(x)"));
   QTabBar& tabs = *window->pcCalc->tabBar();
-  ClickAt(tabs, tabs.tabRect(window->pcCalc->indexOf(window->tsGraph)).center());
-  ASSERT_EQ(window->pcCalc->currentWidget(), window->tsGraph);
-  Click(*window->rgPlot->Button(0));
-  Click(*window->bbOK);
+  ClickAt(tabs, tabs.tabRect(window->pcCalc->indexOf(window->Graphics().tsGraph)).center());
+  ASSERT_EQ(window->pcCalc->currentWidget(), window->Graphics().tsGraph);
+  Click(*window->Graphics().rgPlot->Button(0));
+  Click(*window->Graphics().bbOK);
 
   ASSERT_TRUE(PlotWindow().isVisible());
   QApplication::processEvents();
@@ -207,27 +207,27 @@ TEST_F(GraphicsPageTest, AChosenColourDrawsTheNextCurveAndHelpAndShowPlotsServeT
   Open();
   EXPECT_FALSE(window->SpeedButton6->isEnabled());
   SetUpPlot(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"));
-  EXPECT_TRUE(window->sbColor->isVisible());
+  EXPECT_TRUE(window->Graphics().sbColor->isVisible());
   {
     platform::ModalScript script;
     script.PickColor(platform::clTeal);
-    Click(*window->sbColor);
+    Click(*window->Graphics().sbColor);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_TRUE(window->PlotColorSet);
-  Click(*window->bbOK);
+  EXPECT_TRUE(window->Graphics().PlotColorSet);
+  Click(*window->Graphics().bbOK);
   ASSERT_EQ(SeriesCount(), 1);
   EXPECT_EQ(Series(0).GetColor(), platform::clTeal);
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  Click(*window->bbOK);  // the next curve takes a free colour again
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  Click(*window->Graphics().bbOK);  // the next curve takes a free colour again
   ASSERT_EQ(SeriesCount(), 2);
   EXPECT_NE(Series(1).GetColor(), platform::clTeal);
   {
     platform::ModalScript script;
     script.Press(platform::mrCancel);
-    Click(*window->sbColor);
+    Click(*window->Graphics().sbColor);
   }
-  EXPECT_FALSE(window->PlotColorSet);
+  EXPECT_FALSE(window->Graphics().PlotColorSet);
   // The Extended page's show-plots button follows the Calculator page's.
   EXPECT_TRUE(window->sbShow->isEnabled());
   EXPECT_TRUE(window->SpeedButton6->isEnabled());
@@ -237,23 +237,23 @@ TEST_F(GraphicsPageTest, AChosenColourDrawsTheNextCurveAndHelpAndShowPlotsServeT
   {
     platform::ModalScript script;
     script.ExpectMessage(QString::fromLatin1(platform::kNoHelpInstalled), platform::mrOk);
-    Click(*window->Button1);
+    Click(*window->Graphics().Button1);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   // Every plot type can be chosen, also as a settings file may give it.
   for (int type : {3, 4})
-    EXPECT_TRUE(window->rgPlot->Button(type)->isEnabled());
-  window->rgPlot->SetItemIndex(3);
-  window->rgPlotClick();
-  EXPECT_TRUE(window->bbOK->isEnabled());
-  window->rgPlot->SetItemIndex(4);
-  window->rgPlotClick();
-  EXPECT_TRUE(window->bbOK->isEnabled());
-  Click(*window->Button1);  // no help page for the polar plot: nothing to answer
-  QRadioButton& fx = *window->rgPlot->Button(0);
+    EXPECT_TRUE(window->Graphics().rgPlot->Button(type)->isEnabled());
+  window->Graphics().rgPlot->SetItemIndex(3);
+  window->Graphics().rgPlotClick();
+  EXPECT_TRUE(window->Graphics().bbOK->isEnabled());
+  window->Graphics().rgPlot->SetItemIndex(4);
+  window->Graphics().rgPlotClick();
+  EXPECT_TRUE(window->Graphics().bbOK->isEnabled());
+  Click(*window->Graphics().Button1);  // no help page for the polar plot: nothing to answer
+  QRadioButton& fx = *window->Graphics().rgPlot->Button(0);
   ClickAt(fx, QPointF(6, fx.height() / 2.0));
-  EXPECT_EQ(window->rgPlot->ItemIndex(), 0);
-  EXPECT_TRUE(window->bbOK->isEnabled());
+  EXPECT_EQ(window->Graphics().rgPlot->ItemIndex(), 0);
+  EXPECT_TRUE(window->Graphics().bbOK->isEnabled());
 }
 
 TEST_F(GraphicsPageTest, BadRangesAreRefusedWithTheirMessages)
@@ -277,19 +277,19 @@ TEST_F(GraphicsPageTest, BadRangesAreRefusedWithTheirMessages)
     PlotExpectingMessage(QString::fromLatin1(c.message).section(QLatin1Char(' '), 0, 4));
     EXPECT_FALSE(PlotWindow().isVisible());
     EXPECT_EQ(SeriesCount(), 0);
-    EXPECT_TRUE(window->tsGraph->isEnabled());  // the pages come back after a refusal
+    EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());  // the pages come back after a refusal
   }
   // A Y range the wrong way round stops the plots over x and y.
   SetUpPlotXY(1, QStringLiteral("x+y"), QStringLiteral("2"), QStringLiteral("10"));
-  Retype(*window->edFromY, QStringLiteral("5"));
-  Retype(*window->edToY, QStringLiteral("1"));
+  Retype(*window->Graphics().edFromY, QStringLiteral("5"));
+  Retype(*window->Graphics().edToY, QStringLiteral("1"));
   PlotExpectingMessage(QStringLiteral("Maximum Y-coordinate must be more than minimum one"));
-  EXPECT_FALSE(window->fmContourPlot->isVisible());
+  EXPECT_FALSE(window->Graphics().fmContourPlot->isVisible());
   // Left so under contours, it does not stop f(x), whose Y edits are greyed.
   ChooseType(0);
-  EXPECT_FALSE(window->edToY->isEnabled());
+  EXPECT_FALSE(window->Graphics().edToY->isEnabled());
   Retype(*window->Edit1, QStringLiteral("x"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   EXPECT_EQ(SeriesCount(), 1);
 }
 
@@ -306,9 +306,9 @@ TEST_F(GraphicsPageTest, AnEmptyExpressionSaysThereIsNothingToPlot)
       PlotExpectingMessage(QStringLiteral("Nothing to plot"));
       EXPECT_EQ(SeriesCount(), 0) << type;
       EXPECT_FALSE(PlotWindow().isVisible()) << type;
-      EXPECT_FALSE(window->fmContourPlot->isVisible()) << type;
-      EXPECT_EQ(window->fmContourPlot->Contour(), nullptr) << type;
-      EXPECT_TRUE(window->tsGraph->isEnabled());
+      EXPECT_FALSE(window->Graphics().fmContourPlot->isVisible()) << type;
+      EXPECT_EQ(window->Graphics().fmContourPlot->Contour(), nullptr) << type;
+      EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());
     }
   }
 }
@@ -344,24 +344,24 @@ TEST_F(GraphicsPageTest, APlotLeavesXAndYWhereItsLoopEnded)
     engine::VarValues[2] = 8;
     const QString range = QString::fromLatin1(c.range);
     Retype(*window->Edit1, QString::fromLatin1(c.expression));
-    window->pcCalc->setCurrentWidget(window->tsGraph);
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
     ChooseType(c.type);
-    ASSERT_EQ(window->rgPlot->ItemIndex(), c.type);
-    for (QLineEdit* from : {window->edFromX, window->edFromY})
+    ASSERT_EQ(window->Graphics().rgPlot->ItemIndex(), c.type);
+    for (QLineEdit* from : {window->Graphics().edFromX, window->Graphics().edFromY})
       Retype(*from, QStringLiteral("-") + range);
-    for (QLineEdit* to : {window->edToX, window->edToY})
+    for (QLineEdit* to : {window->Graphics().edToX, window->Graphics().edToY})
       Retype(*to, range);
-    for (QLineEdit* steps : {window->edStepsX, window->edStepsY})
+    for (QLineEdit* steps : {window->Graphics().edStepsX, window->Graphics().edStepsY})
       Retype(*steps, QString::fromLatin1(c.steps));
     if (c.fails)
       PlotExpectingMessage(QStringLiteral("Cann't calculate this function"));
     else
-      Click(*window->bbOK);
+      Click(*window->Graphics().bbOK);
     EXPECT_NEAR(double(engine::VarValues[1]), c.x, 1e-15) << c.expression;
     EXPECT_NEAR(double(engine::VarValues[2]), c.y, 1e-15) << c.expression;
-    window->pcCalc->setCurrentWidget(window->tsVars);
-    EXPECT_EQ(window->VarValueEdits[0]->text(), QString::fromLatin1(c.shownX)) << c.expression;
-    EXPECT_EQ(window->VarValueEdits[1]->text(), QString::fromLatin1(c.shownY)) << c.expression;
+    window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+    EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QString::fromLatin1(c.shownX)) << c.expression;
+    EXPECT_EQ(window->Variables().VarValueEdits[1]->text(), QString::fromLatin1(c.shownY)) << c.expression;
   }
 }
 
@@ -370,22 +370,22 @@ TEST_F(GraphicsPageTest, TheContourTypeShowsTheLastAcceptedExaggeration)
 {
   Open();
   SetUpPlot(QStringLiteral("x"), QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("4"));
-  Retype(*window->edExaggerate, QStringLiteral("1.23456789"));
-  Click(*window->bbOK);
-  Retype(*window->edExaggerate, QStringLiteral("5"));  // typed, never accepted
+  Retype(*window->Graphics().edExaggerate, QStringLiteral("1.23456789"));
+  Click(*window->Graphics().bbOK);
+  Retype(*window->Graphics().edExaggerate, QStringLiteral("5"));  // typed, never accepted
   ChooseType(2);
-  EXPECT_EQ(window->edExaggerate->text(), QStringLiteral("5"));
+  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("5"));
   ChooseType(1);
-  EXPECT_EQ(window->edExaggerate->text(), QStringLiteral("1.235E+0"));  // 8 characters in Scn
-  Retype(*window->edExaggerate, QStringLiteral("0.5"));
-  Click(*window->bbOK);
-  EXPECT_TRUE(window->fmContourPlot->isVisible());
-  window->pcCalc->setCurrentWidget(window->tsGraph);
+  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("1.235E+0"));  // 8 characters in Scn
+  Retype(*window->Graphics().edExaggerate, QStringLiteral("0.5"));
+  Click(*window->Graphics().bbOK);
+  EXPECT_TRUE(window->Graphics().fmContourPlot->isVisible());
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
   ChooseType(0);
-  EXPECT_EQ(window->rgPlot->ItemIndex(), 0);
-  Retype(*window->edExaggerate, QStringLiteral("9"));
+  EXPECT_EQ(window->Graphics().rgPlot->ItemIndex(), 0);
+  Retype(*window->Graphics().edExaggerate, QStringLiteral("9"));
   ChooseType(1);
-  EXPECT_EQ(window->edExaggerate->text(), QStringLiteral("5.0E-1"));
+  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("5.0E-1"));
 }
 
 TEST_F(GraphicsPageTest, AnErrorAtAPointShowsNoWindowAndSaysWhichErrorAtWhichX)
@@ -395,7 +395,7 @@ TEST_F(GraphicsPageTest, AnErrorAtAPointShowsNoWindowAndSaysWhichErrorAtWhichX)
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Cann't calculate this function\nDivision by zero at x = 1"), platform::mrOk);
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_FALSE(PlotWindow().isVisible());
@@ -424,18 +424,18 @@ TEST_F(GraphicsPageTest, TheStopButtonEndsTheLoopWithoutAPlotAndNoToTheQuestionL
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
     QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_FALSE(PlotWindow().isVisible());
   EXPECT_EQ(SeriesCount(), 0);
-  EXPECT_EQ(window->Gauge->value(), 0);
-  EXPECT_TRUE(window->tsGraph->isEnabled());
+  EXPECT_EQ(window->Graphics().Gauge->value(), 0);
+  EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrNo);
     QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   ASSERT_EQ(SeriesCount(), 1);
@@ -447,7 +447,7 @@ TEST_F(GraphicsPageTest, ZoomPreviousAtTheLastStepDisablesTheZoomControls)
 {
   Open();
   SetUpPlot(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("10"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   tools::TfmPlot2D& plot = PlotWindow();
   QApplication::processEvents();
   EXPECT_FALSE(plot.sbZoomPrev->isEnabled());
@@ -474,7 +474,7 @@ TEST_F(GraphicsPageTest, BoundsSettingsAndTheThreeDFrameSurviveARestart)
 {
   Open();
   SetUpPlot(QStringLiteral("x"), QStringLiteral("-4"), QStringLiteral("6"), QStringLiteral("50"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   tools::TfmPlot2D& plot = PlotWindow();
   const int frame = plot.Chart->Frame->Width();
   plot.setGeometry(120, 130, 500, 400);
@@ -489,9 +489,9 @@ TEST_F(GraphicsPageTest, BoundsSettingsAndTheThreeDFrameSurviveARestart)
   Close();
 
   Open();
-  EXPECT_EQ(window->edFromX->text(), QStringLiteral("-4"));
-  EXPECT_EQ(window->edToX->text(), QStringLiteral("6"));
-  EXPECT_EQ(window->StepsX[0], 50);
+  EXPECT_EQ(window->Graphics().edFromX->text(), QStringLiteral("-4"));
+  EXPECT_EQ(window->Graphics().edToX->text(), QStringLiteral("6"));
+  EXPECT_EQ(window->Graphics().StepsX[0], 50);
   tools::TfmPlot2D& again = PlotWindow();
   EXPECT_FALSE(again.isVisible());
   EXPECT_FALSE(again.Shown);
@@ -529,11 +529,11 @@ TEST_F(GraphicsPageTest, TheContourLauncherEvaluatesTheGridAndDrawsLabelledConto
 {
   Open();
   SetUpPlotXY(1, QStringLiteral("sin(x*10)*cos(y*10)"), QStringLiteral("10"), QStringLiteral("40"));
-  EXPECT_TRUE(window->edFromY->isEnabled());
-  EXPECT_TRUE(window->edNumCont->isVisible());
-  EXPECT_EQ(window->edTitle->text(), QStringLiteral("f(sin(x*10)*cos(y*10))"));
-  Click(*window->bbOK);
-  tools::TfmContourPlot& contours = *window->fmContourPlot;
+  EXPECT_TRUE(window->Graphics().edFromY->isEnabled());
+  EXPECT_TRUE(window->Graphics().edNumCont->isVisible());
+  EXPECT_EQ(window->Graphics().edTitle->text(), QStringLiteral("f(sin(x*10)*cos(y*10))"));
+  Click(*window->Graphics().bbOK);
+  tools::TfmContourPlot& contours = *window->Graphics().fmContourPlot;
   ASSERT_TRUE(contours.isVisible());
   EXPECT_EQ(contours.windowTitle(), QStringLiteral("Contour Plot f(x,y)"));
   ASSERT_NE(contours.Contour(), nullptr);
@@ -575,8 +575,8 @@ TEST_F(GraphicsPageTest, TheContourLauncherEvaluatesTheGridAndDrawsLabelledConto
   Click(*contours.sbAddContours);
   EXPECT_TRUE(contours.AddContour1->isChecked());
   EXPECT_FALSE(contours.Movelabel1->isChecked());
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  Click(*window->bbOK);
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  Click(*window->Graphics().bbOK);
   ASSERT_NE(contours.Contour(), nullptr);
   EXPECT_EQ(contours.Chart->Graph->GetLayerCount(), 1);  // the previous contour went with the clear
   EXPECT_EQ(contours.Contour()->EditMode, plot::emAddContour);
@@ -595,23 +595,23 @@ TEST_F(GraphicsPageTest, TheStopButtonEndsTheContourTracingAndATooLargeGridIsRef
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
     std::function<void()> stopWhenShown = [&] {
-      if (window->fmContourPlot->isVisible())
+      if (window->Graphics().fmContourPlot->isVisible())
         Click(*window->sbStop);
       else
         QTimer::singleShot(0, window.get(), stopWhenShown);
     };
     QTimer::singleShot(0, window.get(), stopWhenShown);
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(window->fmContourPlot->Contour(), nullptr);
-  EXPECT_TRUE(window->tsGraph->isEnabled());
+  EXPECT_EQ(window->Graphics().fmContourPlot->Contour(), nullptr);
+  EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());
 
-  Retype(*window->edStepsX, QStringLiteral("16000"));
-  Retype(*window->edStepsY, QStringLiteral("16000"));
+  Retype(*window->Graphics().edStepsX, QStringLiteral("16000"));
+  Retype(*window->Graphics().edStepsY, QStringLiteral("16000"));
   PlotExpectingMessage(QStringLiteral("Too many points for a contour plot: 16001 x 16001"));
-  EXPECT_EQ(window->fmContourPlot->Contour(), nullptr);
-  EXPECT_EQ(window->fmContourPlot->Chart->Graph->GetLayerCount(), 0);
+  EXPECT_EQ(window->Graphics().fmContourPlot->Contour(), nullptr);
+  EXPECT_EQ(window->Graphics().fmContourPlot->Chart->Graph->GetLayerCount(), 0);
 }
 
 // The contour and shade titles name the expression being plotted, however the type and the
@@ -620,45 +620,45 @@ TEST_F(GraphicsPageTest, TitlesAndLegendsFollowTheExpressionUnlessTheUserTypedTh
 {
   Open();
   SetUpPlot(QStringLiteral("x^2"), QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("10"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   Retype(*window->Edit1, QStringLiteral("sin(x)*cos(y)"));  // on the page, under f(x)
-  EXPECT_EQ(window->edLegend->text(), QStringLiteral("f(sin(x)*cos(y))"));
+  EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(sin(x)*cos(y))"));
   ChooseType(1);
-  EXPECT_EQ(window->edTitle->text(), QStringLiteral("f(sin(x)*cos(y))"));
-  Click(*window->bbOK);
-  plotui::TPlot& contours = *window->fmContourPlot->Chart;
+  EXPECT_EQ(window->Graphics().edTitle->text(), QStringLiteral("f(sin(x)*cos(y))"));
+  Click(*window->Graphics().bbOK);
+  plotui::TPlot& contours = *window->Graphics().fmContourPlot->Chart;
   EXPECT_EQ(contours.Title->Text(), QStringLiteral("f(sin(x)*cos(y))#"));  // one line
   EXPECT_EQ(contours.Graph->ColorLegends[0]->Layer->Name, QStringLiteral("sin(x)*cos(y)"));
 
-  window->pcCalc->setCurrentWidget(window->tsGraph);
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
   ChooseType(2);
-  Retype(*window->edTitle, QStringLiteral("Waves"));
+  Retype(*window->Graphics().edTitle, QStringLiteral("Waves"));
   Retype(*window->Edit1, QStringLiteral("x*y"));
   ChooseType(1);
-  EXPECT_EQ(window->edTitle->text(), QStringLiteral("Waves"));
-  Click(*window->bbOK);
+  EXPECT_EQ(window->Graphics().edTitle->text(), QStringLiteral("Waves"));
+  Click(*window->Graphics().bbOK);
   EXPECT_EQ(contours.Title->Text(), QStringLiteral("Waves#"));
 
   // Emptied, the title follows again; the f(x) type has none and the legend follows there.
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  Retype(*window->edTitle, QString());
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  Retype(*window->Graphics().edTitle, QString());
   Retype(*window->Edit1, QStringLiteral("x+y"));
-  EXPECT_EQ(window->edTitle->text(), QStringLiteral("f(x+y)"));
-  Retype(*window->edLegend, QStringLiteral("Mine"));
+  EXPECT_EQ(window->Graphics().edTitle->text(), QStringLiteral("f(x+y)"));
+  Retype(*window->Graphics().edLegend, QStringLiteral("Mine"));
   ChooseType(0);
-  EXPECT_EQ(window->edTitle->text(), QString());
-  EXPECT_EQ(window->edLegend->text(), QStringLiteral("Mine"));
+  EXPECT_EQ(window->Graphics().edTitle->text(), QString());
+  EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("Mine"));
   ChooseType(2);
-  EXPECT_EQ(window->edTitle->text(), QStringLiteral("f(x+y)"));
+  EXPECT_EQ(window->Graphics().edTitle->text(), QStringLiteral("f(x+y)"));
 }
 
 TEST_F(GraphicsPageTest, TheColourShadeHidesTheEditModesAndItsLegendButtonTogglesTheColourLegend)
 {
   Open();
   SetUpPlotXY(2, QStringLiteral("x*y"), QStringLiteral("3"), QStringLiteral("30"));
-  EXPECT_FALSE(window->edNumCont->isVisible());
-  Click(*window->bbOK);
-  tools::TfmContourPlot& shade = *window->fmContourPlot;
+  EXPECT_FALSE(window->Graphics().edNumCont->isVisible());
+  Click(*window->Graphics().bbOK);
+  tools::TfmContourPlot& shade = *window->Graphics().fmContourPlot;
   ASSERT_TRUE(shade.isVisible());
   EXPECT_EQ(shade.windowTitle(), QStringLiteral("Color Shade f(x,y)"));
   ASSERT_NE(shade.Contour(), nullptr);
@@ -703,8 +703,8 @@ TEST_F(GraphicsPageTest, InComplexModeTheContourShowsTheModulusAtEveryPointOfATe
   }
   ASSERT_TRUE(window->ComplexMode);
   SetUpPlotXY(1, QStringLiteral("comp(x, y) * comp(2, 0)"), QStringLiteral("2"), QStringLiteral("4"));
-  Click(*window->bbOK);
-  tools::TfmContourPlot& contours = *window->fmContourPlot;
+  Click(*window->Graphics().bbOK);
+  tools::TfmContourPlot& contours = *window->Graphics().fmContourPlot;
   ASSERT_NE(contours.Contour(), nullptr);
   EXPECT_TRUE(contours.Chart->Title->Text().startsWith(QStringLiteral("|f(comp(x, y) * comp(2, 0))|")));
   const plot::TContour& layer = *contours.Contour();
@@ -724,8 +724,8 @@ TEST_F(GraphicsPageTest, SwitchingAGridOnDrawsOnlyItsAxisOverTheShadeAndSwitchin
 {
   Open();
   SetUpPlotXY(2, QStringLiteral("x*y"), QStringLiteral("3"), QStringLiteral("30"));
-  Click(*window->bbOK);
-  tools::TfmContourPlot& shade = *window->fmContourPlot;
+  Click(*window->Graphics().bbOK);
+  tools::TfmContourPlot& shade = *window->Graphics().fmContourPlot;
   ASSERT_TRUE(shade.isVisible());
   QApplication::processEvents();
   const plot::TGraph& graph = *shade.Chart->Graph;
@@ -761,8 +761,8 @@ TEST_F(GraphicsPageTest, ThePlotWindowsShowPicturesOnTheirButtonsAndRegisterThei
 {
   Open();
   for (const tools::TPlotWindow* plotWindow :
-       {static_cast<const tools::TPlotWindow*>(window->fmPlot2D.get()),
-        static_cast<const tools::TPlotWindow*>(window->fmContourPlot.get())})
+       {static_cast<const tools::TPlotWindow*>(window->Graphics().fmPlot2D.get()),
+        static_cast<const tools::TPlotWindow*>(window->Graphics().fmContourPlot.get())})
     for (const platform::TSpeedButton* button : plotWindow->ToolBar->findChildren<platform::TSpeedButton*>()) {
       EXPECT_EQ(button->Glyph().Width(), 16) << button->objectName().toStdString();
       EXPECT_EQ(button->Glyph().Height(), 16) << button->objectName().toStdString();
@@ -770,8 +770,8 @@ TEST_F(GraphicsPageTest, ThePlotWindowsShowPicturesOnTheirButtonsAndRegisterThei
     }
   // The stored layout: the f(x) title bold and centred, the contour title plain at the left with
   // a black foot shown below.
-  const plotui::TPlot& fx = *window->fmPlot2D->Chart;
-  const plotui::TPlot& xy = *window->fmContourPlot->Chart;
+  const plotui::TPlot& fx = *window->Graphics().fmPlot2D->Chart;
+  const plotui::TPlot& xy = *window->Graphics().fmContourPlot->Chart;
   EXPECT_TRUE(fx.Title->Font().Style() & platform::fsBold);
   EXPECT_EQ(fx.Title->Alignment(), plot::taCenter);
   EXPECT_FALSE(fx.Foot->Visible());
@@ -787,15 +787,15 @@ TEST_F(GraphicsPageTest, ThePlotWindowsShowPicturesOnTheirButtonsAndRegisterThei
     EXPECT_EQ(plot->BackColor(), platform::clBtnFace);
     EXPECT_EQ(plot->PlotColor(), platform::clWhite);
   }
-  EXPECT_EQ(window->fmPlot2D->ToolBar->ButtonCount(), 15);
-  EXPECT_EQ(window->fmContourPlot->ToolBar->ButtonCount(), 20);
+  EXPECT_EQ(window->Graphics().fmPlot2D->ToolBar->ButtonCount(), 15);
+  EXPECT_EQ(window->Graphics().fmContourPlot->ToolBar->ButtonCount(), 20);
   for (platform::TCursor number : {tools::crZoomIn, tools::crAim, tools::crEraze}) {
     EXPECT_TRUE(platform::IsCursorRegistered(number)) << number;
     EXPECT_FALSE(tools::PlotWindowCursorImage(number).isNull()) << number;
   }
   // The annotation button keeps a group of its own; the edit modes share one, one button down.
-  EXPECT_EQ(window->fmPlot2D->sbAnnotate->GroupIndex(), 5);
-  tools::TfmContourPlot& contours = *window->fmContourPlot;
+  EXPECT_EQ(window->Graphics().fmPlot2D->sbAnnotate->GroupIndex(), 5);
+  tools::TfmContourPlot& contours = *window->Graphics().fmContourPlot;
   EXPECT_TRUE(contours.sbBreakEdit->Down());
   Click(*contours.sbDeleteLabels);
   EXPECT_TRUE(contours.sbDeleteLabels->Down());
@@ -803,10 +803,10 @@ TEST_F(GraphicsPageTest, ThePlotWindowsShowPicturesOnTheirButtonsAndRegisterThei
   EXPECT_TRUE(contours.Labeloff1->isChecked());
   Click(*contours.sbBreakEdit);
 
-  window->fmPlot2D->show();
-  window->fmPlot2D->raise();
+  window->Graphics().fmPlot2D->show();
+  window->Graphics().fmPlot2D->raise();
   QApplication::processEvents();
-  EXPECT_TRUE(window->fmPlot2D->ToolBar->grab().save(Shots() + QStringLiteral("/plot_fx_tool_bar.png")));
+  EXPECT_TRUE(window->Graphics().fmPlot2D->ToolBar->grab().save(Shots() + QStringLiteral("/plot_fx_tool_bar.png")));
   contours.show();
   QApplication::processEvents();
   EXPECT_TRUE(contours.ToolBar->grab().save(Shots() + QStringLiteral("/plot_contour_tool_bar.png")));
@@ -826,26 +826,26 @@ TEST_F(GraphicsPageTest, TheYRangeAndItsStepsSurviveARestart)
 {
   Open();
   SetUpPlotXY(1, QStringLiteral("x+y"), QStringLiteral("5"), QStringLiteral("12"));
-  EXPECT_EQ(window->StepsY[1], 12);
-  Click(*window->bbOK);
-  window->fmContourPlot->close();
+  EXPECT_EQ(window->Graphics().StepsY[1], 12);
+  Click(*window->Graphics().bbOK);
+  window->Graphics().fmContourPlot->close();
   Close();
   Open();
-  EXPECT_EQ(window->edFromY->text(), QStringLiteral("-5"));
-  EXPECT_EQ(window->edToY->text(), QStringLiteral("5"));
-  EXPECT_EQ(window->StepsY[1], 12);
-  EXPECT_EQ(window->StepsX[1], 12);
+  EXPECT_EQ(window->Graphics().edFromY->text(), QStringLiteral("-5"));
+  EXPECT_EQ(window->Graphics().edToY->text(), QStringLiteral("5"));
+  EXPECT_EQ(window->Graphics().StepsY[1], 12);
+  EXPECT_EQ(window->Graphics().StepsX[1], 12);
 }
 
 TEST_F(MainWindowTest, APastedTitleWithLineBreaksIsSavedOnItsOwnLine)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  window->edTitle->setFocus();
-  window->edTitle->selectAll();
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  window->Graphics().edTitle->setFocus();
+  window->Graphics().edTitle->selectAll();
   QGuiApplication::clipboard()->setText(QStringLiteral("Sales\n[Files]\nVariables=/elsewhere.USR"));
-  testing_support::PressKey(*window->edTitle, Qt::Key_V, Qt::ControlModifier);
-  ASSERT_EQ(window->edTitle->text(), QStringLiteral("Sales\n[Files]\nVariables=/elsewhere.USR"));
+  testing_support::PressKey(*window->Graphics().edTitle, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(window->Graphics().edTitle->text(), QStringLiteral("Sales\n[Files]\nVariables=/elsewhere.USR"));
   Close();
 
   const platform::TIniFile ini(File("Vexal.INI"));
@@ -855,7 +855,7 @@ TEST_F(MainWindowTest, APastedTitleWithLineBreaksIsSavedOnItsOwnLine)
             QStringLiteral("none"));
   ResetEngine();
   Open();
-  EXPECT_EQ(window->VariablesFile, File("Vexal.USR"));
+  EXPECT_EQ(window->UserVariables().VariablesFile, File("Vexal.USR"));
 }
 
 }  // namespace

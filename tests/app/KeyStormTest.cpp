@@ -25,20 +25,20 @@ class KeyStormTest : public MainWindowTest {
   void Plot(int type, const QString& expression)
   {
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    testing_support::Click(*window->rgPlot->Button(type));
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    testing_support::Click(*window->Graphics().rgPlot->Button(type));
     // The Y range takes keys only where the type has one.
-    const bool twoVariables = window->edFromY->isEnabled();
-    for (QLineEdit* edit : {window->edFromX, window->edFromY})
-      if (edit != window->edFromY || twoVariables)
+    const bool twoVariables = window->Graphics().edFromY->isEnabled();
+    for (QLineEdit* edit : {window->Graphics().edFromX, window->Graphics().edFromY})
+      if (edit != window->Graphics().edFromY || twoVariables)
         Retype(*edit, QStringLiteral("-2"));
-    for (QLineEdit* edit : {window->edToX, window->edToY})
-      if (edit != window->edToY || twoVariables)
+    for (QLineEdit* edit : {window->Graphics().edToX, window->Graphics().edToY})
+      if (edit != window->Graphics().edToY || twoVariables)
         Retype(*edit, QStringLiteral("2"));
-    for (QLineEdit* edit : {window->edStepsX, window->edStepsY})
-      if (edit != window->edStepsY || twoVariables)
+    for (QLineEdit* edit : {window->Graphics().edStepsX, window->Graphics().edStepsY})
+      if (edit != window->Graphics().edStepsY || twoVariables)
         Retype(*edit, QStringLiteral("10"));
-    testing_support::Click(*window->bbOK);
+    testing_support::Click(*window->Graphics().bbOK);
   }
 };
 
@@ -46,11 +46,11 @@ TEST_F(KeyStormTest, EveryWindowSurvivesEveryKeyWithEveryModifierOnEveryControl)
 {
   Open();
   Plot(0, QStringLiteral("sin(x)"));
-  ASSERT_TRUE(window->fmPlot2D->isVisible());
-  testing_support::KeyStorm(*window->fmPlot2D, [this] { window->fmPlot2D->Show(); }, true);
+  ASSERT_TRUE(window->Graphics().fmPlot2D->isVisible());
+  testing_support::KeyStorm(*window->Graphics().fmPlot2D, [this] { window->Graphics().fmPlot2D->Show(); }, true);
   Plot(1, QStringLiteral("sin(x)*cos(y)"));
-  ASSERT_TRUE(window->fmContourPlot->isVisible());
-  testing_support::KeyStorm(*window->fmContourPlot, [this] { window->fmContourPlot->Show(); }, true);
+  ASSERT_TRUE(window->Graphics().fmContourPlot->isVisible());
+  testing_support::KeyStorm(*window->Graphics().fmContourPlot, [this] { window->Graphics().fmContourPlot->Show(); }, true);
   window->fmMatrix->ShowWindow();
   testing_support::KeyStorm(*window->fmMatrix, [this] { window->fmMatrix->Show(); }, true);
   // The main window: its lines and lists, then page by page the controls of the page shown, one of each

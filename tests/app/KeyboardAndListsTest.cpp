@@ -66,11 +66,11 @@ TEST_F(MainWindowTest, AnEntryPickedFromAListReplacesTheLinesSelection)
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("12.5E+1+2"));
 
   // A row of the constants list likewise.
-  window->lbConst->SetItems({QStringLiteral("g = 9.81")});
+  window->Constants().lbConst->SetItems({QStringLiteral("g = 9.81")});
   window->Edit1->setFocus();
   window->Edit1->selectAll();
-  window->pcCalc->setCurrentWidget(window->tsConst);
-  Click(*window->lbConst->viewport(), window->lbConst->visualItemRect(window->lbConst->item(0)).center());
+  window->pcCalc->setCurrentWidget(window->Constants().tsConst);
+  Click(*window->Constants().lbConst->viewport(), window->Constants().lbConst->visualItemRect(window->Constants().lbConst->item(0)).center());
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("9.81"));
 }
 

@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, ABaseChangeRecalculatesAndWritesATapeLine)
   window->rgBase->Button(0)->click();
   EXPECT_TRUE(TapeLine(0).startsWith(QStringLiteral(" = ")));
   EXPECT_TRUE(TapeLine(0).endsWith(QStringLiteral("; Base=10")));
-  window->chbRes->setChecked(true);
+  window->Tape().chbRes->setChecked(true);
   window->rgBase->Button(1)->click();
   EXPECT_EQ(TapeLine(0), Result());
 }
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, DeleteWithoutShiftKeysRemovesTheChosenHistoryEntry)
   EXPECT_EQ(window->cbResults->count(), 0);
   EXPECT_EQ(engine::VarValues[1], engine::UndefinedValue);
   EXPECT_EQ(engine::LastLowBound, engine::UndefinedValue);
-  EXPECT_FALSE(window->mmTape->toPlainText().isEmpty());
+  EXPECT_FALSE(window->Tape().mmTape->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ class MainWindowTest : public ::testing::Test {
   QString Result() const { return window->Edit2->text(); }
   bool ResultIsRed() const { return window->Edit2->styleSheet().contains(QStringLiteral("#ff0000")); }
   bool ResultIsBlue() const { return window->Edit2->styleSheet().contains(QStringLiteral("#0000ff")); }
-  QString TapeLine(int i) const { return window->mmTape->toPlainText().split(QLatin1Char('\n')).value(i); }
+  QString TapeLine(int i) const { return window->Tape().mmTape->toPlainText().split(QLatin1Char('\n')).value(i); }
 
   void Close()
   {

@@ -25,7 +25,7 @@ TEST_F(MainWindowTest, ThePeriodicTableHasAButtonForEachElementWithItsNameAndNum
 {
   Open();
   std::map<int, QList<QToolButton*>> byTag;
-  for (QToolButton* button : window->TabSheet2->findChildren<QToolButton*>())
+  for (QToolButton* button : window->PeriodicTable().TabSheet2->findChildren<QToolButton*>())
     byTag[button->property("Tag").toInt()] << button;
   int count = 0;
   for (const auto& [tag, buttons] : byTag)
@@ -51,11 +51,11 @@ TEST_F(MainWindowTest, ThePeriodicTableHasAButtonForEachElementWithItsNameAndNum
       EXPECT_TRUE(button->isEnabled()) << c.tag;
     }
   QStringList labels;
-  for (const QLabel* label : window->TabSheet2->findChildren<QLabel*>())
+  for (const QLabel* label : window->PeriodicTable().TabSheet2->findChildren<QLabel*>())
     labels << label->text();
   for (const char* label : {"IA", "IIA", "VIIIB", "IB", "VIIIA", "1", "7", "Lanthanoids", "Actinoids"})
     EXPECT_TRUE(labels.contains(QString::fromLatin1(label))) << label;
-  EXPECT_EQ(window->pcCalc->tabText(window->pcCalc->indexOf(window->TabSheet2)), QStringLiteral("Periodic table"));
+  EXPECT_EQ(window->pcCalc->tabText(window->pcCalc->indexOf(window->PeriodicTable().TabSheet2)), QStringLiteral("Periodic table"));
 }
 
 // The shipped element files in the program folder; a click on a button shows its element.
@@ -65,37 +65,37 @@ TEST_F(MainWindowTest, AnElementButtonShowsItsElementInTheElementWindow)
     ASSERT_TRUE(QFile::copy(QDir::cleanPath(QStringLiteral(VEXAL_TEST_DATA_DIR "../../../data/") + name),
                             QDir(folder.path()).filePath(name)));
   Open();
-  window->pcCalc->setCurrentWidget(window->TabSheet2);
+  window->pcCalc->setCurrentWidget(window->PeriodicTable().TabSheet2);
   QApplication::processEvents();
   std::map<int, QList<QToolButton*>> byTag;
-  for (QToolButton* button : window->TabSheet2->findChildren<QToolButton*>())
+  for (QToolButton* button : window->PeriodicTable().TabSheet2->findChildren<QToolButton*>())
     byTag[button->property("Tag").toInt()] << button;
 
   Click(*byTag[26].front());
-  ASSERT_TRUE(window->frnPT->isVisible());
-  EXPECT_EQ(window->frnPT->windowTitle(), "Propeties - [Iron]");
-  EXPECT_EQ(window->frnPT->tsgPT->Cell(2, 2).AsString(), "Fe");
+  ASSERT_TRUE(window->PeriodicTable().frnPT->isVisible());
+  EXPECT_EQ(window->PeriodicTable().frnPT->windowTitle(), "Propeties - [Iron]");
+  EXPECT_EQ(window->PeriodicTable().frnPT->tsgPT->Cell(2, 2).AsString(), "Fe");
 
   for (QToolButton* lanthanum : byTag[57]) {
-    window->frnPT->ShowElement(1);
+    window->PeriodicTable().frnPT->ShowElement(1);
     Click(*lanthanum);
-    EXPECT_EQ(window->frnPT->windowTitle(), "Propeties - [Lanthanum]");
-    EXPECT_EQ(window->frnPT->CurrentElement(), 57);
+    EXPECT_EQ(window->PeriodicTable().frnPT->windowTitle(), "Propeties - [Lanthanum]");
+    EXPECT_EQ(window->PeriodicTable().frnPT->CurrentElement(), 57);
   }
   // The series reads as the page labels the element's row.
-  const QList<QLabel*> labels = window->TabSheet2->findChildren<QLabel*>();
+  const QList<QLabel*> labels = window->PeriodicTable().TabSheet2->findChildren<QLabel*>();
   const auto labelled = [&](const QString& text) {
     return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) { return label->text() == text; });
   };
   for (const auto& [tag, series] : std::map<int, QString>{{57, "Lanthanoid"}, {71, "Lanthanoid"},
                                                            {89, "Actinoid"}, {103, "Actinoid"}}) {
     Click(*byTag[tag].front());
-    EXPECT_EQ(window->frnPT->tsgPT->Cell(1, 8).AsString(), "Series") << tag;
-    EXPECT_EQ(QString::fromStdString(window->frnPT->tsgPT->Cell(2, 8).AsString()), series) << tag;
+    EXPECT_EQ(window->PeriodicTable().frnPT->tsgPT->Cell(1, 8).AsString(), "Series") << tag;
+    EXPECT_EQ(QString::fromStdString(window->PeriodicTable().frnPT->tsgPT->Cell(2, 8).AsString()), series) << tag;
     EXPECT_TRUE(labelled(series + QLatin1Char('s'))) << tag;
   }
   Click(*byTag[79].front());
-  EXPECT_EQ(window->frnPT->tsgPT->Cell(2, 5).AsString(), "11");  // gold's group
+  EXPECT_EQ(window->PeriodicTable().frnPT->tsgPT->Cell(2, 5).AsString(), "11");  // gold's group
 }
 
 TEST_F(MainWindowTest, TheAboutPageMailButtonsOpenMailLinks)
@@ -106,9 +106,9 @@ TEST_F(MainWindowTest, TheAboutPageMailButtonsOpenMailLinks)
     opened << url;
     return true;
   });
-  window->pcCalc->setCurrentWidget(window->tsAbout);
-  Click(*window->BitBtn6);
-  Click(*window->BitBtn10);
+  window->pcCalc->setCurrentWidget(window->About().tsAbout);
+  Click(*window->About().BitBtn6);
+  Click(*window->About().BitBtn10);
   platform::SetUrlOpener({});
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));

@@ -34,13 +34,13 @@ TEST_F(PlotPrintingTest, TheFxWindowPrintsItsPlotWithTheProgramTitle)
   EXPECT_TRUE(title.PictureFile.isEmpty());
 
   Retype(*window->Edit1, QStringLiteral("sin(x)*x"));
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  Click(*window->rgPlot->Button(0));
-  Retype(*window->edFromX, QStringLiteral("-3"));
-  Retype(*window->edToX, QStringLiteral("3"));
-  Retype(*window->edStepsX, QStringLiteral("60"));
-  Click(*window->bbOK);
-  tools::TfmPlot2D& form = *window->fmPlot2D;
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  Click(*window->Graphics().rgPlot->Button(0));
+  Retype(*window->Graphics().edFromX, QStringLiteral("-3"));
+  Retype(*window->Graphics().edToX, QStringLiteral("3"));
+  Retype(*window->Graphics().edStepsX, QStringLiteral("60"));
+  Click(*window->Graphics().bbOK);
+  tools::TfmPlot2D& form = *window->Graphics().fmPlot2D;
   form.Chart->Title->SetText(QStringLiteral("Printed curve"));
 
   platform::TPrinter& printer = platform::Printer();

@@ -53,15 +53,15 @@ class PlotScreenTest : public MainWindowTest {
   void SetUpRanges(int type, const QString& expression)
   {
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    Click(*window->rgPlot->Button(type));
-    Retype(*window->edFromX, QStringLiteral("-3"));
-    Retype(*window->edToX, QStringLiteral("3"));
-    window->edFromY->setText(QStringLiteral("-3"));  // disabled for f(x)
-    window->edToY->setText(QStringLiteral("3"));
-    Retype(*window->edStepsX, QStringLiteral("60"));
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    Click(*window->Graphics().rgPlot->Button(type));
+    Retype(*window->Graphics().edFromX, QStringLiteral("-3"));
+    Retype(*window->Graphics().edToX, QStringLiteral("3"));
+    window->Graphics().edFromY->setText(QStringLiteral("-3"));  // disabled for f(x)
+    window->Graphics().edToY->setText(QStringLiteral("3"));
+    Retype(*window->Graphics().edStepsX, QStringLiteral("60"));
     if (type != 0)
-      Retype(*window->edStepsY, QStringLiteral("30"));
+      Retype(*window->Graphics().edStepsY, QStringLiteral("30"));
   }
 
   // Plots the expression as f(x) over -3..3 and places its window.
@@ -69,8 +69,8 @@ class PlotScreenTest : public MainWindowTest {
   {
     Open();
     SetUpRanges(0, expression);
-    Click(*window->bbOK);
-    tools::TfmPlot2D& form = *window->fmPlot2D;
+    Click(*window->Graphics().bbOK);
+    tools::TfmPlot2D& form = *window->Graphics().fmPlot2D;
     form.setGeometry(80, 80, 620, 460);
     return form;
   }
@@ -196,8 +196,8 @@ TEST_F(PlotScreenTest, EveryContourEditModeReachesTheScreenAtOnce)
 {
   Open();
   SetUpRanges(1, QStringLiteral("x^2+y^2"));
-  Click(*window->bbOK);
-  tools::TfmContourPlot& form = *window->fmContourPlot;
+  Click(*window->Graphics().bbOK);
+  tools::TfmContourPlot& form = *window->Graphics().fmContourPlot;
   form.setGeometry(80, 80, 620, 520);
   plotui::TPlot& chart = *form.Chart;
   plot::TGraph& graph = *chart.Graph;

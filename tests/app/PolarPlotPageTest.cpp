@@ -45,33 +45,33 @@ protected:
     QRadioButton& unit = *window->rgAngle->Button(degrees ? 1 : 0);
     ClickAt(unit, QPointF(6, unit.height() / 2.0));
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    QRadioButton& polar = *window->rgPlot->Button(4);
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    QRadioButton& polar = *window->Graphics().rgPlot->Button(4);
     ClickAt(polar, QPointF(8, polar.height() / 2.0));
-    Retype(*window->edFromX, from);
-    Retype(*window->edToX, to);
-    Retype(*window->edStepsX, steps);
+    Retype(*window->Graphics().edFromX, from);
+    Retype(*window->Graphics().edToX, to);
+    Retype(*window->Graphics().edStepsX, steps);
   }
 
-  tools::TPolarForm& Form() { return *window->PolarForm; }
+  tools::TPolarForm& Form() { return *window->Graphics().PolarForm; }
   std::vector<const chart::TPolarSeries*> Series() { return Form().PolarSeries(); }
 };
 
 TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
 {
   Open();
-  EXPECT_FALSE(window->miPolarfx->isEnabled());
+  EXPECT_FALSE(window->Graphics().miPolarfx->isEnabled());
   SetUpPolar(QStringLiteral("x / 36"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("360"));
-  ASSERT_EQ(window->rgPlot->ItemIndex(), 4);
-  ASSERT_TRUE(window->bbOK->isEnabled());
-  Click(*window->bbOK);
+  ASSERT_EQ(window->Graphics().rgPlot->ItemIndex(), 4);
+  ASSERT_TRUE(window->Graphics().bbOK->isEnabled());
+  Click(*window->Graphics().bbOK);
 
   ASSERT_TRUE(Form().isVisible());
   ASSERT_EQ(Series().size(), 1u);
   const chart::TPolarSeries& spiral = *Series().front();
   ASSERT_EQ(spiral.Count(), 361);
   EXPECT_EQ(spiral.Title(), QStringLiteral("f(x / 36)"));
-  EXPECT_TRUE(window->miPolarfx->isEnabled());
+  EXPECT_TRUE(window->Graphics().miPolarfx->isEnabled());
   EXPECT_TRUE(window->sbShow->isEnabled());
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x / 36"));
   EXPECT_TRUE(Form().Chart1->View3D());
@@ -99,10 +99,10 @@ TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
   // Closing hides; "Polar f(x)" brings it back. Radians over 0..6.2832 reach the same angles.
   Form().close();
   EXPECT_FALSE(Form().isVisible());
-  window->miPolarfx->trigger();
+  window->Graphics().miPolarfx->trigger();
   EXPECT_TRUE(Form().isVisible());
   SetUpPolar(QStringLiteral("1"), false, QStringLiteral("0"), QStringLiteral("6.2832"), QStringLiteral("360"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   ASSERT_EQ(Series().size(), 2u);
   EXPECT_NEAR(Series().back()->XValueAt(180), 180, 0.001);
   EXPECT_NEAR(Series().back()->XValueAt(360), 360.0008418, 1e-6);  // 6.2832 rad
@@ -111,16 +111,16 @@ TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
 TEST_F(PolarPlotPageTest, AYRangeLeftWrongUnderContoursDoesNotStopThePolarPlot)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsGraph);
-  QRadioButton& contour = *window->rgPlot->Button(1);
+  window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+  QRadioButton& contour = *window->Graphics().rgPlot->Button(1);
   ClickAt(contour, QPointF(8, contour.height() / 2.0));
-  Retype(*window->edFromY, QStringLiteral("5"));
-  Retype(*window->edToY, QStringLiteral("1"));
+  Retype(*window->Graphics().edFromY, QStringLiteral("5"));
+  Retype(*window->Graphics().edToY, QStringLiteral("1"));
   SetUpPolar(QStringLiteral("2"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("36"));
-  EXPECT_FALSE(window->edFromY->isEnabled());
-  EXPECT_FALSE(window->edToY->isEnabled());
+  EXPECT_FALSE(window->Graphics().edFromY->isEnabled());
+  EXPECT_FALSE(window->Graphics().edToY->isEnabled());
   platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-  Click(*window->bbOK);  // a message box would fail the test
+  Click(*window->Graphics().bbOK);  // a message box would fail the test
   ASSERT_TRUE(Form().isVisible());
   ASSERT_EQ(Series().size(), 1u);
   EXPECT_EQ(Series().front()->Count(), 37);
@@ -133,7 +133,7 @@ TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Cann't calculate this function\nDivision by zero at x = 90"), platform::mrOk);
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_FALSE(Form().isVisible());
@@ -145,13 +145,13 @@ TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
     QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(Series().empty());
-  EXPECT_EQ(window->Gauge->value(), 0);
-  EXPECT_FALSE(window->miPolarfx->isEnabled());
+  EXPECT_EQ(window->Graphics().Gauge->value(), 0);
+  EXPECT_FALSE(window->Graphics().miPolarfx->isEnabled());
 }
 
 }  // namespace

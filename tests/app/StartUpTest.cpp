@@ -117,12 +117,12 @@ TEST_F(MainWindowTest, ClosingAPlotWindowOnAFullDiskSaysSoOnce)
   platform::WriteTextLines(ini, settings);
   platform::WriteTextLines(QString::fromStdString(disk.Path("Vexal.HST")), {"1", "1+2", "1", "3"});
   Open();
-  window->fmPlot2D->Show();
+  window->Graphics().fmPlot2D->Show();
   disk.Fill();
   {
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Can't create file ") + ini, platform::mrOk);
-    window->fmPlot2D->close();
+    window->Graphics().fmPlot2D->close();
     for (int i = 0; i < 5; ++i)
       QCoreApplication::processEvents();  // a message shown later would come now
     EXPECT_EQ(script.StepsLeft(), 0);
@@ -139,10 +139,10 @@ TEST_F(MainWindowTest, ClosingAPlotWindowOnAFullDiskSaysSoOnce)
 TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramAndClosesItsOtherWindows)
 {
   Open();
-  window->fmPlot2D->Show();
+  window->Graphics().fmPlot2D->Show();
   window->fmConv->Show();
   window->fmMatrix->ShowWindow();
-  const std::vector<QWidget*> others{window->fmPlot2D.get(), window->fmConv.get(), window->fmMatrix.get()};
+  const std::vector<QWidget*> others{window->Graphics().fmPlot2D.get(), window->fmConv.get(), window->fmMatrix.get()};
   for (QWidget* other : others)
     ASSERT_TRUE(other->isVisible());
 
@@ -176,12 +176,12 @@ TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)
   platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a"});
   // A bad line ends the loading there with the conversion message; what came before stays.
   Open(true, {QStringLiteral("'broken line' is not a valid floating point value")});
-  ASSERT_EQ(window->lbVars->count(), 2);
-  EXPECT_EQ(window->lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 2);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
   ASSERT_EQ(engine::UserVariables->Count(), 2u);
   EXPECT_EQ(engine::UserVariables->Items()[0].Name, "rate");  // row i is entry i, in the file's order
   EXPECT_EQ(engine::UserVariables->Items()[1].Name, "count");
-  EXPECT_EQ(window->lbFuncs->ItemText(0), QStringLiteral("SQ(a)=a*a"));
+  EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("SQ(a)=a*a"));
   Calculate(QStringLiteral("sq(3)+count*rate"));
   EXPECT_EQ(Result(), QStringLiteral("9.6E+0"));
 }

@@ -52,16 +52,16 @@ protected:
   void SetUpSurface(const QString& expression, const QString& from, const QString& to, const QString& steps)
   {
     Retype(*window->Edit1, expression);
-    window->pcCalc->setCurrentWidget(window->tsGraph);
-    QRadioButton& surface = *window->rgPlot->Button(3);
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    QRadioButton& surface = *window->Graphics().rgPlot->Button(3);
     testing_support::ClickAt(surface, QPointF(8, surface.height() / 2.0));
-    ASSERT_EQ(window->rgPlot->ItemIndex(), 3);
-    for (QLineEdit* edit : {window->edFromX, window->edFromY})
+    ASSERT_EQ(window->Graphics().rgPlot->ItemIndex(), 3);
+    for (QLineEdit* edit : {window->Graphics().edFromX, window->Graphics().edFromY})
       Retype(*edit, from);
-    for (QLineEdit* edit : {window->edToX, window->edToY})
+    for (QLineEdit* edit : {window->Graphics().edToX, window->Graphics().edToY})
       Retype(*edit, to);
-    Retype(*window->edStepsX, steps);
-    Retype(*window->edStepsY, steps);
+    Retype(*window->Graphics().edStepsX, steps);
+    Retype(*window->Graphics().edStepsY, steps);
   }
 
   // Presses OK and answers the one message box, which must start with the text given.
@@ -72,21 +72,21 @@ protected:
       EXPECT_TRUE(subject.Describe().contains(start)) << subject.Describe().toStdString();
       return platform::mrOk;
     });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0) << start.toStdString();
   }
 
-  tools::TfmSurfaceTee& Surface() { return *window->fmSurfaceTee; }
+  tools::TfmSurfaceTee& Surface() { return *window->Graphics().fmSurfaceTee; }
   chart::TSurfaceSeries& Series() { return *Surface().SurfaceSeries1; }
 };
 
 TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
 {
   Open();
-  EXPECT_FALSE(window->mi3DPlotfXY->isEnabled());
+  EXPECT_FALSE(window->Graphics().mi3DPlotfXY->isEnabled());
   SetUpSurface(QStringLiteral("sin(x) * cos(y)"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("40"));
-  EXPECT_EQ(window->edLegend->text(), QStringLiteral("f(sin(x) * cos(y))"));
-  Click(*window->bbOK);
+  EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(sin(x) * cos(y))"));
+  Click(*window->Graphics().bbOK);
 
   ASSERT_TRUE(Surface().isVisible());
   Surface().setGeometry(70, 70, 606, 469);
@@ -98,8 +98,8 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   EXPECT_EQ(Surface().Chart->Title().Text(), QStringList{QStringLiteral("f(sin(x) * cos(y))")});
   EXPECT_DOUBLE_EQ(Surface().XStep, 0.15);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("sin(x) * cos(y)"));
-  EXPECT_EQ(window->Gauge->value(), 0);
-  EXPECT_TRUE(window->mi3DPlotfXY->isEnabled());
+  EXPECT_EQ(window->Graphics().Gauge->value(), 0);
+  EXPECT_TRUE(window->Graphics().mi3DPlotfXY->isEnabled());
   EXPECT_TRUE(window->sbShow->isEnabled());
   const QImage shown = OnScreen(*Surface().Chart);
   EXPECT_GT(TintedPixels(shown), 2000);
@@ -109,7 +109,7 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   // Closing hides; "3D-Plot f(X,Y)" of the show-plots menu brings it back.
   Surface().close();
   EXPECT_FALSE(Surface().isVisible());
-  window->mi3DPlotfXY->trigger();
+  window->Graphics().mi3DPlotfXY->trigger();
   EXPECT_TRUE(Surface().isVisible());
 }
 
@@ -120,22 +120,22 @@ TEST_F(SurfacePlotPageTest, MoreThan499IntervalsAreRefusedForTheSurfaceOnly)
   PlotExpectingMessage(QStringLiteral("must be in the range [2..499]"));
   EXPECT_FALSE(Surface().isVisible());
   EXPECT_EQ(Series().Count(), 15 * 15);
-  Retype(*window->edStepsX, QStringLiteral("499"));
+  Retype(*window->Graphics().edStepsX, QStringLiteral("499"));
   PlotExpectingMessage(QStringLiteral("must be in the range [2..499]"));  // the Y steps
   // The contour plot keeps its own bound.
-  QRadioButton& contour = *window->rgPlot->Button(1);
+  QRadioButton& contour = *window->Graphics().rgPlot->Button(1);
   testing_support::ClickAt(contour, QPointF(8, contour.height() / 2.0));
-  Retype(*window->edStepsX, QStringLiteral("600"));
-  Retype(*window->edStepsY, QStringLiteral("3"));
-  Click(*window->bbOK);
-  EXPECT_EQ(window->StepsX[1], 600);
+  Retype(*window->Graphics().edStepsX, QStringLiteral("600"));
+  Retype(*window->Graphics().edStepsY, QStringLiteral("3"));
+  Click(*window->Graphics().bbOK);
+  EXPECT_EQ(window->Graphics().StepsX[1], 600);
 }
 
 TEST_F(SurfacePlotPageTest, AFailingPointSaysSoAndKeepsTheLastSurface)
 {
   Open();
   SetUpSurface(QStringLiteral("x*y"), QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("4"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   ASSERT_EQ(Series().Count(), 25);
   const QImage before = OnScreen(*Surface().Chart);
 
@@ -157,13 +157,13 @@ TEST_F(SurfacePlotPageTest, TheStopButtonEndsALongLaunchAndTheLastSurfaceStays)
     platform::ModalScript script;
     script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
     QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->bbOK);
+    Click(*window->Graphics().bbOK);
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_FALSE(Surface().isVisible());
   EXPECT_EQ(Series().Count(), 15 * 15);
-  EXPECT_EQ(window->Gauge->value(), 0);
-  EXPECT_TRUE(window->tsGraph->isEnabled());
+  EXPECT_EQ(window->Graphics().Gauge->value(), 0);
+  EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());
 }
 
 TEST_F(SurfacePlotPageTest, InComplexModeTheSurfaceShowsTheModulusOfATextWithBlanks)
@@ -177,7 +177,7 @@ TEST_F(SurfacePlotPageTest, InComplexModeTheSurfaceShowsTheModulusOfATextWithBla
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   SetUpSurface(QStringLiteral("comp(x, y) * comp(2, 0)"), QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("4"));
-  Click(*window->bbOK);
+  Click(*window->Graphics().bbOK);
   ASSERT_EQ(Series().Count(), 25);
   for (int k = 0; k < 25; ++k)
     EXPECT_NEAR(Series().YValues().GetValue(k), 2 * std::hypot(-2.0 + k / 5, -2.0 + k % 5), 1e-15) << k;

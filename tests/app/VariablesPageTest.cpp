@@ -14,19 +14,19 @@ namespace {
 TEST_F(MainWindowTest, CalculateAllFollowsTheDefinitionsInAnyOrder)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsVars);
-  EXPECT_EQ(window->VarValueEdits[0]->text(), QStringLiteral("Undefind"));
-  window->VarExprEdits[0]->setText(QStringLiteral("2 * y"));
-  window->VarExprEdits[1]->setText(QStringLiteral("3"));
-  window->CalculateAll();
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QStringLiteral("Undefind"));
+  window->Variables().VarExprEdits[0]->setText(QStringLiteral("2 * y"));
+  window->Variables().VarExprEdits[1]->setText(QStringLiteral("3"));
+  window->Variables().CalculateAll();
   EXPECT_EQ(engine::VarValues[1], 6.0L);
   EXPECT_EQ(engine::VarExprs[1], "2*y");  // stored without blanks
-  EXPECT_EQ(window->VarValueEdits[0]->text(), QStringLiteral("6.0E+0"));
-  EXPECT_TRUE(window->lbError->text().isEmpty());
+  EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QStringLiteral("6.0E+0"));
+  EXPECT_TRUE(window->Variables().lbError->text().isEmpty());
 
-  window->VarExprEdits[2]->setText(QStringLiteral("1/0"));
-  window->CalculateAll();
-  EXPECT_EQ(window->lbError->text(), QStringLiteral("Division by zero: position 3"));
+  window->Variables().VarExprEdits[2]->setText(QStringLiteral("1/0"));
+  window->Variables().CalculateAll();
+  EXPECT_EQ(window->Variables().lbError->text(), QStringLiteral("Division by zero: position 3"));
   EXPECT_EQ(engine::VarValues[3], engine::UndefinedValue);
   EXPECT_FALSE(engine::ErrorFlag);
 }
@@ -34,14 +34,14 @@ TEST_F(MainWindowTest, CalculateAllFollowsTheDefinitionsInAnyOrder)
 TEST_F(MainWindowTest, EnterInADefinitionEvaluatesIt)
 {
   Open();
-  window->pcCalc->setCurrentWidget(window->tsVars);
-  window->VarExprEdits[4]->setFocus();
-  window->VarExprEdits[4]->setText(QStringLiteral("(1+1"));
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  window->Variables().VarExprEdits[4]->setFocus();
+  window->Variables().VarExprEdits[4]->setText(QStringLiteral("(1+1"));
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(window->VarExprEdits[4], &enter);
-  EXPECT_EQ(window->lbError->text(), QStringLiteral("Missing \")\": position 4"));
-  window->VarExprEdits[4]->setText(QStringLiteral("1+1"));
-  QApplication::sendEvent(window->VarExprEdits[4], &enter);
+  QApplication::sendEvent(window->Variables().VarExprEdits[4], &enter);
+  EXPECT_EQ(window->Variables().lbError->text(), QStringLiteral("Missing \")\": position 4"));
+  window->Variables().VarExprEdits[4]->setText(QStringLiteral("1+1"));
+  QApplication::sendEvent(window->Variables().VarExprEdits[4], &enter);
   EXPECT_EQ(engine::VarValues[5], 2.0L);
   EXPECT_EQ(window->cbHistory->count(), 0);  // not a calculation of the expression line
 }
@@ -89,12 +89,12 @@ TEST_F(MainWindowTest, AVariablesFileWithAnExpressionTooLongForItsEditSaysSo)
     platform::ModalScript script;
     script.Choose(File("long.VAR"));
     script.ExpectMessage(QStringLiteral("An expression is too long: at most 32767 characters fit"), platform::mrOk);
-    window->BitBtn14->click();
+    window->Variables().BitBtn14->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(window->VarExprEdits[0]->text(), QStringLiteral("1"));
-  EXPECT_EQ(window->VarExprEdits[1]->text(), QString());
-  EXPECT_NE(window->VarValueEdits[1]->text(), QStringLiteral("1.6384E+4"));
+  EXPECT_EQ(window->Variables().VarExprEdits[0]->text(), QStringLiteral("1"));
+  EXPECT_EQ(window->Variables().VarExprEdits[1]->text(), QString());
+  EXPECT_NE(window->Variables().VarValueEdits[1]->text(), QStringLiteral("1.6384E+4"));
 }
 
 }  // namespace

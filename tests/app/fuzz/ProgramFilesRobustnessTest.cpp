@@ -38,7 +38,7 @@ TEST_F(MainWindowTest, DamagedProgramFilesOpenWithEverySettingInRange)
     EXPECT_LE(window->rgNotation->ItemIndex(), 3);
     EXPECT_GE(window->DisplayDigits, 0);
     EXPECT_LE(window->DisplayDigits, 22);
-    EXPECT_EQ(window->lbConst->count(), 3);
+    EXPECT_EQ(window->Constants().lbConst->count(), 3);
     for (int e = 0; e < window->cbHistory->count(); ++e)
       EXPECT_LE(window->cbHistory->itemText(e).size(), MaxHistoryLine);
     const QStringList history = [&] {

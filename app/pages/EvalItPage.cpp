@@ -1,12 +1,16 @@
 // The "Eval it" page: a text of expressions evaluated into its output through the work files and back to
 // the source; loading, saving and printing the text; find and replace.
 
+#include "app/pages/EvalItPage.h"
+
 #include "app/CalculationScope.h"
 #include "app/ControlPrinting.h"
 #include "app/EngineText.h"
 #include "app/EvalText.h"
 #include "app/MainWindow.h"
+#include "app/pages/PageControls.h"
 
+#include "controls/editor/Controller.h"
 #include "controls/editor/Exceptions.h"
 #include "controls/textfile/TextFileEditor.h"
 #include "platform/Application.h"
@@ -17,13 +21,14 @@
 #include "platform/TextFile.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <optional>
 
 namespace app {
 namespace {
-
-const QString kTextFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
 
 QString WorkFile(const char* name) { return platform::ProgramFolder() + QString::fromLatin1(name); }
 
@@ -59,10 +64,62 @@ std::optional<std::string> EightBitOrNothing(const QString& text)
 
 }  // namespace
 
-void TfmCalc::SpeedButton7Click()
+TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
+{
+  tsEval = new QWidget;
+  tsEval->setObjectName(QStringLiteral("tsEval"));
+  auto* column = new QVBoxLayout(tsEval);
+  editorController_ = std::make_unique<controls::TOvcController>(&calc);
+  OE = new controls::TOvcTextFileEditor(tsEval);
+  OE->SetController(editorController_.get());
+  OE->setObjectName(QStringLiteral("OE"));
+  OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
+  OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
+  column->addWidget(OE, 1);
+  auto* row = new QHBoxLayout;
+  sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadFileHint);
+  spbSave = PageButton(tsEval, row, "spbSave", QStringLiteral("Save"), kSaveFileHint);
+  SpeedButton7 = PageButton(tsEval, row, "SpeedButton7", QStringLiteral("Eval it"));
+  SpeedButton39 = PageButton(tsEval, row, "SpeedButton39", QStringLiteral("Edit source"));
+  SpeedButton39->setEnabled(false);
+  SpeedButton20 = PageButton(tsEval, row, "SpeedButton20", QStringLiteral("Find"), QStringLiteral("Find...  <Ctrl+F>"));
+  SpeedButton24 = PageButton(tsEval, row, "SpeedButton24", QStringLiteral("Replace"),
+                             QStringLiteral("Find and replace...  <Ctrl+R>"));
+  SpeedButton36 = PageButton(tsEval, row, "SpeedButton36", QStringLiteral("Print"), QStringLiteral("Print  <Ctrl+P>"));
+  SpeedButton40 = PageButton(tsEval, row, "SpeedButton40", QStringLiteral("Undo"), QStringLiteral("Undo  <Alt+BkSp>"));
+  SpeedButton65 = PageButton(tsEval, row, "SpeedButton65", QStringLiteral("Redo"), QStringLiteral("Redo  <Ctrl+BkSp>"));
+  SpeedButton81 = PageButton(tsEval, row, "SpeedButton81", QStringLiteral("Copy"), QStringLiteral("Copy  <Ctrl+C>"));
+  SpeedButton82 = PageButton(tsEval, row, "SpeedButton82", QStringLiteral("Paste"), QStringLiteral("Paste"));
+  connect(sbtNewProject, &QPushButton::clicked, this, [this] { sbtNewProjectClick(); });
+  connect(spbSave, &QPushButton::clicked, this, [this] { spbSaveClick(); });
+  connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
+  connect(SpeedButton39, &QPushButton::clicked, this, [this] { SpeedButton39Click(); });
+  connect(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
+  connect(SpeedButton24, &QPushButton::clicked, this, [this] { SpeedButton24Click(); });
+  connect(SpeedButton36, &QPushButton::clicked, this, [this] { SpeedButton36Click(); });
+  connect(SpeedButton40, &QPushButton::clicked, this, [this] { OE->Undo(); });
+  connect(SpeedButton65, &QPushButton::clicked, this, [this] { OE->Redo(); });
+  connect(SpeedButton81, &QPushButton::clicked, this, [this] { OE->CopyToClipboard(); });
+  connect(SpeedButton82, &QPushButton::clicked, this, [this] { OE->PasteFromClipboard(); });
+  row->addStretch();
+  row->addWidget(new QLabel(QStringLiteral("Output format"), tsEval));
+  cmbFormat = new QComboBox(tsEval);
+  cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+  cmbFormat->setEditable(true);
+  cmbFormat->setCompleter(nullptr);  // a typed format stays as typed (no listed one completes it)
+  cmbFormat->addItems({QStringLiteral("7:2"), QStringLiteral("ffGeneral,7,0"), QStringLiteral("ffExponent,6,2"),
+                       QStringLiteral("ffFixed,6,2"), QStringLiteral("ffNumber,9,2")});
+  cmbFormat->setCurrentText(QStringLiteral("10:3"));
+  row->addWidget(cmbFormat);
+  column->addLayout(row);
+}
+
+TEvalItPage::~TEvalItPage() = default;
+
+void TEvalItPage::SpeedButton7Click()
 {
   // The evaluation pumps the window's events: nothing else calculates meanwhile.
-  if (calculating_)
+  if (calc_.Calculating())
     return;
   const QString in = WorkFile("temp.in");
   const QString out = WorkFile("temp.out");
@@ -78,7 +135,7 @@ void TfmCalc::SpeedButton7Click()
   TEvalOutcome outcome;
   bool evaluated = false;
   {
-    const CalculationScope scope(*this, calculating_);
+    const CalculationScope scope(calc_);
     evaluated = Reported([&] {
       evalSourceEdited_ = evalSourceEdited_ || OE->Modified();
       OE->SaveToFile(in);
@@ -112,7 +169,7 @@ void TfmCalc::SpeedButton7Click()
   OE->setFocus();
 }
 
-void TfmCalc::SpeedButton39Click()
+void TEvalItPage::SpeedButton39Click()
 {
   if (!Reported([&] { OE->LoadFromFile(WorkFile("temp.in")); }))
     return;
@@ -120,10 +177,10 @@ void TfmCalc::SpeedButton39Click()
   SpeedButton7->setEnabled(true);
 }
 
-void TfmCalc::sbtNewProjectClick()
+void TEvalItPage::sbtNewProjectClick()
 {
   platform::TOpenDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   dialog.FileName = OE->FileName();
   if (!dialog.Execute() || !EvalTextMayBeReplaced())
@@ -139,16 +196,16 @@ void TfmCalc::sbtNewProjectClick()
   OE->setFocus();
 }
 
-void TfmCalc::spbSaveClick()
+void TEvalItPage::spbSaveClick()
 {
   SaveEvalText();
   OE->setFocus();
 }
 
-bool TfmCalc::SaveEvalText()
+bool TEvalItPage::SaveEvalText()
 {
   platform::TSaveDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
   if (!dialog.Execute() || !Reported([&] { OE->SaveToFile(dialog.FileName); }))
     return false;
@@ -156,7 +213,7 @@ bool TfmCalc::SaveEvalText()
   return true;
 }
 
-bool TfmCalc::EvalTextMayBeReplaced()
+bool TEvalItPage::EvalTextMayBeReplaced()
 {
   if (!evalSourceEdited_ && !OE->Modified())
     return true;
@@ -171,13 +228,13 @@ bool TfmCalc::EvalTextMayBeReplaced()
   }
 }
 
-void TfmCalc::SpeedButton36Click()
+void TEvalItPage::SpeedButton36Click()
 {
   const QString title = SpeedButton7->isEnabled() ? QStringLiteral("Source") : QStringLiteral("Result");
   PrintControl(OE, title, QStringLiteral("The text was printed to the file "));
 }
 
-void TfmCalc::SpeedButton20Click()
+void TEvalItPage::SpeedButton20Click()
 {
   OE->setFocus();
   if (!frmFindReplace.Execute(TfrmFindReplace::kFind, platform::FromLatin1(OE->GetCurrentWord())))
@@ -188,7 +245,7 @@ void TfmCalc::SpeedButton20Click()
     ShowNotFound(text);
 }
 
-void TfmCalc::SpeedButton24Click()
+void TEvalItPage::SpeedButton24Click()
 {
   OE->setFocus();
   if (!frmFindReplace.Execute(TfrmFindReplace::kReplace, platform::FromLatin1(OE->GetCurrentWord())))
@@ -222,7 +279,7 @@ void TfmCalc::SpeedButton24Click()
   });
 }
 
-void TfmCalc::OEKeyDown(int& key, platform::TShiftState shift)
+void TEvalItPage::OEKeyDown(int& key, platform::TShiftState shift)
 {
   using namespace platform;
   const TShiftState mods = shift & (ssCtrl | ssAlt | ssShift);

@@ -1,7 +1,11 @@
 // The Graphics page: the plot type with its labels, the ranges and their checks, the calls of the plot
 // launchers (tools/) and the show-plots menu.
 
+#include "app/pages/GraphicsPage.h"
+
 #include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/pages/PageControls.h"
 
 #include "app/CalculationScope.h"
 #include "app/EngineText.h"
@@ -23,6 +27,9 @@
 #include "tools/plots/PolarPlotWindow.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,15 +66,158 @@ void ShowWithLabel(const QWidget* page, QWidget* field, bool visible)
     label->setVisible(visible);
 }
 
+// A range group: the From, To and Steps edits, named after the axis ("edFromX", "edToX", "edStepsX").
+QGroupBox* RangeBox(QWidget* page, char axis, const QString& steps, QLineEdit*& from, QLineEdit*& to,
+                    QLineEdit*& stepsEdit)
+{
+  auto* box = new QGroupBox(QStringLiteral("%1 range").arg(QLatin1Char(axis)), page);
+  auto* form = new QFormLayout(box);
+  const auto name = [axis](const char* base) { return QByteArray(base) + axis; };
+  from = NamedEdit(box, name("edFrom").constData(), QStringLiteral("-10"));
+  to = NamedEdit(box, name("edTo").constData(), QStringLiteral("10"));
+  stepsEdit = NamedEdit(box, name("edSteps").constData(), steps);
+  form->addRow(QStringLiteral("From"), from);
+  form->addRow(QStringLiteral("To"), to);
+  form->addRow(QStringLiteral("Steps"), stepsEdit);
+  return box;
+}
+
 }  // namespace
 
-void TfmCalc::WireGraphicsPage()
+TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
+{
+  tsGraph = new QWidget;
+  tsGraph->setObjectName(QStringLiteral("tsGraph"));
+  auto* page = new QHBoxLayout(tsGraph);
+  rgPlot = NamedRadioGroup(tsGraph, "rgPlot", QStringLiteral("Plot type"),
+                           {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
+  page->addWidget(rgPlot, 0, Qt::AlignTop);
+
+  auto* column = new QVBoxLayout;
+  QGroupBox* xRange = RangeBox(tsGraph, 'X', QStringLiteral("200"), edFromX, edToX, edStepsX);
+  QGroupBox* yRange = RangeBox(tsGraph, 'Y', QStringLiteral("21"), edFromY, edToY, edStepsY);
+  yRange->setObjectName(QStringLiteral("gbY"));
+  auto* ranges = new QHBoxLayout;
+  ranges->addWidget(xRange);
+  ranges->addWidget(yRange);
+  column->addLayout(ranges);
+
+  auto* labels = new QFormLayout;
+  edNumCont = NamedEdit(tsGraph, "edNumCont", QStringLiteral("10"));
+  edExaggerate = NamedEdit(tsGraph, "edExaggerate", QStringLiteral("0"));
+  edX = NamedEdit(tsGraph, "edX", QStringLiteral("X"));
+  edY = NamedEdit(tsGraph, "edY", QStringLiteral("Y"));
+  edTitle = NamedEdit(tsGraph, "edTitle");
+  edLegend = NamedEdit(tsGraph, "edLegend");
+  labels->addRow(QStringLiteral("Number of Contours"), edNumCont);
+  labels->addRow(QStringLiteral("Exaggerate (0-maximize graphic area)"), edExaggerate);
+  labels->addRow(QStringLiteral("X Axis"), edX);
+  labels->addRow(QStringLiteral("Y Axis"), edY);
+  labels->addRow(QStringLiteral("Title"), edTitle);
+  labels->addRow(QStringLiteral("Legend"), edLegend);
+  column->addLayout(labels);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  bbOK = new QPushButton(QStringLiteral("OK"), tsGraph);
+  bbOK->setObjectName(QStringLiteral("bbOK"));
+  bbOK->setAutoDefault(false);
+  buttons->addWidget(bbOK);
+  sbColor = new QPushButton(QStringLiteral("Color"), tsGraph);
+  sbColor->setObjectName(QStringLiteral("sbColor"));
+  Button1 = new QPushButton(QStringLiteral("Help"), tsGraph);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  for (QPushButton* button : {sbColor, Button1}) {
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+  }
+  column->addLayout(buttons);
+  Gauge = new QProgressBar(tsGraph);
+  Gauge->setObjectName(QStringLiteral("Gauge"));
+  Gauge->setRange(0, 100);
+  Gauge->setValue(0);
+  Gauge->hide();
+  column->addWidget(Gauge);
+  column->addStretch();
+  page->addLayout(column, 1);
+}
+
+TGraphicsPage::~TGraphicsPage() = default;
+
+void TGraphicsPage::ReadSettings(const TCalcSettings& settings)
+{
+  rgPlot->SetItemIndex(std::clamp(settings.PlotType, 0, 4));
+  edFromX->setText(settings.FromX);
+  edToX->setText(settings.ToX);
+  StepsX = settings.StepsX;
+  StepsY = settings.StepsY;
+  edFromY->setText(settings.FromY);
+  edToY->setText(settings.ToY);
+  edLegend->setText(settings.Legend);
+  edTitle->setText(settings.Title);
+  edX->setText(settings.XAxis);
+  edY->setText(settings.YAxis);
+  const int plotType = std::max(rgPlot->ItemIndex(), 0);
+  edStepsY->setText(QString::number(StepsY[std::size_t(plotType)]));
+  edStepsX->setText(QString::number(StepsX[std::size_t(plotType)]));
+}
+
+void TGraphicsPage::WriteSettings(TCalcSettings& settings) const
+{
+  settings.PlotType = std::max(rgPlot->ItemIndex(), 0);
+  settings.FromX = edFromX->text();
+  settings.ToX = edToX->text();
+  settings.FromY = edFromY->text();
+  settings.ToY = edToY->text();
+  settings.Legend = edLegend->text();
+  settings.Title = edTitle->text();
+  settings.XAxis = edX->text();
+  settings.YAxis = edY->text();
+  settings.StepsX = StepsX;
+  settings.StepsY = StepsY;
+}
+
+void TGraphicsPage::ShowStartExpression(const QString& expression)
+{
+  if (rgPlot->ItemIndex() == 0) {
+    edLegend->setText(QStringLiteral("f(") + expression + QStringLiteral(")"));
+    edTitle->clear();
+  } else {
+    edTitle->setText(expression);
+    edLegend->clear();
+  }
+}
+
+void TGraphicsPage::BindValidators()
+{
+  auto bindInt = [this](QLineEdit* edit, int min, int max, const QString& caption) {
+    auto validator = std::make_unique<TIntValidate>(min, max, edit, &calc_, caption);
+    TIntValidate* raw = validator.get();
+    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
+    intValidators_.push_back(std::move(validator));
+  };
+  auto bindReal = [this](QLineEdit* edit, double min, double max, const QString& caption) {
+    auto validator = std::make_unique<TRealValidate>(min, max, edit, &calc_, caption);
+    TRealValidate* raw = validator.get();
+    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
+    realValidators_.push_back(std::move(validator));
+  };
+  bindInt(edStepsX, 2, 16000, QStringLiteral("Number of Steps"));
+  bindReal(edFromX, -115425.2, 115425.2, QStringLiteral("Minimum X-coordinate"));
+  bindReal(edToX, -115425.2, 115425.2, QStringLiteral("Maximum X-coordinate"));
+  bindInt(edStepsY, 2, 16000, QStringLiteral("Number of Steps"));
+  bindReal(edFromY, -115425.2, 115425.2, QStringLiteral("Minimum Y-coordinate"));
+  bindReal(edToY, -115425.2, 115425.2, QStringLiteral("Maximum Y-coordinate"));
+  bindInt(edNumCont, 1, 1000, QStringLiteral(" Number of Cntours"));
+  bindReal(edExaggerate, 0, 1e30, QStringLiteral("Vertical exaggerate"));
+}
+
+void TGraphicsPage::Wire()
 {
   rgPlot->OnClick = [this] { rgPlotClick(); };
   connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
   auto followSteps = [this](QLineEdit* edit, std::array<int, 5>& steps) {
     connect(edit, &QLineEdit::textEdited, this, [this, edit, &steps] {
-      if (Loading)
+      if (calc_.Loading)
         return;
       TIntValidate& validator = IntValidator(edit);
       if (validator.CheckSilent())
@@ -76,7 +226,7 @@ void TfmCalc::WireGraphicsPage()
   };
   followSteps(edStepsX, StepsX);
   followSteps(edStepsY, StepsY);
-  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+  connect(calc_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
   // An edit emptied by the user follows the expression again.
   connect(edTitle, &QLineEdit::textEdited, this, [this](const QString& text) { titleTyped_ = !text.isEmpty(); });
   connect(edLegend, &QLineEdit::textEdited, this, [this](const QString& text) { legendTyped_ = !text.isEmpty(); });
@@ -92,22 +242,23 @@ void TfmCalc::WireGraphicsPage()
   connect(miPlotfxy, &QAction::triggered, this, [this] { miPlotfxyClick(); });
   connect(mi3DPlotfXY, &QAction::triggered, this, [this] { mi3DPlotfXYClick(); });
   connect(miPolarfx, &QAction::triggered, this, [this] { miPolarfxClick(); });
-  for (QToolButton* button : {sbShow, SpeedButton6}) {
+  for (QToolButton* button : {calc_.sbShow, calc_.SpeedButton6}) {
     button->setToolTip(QStringLiteral("Show plots"));
     connect(button, &QToolButton::clicked, this, [this] { sbShowClick(); });
   }
   connect(Button1, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(sbColor, &QPushButton::clicked, this, [this] { sbColorClick(); });
   ApplyPlotTypeAvailability();
+  CreatePlotWindows();
 }
 
-void TfmCalc::SetPlotTypeNames(const QStringList& names)
+void TGraphicsPage::SetPlotTypeNames(const QStringList& names)
 {
   rgPlot->SetItems(names);  // new buttons
   ApplyPlotTypeAvailability();
 }
 
-void TfmCalc::ApplyPlotTypeAvailability()
+void TGraphicsPage::ApplyPlotTypeAvailability()
 {
   for (int type = 0; type < int(rgPlot->Items().size()); ++type) {
     QRadioButton* button = rgPlot->Button(type);
@@ -117,16 +268,16 @@ void TfmCalc::ApplyPlotTypeAvailability()
   }
 }
 
-void TfmCalc::EnableShowPlots(QAction& item)
+void TGraphicsPage::EnableShowPlots(QAction& item)
 {
-  for (QToolButton* button : {sbShow, SpeedButton6}) {
+  for (QToolButton* button : {calc_.sbShow, calc_.SpeedButton6}) {
     button->setEnabled(true);
     button->setToolTip(QStringLiteral("Show plots"));
   }
   item.setEnabled(true);
 }
 
-void TfmCalc::CreatePlotWindows()
+void TGraphicsPage::CreatePlotWindows()
 {
   const tools::TFormPlacement placement{[](QWidget& form) { LoadFormPosition(form); },
                                         [](const QWidget& form) { SaveFormPosition(form); }};
@@ -140,7 +291,7 @@ void TfmCalc::CreatePlotWindows()
   PolarForm->OnShown = [this] { EnableShowPlots(*miPolarfx); };
 }
 
-TIntValidate& TfmCalc::IntValidator(const QLineEdit* edit) const
+TIntValidate& TGraphicsPage::IntValidator(const QLineEdit* edit) const
 {
   for (const auto& validator : intValidators_)
     if (validator->Edit() == edit)
@@ -148,7 +299,7 @@ TIntValidate& TfmCalc::IntValidator(const QLineEdit* edit) const
   throw std::logic_error("no validator bound to the edit");
 }
 
-TRealValidate& TfmCalc::RealValidator(const QLineEdit* edit) const
+TRealValidate& TGraphicsPage::RealValidator(const QLineEdit* edit) const
 {
   for (const auto& validator : realValidators_)
     if (validator->Edit() == edit)
@@ -156,7 +307,7 @@ TRealValidate& TfmCalc::RealValidator(const QLineEdit* edit) const
   throw std::logic_error("no validator bound to the edit");
 }
 
-void TfmCalc::SetPlotLabels(bool surface)
+void TGraphicsPage::SetPlotLabels(bool surface)
 {
   QLabel* legend = LabelOf(tsGraph, edLegend);
   QLabel* title = LabelOf(tsGraph, edTitle);
@@ -170,21 +321,24 @@ void TfmCalc::SetPlotLabels(bool surface)
   }
 }
 
-QString TfmCalc::PlotFunctionText() const { return QStringLiteral("f(") + Edit1->text() + QStringLiteral(")"); }
+QString TGraphicsPage::PlotFunctionText() const
+{
+  return QStringLiteral("f(") + calc_.Edit1->text() + QStringLiteral(")");
+}
 
-void TfmCalc::FollowExpression(QLineEdit& edit, const QString& function)
+void TGraphicsPage::FollowExpression(QLineEdit& edit, const QString& function)
 {
   if (!(&edit == edTitle ? titleTyped_ : legendTyped_))
     edit.setText(function);
 }
 
-void TfmCalc::SetFixedPlotText(QLineEdit& edit, const QString& text)
+void TGraphicsPage::SetFixedPlotText(QLineEdit& edit, const QString& text)
 {
   (&edit == edTitle ? titleTyped_ : legendTyped_) = false;
   edit.setText(text);
 }
 
-void TfmCalc::rgPlotClick()
+void TGraphicsPage::rgPlotClick()
 {
   const int type = std::max(rgPlot->ItemIndex(), 0);
   SetPlotLabels(type == 3);
@@ -236,10 +390,10 @@ void TfmCalc::rgPlotClick()
       "To plot color shade Z:=F(X,Y) type your function in input line and click OK",
       "To plot Z:=F(X,Y) type your function in input line and click OK",
       "To plot F(X) type your function in input line and click OK"};
-  ShowAssistantText(QString::fromLatin1(assistant[type]));
+  calc_.ShowAssistantText(QString::fromLatin1(assistant[type]));
 }
 
-void TfmCalc::PrepareGraphicsPage()
+void TGraphicsPage::PrepareGraphicsPage()
 {
   rgPlot->setFocus();
   const QString function = PlotFunctionText();
@@ -249,7 +403,7 @@ void TfmCalc::PrepareGraphicsPage()
   Gauge->show();
 }
 
-void TfmCalc::Edit1Change()
+void TGraphicsPage::Edit1Change()
 {
   const int type = rgPlot->ItemIndex();
   const QString function = PlotFunctionText();
@@ -259,11 +413,11 @@ void TfmCalc::Edit1Change()
     FollowExpression(*edTitle, function);
 }
 
-void TfmCalc::bbOKClick()
+void TGraphicsPage::bbOKClick()
 {
-  if (calculating_)
+  if (calc_.Calculating())
     return;
-  const CalculationScope scope(*this, calculating_);
+  const CalculationScope scope(calc_);
   const int type = std::max(rgPlot->ItemIndex(), 0);
   // Only the plots over x and y read the Y range; f(x) and polar grey its edits and ignore it.
   const bool usesY = type >= 1 && type <= 3;
@@ -303,27 +457,27 @@ void TfmCalc::bbOKClick()
     PlotPolar();
 }
 
-QString TfmCalc::PlotExpression() const
+QString TGraphicsPage::PlotExpression() const
 {
-  QString text = Edit1->text();
+  QString text = calc_.Edit1->text();
   text.remove(QLatin1Char(' '));
   return text;
 }
 
-void TfmCalc::MoveToHistoryTop(const QString& expression)
+void TGraphicsPage::MoveToHistoryTop(const QString& expression)
 {
-  const int found = cbHistory->findText(expression, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  const int found = calc_.cbHistory->findText(expression, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (found == 0)
     return;
   if (found > 0)
-    cbHistory->removeItem(found);
-  cbHistory->insertItem(0, expression);
-  cbHistory->setCurrentIndex(-1);
+    calc_.cbHistory->removeItem(found);
+  calc_.cbHistory->insertItem(0, expression);
+  calc_.cbHistory->setCurrentIndex(-1);
 }
 
-void TfmCalc::btGraphFxClick()
+void TGraphicsPage::btGraphFxClick()
 {
-  const QString typed = Edit1->text();
+  const QString typed = calc_.Edit1->text();
   FollowExpression(*edLegend, PlotFunctionText());
   tools::TFxPlotLauncher launcher(*fmPlot2D, {.Expression = PlotExpression(),
                                               .Legend = edLegend->text(),
@@ -335,14 +489,14 @@ void TfmCalc::btGraphFxClick()
                                               .Steps = IntValidator(edStepsX).GetValue(),
                                               .ColorChosen = PlotColorSet,
                                               .Color = PlotColor});
-  if (!EndPlotLoop(launcher.Evaluate(*this, *Gauge), typed, 0))
+  if (!EndPlotLoop(launcher.Evaluate(calc_, *Gauge), typed, 0))
     return;
   PlotColorSet = false;  // a chosen colour serves one curve; the next takes a free one again
   launcher.Show(edTitle->text());
   MoveToHistoryTop(typed);
 }
 
-bool TfmCalc::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typed, int prefixLength)
+bool TGraphicsPage::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typed, int prefixLength)
 {
   Gauge->setValue(0);
   if (outcome.Stopped)
@@ -354,8 +508,8 @@ bool TfmCalc::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typ
   int pos = std::max(error.Pos - prefixLength, 1);
   int span = error.Span;
   engine::PlaceOnTypedText(ToEngineText(typed).Text, pos, span);
-  ShowCalcError(error.Code, pos, span);
-  LastWasError = true;
+  calc_.ShowCalcError(error.Code, pos, span);
+  calc_.LastWasError = true;
   if (error.Code != 22)
     platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + FromEngineText(engine::ErrorText(error.Code)) +
                              QStringLiteral(" at ") + error.Point,
@@ -363,13 +517,13 @@ bool TfmCalc::EndPlotLoop(const tools::TPlotOutcome& outcome, const QString& typ
   return false;
 }
 
-void TfmCalc::btGraphFxyClick(bool colorShade)
+void TGraphicsPage::btGraphFxyClick(bool colorShade)
 {
   const platform::HourglassCursor hourglass;
   bool number = false;
   const double exaggerate = edExaggerate->text().toDouble(&number);
   FollowExpression(*edTitle, PlotFunctionText());
-  const QString typed = Edit1->text();
+  const QString typed = calc_.Edit1->text();
   tools::TContourPlotLauncher launcher(*fmContourPlot, {.Expression = PlotExpression(),
                                                         .Name = typed,
                                                         .XName = edX->text(),
@@ -382,7 +536,7 @@ void TfmCalc::btGraphFxyClick(bool colorShade)
                                                         .StepsX = IntValidator(edStepsX).GetValue(),
                                                         .StepsY = IntValidator(edStepsY).GetValue(),
                                                         .Exaggerate = number ? exaggerate : 0,
-                                                        .Complex = ComplexMode,
+                                                        .Complex = calc_.ComplexMode,
                                                         .ColorShade = colorShade});
   if (!launcher.Fits()) {
     platform::MessageDlg(QStringLiteral("Too many points for a contour plot: %1 x %2")
@@ -391,13 +545,13 @@ void TfmCalc::btGraphFxyClick(bool colorShade)
                          platform::mtError, platform::mbOK);
     return;
   }
-  if (!EndPlotLoop(launcher.Evaluate(*this, *Gauge), typed, launcher.PrefixLength())) {
+  if (!EndPlotLoop(launcher.Evaluate(calc_, *Gauge), typed, launcher.PrefixLength())) {
     engine::SetProcDigits(9);
     return;
   }
   bool whole = false;
   const int levels = edNumCont->text().toInt(&whole);
-  const plot::TTraceEnd end = launcher.Trace(*this, whole ? levels : 10);
+  const plot::TTraceEnd end = launcher.Trace(calc_, whole ? levels : 10);
   if (end == plot::TTraceEnd::TooLarge)
     platform::MessageDlg(QStringLiteral("Too many contour lines to show: fewer levels or points may do"),
                          platform::mtError, platform::mbOK);
@@ -405,15 +559,15 @@ void TfmCalc::btGraphFxyClick(bool colorShade)
     MoveToHistoryTop(typed);
 }
 
-void TfmCalc::miPlotfxyClick() { fmContourPlot->Show(); }
+void TGraphicsPage::miPlotfxyClick() { fmContourPlot->Show(); }
 
-void TfmCalc::PlotSurface()
+void TGraphicsPage::PlotSurface()
 {
   const platform::HourglassCursor hourglass;
   FollowExpression(*edLegend, PlotFunctionText());
-  const QString typed = Edit1->text();
+  const QString typed = calc_.Edit1->text();
   tools::TSurfacePlotLauncher launcher(*fmSurfaceTee, {.Expression = PlotExpression(),
-                                                       .Title = ComplexMode ? QStringLiteral("|") + edLegend->text() +
+                                                       .Title = calc_.ComplexMode ? QStringLiteral("|") + edLegend->text() +
                                                                                   QStringLiteral("|")
                                                                             : edLegend->text(),
                                                        .XName = edX->text(),
@@ -423,19 +577,19 @@ void TfmCalc::PlotSurface()
                                                        .Y1 = RealValidator(edToY).GetValue(),
                                                        .StepsX = IntValidator(edStepsX).GetValue(),
                                                        .StepsY = IntValidator(edStepsY).GetValue(),
-                                                       .Complex = ComplexMode});
+                                                       .Complex = calc_.ComplexMode});
   if (!launcher.Fits())
     return;  // the validators keep the steps within the surface's grid
-  if (!EndPlotLoop(launcher.Evaluate(*this, *Gauge), typed, launcher.PrefixLength()))
+  if (!EndPlotLoop(launcher.Evaluate(calc_, *Gauge), typed, launcher.PrefixLength()))
     return;
   launcher.Show();
   MoveToHistoryTop(typed);
 }
 
-void TfmCalc::PlotPolar()
+void TGraphicsPage::PlotPolar()
 {
   const platform::HourglassCursor hourglass;
-  const QString typed = Edit1->text();
+  const QString typed = calc_.Edit1->text();
   FollowExpression(*edLegend, PlotFunctionText());
   tools::TPolarPlotLauncher launcher(*PolarForm, {.Expression = PlotExpression(),
                                                  .Legend = edLegend->text(),
@@ -443,41 +597,41 @@ void TfmCalc::PlotPolar()
                                                  .X0 = RealValidator(edFromX).GetValue(),
                                                  .X1 = RealValidator(edToX).GetValue(),
                                                  .Steps = IntValidator(edStepsX).GetValue(),
-                                                 .Degrees = rgAngle->ItemIndex() == 1,
+                                                 .Degrees = calc_.rgAngle->ItemIndex() == 1,
                                                  .ColorChosen = PlotColorSet,
                                                  .Color = PlotColor});
-  if (!EndPlotLoop(launcher.Evaluate(*this, *Gauge), typed, 0))
+  if (!EndPlotLoop(launcher.Evaluate(calc_, *Gauge), typed, 0))
     return;
   PlotColorSet = false;  // a chosen colour serves one curve
   launcher.Show();
   MoveToHistoryTop(typed);
 }
 
-void TfmCalc::mi3DPlotfXYClick() { fmSurfaceTee->Show(); }
-void TfmCalc::miPolarfxClick() { PolarForm->Show(); }
+void TGraphicsPage::mi3DPlotfXYClick() { fmSurfaceTee->Show(); }
+void TGraphicsPage::miPolarfxClick() { PolarForm->Show(); }
 
 // Help on the plot type chosen; the polar plot has no page of its own.
-void TfmCalc::HelpBtnClick()
+void TGraphicsPage::HelpBtnClick()
 {
   if (rgPlot->ItemIndex() >= 0 && rgPlot->ItemIndex() <= 3)
     platform::ShowHelp(HelpFileName());
 }
 
-void TfmCalc::sbColorClick()
+void TGraphicsPage::sbColorClick()
 {
-  DM.ColorDialog1.Color = PlotColor;
-  if (!DM.ColorDialog1.Execute())
+  calc_.DM.ColorDialog1.Color = PlotColor;
+  if (!calc_.DM.ColorDialog1.Execute())
     return;
-  PlotColor = DM.ColorDialog1.Color;
+  PlotColor = calc_.DM.ColorDialog1.Color;
   PlotColorSet = true;
 }
 
-void TfmCalc::sbShowClick()
+void TGraphicsPage::sbShowClick()
 {
-  PopupMenu1->popup(sbShow->mapToGlobal(QPoint(0, sbShow->height())));
+  PopupMenu1->popup(calc_.sbShow->mapToGlobal(QPoint(0, calc_.sbShow->height())));
 }
 
-void TfmCalc::miPlotfxClick()
+void TGraphicsPage::miPlotfxClick()
 {
   if (fmPlot2D->Shown)
     fmPlot2D->Show();

@@ -1,7 +1,7 @@
 // The About page: the program's name and the two mail buttons, which hand a "mailto:" link to the
 // desktop's mail program.
 
-#include "app/MainWindow.h"
+#include "app/pages/AboutPage.h"
 
 #include "controls/small/RxLabel.h"
 
@@ -22,7 +22,7 @@
 
 namespace app {
 
-void TfmCalc::BuildAboutPage()
+TAboutPage::TAboutPage()
 {
   tsAbout = new QWidget;
   tsAbout->setObjectName(QStringLiteral("tsAbout"));
@@ -51,9 +51,12 @@ void TfmCalc::BuildAboutPage()
   connect(BitBtn10, &QPushButton::clicked, this, [this] { BitBtn10Click(); });
 }
 
-void TfmCalc::BitBtn6Click() { platform::OpenUrl(QStringLiteral("mailto:" VEXAL_CONTACT_MAIL)); }
+void TAboutPage::BitBtn6Click() { platform::OpenUrl(QStringLiteral("mailto:" VEXAL_CONTACT_MAIL)); }
 
 // A blank between the address and the subject would become part of the address.
-void TfmCalc::BitBtn10Click() { platform::OpenUrl(QStringLiteral("mailto:" VEXAL_SUPPORT_MAIL "?subject=Techsupport")); }
+void TAboutPage::BitBtn10Click()
+{
+  platform::OpenUrl(QStringLiteral("mailto:" VEXAL_SUPPORT_MAIL "?subject=Techsupport"));
+}
 
 }  // namespace app

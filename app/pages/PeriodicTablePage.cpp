@@ -2,7 +2,7 @@
 // number as tag), lanthanum and actinium also at the head of their f-block rows, with group and
 // period labels. A button shows the element window for its element.
 
-#include "app/MainWindow.h"
+#include "app/pages/PeriodicTablePage.h"
 
 #include "platform/ExceptionBoundary.h"
 #include "platform/ProgramFolder.h"
@@ -96,11 +96,8 @@ QToolButton* ElementButton(QWidget* page, int z)
 
 }  // namespace
 
-void TfmCalc::PTClick(int tag) { frnPT->ShowElement(tag); }
-
-void TfmCalc::BuildPeriodicTablePage()
+TPeriodicTablePage::TPeriodicTablePage() : frnPT(std::make_unique<tools::TfrnPT>(platform::ProgramFolder()))
 {
-  frnPT = std::make_unique<tools::TfrnPT>(platform::ProgramFolder());
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   auto* grid = new QGridLayout(TabSheet2);
@@ -130,5 +127,9 @@ void TfmCalc::BuildPeriodicTablePage()
     connect(button, &QToolButton::clicked, this, platform::Guarded([this, tag](bool) { PTClick(tag); }));
   }
 }
+
+TPeriodicTablePage::~TPeriodicTablePage() = default;
+
+void TPeriodicTablePage::PTClick(int tag) { frnPT->ShowElement(tag); }
 
 }  // namespace app

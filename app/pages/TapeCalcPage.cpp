@@ -1,7 +1,11 @@
 // The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a rule;
 // the lines loaded from, saved to and printed.
 
+#include "app/pages/TapeCalcPage.h"
+
 #include "app/MainWindow.h"
+#include "app/LinesMemo.h"
+#include "app/pages/PageControls.h"
 
 #include "app/ControlPrinting.h"
 #include "app/EngineCharValidator.h"
@@ -11,18 +15,46 @@
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace app {
 
-void TfmCalc::SpeedButton85Click()
+TTapeCalcPage::TTapeCalcPage(TfmCalc& calc) : calc_(calc)
+{
+  tsTapeCalc = new QWidget;
+  tsTapeCalc->setObjectName(QStringLiteral("tsTapeCalc"));
+  auto* column = new QVBoxLayout(tsTapeCalc);
+  OET = new TLinesMemo(tsTapeCalc);
+  OET->setObjectName(QStringLiteral("OET"));
+  column->addWidget(OET, 1);
+  auto* row = new QHBoxLayout;
+  SpeedButton85 = PageButton(tsTapeCalc, row, "SpeedButton85", QStringLiteral("Eval it"));
+  SpeedButton83 = PageButton(tsTapeCalc, row, "SpeedButton83", QStringLiteral("Open"), kLoadFileHint);
+  SpeedButton84 = PageButton(tsTapeCalc, row, "SpeedButton84", QStringLiteral("Save"), kSaveFileHint);
+  SpeedButton89 = PageButton(tsTapeCalc, row, "SpeedButton89", QStringLiteral("Print"), QStringLiteral("Print"));
+  SpeedButton92 = PageButton(tsTapeCalc, row, "SpeedButton92", QStringLiteral("Copy"), QStringLiteral("Copy"));
+  SpeedButton93 = PageButton(tsTapeCalc, row, "SpeedButton93", QStringLiteral("Paste"), QStringLiteral("Paste"));
+  connect(SpeedButton85, &QPushButton::clicked, this, [this] { SpeedButton85Click(); });
+  connect(SpeedButton83, &QPushButton::clicked, this, [this] { SpeedButton83Click(); });
+  connect(SpeedButton84, &QPushButton::clicked, this, [this] { SpeedButton84Click(); });
+  connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });
+  connect(SpeedButton92, &QPushButton::clicked, OET, &QPlainTextEdit::copy);
+  connect(SpeedButton93, &QPushButton::clicked, OET, &QPlainTextEdit::paste);
+  row->addStretch();
+  column->addLayout(row);
+}
+
+void TTapeCalcPage::SpeedButton85Click()
 {
   QString joined;
   for (const QString& line : OET->toPlainText().split(QLatin1Char('\n')))
     joined += line.trimmed();
-  if (joined.isEmpty() || calculating_)
+  if (joined.isEmpty() || calc_.Calculating())
     return;
   // The expression line would cut a longer text and calculate what is left of it.
   if (joined.size() > EngineCharValidator::kMaxLength) {
@@ -31,34 +63,28 @@ void TfmCalc::SpeedButton85Click()
                          platform::mtError, platform::mbOK);
     return;
   }
-  const QString keptExpression = Edit1->text();
-  const QString keptResult = Edit2->text();
-  Edit1->setText(joined);
-  LastWasError = false;
-  ReturnClick();
+  const QString keptExpression = calc_.Edit1->text();
+  const QString keptResult = calc_.Edit2->text();
+  calc_.Edit1->setText(joined);
+  calc_.LastWasError = false;
+  calc_.ReturnClick();
   // An error leaves the joined text and its message on top; nothing is appended to the tape.
-  if (LastWasError) {
+  if (calc_.LastWasError) {
     platform::MessageDlg(QStringLiteral("Error! See detail in the top of calculator"), platform::mtError,
                          platform::mbOK);
     return;
   }
-  const QString result = Edit2->text();
+  const QString result = calc_.Edit2->text();
   OET->appendPlainText(QStringLiteral("----------------------"));
   OET->appendPlainText(result);
-  Edit1->setText(keptExpression);
-  Edit2->setText(keptResult);
+  calc_.Edit1->setText(keptExpression);
+  calc_.Edit2->setText(keptResult);
 }
 
-namespace {
-
-const QString kTextFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
-
-}  // namespace
-
-void TfmCalc::SpeedButton83Click()
+void TTapeCalcPage::SpeedButton83Click()
 {
   platform::TOpenDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.DefaultExt = QStringLiteral("TXT");
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (dialog.Execute()) {
@@ -72,10 +98,10 @@ void TfmCalc::SpeedButton83Click()
   OET->setFocus();
 }
 
-void TfmCalc::SpeedButton84Click()
+void TTapeCalcPage::SpeedButton84Click()
 {
   platform::TSaveDialog dialog;
-  dialog.Filter = kTextFilter;
+  dialog.Filter = kTextFileFilter;
   dialog.DefaultExt = QStringLiteral("TXT");
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
   if (!dialog.Execute())
@@ -88,7 +114,7 @@ void TfmCalc::SpeedButton84Click()
   }
 }
 
-void TfmCalc::SpeedButton89Click()
+void TTapeCalcPage::SpeedButton89Click()
 {
   PrintControl(OET, QStringLiteral("Tape calc"), QStringLiteral("The tape calculator was printed to the file "));
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Controls the pages build alike: named edits, radio groups and buttons, and the "Help" button.
+
+#include <QString>
+#include <QStringList>
+
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace platform {
+class RadioGroup;
+}
+
+namespace app {
+
+inline const QString kLoadFileHint = QStringLiteral("Load expressions from file...   < Ctrl+O>");
+inline const QString kSaveFileHint = QStringLiteral("Save to file... <Ctrl+S>");
+inline const QString kTextFileFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
+
+QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
+// A radio group of the items in the columns given, the first item chosen.
+platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title,
+                                      const QStringList& items, int columns);
+// A "Help" button: the program's help.
+QPushButton* HelpButton(QWidget* parent);
+// A button added to a page's row of buttons, as narrow as its caption allows.
+QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const QString& caption,
+                        const QString& hint = {});
+
+// Deletes from the edit what is not an ASCII letter or one of allowed.
+void FilterName(QLineEdit& edit, const QString& allowed);
+
+}  // namespace app

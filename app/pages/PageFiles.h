@@ -1,0 +1,22 @@
+#pragma once
+// The pages' files: the dialogs that choose them, lines written with an error box on failure, and the
+// settings' [Files] keys.
+
+#include "platform/FileDialogs.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Writes lines; false after the error box "Can't create file " and the path.
+bool WriteLinesOrSay(const QString& path, const std::vector<std::string>& lines);
+// The [Files] key of the settings file names path; a failure is shown.
+void WriteFilesKey(const QString& key, const QString& path);
+
+// A shared file dialog set up for one kind of file.
+void SetUpFileDialog(platform::TFileDialog& dialog, const QString& title, const QString& defaultExt,
+                     const QString& filter, platform::TOpenOptions options);
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a
+// rule; the lines loaded from, saved to and printed.
+
+#include <QObject>
+
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+class TfmCalc;
+
+class TTapeCalcPage : public QObject {
+ public:
+  // The joined lines are calculated on calc's expression line.
+  explicit TTapeCalcPage(TfmCalc& calc);
+
+  QWidget* tsTapeCalc;
+  QPlainTextEdit* OET;
+  QPushButton* SpeedButton85;  // "Eval it"
+  QPushButton* SpeedButton83;  // load
+  QPushButton* SpeedButton84;  // save
+  QPushButton* SpeedButton89;  // print
+  QPushButton* SpeedButton92;  // copy
+  QPushButton* SpeedButton93;  // paste
+
+  void SpeedButton85Click();
+  void SpeedButton83Click();
+  void SpeedButton84Click();
+  void SpeedButton89Click();
+
+ private:
+  TfmCalc& calc_;
+};
+
+}  // namespace app

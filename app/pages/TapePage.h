@@ -1,0 +1,39 @@
+#pragma once
+// The Tape page: the calculations' lines, newest first, copied, cut, printed or saved to a text file.
+
+#include <QObject>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+namespace platform {
+class TSaveDialog;
+}
+
+namespace app {
+
+class TTapePage : public QObject {
+ public:
+  // "To File..." asks for the file through saveDialog.
+  explicit TTapePage(platform::TSaveDialog& saveDialog);
+
+  QWidget* tsTape;
+  QPlainTextEdit* mmTape;
+  QCheckBox* chbRes;  // "Result only"
+  QPushButton* btPrint;
+  QPushButton* btCopy;
+  QPushButton* btCut;
+  QPushButton* btToFile;
+
+  void btCopyClick();
+  void btCutClick();
+  void btPrintClick();
+  void btToFileClick();
+  void UpdateTapeButtons();
+
+ private:
+  platform::TSaveDialog& saveDialog_;
+};
+
+}  // namespace app

@@ -1,0 +1,206 @@
+// The User Functions page: the rows, their editing, their file and its [Files] key.
+
+#include "app/pages/UserFunctionsPage.h"
+
+#include "app/EngineText.h"
+#include "app/MainWindow.h"
+#include "app/pages/PageControls.h"
+#include "app/pages/PageFiles.h"
+
+#include "controls/small/TextListBox.h"
+#include "engine/UserFunctions.h"
+
+#include "platform/ClipboardText.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageDlg.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+std::vector<std::string> Latin1Lines(const QStringList& rows)
+{
+  std::vector<std::string> lines;
+  for (const QString& row : rows)
+    lines.push_back(platform::ToLatin1(row));
+  return lines;
+}
+
+}  // namespace
+
+TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
+{
+  tsUserFuncs = new QWidget;
+  tsUserFuncs->setObjectName(QStringLiteral("tsUserFuncs"));
+  auto* column = new QVBoxLayout(tsUserFuncs);
+  lbFuncs = new controls::TTextListBox(tsUserFuncs);
+  lbFuncs->setObjectName(QStringLiteral("lbFuncs"));
+  column->addWidget(lbFuncs, 1);
+  auto* row = new QHBoxLayout;
+  edFuncName = NamedEdit(tsUserFuncs, "edFuncName");
+  edFuncExpres = NamedEdit(tsUserFuncs, "edFuncExpres");
+  GuardEngineEdit(*edFuncExpres);
+  row->addWidget(edFuncName, 1);
+  row->addWidget(new QLabel(QStringLiteral("="), tsUserFuncs));
+  row->addWidget(edFuncExpres, 3);
+  column->addLayout(row);
+  connect(lbFuncs, &QListWidget::itemClicked, this, [this] { lbFuncsClick(); });
+  connect(edFuncName, &QLineEdit::textChanged, this, [this] { FilterName(*edFuncName, QStringLiteral("(),")); });
+  auto* buttons = new QHBoxLayout;
+  bbAddFunc = new QPushButton(QStringLiteral("Add/Modify"), tsUserFuncs);
+  bbDeleteFunc = new QPushButton(QStringLiteral("Delete"), tsUserFuncs);
+  BitBtn7 = new QPushButton(QStringLiteral("Save"), tsUserFuncs);
+  BitBtn5 = new QPushButton(QStringLiteral("Save As"), tsUserFuncs);
+  BitBtn8 = new QPushButton(QStringLiteral("Load"), tsUserFuncs);
+  connect(bbAddFunc, &QPushButton::clicked, this, [this] { bbAddFuncClick(); });
+  connect(bbDeleteFunc, &QPushButton::clicked, this, [this] { bbDeleteFuncClick(); });
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
+  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  for (QPushButton* button : {bbAddFunc, bbDeleteFunc, BitBtn7, BitBtn5, BitBtn8})
+    buttons->addWidget(button);
+  buttons->addStretch();
+  column->addLayout(buttons);
+}
+
+void TUserFunctionsPage::LoadFunctionsFile()
+{
+  if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
+    engine::UserFunctions->LoadFromFile(EngineFileName(FunctionsFile));
+  // The rows: the lines of the file the loader read (one the user chose when no file was set).
+  if (FunctionsFile.isEmpty())
+    LoadFunctionRows(FromEngineFileName(engine::UserFunctions->FileName));
+  else
+    LoadFunctionRows(QFileInfo::exists(FunctionsFile) ? FunctionsFile : QString());
+}
+
+// User functions: the rows are the document as the user wrote it; the engine's entries are what a load of
+// these rows gives (every non-empty row up to the first one the loader rejects).
+
+void TUserFunctionsPage::RebuildUserFunctions()
+{
+  auto& items = engine::UserFunctions->Items;
+  items.clear();
+  for (const QString& row : FunctionRows) {
+    const std::string line = platform::ToLatin1(row);
+    if (line.empty())
+      continue;
+    engine::TUserFunc entry(line);
+    if (!entry.Valid)
+      break;
+    items.push_back(std::move(entry));
+  }
+}
+
+void TUserFunctionsPage::FillFunctionList()
+{
+  const int current = lbFuncs->currentRow();
+  lbFuncs->SetItems(FunctionRows);
+  if (current >= 0 && current < lbFuncs->count())
+    lbFuncs->setCurrentRow(current);
+}
+
+void TUserFunctionsPage::LoadFunctionRows(const QString& path)
+{
+  FunctionRows.clear();
+  if (!path.isEmpty()) {
+    try {
+      for (const std::string& line : platform::ReadTextLines(path))
+        FunctionRows << platform::FromLatin1(line);
+    } catch (const platform::EFileError&) {
+      // The engine's loader has said so.
+    }
+  }
+  RebuildUserFunctions();
+  FillFunctionList();
+}
+
+bool TUserFunctionsPage::AddUserFunction(const QString& line)
+{
+  const TEngineText text = ToEngineText(line);
+  const engine::TUserFunc entry(text.Text);
+  if (!text.Valid() || !entry.Valid || entry.Name.empty()) {
+    platform::MessageDlg(QStringLiteral("Invalid user function ") + line, platform::mtWarning, platform::mbOK);
+    return false;
+  }
+  for (int i = 0; i < int(FunctionRows.size()); ++i) {
+    const engine::TUserFunc old(platform::ToLatin1(FunctionRows[i]));
+    if (old.Valid && !old.Name.empty() && old.Name == entry.Name) {
+      FunctionRows.removeAt(i);
+      break;
+    }
+  }
+  FunctionRows.prepend(line);
+  RebuildUserFunctions();
+  FillFunctionList();
+  return true;
+}
+
+void TUserFunctionsPage::lbFuncsClick()
+{
+  const int row = lbFuncs->currentRow();
+  if (row < 0)
+    return;
+  const QString text = lbFuncs->ItemText(row);
+  const int at = int(text.indexOf(QLatin1Char('=')));
+  edFuncName->setText((at < 0 ? text : text.left(at)).trimmed());
+  edFuncExpres->setText(at < 0 ? QString() : text.mid(at + 1).trimmed());
+}
+
+void TUserFunctionsPage::bbAddFuncClick()
+{
+  if (calc_.Calculating())
+    return;
+  AddUserFunction(edFuncName->text() + QStringLiteral(" = ") + edFuncExpres->text());
+}
+
+void TUserFunctionsPage::bbDeleteFuncClick()
+{
+  const int row = lbFuncs->currentRow();
+  if (calc_.Calculating() || row < 0 || row >= int(FunctionRows.size()))
+    return;
+  FunctionRows.removeAt(row);
+  RebuildUserFunctions();
+  FillFunctionList();
+}
+
+void TUserFunctionsPage::BitBtn7Click()
+{
+  WriteLinesOrSay(FunctionsFile, Latin1Lines(FunctionRows));
+}
+
+void TUserFunctionsPage::BitBtn5Click()
+{
+  platform::TSaveDialog& dialog = calc_.DM.SaveDialog1;
+  SetUpFileDialog(dialog, QStringLiteral("Save functions to File"), QStringLiteral("FNC"),
+                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
+                  platform::ofOverwritePrompt | platform::ofHideReadOnly);
+  if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, Latin1Lines(FunctionRows)))
+    return;
+  WriteFilesKey(QStringLiteral("Functions"), dialog.FileName);
+}
+
+void TUserFunctionsPage::BitBtn8Click()
+{
+  if (calc_.Calculating())
+    return;
+  platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
+  SetUpFileDialog(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
+                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
+                  platform::ofHideReadOnly | platform::ofFileMustExist);
+  if (!dialog.Execute())
+    return;
+  engine::UserFunctions->LoadFromFile(EngineFileName(dialog.FileName));
+  LoadFunctionRows(dialog.FileName);
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The User Functions page: the functions document as the user wrote it, one row a line, and the
+// engine's entries a load of these rows gives; adding, deleting, saving and loading rows.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+namespace controls {
+class TTextListBox;
+}
+
+namespace app {
+
+class TfmCalc;
+
+class TUserFunctionsPage : public QObject {
+ public:
+  // Nothing changes while calc calculates; the file dialogs are calc's.
+  explicit TUserFunctionsPage(TfmCalc& calc);
+
+  QWidget* tsUserFuncs;
+  controls::TTextListBox* lbFuncs;
+  QLineEdit* edFuncName;
+  QLineEdit* edFuncExpres;
+  QPushButton* bbAddFunc;
+  QPushButton* bbDeleteFunc;
+  QPushButton* BitBtn7;  // Save
+  QPushButton* BitBtn5;  // Save As
+  QPushButton* BitBtn8;  // Load
+
+  QString FunctionsFile;
+  QStringList FunctionRows;  // the user-functions document as written, one row of lbFuncs each
+
+  // The functions file of the settings read into the engine and the rows, as at start.
+  void LoadFunctionsFile();
+  bool AddUserFunction(const QString& line);
+  void FillFunctionList();
+  void RebuildUserFunctions();  // the engine's entries from the rows, as a load of them would give
+  void LoadFunctionRows(const QString& path);
+  void lbFuncsClick();
+  void bbAddFuncClick();
+  void bbDeleteFuncClick();
+  void BitBtn7Click();  // Save
+  void BitBtn5Click();  // Save As
+  void BitBtn8Click();  // Load
+
+ private:
+  TfmCalc& calc_;
+};
+
+}  // namespace app

@@ -1,0 +1,197 @@
+// The User Variables page: the list, its editing, its file and its [Files] key.
+
+#include "app/pages/UserVariablesPage.h"
+
+#include "app/CalculationScope.h"
+#include "app/DataFiles.h"
+#include "app/EngineText.h"
+#include "app/MainWindow.h"
+#include "app/pages/PageControls.h"
+#include "app/pages/PageFiles.h"
+
+#include "controls/small/TextListBox.h"
+#include "engine/Calculation.h"
+#include "engine/Engine.h"
+#include "engine/ResultText.h"
+#include "engine/ScannerState.h"
+#include "engine/UserVariables.h"
+
+#include "platform/ClipboardText.h"
+#include "platform/Exceptions.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageDlg.h"
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace app {
+
+TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc)
+{
+  tsUserVars = new QWidget;
+  tsUserVars->setObjectName(QStringLiteral("tsUserVars"));
+  auto* row = new QHBoxLayout(tsUserVars);
+  lbVars = new controls::TTextListBox(tsUserVars);
+  lbVars->setObjectName(QStringLiteral("lbVars"));
+  lbVars->setToolTip(QStringLiteral("Double click for modify"));
+  row->addWidget(lbVars, 1);
+  auto* side = new QFormLayout;
+  edName = NamedEdit(tsUserVars, "edName");
+  edValue = NamedEdit(tsUserVars, "edValue");
+  GuardEngineEdit(*edValue);
+  side->addRow(QStringLiteral("Name"), edName);
+  side->addRow(QStringLiteral("Value"), edValue);
+  connect(lbVars, &QListWidget::itemDoubleClicked, this, [this] { lbVarsDblClick(); });
+  // Names are ASCII letters only: anything else typed or pasted goes at once.
+  connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName, QString()); });
+  btAdd = new QPushButton(QStringLiteral("Add/Modify"), tsUserVars);
+  btDelete = new QPushButton(QStringLiteral("Delete"), tsUserVars);
+  bbSave = new QPushButton(QStringLiteral("Save"), tsUserVars);
+  bnSaveAs = new QPushButton(QStringLiteral("Save As"), tsUserVars);
+  btLoad = new QPushButton(QStringLiteral("Load"), tsUserVars);
+  connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
+  connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
+  connect(bbSave, &QPushButton::clicked, this, [this] { bbSaveClick(); });
+  connect(bnSaveAs, &QPushButton::clicked, this, [this] { bnSaveAsClick(); });
+  connect(btLoad, &QPushButton::clicked, this, [this] { btLoadClick(); });
+  for (QPushButton* button : {btAdd, btDelete, bbSave, bnSaveAs, btLoad})
+    side->addRow(button);
+  row->addLayout(side);
+}
+
+void TUserVariablesPage::LoadUserVariables(const QString& path)
+{
+  if (path.isEmpty() || !QFileInfo::exists(path))
+    return;  // no user variables yet
+  std::vector<std::string> lines;
+  try {
+    lines = platform::ReadTextLines(path);
+  } catch (const platform::EFileError&) {
+    platform::ShowError(QStringLiteral("Can't read file ") + path);
+    return;
+  }
+  QString error;
+  const std::vector<TUserVariableLine> variables = ParseUserVariableLines(lines, error);
+  engine::UserVariables->Clear();
+  // New entries go in front: the last line first keeps the file's order.
+  for (auto it = variables.rbegin(); it != variables.rend(); ++it)
+    SetUserVariable(it->Name, false, it->Value);
+  FillVariableList();
+  if (!error.isEmpty())
+    platform::ShowError(error);
+}
+
+int TUserVariablesPage::SetUserVariable(const QString& name, bool show, engine::Extended value)
+{
+  const QString shortName = name.left(int(engine::TUserVariables::MaxNameLength));
+  const bool existed = engine::UserVariables->Find(platform::ToLatin1(shortName)) != nullptr;
+  const int code = engine::UserVariables->Set(platform::ToLatin1(shortName), value);
+  if (show || existed)
+    ShowUserVariable(code);
+  return code;
+}
+
+// User variables: the list box shows the engine's list, row i for entry i.
+
+void TUserVariablesPage::FillVariableList()
+{
+  QStringList rows;
+  for (const engine::TUserVariable& variable : engine::UserVariables->Items())
+    rows << platform::FromLatin1(variable.Name) + QStringLiteral(" = ") +
+                platform::FromLatin1(engine::ShownValueText(calc_.DisplayDigits, variable.Value));
+  const int current = lbVars->currentRow();
+  lbVars->SetItems(rows);
+  if (current >= 0 && current < lbVars->count())
+    lbVars->setCurrentRow(current);
+}
+
+void TUserVariablesPage::ShowUserVariable(int code)
+{
+  const auto& items = engine::UserVariables->Items();
+  if (lbVars->count() != int(items.size())) {
+    FillVariableList();
+    return;
+  }
+  for (int i = 0; i < int(items.size()); ++i)
+    if (items[std::size_t(i)].Code == code) {
+      const QString row = platform::FromLatin1(items[std::size_t(i)].Name) + QStringLiteral(" = ") +
+                          platform::FromLatin1(engine::ShownValueText(calc_.DisplayDigits, items[std::size_t(i)].Value));
+      lbVars->item(i)->setText(row);
+      return;
+    }
+}
+
+void TUserVariablesPage::btAddClick()
+{
+  if (calc_.Calculating())
+    return;
+  if (edName->text().isEmpty() || edValue->text().isEmpty()) {
+    platform::ShowError(QStringLiteral("Varible name or value invalid!"));
+    return;
+  }
+  engine::TCalculation calculation;
+  {
+    const CalculationScope scope(calc_, TPages::Kept);
+    const engine::ScannerState outer;
+    calculation = engine::Calculate(ToEngineText(edValue->text()).Text, {.KeepsResult = false});
+  }
+  if (calculation.Failed) {
+    platform::ShowError(platform::FromLatin1(engine::ErrorText(calculation.ErrorCode)) +
+                        QStringLiteral(": position ") + QString::number(calculation.ErrorPos));
+    return;
+  }
+  SetUserVariable(edName->text(), true, calculation.Value);
+}
+
+void TUserVariablesPage::btDeleteClick()
+{
+  const int row = lbVars->currentRow();
+  const auto& items = engine::UserVariables->Items();
+  if (row < 0 || row >= int(items.size()))
+    return;
+  engine::UserVariables->Remove(items[std::size_t(row)].Code);
+  FillVariableList();
+}
+
+void TUserVariablesPage::lbVarsDblClick()
+{
+  const int row = lbVars->currentRow();
+  if (row < 0)
+    return;
+  const QString text = lbVars->ItemText(row);
+  const int at = int(text.indexOf(QStringLiteral(" = ")));
+  edName->setText(at < 0 ? text : text.left(at));
+  edValue->setText(at < 0 ? QString() : text.mid(at + 3));
+}
+
+void TUserVariablesPage::bbSaveClick()
+{
+  WriteLinesOrSay(VariablesFile, UserVariablesFileLines());
+}
+
+void TUserVariablesPage::bnSaveAsClick()
+{
+  platform::TSaveDialog& dialog = calc_.DM.SaveDialog1;
+  SetUpFileDialog(dialog, QStringLiteral("Save variables to File"), QStringLiteral("USR"),
+                  QStringLiteral("User variables files (*.USR)|*.USR"),
+                  platform::ofOverwritePrompt | platform::ofHideReadOnly);
+  if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, UserVariablesFileLines()))
+    return;
+  WriteFilesKey(QStringLiteral("Variables"), dialog.FileName);
+}
+
+void TUserVariablesPage::btLoadClick()
+{
+  platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
+  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
+                  QStringLiteral("User variables files (*.USR)|*.USR"),
+                  platform::ofHideReadOnly | platform::ofFileMustExist);
+  if (dialog.Execute())
+    LoadUserVariables(dialog.FileName);
+}
+
+}  // namespace app
