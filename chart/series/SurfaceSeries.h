@@ -6,6 +6,7 @@
 #include "chart/canvas/ChartPen.h"
 #include "chart/model/ChartBrush.h"
 #include "chart/series/Custom3DGridSeries.h"
+#include "platform/CanvasPolygonBatch.h"
 #include "platform/CanvasTypes.h"
 
 #include <array>
@@ -93,6 +94,10 @@ private:
   std::vector<int> nodes_;
   std::vector<TPoint> screen_;
   std::array<TPoint, 4> cellScreen_{};
+  // Projected cells waiting to be drawn in one canvas call, in their drawing order.
+  static constexpr std::size_t kCellsPerCall = 4096;
+  platform::TPolygonBatch cells_;
+  void DrawWaitingCells();
 };
 
 }  // namespace chart
