@@ -245,6 +245,8 @@ bool TImageCanvas::FastPolygon(const TCanvasState& s, std::span<const TPoint> po
 // in its place in the order.
 void TImageCanvas::RenderPolygons(const TPolygonBatch& batch, const TCanvasState& s)
 {
+  if (batch.Empty())
+    return;
   std::optional<TDirectPolygons> direct = DirectPolygons(s);
   std::optional<TCanvasState> each;
   TColor lastColor = batch.Color(0);

@@ -149,7 +149,7 @@ void TSurfaceSeries::DrawCell(int x, int z)
   canvas.QuadBetweenDepths3D(cellPoints_, z0, z1);
 }
 
-// The brush ends in the last cell's colour, as when each cell is drawn alone.
+// The brush ends as when each cell is drawn alone.
 void TSurfaceSeries::DrawWaitingCells()
 {
   if (cells_.Empty()) return;

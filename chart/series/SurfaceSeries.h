@@ -54,6 +54,8 @@ private:
   // The node indexes of the grid and their projected corners, once per drawing.
   void ProjectNodes(int numX, int numZ);
   std::size_t NodeAt(int x, int z) const { return std::size_t(x) * std::size_t(nodeRows_) + std::size_t(z); }
+  // Draws the cells waiting in cells_, leaving the brush in the last one's colour.
+  void DrawWaitingCells();
 
   std::unique_ptr<TChartPen> pen_;
   TChartBrush brush_;
@@ -97,7 +99,6 @@ private:
   // Projected cells waiting to be drawn in one canvas call, in their drawing order.
   static constexpr std::size_t kCellsPerCall = 4096;
   platform::TPolygonBatch cells_;
-  void DrawWaitingCells();
 };
 
 }  // namespace chart
