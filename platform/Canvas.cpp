@@ -145,6 +145,47 @@ void TCanvas::Polygon(std::span<const TPoint> points)
     Emit(TCanvasOp::Polygon, cut);
 }
 
+void TCanvas::Polygons(const TPolygonBatch& batch)
+{
+  if (batch.Empty())
+    return;
+  RenderPolygons(batch, CurrentState());
+  if (OnChange)
+    OnChange();
+}
+
+void TCanvas::SetBatchBrushColor(TCanvasState& s, TColor color)
+{
+  s.Brush.Color = color;
+  if (s.Brush.Style == TBrushStyle::bsSolid && s.Brush.Pattern.isNull())
+    s.BkColor = color;
+}
+
+void TCanvas::RenderPolygons(const TPolygonBatch& batch, const TCanvasState& s)
+{
+  TCanvasState each = s;
+  for (std::size_t k = 0; k < batch.Size(); ++k) {
+    SetBatchBrushColor(each, batch.Color(k));
+    RenderPolygon(batch.Points(k), each);
+  }
+}
+
+void TCanvas::RenderPolygon(std::span<const TPoint> points, const TCanvasState& s)
+{
+  if (points.size() < 2)
+    return;
+  if (!AnyFarOut(points)) {
+    Render(TCanvasCall{TCanvasOp::Polygon, points, NoText(), NoImage(), 0, s});
+    return;
+  }
+  std::vector<TPoint> cut = ClipPolygonToLimit(points);
+  if (cut.size() < 2)
+    return;
+  for (TPoint& p : cut)
+    p = {ClampCoord(p.X), ClampCoord(p.Y)};
+  Render(TCanvasCall{TCanvasOp::Polygon, cut, NoText(), NoImage(), 0, s});
+}
+
 void TCanvas::Rectangle(int left, int top, int right, int bottom)
 {
   Emit(TCanvasOp::Rectangle, {{left, top}, {right, bottom}});

@@ -5,6 +5,7 @@
 // page, metafiles and the recording canvas of the tests.
 
 #include "platform/Brush.h"
+#include "platform/CanvasPolygonBatch.h"
 #include "platform/CanvasRecord.h"
 #include "platform/CanvasRegion.h"
 #include "platform/CanvasTypes.h"
@@ -76,6 +77,9 @@ public:
   // Shapes: pen outline, brush interior, the right and bottom edges left out.
   void Polygon(std::span<const TPoint> points);  // closed, alternate fill
   void Polygon(const TPoint* points, int count) { Polygon({points, std::size_t(std::max(count, 0))}); }
+  // Each polygon of the batch in order, as Polygon draws it with the brush in the polygon's colour
+  // (the brush's style kept); the brush itself is left as it was.
+  void Polygons(const TPolygonBatch& batch);
   void Rectangle(int left, int top, int right, int bottom);
   void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
   void Ellipse(int left, int top, int right, int bottom);
@@ -153,6 +157,13 @@ protected:
   virtual void Render(const TCanvasCall& call) = 0;
   // Told of every state call (clip, save, mapping) after it took effect.
   virtual void StateCall(const TCanvasCall&) {}
+  // Draws a batch in state s, each polygon in its colour; one Render call per polygon unless the
+  // back end has a faster way to the same pixels.
+  virtual void RenderPolygons(const TPolygonBatch& batch, const TCanvasState& s);
+  // Renders one polygon in state s, cut at the coordinate limit when it reaches beyond.
+  void RenderPolygon(std::span<const TPoint> points, const TCanvasState& s);
+  // Gives s the brush colour of a polygon in a batch, with the background it implies.
+  static void SetBatchBrushColor(TCanvasState& s, TColor color);
   virtual TColor ReadPixel(TPoint /*device*/) const { return clNone; }
 
 private:

@@ -197,36 +197,76 @@ bool TImageCanvas::FillSolid(const TCanvasState& s, const TRect& r)
 // A small solid polygon with a clear or thin copying pen inside one clip rectangle: the interior
 // by spans (as the painter fills it), then the outline as thin lines. A solid outline with every
 // corner inside the rectangle is written in place: none of its pixels can fall outside.
-bool TImageCanvas::FastPolygon(const TCanvasState& s, std::span<const TPoint> points)
+std::optional<TImageCanvas::TDirectPolygons> TImageCanvas::DirectPolygons(const TCanvasState& s)
 {
   if (s.Brush.Style != TBrushStyle::bsSolid || !s.Brush.Pattern.isNull() || !s.Mapping.IsIdentity()
-      || s.Pen.Mode != TPenMode::pmCopy || points.size() < 3 || points.size() > kMaxSpanFillPoints)
-    return false;
+      || s.Pen.Mode != TPenMode::pmCopy)
+    return std::nullopt;
   const bool outline = s.Pen.Style != TPenStyle::psClear;
   if (outline && !IsThin(s))
-    return false;
+    return std::nullopt;
   if (!PrepareImage())
-    return false;
+    return std::nullopt;
   const std::vector<TRect>& clip = ClipRects(s);
   if (clip.size() != 1)
+    return std::nullopt;
+  return TDirectPolygons{image_.bits(), image_.bytesPerLine(), clip[0], outline,
+                         s.Pen.Style == TPenStyle::psSolid, RgbPixel(s.Pen.Color)};
+}
+
+bool TImageCanvas::FillDirect(const TDirectPolygons& d, const TCanvasState& s, std::span<const TPoint> points,
+                              QRgb color)
+{
+  if (!FillPolygonSpans(d.Bits, d.Stride, points, color, d.Area))
     return false;
-  const TRect area = clip[0];
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  if (!FillPolygonSpans(bits, stride, points, RgbPixel(s.Brush.Color), area))
-    return false;
-  if (!outline)
+  if (!d.Outline)
     return true;
+  const TRect area = d.Area;
   const bool inside = std::all_of(points.begin(), points.end(), [&area](TPoint p) { return area.Contains(p); });
-  if (s.Pen.Style != TPenStyle::psSolid || !inside) {
+  if (!d.SolidOutline || !inside) {
     WriteThinLines(s, points, true);
     return true;
   }
-  const QRgb pen = RgbPixel(s.Pen.Color);
-  const auto put = [bits, stride, pen](int x, int y) { reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen; };
+  const auto put = [&d](int x, int y) { reinterpret_cast<QRgb*>(d.Bits + y * d.Stride)[x] = d.Pen; };
   for (std::size_t i = 0; i < points.size(); ++i)
     ForEachLinePixelBetweenEnds(points[i], points[i + 1 < points.size() ? i + 1 : 0], put);
   return true;
+}
+
+bool TImageCanvas::FastPolygon(const TCanvasState& s, std::span<const TPoint> points)
+{
+  if (points.size() < 3 || points.size() > kMaxSpanFillPoints)
+    return false;
+  const std::optional<TDirectPolygons> direct = DirectPolygons(s);
+  return direct && FillDirect(*direct, s, points, RgbPixel(s.Brush.Color));
+}
+
+// The batch by the direct path where it serves; a polygon it can't take goes through Render alone,
+// in its place in the order.
+void TImageCanvas::RenderPolygons(const TPolygonBatch& batch, const TCanvasState& s)
+{
+  if (batch.Empty())
+    return;
+  std::optional<TDirectPolygons> direct = DirectPolygons(s);
+  std::optional<TCanvasState> each;
+  TColor lastColor = batch.Color(0);
+  QRgb lastPixel = RgbPixel(lastColor);
+  for (std::size_t k = 0; k < batch.Size(); ++k) {
+    const std::span<const TPoint> points = batch.Points(k);
+    const TColor color = batch.Color(k);
+    if (color != lastColor) {
+      lastColor = color;
+      lastPixel = RgbPixel(color);
+    }
+    if (direct && FillDirect(*direct, s, points, lastPixel))
+      continue;
+    if (!each)
+      each.emplace(s);
+    SetBatchBrushColor(*each, color);
+    RenderPolygon(points, *each);
+    if (direct)
+      direct = DirectPolygons(s);  // the painter may have drawn since: the pixels looked up again
+  }
 }
 
 void TImageCanvas::Render(const TCanvasCall& call)

@@ -29,6 +29,7 @@ protected:
   QPainter* BeginPaint() override;
   void EndPaint() override {}
   void Render(const TCanvasCall& call) override;
+  void RenderPolygons(const TPolygonBatch& batch, const TCanvasState& s) override;
   void ThinLines(QPainter& p, const TCanvasState& s, std::span<const TPoint> points, bool closed) override;
   TColor ReadPixel(TPoint device) const override;
 
@@ -36,6 +37,19 @@ private:
   bool PrepareImage();
   void WriteThinLines(const TCanvasState& s, std::span<const TPoint> points, bool closed);
   bool FillSolid(const TCanvasState& s, const TRect& r);
+  // What the direct polygon path needs of a drawing state, looked up once for many polygons.
+  struct TDirectPolygons {
+    uchar* Bits;
+    qsizetype Stride;
+    TRect Area;  // the one clip rectangle
+    bool Outline;
+    bool SolidOutline;
+    QRgb Pen;
+  };
+  // Nothing when polygons in state s can't be written straight into the pixels.
+  std::optional<TDirectPolygons> DirectPolygons(const TCanvasState& s);
+  // One polygon in colour through the direct path; false when it doesn't fit and nothing was drawn.
+  bool FillDirect(const TDirectPolygons& d, const TCanvasState& s, std::span<const TPoint> points, QRgb color);
   bool FastPolygon(const TCanvasState& s, std::span<const TPoint> points);
   // The clip as device rectangles inside the image (the whole image when not clipped).
   const std::vector<TRect>& ClipRects(const TCanvasState& s);

@@ -86,6 +86,8 @@ public:
   virtual void MarkDirty() = 0;
   virtual void DrawLine(int x0, int y0, int x1, int y1) = 0;
   virtual void DrawPolygon(std::span<const TPoint> points) = 0;
+  // Polygons in order, each filled in its own colour with the brush's style.
+  virtual void DrawPolygons(const platform::TPolygonBatch& batch) = 0;
   virtual void RotatedText(int x, int y, const QString& text, int angle) = 0;
   virtual void RemoveClipping() = 0;
 

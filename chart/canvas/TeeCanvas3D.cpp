@@ -121,6 +121,7 @@ void TTeeCanvas3D::DrawLine(int x0, int y0, int x1, int y1)
   target_->LineTo(x1, y1);
 }
 void TTeeCanvas3D::DrawPolygon(std::span<const TPoint> points) { target_->Polygon(points); }
+void TTeeCanvas3D::DrawPolygons(const platform::TPolygonBatch& batch) { target_->Polygons(batch); }
 void TTeeCanvas3D::RemoveClipping() { target_->RemoveClipping(); }
 
 void TTeeCanvas3D::DrawFrame3D(TRect r, TColor topColor, TColor bottomColor, int width)

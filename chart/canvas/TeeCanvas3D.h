@@ -60,6 +60,7 @@ public:
   void MarkDirty() override { dirty_ = true; }
   void DrawLine(int x0, int y0, int x1, int y1) override;
   void DrawPolygon(std::span<const TPoint> points) override;
+  void DrawPolygons(const platform::TPolygonBatch& batch) override;
   void RotatedText(int x, int y, const QString& text, int angle) override;
   void RemoveClipping() override;
 

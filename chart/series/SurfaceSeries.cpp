@@ -122,16 +122,19 @@ void TSurfaceSeries::DrawCell(int x, int z)
 {
   if (!FetchCell(x, z)) return;
   TTeeCanvas3D& canvas = ParentChart()->Canvas();
+  TColor color = canvas.Brush().Color();
   if (!uniformBrush_) {
-    const TColor color = ValueColor(cellIndex_[0]);
+    color = ValueColor(cellIndex_[0]);
     if (color == platform::clNone) return;
-    canvas.Brush().SetColor(color);
   }
+  if (!nodes_.empty() && !dotFrame_) {
+    cells_.Add(cellScreen_, color);
+    if (cells_.Size() >= kCellsPerCall) DrawWaitingCells();
+    return;
+  }
+  DrawWaitingCells();
+  if (!uniformBrush_) canvas.Brush().SetColor(color);
   if (!nodes_.empty()) {
-    if (!dotFrame_) {
-      canvas.DrawPolygon(cellScreen_);
-      return;
-    }
     for (std::size_t i = 0; i < 4; ++i) cellPoints_[i] = CornerPixel(cellIndex_[i]);
   }
   const int z0 = ZDepth(z);
@@ -144,6 +147,16 @@ void TSurfaceSeries::DrawCell(int x, int z)
     return;
   }
   canvas.QuadBetweenDepths3D(cellPoints_, z0, z1);
+}
+
+// The brush ends as when each cell is drawn alone.
+void TSurfaceSeries::DrawWaitingCells()
+{
+  if (cells_.Empty()) return;
+  TTeeCanvas3D& canvas = ParentChart()->Canvas();
+  canvas.DrawPolygons(cells_);
+  if (!uniformBrush_) canvas.Brush().SetColor(cells_.Color(cells_.Size() - 1));
+  cells_.Clear();
 }
 
 void TSurfaceSeries::DrawAllValues()
@@ -181,6 +194,7 @@ void TSurfaceSeries::DrawAllValues()
   ProjectNodes(numX, numZ);
   for (int x = xFirst; xInverted ? x >= xLast : x <= xLast; x -= xStep_)
     for (int z = zFirst; depthInverted ? z <= zLast : z >= zLast; z += zStep_) DrawCell(x, z);
+  DrawWaitingCells();
   drawing_ = false;
 
   depths_.clear();

@@ -6,6 +6,7 @@
 #include "chart/canvas/ChartPen.h"
 #include "chart/model/ChartBrush.h"
 #include "chart/series/Custom3DGridSeries.h"
+#include "platform/CanvasPolygonBatch.h"
 #include "platform/CanvasTypes.h"
 
 #include <array>
@@ -53,6 +54,8 @@ private:
   // The node indexes of the grid and their projected corners, once per drawing.
   void ProjectNodes(int numX, int numZ);
   std::size_t NodeAt(int x, int z) const { return std::size_t(x) * std::size_t(nodeRows_) + std::size_t(z); }
+  // Draws the cells waiting in cells_, leaving the brush in the last one's colour.
+  void DrawWaitingCells();
 
   std::unique_ptr<TChartPen> pen_;
   TChartBrush brush_;
@@ -93,6 +96,9 @@ private:
   std::vector<int> nodes_;
   std::vector<TPoint> screen_;
   std::array<TPoint, 4> cellScreen_{};
+  // Projected cells waiting to be drawn in one canvas call, in their drawing order.
+  static constexpr std::size_t kCellsPerCall = 4096;
+  platform::TPolygonBatch cells_;
 };
 
 }  // namespace chart

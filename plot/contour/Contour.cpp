@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
 namespace plot {
 
@@ -63,27 +65,34 @@ void TContour::ClearChains()
   chainNodes_.release();
 }
 
+namespace {
+
+// The values of the grid as they lie in its storage, row by row.
+std::span<const double> StoredValues(const TMatrix& grid)
+{
+  const std::vector<double>& values = grid.Data();
+  const std::size_t count =
+      static_cast<std::size_t>(std::max(grid.Rows, 0)) * static_cast<std::size_t>(std::max(grid.Cols, 0));
+  return {values.data(), std::min(count, values.size())};
+}
+
+}  // namespace
+
 double TContour::GetZMin() const
 {
   double least = 1e38;
-  for (int r = 1; r <= ZValues.Rows; ++r)
-    for (int c = 1; c <= ZValues.Cols; ++c) {
-      const double z = ZValues.GetValue(r, c);
-      if (!IsMissing(z))
-        least = std::min(least, z);
-    }
+  for (const double z : StoredValues(ZValues))
+    if (!IsMissing(z))
+      least = std::min(least, z);
   return least;
 }
 
 double TContour::GetZMax() const
 {
   double most = -1e38;
-  for (int r = 1; r <= ZValues.Rows; ++r)
-    for (int c = 1; c <= ZValues.Cols; ++c) {
-      const double z = ZValues.GetValue(r, c);
-      if (!IsMissing(z))
-        most = std::max(most, z);
-    }
+  for (const double z : StoredValues(ZValues))
+    if (!IsMissing(z))
+      most = std::max(most, z);
   return most;
 }
 

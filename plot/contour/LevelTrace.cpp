@@ -1,5 +1,7 @@
 #include "plot/contour/LevelTrace.h"
 
+#include "plot/contour/HugePages.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -43,6 +45,9 @@ void TLevelTrace::Reserve(std::size_t segments)
   segments_.reserve(segments);
   partner_.reserve(2 * segments);
   order_.reserve(segments);
+  AdviseHugePages(segments_);
+  AdviseHugePages(partner_);
+  AdviseHugePages(order_);
 }
 
 void TLevelTrace::Pair(TEndRef end, TKey key)
@@ -179,6 +184,7 @@ TLevelTrace::TBufferPtr TLevelTrace::TakeBuffer(std::size_t points)
   } else {
     buffer = std::make_shared<TChainPoints::TBuffer>();
     buffer->reserve(points);
+    AdviseHugePages(*buffer);
   }
   std::erase_if(handedOut_, [](const auto& held) { return held.expired(); });
   handedOut_.push_back(buffer);

@@ -67,6 +67,26 @@ TEST(SurfaceSeries, CellsInTheOrderOfTheAxesInversion)
   }
 }
 
+// More cells than one canvas call takes: every cell drawn once, in the order of the cells, each in
+// its value's colour, and the brush left in the last cell's colour.
+TEST(SurfaceSeries, ManyCellsKeepTheirOrderAndColours)
+{
+  TRecordedGridChart picture;
+  TCellLog series;
+  picture.Chart.InsertSeries(series);
+  FillGrid(series, 80);
+  picture.Chart.Begin(1, 80, 0, 160, 1, 80);
+  TGridChart::Paint(series);
+  const auto polygons = picture.Drawn(TCanvasOp::Polygon);
+  ASSERT_EQ(series.Cells.size(), 79u * 79u);
+  ASSERT_EQ(polygons.size(), series.Cells.size());
+  for (std::size_t k = 0; k < polygons.size(); ++k) {
+    const auto [x, z] = series.Cells[k];
+    ASSERT_EQ(polygons[k].State.Brush.Color, series.ValueColor(series.GetGridIndex(x, z))) << "cell " << k;
+  }
+  EXPECT_EQ(picture.Chart.Canvas().Brush().Color(), polygons.back().State.Brush.Color);
+}
+
 TEST(SurfaceSeries, CellsAreProjectedQuadsInTheirValuesColours)
 {
   TRecordedGridChart picture;

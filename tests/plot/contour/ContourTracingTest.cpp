@@ -67,6 +67,19 @@ TEST(ContourTracing, MissingCornersAreSkippedOrFilled)
   EXPECT_EQ(chains.front().EndA.Y + chains.front().EndB.Y, 1);
 }
 
+// The extremes of the values leave out missing values of either sign; a grid of none gives the bounds.
+TEST(ContourTracing, ExtremesLeaveOutMissingValues)
+{
+  TGraphFixture f;
+  const double m = MissingValue;
+  TContour holed(f.graph, Nodes({0, 1, 2}), Nodes({0, 1}), Values({{m, 3}, {-2, -m}, {7, 0.5}}), 1, false, false);
+  EXPECT_EQ(holed.GetZMin(), -2);
+  EXPECT_EQ(holed.GetZMax(), 7);
+  TContour empty(f.graph, Nodes({0, 1}), Nodes({0, 1}), Values({{m, m}, {-m, m}}), 1, false, false);
+  EXPECT_EQ(empty.GetZMin(), 1e38);
+  EXPECT_EQ(empty.GetZMax(), -1e38);
+}
+
 TEST(ContourTracing, InterpolationWithinTheNodes)
 {
   const TVector x = Nodes({0, 1});
