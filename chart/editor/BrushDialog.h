@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QGroupBox;
 class QPushButton;
 
 namespace platform {
@@ -16,7 +15,7 @@ class RadioGroup;
 
 namespace chart {
 
-class TColorSwatch;
+class TColorGroup;
 
 class TBrushDialog : public platform::Form {
 public:
@@ -28,11 +27,9 @@ public:
   bool Execute();
 
   platform::RadioGroup* RGStyle;
-  QGroupBox* GroupBox1;
-  TColorSwatch* SHColor;
-  QPushButton* BColor;
-  QPushButton* Button2;
-  QPushButton* Button3;
+  TColorGroup* ColorGroup;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -40,7 +37,7 @@ protected:
 private:
   void FormShow();
   void RGStyleClick();
-  void BColorClick();
+  void ColorClick();
   void ShowColor();  // swatch and button only for a brush that fills
 
   platform::TBrush* brush_ = nullptr;

@@ -1,6 +1,6 @@
 #include "chart/editor/PenDialog.h"
 
-#include "chart/editor/ColorSwatch.h"
+#include "chart/editor/ColorGroup.h"
 #include "chart/editor/EditDialogs.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/RadioGroup.h"
@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,20 +44,12 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   RGStyle = new platform::RadioGroup(this);
   RGStyle->setObjectName(QStringLiteral("RGStyle"));
   RGStyle->setTitle(QStringLiteral("&Style:"));
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  SHColor = new TColorSwatch(GroupBox1);
-  SHColor->setObjectName(QStringLiteral("SHColor"));
-  BColor = new QPushButton(QStringLiteral("&Color..."), GroupBox1);
-  BColor->setObjectName(QStringLiteral("BColor"));
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button3 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button3->setObjectName(QStringLiteral("Button3"));
+  ColorGroup = new TColorGroup(this);
+  OkButton = new QPushButton(QStringLiteral("OK"), this);
+  OkButton->setObjectName(QStringLiteral("OkButton"));
+  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
-  auto* colorRow = new QHBoxLayout(GroupBox1);
-  colorRow->addWidget(BColor);
-  colorRow->addWidget(SHColor);
   auto* widthRow = new QHBoxLayout;
   widthRow->setSpacing(0);
   widthRow->addWidget(LWidth);
@@ -69,11 +60,11 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   auto* left = new QVBoxLayout;
   left->addWidget(CBVisible);
   left->addLayout(widthRow);
-  left->addWidget(GroupBox1);
+  left->addWidget(ColorGroup);
   left->addStretch();
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button3);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left);
@@ -81,14 +72,13 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   layout->addLayout(buttons);
 
   RGStyle->OnClick = [this] { RGStyleClick(); };
-  SHColor->OnClick = [this] { BColorClick(); };
+  ColorGroup->OnClick = [this] { ColorClick(); };
   connect(SEWidth, &QLineEdit::textChanged, this, platform::Guarded([this](const QString&) { SEWidthChange(); }));
   connect(CBVisible, &QCheckBox::clicked, this, platform::Guarded([this](bool) { CBVisibleClick(); }));
-  connect(BColor, &QPushButton::clicked, this, platform::Guarded([this](bool) { BColorClick(); }));
-  BindModalButton(Button1, platform::mrOk);
-  BindModalButton(Button3, platform::mrCancel);
-  SetDefaultButton(Button1);
-  SetCancelButton(Button3);
+  BindModalButton(OkButton, platform::mrOk);
+  BindModalButton(CancelButton, platform::mrCancel);
+  SetDefaultButton(OkButton);
+  SetCancelButton(CancelButton);
 }
 
 TPenDialog::~TPenDialog() = default;
@@ -134,8 +124,8 @@ void TPenDialog::FormShow()
     CBVisible->setChecked(chartPen_->Visible());
   UDWidth->SetPosition(pen_->Width());
   RGStyle->setEnabled(pen_->Width() == 1);
-  SHColor->SetColor(pen_->Color());
-  BColor->setEnabled(!SHColor->isHidden());
+  ColorGroup->SetColor(pen_->Color());
+  ColorGroup->SetPaints(true);
   showing_ = false;
 }
 
@@ -175,12 +165,12 @@ void TPenDialog::CBVisibleClick()
   chartPen_->SetVisible(CBVisible->isChecked());
 }
 
-void TPenDialog::BColorClick()
+void TPenDialog::ColorClick()
 {
   if (!pen_)
     return;
   pen_->SetColor(EditColor(this, pen_->Color()));
-  SHColor->SetColor(pen_->Color());
+  ColorGroup->SetColor(pen_->Color());
 }
 
 bool TPenDialog::Execute()

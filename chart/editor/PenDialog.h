@@ -8,7 +8,6 @@
 #include <optional>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,7 +19,7 @@ class UpDown;
 
 namespace chart {
 
-class TColorSwatch;
+class TColorGroup;
 
 class TPenDialog : public platform::Form {
 public:
@@ -38,11 +37,9 @@ public:
   platform::UpDown* UDWidth;
   QLabel* LWidth;
   platform::RadioGroup* RGStyle;
-  QGroupBox* GroupBox1;
-  TColorSwatch* SHColor;
-  QPushButton* BColor;
-  QPushButton* Button1;
-  QPushButton* Button3;
+  TColorGroup* ColorGroup;
+  QPushButton* OkButton;
+  QPushButton* CancelButton;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -52,7 +49,7 @@ private:
   void RGStyleClick();
   void SEWidthChange();
   void CBVisibleClick();
-  void BColorClick();
+  void ColorClick();
   void RestorePen();
 
   platform::TPen* pen_ = nullptr;
