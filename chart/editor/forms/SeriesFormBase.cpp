@@ -1,17 +1,24 @@
 #include "chart/editor/forms/SeriesFormBase.h"
 
+#include "chart/editor/EditDialogs.h"
+#include "chart/model/ChartSeries.h"
+#include "chart/support/FlagScope.h"
+
+#include <QCheckBox>
+
 namespace chart {
 
 void TSeriesFormBase::FormShow()
 {
-  filling_ = true;
-  try {
-    FillControls();
-  } catch (...) {
-    filling_ = false;
-    throw;
-  }
-  filling_ = false;
+  const TFlagScope filling(filling_);
+  FillControls();
+}
+
+void TSeriesFormBase::PickSeriesColor(TChartSeries& series, QCheckBox& colorEach)
+{
+  series.SetSeriesColor(EditColor(this, series.SeriesColor()));
+  series.SetColorEachPoint(false);
+  colorEach.setChecked(false);
 }
 
 void TSeriesFormBase::AddPointTab(TSeriesPointer& pointer)

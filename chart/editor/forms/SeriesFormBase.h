@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QCheckBox;
+
 namespace chart {
 
 // The captions of the tabs the forms add to the series page.
@@ -29,6 +31,8 @@ class TSeriesFormBase : public TSeriesEditorForm {
   // The "Point" tab with the pointer editor on pointer, or the "Grid 3D" tab on series; once per form.
   void AddPointTab(TSeriesPointer& pointer);
   void AddGrid3DTab(TChartSeries& series);
+  // The series' one colour, from the colour dialog: a colour for each point goes off, box and all.
+  void PickSeriesColor(TChartSeries& series, QCheckBox& colorEach);
 
  private:
   void AddTab(const QString& formClassName, const char* caption, TEditorFormTag tag);
