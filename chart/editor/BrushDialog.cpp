@@ -6,17 +6,12 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace chart {
 
-TBrushDialog::TBrushDialog(QWidget* owner) : Form(owner)
+TBrushDialog::TBrushDialog(QWidget* owner) : TToolDialog(owner, "BrushDialog", QStringLiteral("Pattern Color Editor"))
 {
-  setObjectName(QStringLiteral("BrushDialog"));
-  setWindowTitle(QStringLiteral("Pattern Color Editor"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
 
   RGStyle = new platform::RadioGroup(this);
   RGStyle->setObjectName(QStringLiteral("RGStyle"));
@@ -25,11 +20,7 @@ TBrushDialog::TBrushDialog(QWidget* owner) : Form(owner)
   RGStyle->SetItems({QStringLiteral("&Solid"), QStringLiteral("&None"), QStringLiteral("&Horizontal"),
                      QStringLiteral("&Vertical"), QStringLiteral("&Diagonal"), QStringLiteral("&Back.Diagonal"),
                      QStringLiteral("C&ross"), QStringLiteral("D&iagonal Cross")});
-  ColorGroup = new TColorGroup(this);
-  OkButton = new QPushButton(QStringLiteral("OK"), this);
-  OkButton->setObjectName(QStringLiteral("OkButton"));
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  MakeColorGroupAndButtons();
 
   auto* right = new QVBoxLayout;
   right->addWidget(ColorGroup);
@@ -41,29 +32,14 @@ TBrushDialog::TBrushDialog(QWidget* owner) : Form(owner)
   layout->addLayout(right);
 
   RGStyle->OnClick = [this] { RGStyleClick(); };
-  ColorGroup->OnClick = [this] { ColorClick(); };
-  BindModalButton(OkButton, platform::mrOk);
-  BindModalButton(CancelButton, platform::mrCancel);
-  SetDefaultButton(OkButton);
-  SetCancelButton(CancelButton);
 }
 
 TBrushDialog::~TBrushDialog() = default;
 
-bool TBrushDialog::Execute()
+void TBrushDialog::RestoreTool()
 {
-  const bool ok = ShowModal() == platform::mrOk;
-  if (!ok && brush_ && backup_)
+  if (brush_ && backup_)
     brush_->SetData(*backup_);
-  backup_.reset();
-  return ok;
-}
-
-void TBrushDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TBrushDialog::FormShow()

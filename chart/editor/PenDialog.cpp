@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace chart {
 
@@ -20,13 +19,8 @@ namespace {
 constexpr int kSmallDotsItem = 5;  // after the five pen styles
 }
 
-TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
+TPenDialog::TPenDialog(QWidget* owner) : TToolDialog(owner, "PenDialog", QStringLiteral("Border Color Editor"))
 {
-  setObjectName(QStringLiteral("PenDialog"));
-  setWindowTitle(QStringLiteral("Border Color Editor"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-
   CBVisible = new QCheckBox(QStringLiteral("&Visible"), this);
   CBVisible->setObjectName(QStringLiteral("CBVisible"));
   LWidth = new QLabel(QStringLiteral("&Width:"), this);
@@ -44,11 +38,7 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   RGStyle = new platform::RadioGroup(this);
   RGStyle->setObjectName(QStringLiteral("RGStyle"));
   RGStyle->setTitle(QStringLiteral("&Style:"));
-  ColorGroup = new TColorGroup(this);
-  OkButton = new QPushButton(QStringLiteral("OK"), this);
-  OkButton->setObjectName(QStringLiteral("OkButton"));
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
-  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  MakeColorGroupAndButtons();
 
   auto* widthRow = new QHBoxLayout;
   widthRow->setSpacing(0);
@@ -72,13 +62,8 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   layout->addLayout(buttons);
 
   RGStyle->OnClick = [this] { RGStyleClick(); };
-  ColorGroup->OnClick = [this] { ColorClick(); };
   connect(SEWidth, &QLineEdit::textChanged, this, platform::Guarded([this](const QString&) { SEWidthChange(); }));
   connect(CBVisible, &QCheckBox::clicked, this, platform::Guarded([this](bool) { CBVisibleClick(); }));
-  BindModalButton(OkButton, platform::mrOk);
-  BindModalButton(CancelButton, platform::mrCancel);
-  SetDefaultButton(OkButton);
-  SetCancelButton(CancelButton);
 }
 
 TPenDialog::~TPenDialog() = default;
@@ -93,13 +78,6 @@ void TPenDialog::SetPen(TChartPen& pen)
 {
   pen_ = &pen;
   chartPen_ = &pen;
-}
-
-void TPenDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TPenDialog::FormShow()
@@ -173,16 +151,7 @@ void TPenDialog::ColorClick()
   ColorGroup->SetColor(pen_->Color());
 }
 
-bool TPenDialog::Execute()
-{
-  const bool ok = ShowModal() == platform::mrOk;
-  if (!ok)
-    RestorePen();
-  backup_.reset();
-  return ok;
-}
-
-void TPenDialog::RestorePen()
+void TPenDialog::RestoreTool()
 {
   if (!pen_ || !backup_)
     return;
