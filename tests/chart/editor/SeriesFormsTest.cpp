@@ -61,19 +61,30 @@ TEST(SeriesFormsTest, PointTabIsAskedForOnceWithThePointer)
   }
 }
 
+// The stairs box sets stairs and enables "Inverted", which sets inverted stairs; unticked, it
+// disables "Inverted" again.
+void CheckStairsBoxes(QWidget& form, const TCustomSeries& series)
+{
+  auto& stairs = Find<QCheckBox>(form, "CBStairs");
+  auto& inverted = Find<QCheckBox>(form, "CBInvStairs");
+  EXPECT_FALSE(inverted.isEnabled());
+  ClickBox(stairs);
+  EXPECT_TRUE(series.Stairs());
+  EXPECT_TRUE(inverted.isEnabled());
+  ClickBox(inverted);
+  EXPECT_TRUE(series.InvertedStairs());
+  ClickBox(stairs);
+  EXPECT_FALSE(series.Stairs());
+  EXPECT_FALSE(inverted.isEnabled());
+}
+
 TEST(SeriesFormsTest, LineEditorStairsAndNonLineKinds)
 {
   TFormOnChart fixture;
   TLineSeries line;
   fixture.AddSeries(line);
   auto& form = fixture.Open<TCustomSeriesEditor>({&line, nullptr});
-  auto& inverted = Find<QCheckBox>(form, "CBInvStairs");
-  EXPECT_FALSE(inverted.isEnabled());
-  ClickBox(Find<QCheckBox>(form, "CBStairs"));
-  EXPECT_TRUE(line.Stairs());
-  EXPECT_TRUE(inverted.isEnabled());
-  ClickBox(inverted);
-  EXPECT_TRUE(line.InvertedStairs());
+  CheckStairsBoxes(form, line);
   ChooseItem(Find<QComboBox>(form, "CBLineBrush"), QStringLiteral("Diag.Cross"));
   EXPECT_EQ(line.LineBrush(), platform::TBrushStyle::bsDiagCross);
   EXPECT_TRUE(Find<QWidget>(form, "BLineBorder").isVisible());
@@ -87,22 +98,12 @@ TEST(SeriesFormsTest, LineEditorStairsAndNonLineKinds)
   EXPECT_TRUE(Find<QWidget>(other, "CBColorEach").isVisible());
 }
 
-TEST(SeriesFormsTest, AreaEditorStairsEnableTheirInvertedBox)
+TEST(SeriesFormsTest, AreaEditorStairs)
 {
   TFormOnChart fixture;
   TAreaSeries area;
   fixture.AddSeries(area);
-  auto& form = fixture.Open<TAreaSeriesEditor>({&area, nullptr});
-  auto& inverted = Find<QCheckBox>(form, "CBInvStairs");
-  EXPECT_FALSE(inverted.isEnabled());
-  ClickBox(Find<QCheckBox>(form, "CBStairs"));
-  EXPECT_TRUE(area.Stairs());
-  EXPECT_TRUE(inverted.isEnabled());
-  ClickBox(inverted);
-  EXPECT_TRUE(area.InvertedStairs());
-  ClickBox(Find<QCheckBox>(form, "CBStairs"));
-  EXPECT_FALSE(area.Stairs());
-  EXPECT_FALSE(inverted.isEnabled());
+  CheckStairsBoxes(fixture.Open<TAreaSeriesEditor>({&area, nullptr}), area);
 }
 
 // The colour button gives the series one colour and turns colour-each-point off, box and all (the
