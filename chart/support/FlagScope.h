@@ -2,21 +2,16 @@
 // Sets a flag for its lifetime (a handler's "updating" mute); on every path out the flag gets back
 // its value from before, or the value given.
 
+#include "platform/ScopedValue.h"
+
 namespace chart {
 
-class TFlagScope {
+class TFlagScope : public platform::TScopedValue<bool> {
 public:
-  explicit TFlagScope(bool& flag) : TFlagScope(flag, flag) {}
+  explicit TFlagScope(bool& flag) : TScopedValue(flag, true) {}
   // A flag that starts set, to mute the handlers until the controls are first filled, is given
   // false here so its first scope clears it.
-  TFlagScope(bool& flag, bool after) : flag_(flag), after_(after) { flag_ = true; }
-  ~TFlagScope() { flag_ = after_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& flag_;
-  bool after_;
+  TFlagScope(bool& flag, bool after) : TScopedValue(flag, true, after) {}
 };
 
 }  // namespace chart
