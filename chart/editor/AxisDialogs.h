@@ -17,7 +17,24 @@ class RadioGroup;
 
 namespace chart {
 
-class TAxisMaxMin : public platform::Form {
+// What both share: OK takes the typed value (or reports why not), Cancel leaves; the controls are
+// filled on each show.
+class TAxisValueDialog : public platform::Form {
+public:
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+
+protected:
+  TAxisValueDialog(QWidget* owner, const char* name, const QString& title);
+  // Makes OK and Cancel, after the dialog's own controls (the tab order).
+  void MakeButtons();
+
+  void showEvent(QShowEvent* event) override;
+  virtual void FormShow() = 0;
+  virtual void BitBtn1Click() = 0;
+};
+
+class TAxisMaxMin : public TAxisValueDialog {
 public:
   explicit TAxisMaxMin(QWidget* owner);
 
@@ -28,18 +45,13 @@ public:
   QLineEdit* EMaximum;  // the value, or the date
   QLabel* Label2;
   QLineEdit* EMinimum;  // the time
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
-  void BitBtn1Click();
+  void FormShow() override;
+  void BitBtn1Click() override;
 };
 
-class TAxisIncrement : public platform::Form {
+class TAxisIncrement : public TAxisValueDialog {
 public:
   explicit TAxisIncrement(QWidget* owner);
 
@@ -53,18 +65,13 @@ public:
   QLabel* Label1;
   QLineEdit* ECustom;
   QCheckBox* CBExact;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
+  void FormShow() override;
+  void BitBtn1Click() override;
   void RadioGroup1Click();
   void CBExactClick();
   void CBStepsChange();
-  void BitBtn1Click();
   void ChooseStandard();
   void ChooseCustom();
 };
