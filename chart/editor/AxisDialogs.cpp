@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace chart {
 
@@ -40,14 +39,6 @@ bool Converted(Convert convert)
 
 }  // namespace
 
-TAxisValueDialog::TAxisValueDialog(QWidget* owner, const char* name, const QString& title) : Form(owner)
-{
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(title);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-}
-
 void TAxisValueDialog::MakeButtons()
 {
   BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
@@ -58,13 +49,6 @@ void TAxisValueDialog::MakeButtons()
   BindModalButton(BitBtn2, platform::mrCancel);
   SetDefaultButton(BitBtn1);
   SetCancelButton(BitBtn2);
-}
-
-void TAxisValueDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 TAxisMaxMin::TAxisMaxMin(QWidget* owner)

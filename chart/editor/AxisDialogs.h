@@ -3,7 +3,7 @@
 // the axis increment dialog ("Axis Increment": a number, or a date-time step or a custom number of
 // days and time). A text that does not convert is reported and the dialog stays open.
 
-#include "platform/Form.h"
+#include "chart/editor/ShownDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,18 +19,16 @@ namespace chart {
 
 // What both share: OK takes the typed value (or reports why not), Cancel leaves; the controls are
 // filled on each show.
-class TAxisValueDialog : public platform::Form {
+class TAxisValueDialog : public TShownDialog {
 public:
   QPushButton* BitBtn1 = nullptr;  // OK
   QPushButton* BitBtn2 = nullptr;  // Cancel
 
 protected:
-  TAxisValueDialog(QWidget* owner, const char* name, const QString& title);
+  using TShownDialog::TShownDialog;
   // Makes OK and Cancel, after the dialog's own controls (the tab order).
   void MakeButtons();
 
-  void showEvent(QShowEvent* event) override;
-  virtual void FormShow() = 0;
   virtual void BitBtn1Click() = 0;
 };
 

@@ -3,17 +3,8 @@
 #include "chart/editor/ColorGroup.h"
 
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace chart {
-
-TToolDialog::TToolDialog(QWidget* owner, const char* name, const QString& title) : Form(owner)
-{
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(title);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-}
 
 void TToolDialog::MakeColorGroupAndButtons()
 {
@@ -36,13 +27,6 @@ bool TToolDialog::Execute()
     RestoreTool();
   ForgetKeptTool();
   return ok;
-}
-
-void TToolDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 }  // namespace chart

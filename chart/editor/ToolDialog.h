@@ -3,7 +3,7 @@
 // group and OK and Cancel; any answer but OK gives the tool back its settings from when the dialog
 // was shown.
 
-#include "platform/Form.h"
+#include "chart/editor/ShownDialog.h"
 
 class QPushButton;
 
@@ -11,7 +11,7 @@ namespace chart {
 
 class TColorGroup;
 
-class TToolDialog : public platform::Form {
+class TToolDialog : public TShownDialog {
 public:
   // Runs the dialog. True on OK.
   bool Execute();
@@ -21,13 +21,11 @@ public:
   QPushButton* CancelButton = nullptr;
 
 protected:
-  TToolDialog(QWidget* owner, const char* name, const QString& title);
+  using TShownDialog::TShownDialog;
   // Makes the colour group and the buttons, after the dialog's own controls (the tab order).
   void MakeColorGroupAndButtons();
 
-  void showEvent(QShowEvent* event) override;
-  // Fills the controls from the tool and keeps its settings.
-  virtual void FormShow() = 0;
+  // FormShow fills the controls from the tool and keeps its settings.
   virtual void ColorClick() = 0;
   // Gives the tool back the kept settings.
   virtual void RestoreTool() = 0;
