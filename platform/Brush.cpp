@@ -36,13 +36,4 @@ void TBrush::SetData(const TBrushData& data)
   Change(data);
 }
 
-void TBrush::Change(const TBrushData& data)
-{
-  if (data == data_)
-    return;
-  data_ = data;
-  if (OnChange)
-    OnChange();
-}
-
 }  // namespace platform

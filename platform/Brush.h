@@ -2,6 +2,7 @@
 // The brush: a solid colour, no fill, a hatch pattern, or a bitmap pattern.
 
 #include "platform/Color.h"
+#include "platform/DrawingTool.h"
 
 #include <QImage>
 #include <functional>
@@ -22,7 +23,7 @@ struct TBrushData {
   }
 };
 
-class TBrush {
+class TBrush : public TDrawingTool<TBrushData> {
 public:
   TColor Color() const { return data_.Color; }
   TBrushStyle Style() const { return data_.Style; }
@@ -31,15 +32,8 @@ public:
   void SetStyle(TBrushStyle style);
   void SetBitmap(const TBitmap* bitmap);  // copies the picture; nullptr removes it
 
-  const TBrushData& Data() const { return data_; }
   void SetData(const TBrushData& data);
   void Assign(const TBrush& other) { SetData(other.data_); }
-
-  std::function<void()> OnChange;  // after every change of a value
-
-private:
-  void Change(const TBrushData& data);
-  TBrushData data_;
 };
 
 }  // namespace platform

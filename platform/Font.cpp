@@ -94,15 +94,6 @@ void TFont::Assign(const TFont& other)
   Change(d);
 }
 
-void TFont::Change(const TFontData& data)
-{
-  if (data == data_)
-    return;
-  data_ = data;
-  if (OnChange)
-    OnChange();
-}
-
 QString MapFaceName(const QString& name)
 {
   const QString n = name.trimmed().toLower();

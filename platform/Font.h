@@ -3,6 +3,7 @@
 // escapement. The pixel height follows from the size and the resolution of the device.
 
 #include "platform/Color.h"
+#include "platform/DrawingTool.h"
 
 #include <QString>
 #include <cstdint>
@@ -36,7 +37,7 @@ struct TFontData {
   friend bool operator==(const TFontData&, const TFontData&) = default;
 };
 
-class TFont {
+class TFont : public TDrawingTool<TFontData> {
 public:
   const QString& Name() const { return data_.Name; }
   int Size() const;  // points
@@ -58,16 +59,9 @@ public:
   void SetEscapement(int tenthsOfDegree);
   void SetPixelsPerInch(int ppi);  // keeps the height; the size in points follows
 
-  const TFontData& Data() const { return data_; }
   void SetData(const TFontData& data);
   // Copies the other font; across resolutions the size in points is kept.
   void Assign(const TFont& other);
-
-  std::function<void()> OnChange;  // after every change of a value
-
-private:
-  void Change(const TFontData& data);
-  TFontData data_;
 };
 
 // The free face that stands for a face name (Arial -> Liberation Sans, Times New Roman ->

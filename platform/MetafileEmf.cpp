@@ -3,8 +3,8 @@
 
 #include "platform/Metafile.h"
 #include "platform/MetafileGdi.h"
+#include "platform/MetafilePainter.h"
 
-#include <optional>
 
 namespace platform {
 
@@ -30,37 +30,44 @@ constexpr std::uint32_t COLORONCOLOR = 3;
 // A clip of at most this many rectangles is written as the drawing once per rectangle.
 constexpr std::size_t kClipPartsRepeated = 16;
 
-// Object slots: two per kind so a new object is made before the old one goes.
-enum Slot : std::uint32_t { PenA = 1, PenB, BrushA, BrushB, FontA, FontB, SlotCount };
+// Object slots: two per kind (pen, brush, font) so a new object is made before the old one goes.
+constexpr int kSlotsPerKind = 2;
+constexpr int kSlotCount = 1 + 3 * kSlotsPerKind;
 
-class EmfWriter {
+constexpr RecordCodes kEmfCodes{EMR_MOVETOEX, EMR_LINETO, EMR_RECTANGLE, EMR_ELLIPSE, EMR_ROUNDRECT, EMR_ARC, EMR_PIE,
+                                EMR_CHORD, EMR_SETPIXELV, EMR_SETROP2, EMR_SETBKMODE, EMR_SETBKCOLOR,
+                                EMR_SETTEXTCOLOR, EMR_SETTEXTALIGN};
+
+class EmfWriter : public RecordPainter {
 public:
-  EmfWriter(int width, int height) : width_(width), height_(height) {}
+  EmfWriter(int width, int height) : RecordPainter(kEmfCodes), width_(width), height_(height) {}
   QByteArray Write(const std::vector<TCanvasRecord>& records);
 
 private:
   void Begin(EmrType type);
   void End();
-  void Simple(EmrType type, std::uint32_t value);
   void Rect(const TRect& r);
   void Point(TPoint p);
 
-  void UsePen(const TPenData& pen);
-  void UseNullPen();
-  void UseBrush(const TBrushData& brush);
-  void UseFont(const TFontData& font);
-  void UseRop2(std::uint32_t rop);
-  void UseBackground(const TCanvasState& s);
-  void UseTextColor(TColor color);
-  void UseTextAlign(unsigned align);
-  void UseClip(bool clipped, const TRegion& clip);
+  void Simple(std::uint32_t type, std::uint32_t value) override;
+  void Color(std::uint32_t type, TColor color) override { Simple(type, ColorRef(color)); }
+  void PointRecord(std::uint32_t type, TPoint p) override;
+  void BoxRecord(std::uint32_t type, const TRect& box, std::span<const TPoint> points) override;
+  void PixelRecord(TPoint p, TColor color) override;
+  void Poly(bool closed, const std::vector<TPoint>& points) override;
+  void Text(const TCanvasRecord& r) override;
+  void Image(const TCanvasRecord& r) override;
+  void UseShapePen(const TPenData& pen) override;
+  void UseNoPen() override;
+  void UseBrush(const TBrushData& brush) override;
+  int NewObject(int replaced, ObjectKind kind) override;
+  void SelectObject(int index) override { Simple(EMR_SELECTOBJECT, std::uint32_t(index)); }
+  void DeleteObject(int index) override { Simple(EMR_DELETEOBJECT, std::uint32_t(index)); }
 
+  void UsePen(const TPenData& pen);
+  void UseFont(const TFontData& font);
+  void UseClip(bool clipped, const TRegion& clip);
   void Draw(const TCanvasRecord& r);
-  void Paint(const TCanvasRecord& r);
-  void Fill(const TCanvasState& s, const TRect& r);
-  void Poly(bool closed, const std::vector<TPoint>& points);
-  void Text(const TCanvasRecord& r);
-  void Image(const TCanvasRecord& r);
 
   ByteWriter w_;
   qsizetype recordStart_ = 0;
@@ -68,19 +75,10 @@ private:
   int width_;
   int height_;
 
-  std::optional<TPenData> pen_;
-  std::uint32_t penSlot_ = 0;
-  bool penSelected_ = false;
+  DrawingObject<TPenData> pen_;
   bool nullPen_ = false;
-  std::optional<TBrushData> brush_;
-  std::uint32_t brushSlot_ = 0;
-  std::optional<TFontData> font_;
-  std::uint32_t fontSlot_ = 0;
-  std::uint32_t rop2_ = R2_COPYPEN;
-  std::uint32_t bkMode_ = OPAQUE;
-  std::uint32_t bkColor_ = 0xFFFFFF;
-  std::uint32_t textColor_ = 0;
-  unsigned textAlign_ = 0;
+  DrawingObject<TBrushData> brush_;
+  DrawingObject<TFontData> font_;
   bool clipped_ = false;
   TRegion clip_;
 };
@@ -99,9 +97,9 @@ void EmfWriter::End()
   ++recordCount_;
 }
 
-void EmfWriter::Simple(EmrType type, std::uint32_t value)
+void EmfWriter::Simple(std::uint32_t type, std::uint32_t value)
 {
-  Begin(type);
+  Begin(EmrType(type));
   w_.U32(value);
   End();
 }
@@ -120,136 +118,110 @@ void EmfWriter::Point(TPoint p)
   w_.I32(p.Y);
 }
 
+void EmfWriter::PointRecord(std::uint32_t type, TPoint p)
+{
+  Begin(EmrType(type));
+  Point(p);
+  End();
+}
+
+void EmfWriter::BoxRecord(std::uint32_t type, const TRect& box, std::span<const TPoint> points)
+{
+  Begin(EmrType(type));
+  Rect(box);
+  for (const TPoint p : points)
+    Point(p);
+  End();
+}
+
+void EmfWriter::PixelRecord(TPoint p, TColor color)
+{
+  Begin(EMR_SETPIXELV);
+  Point(p);
+  w_.U32(ColorRef(color));
+  End();
+}
+
+void EmfWriter::UseShapePen(const TPenData& pen)
+{
+  if (pen.Style == TPenStyle::psClear)
+    UseNoPen();
+  else
+    UsePen(pen);
+}
+
+int EmfWriter::NewObject(int replaced, ObjectKind kind)
+{
+  const int first = 1 + kSlotsPerKind * int(kind);
+  return replaced == first ? first + 1 : first;
+}
+
 void EmfWriter::UsePen(const TPenData& pen)
 {
-  if (pen_ && *pen_ == pen) {
-    if (!penSelected_)
-      Simple(EMR_SELECTOBJECT, penSlot_);
-    penSelected_ = true;
-    nullPen_ = false;
-    return;
-  }
-  const std::uint32_t slot = penSlot_ == PenA ? PenB : PenA;
-  Begin(EMR_CREATEPEN);
-  w_.U32(slot);
-  w_.U32(PenStyle(pen));
-  w_.I32(pen.Width);
-  w_.I32(0);
-  w_.U32(ColorRef(pen.Color));
-  End();
-  Simple(EMR_SELECTOBJECT, slot);
-  if (penSlot_)
-    Simple(EMR_DELETEOBJECT, penSlot_);
-  penSlot_ = slot;
-  pen_ = pen;
-  penSelected_ = true;
+  UseObject(pen_, ObjectKind::Pen, pen, [&](int slot) {
+    Begin(EMR_CREATEPEN);
+    w_.U32(std::uint32_t(slot));
+    w_.U32(PenStyle(pen));
+    w_.I32(pen.Width);
+    w_.I32(0);
+    w_.U32(ColorRef(pen.Color));
+    End();
+  });
   nullPen_ = false;
 }
 
-void EmfWriter::UseNullPen()
+void EmfWriter::UseNoPen()
 {
   if (nullPen_)
     return;
   Simple(EMR_SELECTOBJECT, NULL_PEN);
   nullPen_ = true;
-  penSelected_ = false;
+  pen_.selected = false;
 }
 
 void EmfWriter::UseBrush(const TBrushData& brush)
 {
-  if (brush_ && *brush_ == brush)
-    return;
-  const std::uint32_t slot = brushSlot_ == BrushA ? BrushB : BrushA;
-  if (BrushStyle(brush) == BS_DIBPATTERN) {
-    const QByteArray info = DibInfo(brush.Pattern.width(), brush.Pattern.height());
-    const QByteArray bits = DibBits(brush.Pattern);
-    Begin(EMR_CREATEDIBPATTERNBRUSHPT);
-    w_.U32(slot);
-    w_.U32(0);  // DIB_RGB_COLORS
-    w_.U32(32);
-    w_.U32(std::uint32_t(info.size()));
-    w_.U32(std::uint32_t(32 + info.size()));
-    w_.U32(std::uint32_t(bits.size()));
-    w_.Bytes(info);
-    w_.Bytes(bits);
-    End();
-  } else {
-    Begin(EMR_CREATEBRUSHINDIRECT);
-    w_.U32(slot);
-    w_.U32(BrushStyle(brush));
-    w_.U32(ColorRef(brush.Color));
-    w_.U32(Hatch(brush));
-    End();
-  }
-  Simple(EMR_SELECTOBJECT, slot);
-  if (brushSlot_)
-    Simple(EMR_DELETEOBJECT, brushSlot_);
-  brushSlot_ = slot;
-  brush_ = brush;
+  UseObject(brush_, ObjectKind::Brush, brush, [&](int slot) {
+    if (BrushStyle(brush) == BS_DIBPATTERN) {
+      const QByteArray info = DibInfo(brush.Pattern.width(), brush.Pattern.height());
+      const QByteArray bits = DibBits(brush.Pattern);
+      Begin(EMR_CREATEDIBPATTERNBRUSHPT);
+      w_.U32(std::uint32_t(slot));
+      w_.U32(0);  // DIB_RGB_COLORS
+      w_.U32(32);
+      w_.U32(std::uint32_t(info.size()));
+      w_.U32(std::uint32_t(32 + info.size()));
+      w_.U32(std::uint32_t(bits.size()));
+      w_.Bytes(info);
+      w_.Bytes(bits);
+      End();
+    } else {
+      Begin(EMR_CREATEBRUSHINDIRECT);
+      w_.U32(std::uint32_t(slot));
+      w_.U32(BrushStyle(brush));
+      w_.U32(ColorRef(brush.Color));
+      w_.U32(Hatch(brush));
+      End();
+    }
+  });
 }
 
 void EmfWriter::UseFont(const TFontData& font)
 {
-  if (font_ && *font_ == font)
-    return;
-  const std::uint32_t slot = fontSlot_ == FontA ? FontB : FontA;
-  Begin(EMR_EXTCREATEFONTINDIRECTW);
-  w_.U32(slot);
-  w_.I32(font.Height);
-  w_.I32(0);
-  w_.I32(font.Escapement);
-  w_.I32(font.Escapement);
-  w_.U32(FontWeight(font));
-  w_.U8((font.Style & fsItalic) ? 1 : 0);
-  w_.U8((font.Style & fsUnderline) ? 1 : 0);
-  w_.U8((font.Style & fsStrikeOut) ? 1 : 0);
-  w_.U8(std::uint8_t(font.Charset));
-  w_.U8(0);
-  w_.U8(0);
-  w_.U8(0);
-  w_.U8(PitchAndFamily(font));
-  const QString face = font.Name.left(31);
-  for (int i = 0; i < 32; ++i)
-    w_.U16(i < face.size() ? face[i].unicode() : 0);
-  End();
-  Simple(EMR_SELECTOBJECT, slot);
-  if (fontSlot_)
-    Simple(EMR_DELETEOBJECT, fontSlot_);
-  fontSlot_ = slot;
-  font_ = font;
-}
-
-void EmfWriter::UseRop2(std::uint32_t rop)
-{
-  if (rop != rop2_)
-    Simple(EMR_SETROP2, rop);
-  rop2_ = rop;
-}
-
-void EmfWriter::UseBackground(const TCanvasState& s)
-{
-  const std::uint32_t mode = s.BkMode == TBkMode::bmOpaque ? OPAQUE : TRANSPARENT;
-  if (mode != bkMode_)
-    Simple(EMR_SETBKMODE, mode);
-  bkMode_ = mode;
-  if (ColorRef(s.BkColor) != bkColor_)
-    Simple(EMR_SETBKCOLOR, ColorRef(s.BkColor));
-  bkColor_ = ColorRef(s.BkColor);
-}
-
-void EmfWriter::UseTextColor(TColor color)
-{
-  if (ColorRef(color) != textColor_)
-    Simple(EMR_SETTEXTCOLOR, ColorRef(color));
-  textColor_ = ColorRef(color);
-}
-
-void EmfWriter::UseTextAlign(unsigned align)
-{
-  align &= ~TA_UPDATECP;
-  if (align != textAlign_)
-    Simple(EMR_SETTEXTALIGN, align);
-  textAlign_ = align;
+  UseObject(font_, ObjectKind::Font, font, [&](int slot) {
+    Begin(EMR_EXTCREATEFONTINDIRECTW);
+    w_.U32(std::uint32_t(slot));
+    w_.I32(font.Height);
+    w_.I32(0);
+    w_.I32(font.Escapement);
+    w_.I32(font.Escapement);
+    w_.U32(FontWeight(font));
+    WriteFontFlags(w_, font);
+    const QString face = font.Name.left(31);
+    for (int i = 0; i < 32; ++i)
+      w_.U16(i < face.size() ? face[i].unicode() : 0);
+    End();
+  });
 }
 
 // Readers honour a clip reset followed by an intersect-rectangle record far better than a region
@@ -309,19 +281,6 @@ void EmfWriter::Poly(bool closed, const std::vector<TPoint>& points)
   End();
 }
 
-void EmfWriter::Fill(const TCanvasState& s, const TRect& r)
-{
-  if (r.IsEmpty() || BrushStyle(s.Brush) == BS_NULL)
-    return;
-  UseNullPen();
-  UseBrush(s.Brush);
-  UseRop2(R2_COPYPEN);
-  UseBackground(s);
-  Begin(EMR_RECTANGLE);
-  Rect({r.Left, r.Top, r.Right + 1, r.Bottom + 1});  // a null pen leaves out one more row and column
-  End();
-}
-
 void EmfWriter::Text(const TCanvasRecord& r)
 {
   const TCanvasState& s = r.State;
@@ -356,8 +315,7 @@ void EmfWriter::Text(const TCanvasRecord& r)
 void EmfWriter::Image(const TCanvasRecord& r)
 {
   const TRect dest = r.RectAt(0);
-  const TRect src = r.RectAt(2);
-  const QImage part = r.Image.copy(src.Left, src.Top, src.Width(), src.Height());
+  const QImage part = DrawnPart(r);
   if (part.isNull())
     return;
   const QByteArray info = DibInfo(part.width(), part.height());
@@ -399,87 +357,6 @@ void EmfWriter::Draw(const TCanvasRecord& record)
   }
 }
 
-void EmfWriter::Paint(const TCanvasRecord& r)
-{
-  const TCanvasState& s = r.State;
-  const auto shapeTools = [&](bool filled) {
-    if (s.Pen.Style == TPenStyle::psClear)
-      UseNullPen();
-    else
-      UsePen(s.Pen);
-    UseBrush(filled ? s.Brush : TBrushData{clWhite, TBrushStyle::bsClear, {}});
-    UseRop2(Rop2(s.Pen.Mode));
-    UseBackground(s);
-  };
-  switch (r.Op) {
-  case TCanvasOp::LineTo:
-    shapeTools(false);
-    Begin(EMR_MOVETOEX);
-    Point(r.Points[0]);
-    End();
-    Begin(EMR_LINETO);
-    Point(r.Points[1]);
-    End();
-    return;
-  case TCanvasOp::Polyline: shapeTools(false); Poly(false, r.Points); return;
-  case TCanvasOp::Polygon: shapeTools(true); Poly(true, r.Points); return;
-  case TCanvasOp::Rectangle:
-  case TCanvasOp::Ellipse:
-    shapeTools(true);
-    Begin(r.Op == TCanvasOp::Rectangle ? EMR_RECTANGLE : EMR_ELLIPSE);
-    Rect(r.RectAt(0));
-    End();
-    return;
-  case TCanvasOp::RoundRect:
-    shapeTools(true);
-    Begin(EMR_ROUNDRECT);
-    Rect(r.RectAt(0));
-    Point(r.Points[2]);
-    End();
-    return;
-  case TCanvasOp::Arc:
-  case TCanvasOp::Pie:
-  case TCanvasOp::Chord:
-    shapeTools(r.Op != TCanvasOp::Arc);
-    Begin(r.Op == TCanvasOp::Arc ? EMR_ARC : r.Op == TCanvasOp::Pie ? EMR_PIE : EMR_CHORD);
-    Rect(r.RectAt(0));
-    Point(r.Points[2]);
-    Point(r.Points[3]);
-    End();
-    return;
-  case TCanvasOp::FillRect: Fill(s, r.RectAt(0)); return;
-  case TCanvasOp::FrameRect: {
-    const TRect b = r.RectAt(0);
-    Fill(s, {b.Left, b.Top, b.Right, b.Top + 1});
-    Fill(s, {b.Left, b.Bottom - 1, b.Right, b.Bottom});
-    Fill(s, {b.Left, b.Top + 1, b.Left + 1, b.Bottom - 1});
-    Fill(s, {b.Right - 1, b.Top + 1, b.Right, b.Bottom - 1});
-    return;
-  }
-  case TCanvasOp::PatBlt: {
-    TCanvasState solid = s;
-    if (r.Value == cmBlackness || r.Value == cmWhiteness)
-      solid.Brush = {r.Value == cmBlackness ? clBlack : clWhite, TBrushStyle::bsSolid, {}};
-    else if (r.Value != cmPatCopy)
-      return;  // inverting fills are screen effects
-    Fill(solid, r.RectAt(0));
-    return;
-  }
-  case TCanvasOp::SetPixel:
-    Begin(EMR_SETPIXELV);
-    Point(r.Points[0]);
-    w_.U32(ColorRef(r.Value));
-    End();
-    return;
-  case TCanvasOp::TextOut: Text(r); return;
-  case TCanvasOp::DrawImage:
-    UseBrush(s.Brush);  // merge copies take it
-    Image(r);
-    return;
-  default: return;  // focus rectangles are screen effects
-  }
-}
-
 QByteArray EmfWriter::Write(const std::vector<TCanvasRecord>& records)
 {
   // Header; the sizes and counts are patched at the end.
@@ -490,7 +367,7 @@ QByteArray EmfWriter::Write(const std::vector<TCanvasRecord>& records)
   w_.U32(0x10000);
   w_.U32(0);  // bytes
   w_.U32(0);  // records
-  w_.U16(SlotCount);
+  w_.U16(kSlotCount);
   w_.U16(0);
   w_.U32(0);
   w_.U32(0);

@@ -213,4 +213,22 @@ std::vector<int> CharAdvances(const TFontData& font, const QString& text)
   return advances;
 }
 
+void WriteFontFlags(ByteWriter& w, const TFontData& font)
+{
+  w.U8((font.Style & fsItalic) ? 1 : 0);
+  w.U8((font.Style & fsUnderline) ? 1 : 0);
+  w.U8((font.Style & fsStrikeOut) ? 1 : 0);
+  w.U8(std::uint8_t(font.Charset));
+  w.U8(0);  // output precision
+  w.U8(0);  // clip precision
+  w.U8(0);  // quality
+  w.U8(PitchAndFamily(font));
+}
+
+QImage DrawnPart(const TCanvasRecord& record)
+{
+  const TRect src = record.RectAt(2);
+  return record.Image.copy(src.Left, src.Top, src.Width(), src.Height());
+}
+
 }  // namespace platform::gdi

@@ -60,6 +60,10 @@ TCanvasRecord ScaledToDevice(const TCanvasRecord& record);
 // pieces is one record with real joins, rather than a move and a line per piece that readers stroke
 // one by one, each with its own ends.
 std::vector<TCanvasRecord> JoinedLines(const std::vector<TCanvasRecord>& records);
+// The logical font's bytes from the italic flag to the pitch and family.
+void WriteFontFlags(ByteWriter& w, const TFontData& font);
+// The part of a DrawImage call's image that it draws (null when there is none).
+QImage DrawnPart(const TCanvasRecord& record);
 // Per-character advances of a text in a font, in device pixels.
 std::vector<int> CharAdvances(const TFontData& font, const QString& text);
 

@@ -5,13 +5,13 @@
 #include "platform/Metafile.h"
 #include "platform/CanvasRounding.h"
 #include "platform/MetafileGdi.h"
+#include "platform/MetafilePainter.h"
 #include "platform/MetafileRange.h"
 #include "platform/MetafileText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace platform {
 
@@ -33,51 +33,47 @@ enum WmfFunction : std::uint16_t {
 
 inline constexpr std::size_t kMaxPolyPoints = 16000;
 
-// One kind of tool: the object that holds it and whether it is selected.
-template <typename Data>
-struct Tool {
-  std::optional<Data> data;
-  int index = -1;
-  bool selected = false;
-};
+constexpr RecordCodes kWmfCodes{META_MOVETO, META_LINETO, META_RECTANGLE, META_ELLIPSE, META_ROUNDRECT, META_ARC,
+                                META_PIE, META_CHORD, META_SETPIXEL, META_SETROP2, META_SETBKMODE,
+                                META_SETBKCOLOR, META_SETTEXTCOLOR, META_SETTEXTALIGN};
 
-class WmfWriter {
+class WmfWriter : public RecordPainter {
 public:
-  WmfWriter(int width, int height) : width_(width), height_(height) {}
+  WmfWriter(int width, int height) : RecordPainter(kWmfCodes), width_(width), height_(height) {}
   QByteArray Write(const std::vector<TCanvasRecord>& records);
 
 private:
   void Begin(WmfFunction f);
   void End();
-  void Simple(WmfFunction f, std::uint16_t value);
-  void Color(WmfFunction f, TColor color);
   void Box(const TRect& r);  // bottom, right, top, left
   void XY(TPoint p);         // y, x
 
-  int NewObject();
-  void Select(int index);
-  void Delete(int index);
-  template <typename Data, typename Create>
-  void Use(Tool<Data>& tool, const Data& data, const Create& create);
+  void Simple(std::uint32_t f, std::uint32_t value) override;
+  void Color(std::uint32_t f, TColor color) override;
+  void PointRecord(std::uint32_t f, TPoint p) override;
+  // The values in the reverse order: the points from the last, then the box.
+  void BoxRecord(std::uint32_t f, const TRect& box, std::span<const TPoint> points) override;
+  void PixelRecord(TPoint p, TColor color) override;
+  void Poly(bool closed, const std::vector<TPoint>& points) override;
+  void Text(const TCanvasRecord& r) override;
+  void Image(const TCanvasRecord& r) override;
+  void UseShapePen(const TPenData& pen) override { UsePen(pen); }
+  void UseNoPen() override { UsePen({clBlack, TPenStyle::psClear, 0, TPenMode::pmCopy}); }
+  void UseBrush(const TBrushData& brush) override;
+
+  int NewObject(int replaced, ObjectKind kind) override;
+  void SelectObject(int index) override { Simple(META_SELECTOBJECT, std::uint32_t(index)); }
+  void DeleteObject(int index) override;
   void UsePen(const TPenData& pen);
-  void UseBrush(const TBrushData& brush);
   void UseFont(const TFontData& font);
-  void UseRop2(std::uint32_t rop);
-  void UseBackground(const TCanvasState& s);
   void UseClip(const TCanvasState& s);
   void ResetLevel();
 
   void Draw(const TCanvasRecord& r);
-  void Paint(const TCanvasRecord& r);
   void PaintBeyondRange(const TCanvasRecord& r, const TRect& box);
   TRect PictureBox(int penWidth) const;
-  void Fill(const TCanvasState& s, const TRect& r);
-  void Poly(WmfFunction f, const std::vector<TPoint>& points);
-  void Text(const TCanvasRecord& r);
   void TextRecord(TPoint at, const QByteArray& text, const std::vector<int>& advances, std::uint16_t options,
                   const TRect& box);
-  void UseTextAlign(unsigned align);
-  void Image(const TCanvasRecord& r);
 
   ByteWriter w_;
   qsizetype recordStart_ = 0;
@@ -86,14 +82,9 @@ private:
   int height_;
   std::vector<bool> slots_;
 
-  Tool<TPenData> pen_;
-  Tool<TBrushData> brush_;
-  Tool<TFontData> font_;
-  std::uint32_t rop2_ = R2_COPYPEN;
-  std::uint32_t bkMode_ = OPAQUE;
-  std::uint32_t bkColor_ = 0xFFFFFF;
-  std::uint32_t textColor_ = 0;
-  unsigned textAlign_ = 0;
+  DrawingObject<TPenData> pen_;
+  DrawingObject<TBrushData> brush_;
+  DrawingObject<TFontData> font_;
   bool clipped_ = false;
   TRegion clip_;
 };
@@ -113,17 +104,41 @@ void WmfWriter::End()
   maxRecord_ = std::max(maxRecord_, words);
 }
 
-void WmfWriter::Simple(WmfFunction f, std::uint16_t value)
+void WmfWriter::Simple(std::uint32_t f, std::uint32_t value)
 {
-  Begin(f);
-  w_.U16(value);
+  Begin(WmfFunction(f));
+  w_.U16(std::uint16_t(value));
   End();
 }
 
-void WmfWriter::Color(WmfFunction f, TColor color)
+void WmfWriter::Color(std::uint32_t f, TColor color)
 {
-  Begin(f);
+  Begin(WmfFunction(f));
   w_.U32(ColorRef(color));
+  End();
+}
+
+void WmfWriter::PointRecord(std::uint32_t f, TPoint p)
+{
+  Begin(WmfFunction(f));
+  XY(p);
+  End();
+}
+
+void WmfWriter::BoxRecord(std::uint32_t f, const TRect& box, std::span<const TPoint> points)
+{
+  Begin(WmfFunction(f));
+  for (auto p = points.rbegin(); p != points.rend(); ++p)
+    XY(*p);
+  Box(box);
+  End();
+}
+
+void WmfWriter::PixelRecord(TPoint p, TColor color)
+{
+  Begin(META_SETPIXEL);
+  w_.U32(ColorRef(color));
+  XY(p);
   End();
 }
 
@@ -141,7 +156,8 @@ void WmfWriter::XY(TPoint p)
   w_.I16(p.X);
 }
 
-int WmfWriter::NewObject()
+// The lowest free index: the format has no fixed slots.
+int WmfWriter::NewObject(int /*replaced*/, ObjectKind /*kind*/)
 {
   const auto free = std::find(slots_.begin(), slots_.end(), false);
   if (free != slots_.end()) {
@@ -152,37 +168,15 @@ int WmfWriter::NewObject()
   return int(slots_.size() - 1);
 }
 
-void WmfWriter::Select(int index)
+void WmfWriter::DeleteObject(int index)
 {
-  Simple(META_SELECTOBJECT, std::uint16_t(index));
-}
-
-void WmfWriter::Delete(int index)
-{
-  Simple(META_DELETEOBJECT, std::uint16_t(index));
+  Simple(META_DELETEOBJECT, std::uint32_t(index));
   slots_[std::size_t(index)] = false;
-}
-
-template <typename Data, typename Create>
-void WmfWriter::Use(Tool<Data>& tool, const Data& data, const Create& create)
-{
-  if (tool.data && *tool.data == data) {
-    if (!tool.selected)
-      Select(tool.index);
-    tool.selected = true;
-    return;
-  }
-  const int index = NewObject();
-  create();
-  Select(index);
-  if (tool.index >= 0)
-    Delete(tool.index);
-  tool = {data, index, true};
 }
 
 void WmfWriter::UsePen(const TPenData& pen)
 {
-  Use(pen_, pen, [&] {
+  UseObject(pen_, ObjectKind::Pen, pen, [&](int) {
     Begin(META_CREATEPENINDIRECT);
     w_.U16(std::uint16_t(PenStyle(pen)));
     w_.I16(pen.Width);
@@ -194,7 +188,7 @@ void WmfWriter::UsePen(const TPenData& pen)
 
 void WmfWriter::UseBrush(const TBrushData& brush)
 {
-  Use(brush_, brush, [&] {
+  UseObject(brush_, ObjectKind::Brush, brush, [&](int) {
     if (BrushStyle(brush) == BS_DIBPATTERN) {
       Begin(META_DIBCREATEPATTERNBRUSH);
       w_.U16(std::uint16_t(BS_DIBPATTERN));
@@ -214,44 +208,19 @@ void WmfWriter::UseBrush(const TBrushData& brush)
 
 void WmfWriter::UseFont(const TFontData& font)
 {
-  Use(font_, font, [&] {
+  UseObject(font_, ObjectKind::Font, font, [&](int) {
     Begin(META_CREATEFONTINDIRECT);
     w_.I16(font.Height);
     w_.I16(0);
     w_.I16(font.Escapement);
     w_.I16(font.Escapement);
     w_.I16(int(FontWeight(font)));
-    w_.U8((font.Style & fsItalic) ? 1 : 0);
-    w_.U8((font.Style & fsUnderline) ? 1 : 0);
-    w_.U8((font.Style & fsStrikeOut) ? 1 : 0);
-    w_.U8(std::uint8_t(font.Charset));
-    w_.U8(0);
-    w_.U8(0);
-    w_.U8(0);
-    w_.U8(PitchAndFamily(font));
+    WriteFontFlags(w_, font);
     QByteArray face = font.Name.left(31).toLatin1();
     face.append('\0');
     w_.Bytes(face);
     End();
   });
-}
-
-void WmfWriter::UseRop2(std::uint32_t rop)
-{
-  if (rop != rop2_)
-    Simple(META_SETROP2, std::uint16_t(rop));
-  rop2_ = rop;
-}
-
-void WmfWriter::UseBackground(const TCanvasState& s)
-{
-  const std::uint32_t mode = s.BkMode == TBkMode::bmOpaque ? OPAQUE : TRANSPARENT;
-  if (mode != bkMode_)
-    Simple(META_SETBKMODE, std::uint16_t(mode));
-  bkMode_ = mode;
-  if (ColorRef(s.BkColor) != bkColor_)
-    Color(META_SETBKCOLOR, s.BkColor);
-  bkColor_ = ColorRef(s.BkColor);
 }
 
 void WmfWriter::ResetLevel()
@@ -260,11 +229,7 @@ void WmfWriter::ResetLevel()
   Simple(META_SAVEDC, 0);
   // The restored level has the defaults: nothing of ours selected.
   pen_.selected = brush_.selected = font_.selected = false;
-  rop2_ = R2_COPYPEN;
-  bkMode_ = OPAQUE;
-  bkColor_ = 0xFFFFFF;
-  textColor_ = 0;
-  textAlign_ = 0;
+  ForgetDeviceState();
 }
 
 void WmfWriter::UseClip(const TCanvasState& s)
@@ -283,8 +248,9 @@ void WmfWriter::UseClip(const TCanvasState& s)
 
 // Readers take up to kMaxPolyPoints points a record: a longer line goes on in the next record from
 // the last point written; a longer outline keeps its first points.
-void WmfWriter::Poly(WmfFunction f, const std::vector<TPoint>& points)
+void WmfWriter::Poly(bool closed, const std::vector<TPoint>& points)
 {
+  const WmfFunction f = closed ? META_POLYGON : META_POLYLINE;
   std::size_t first = 0;
   do {
     const std::size_t count = std::min(points.size() - first, kMaxPolyPoints);
@@ -299,35 +265,12 @@ void WmfWriter::Poly(WmfFunction f, const std::vector<TPoint>& points)
   } while (f == META_POLYLINE && first + 1 < points.size());
 }
 
-void WmfWriter::Fill(const TCanvasState& s, const TRect& r)
-{
-  if (r.IsEmpty() || BrushStyle(s.Brush) == BS_NULL)
-    return;
-  UsePen({clBlack, TPenStyle::psClear, 0, TPenMode::pmCopy});
-  UseBrush(s.Brush);
-  UseRop2(R2_COPYPEN);
-  UseBackground(s);
-  Begin(META_RECTANGLE);
-  Box({r.Left, r.Top, r.Right + 1, r.Bottom + 1});
-  End();
-}
-
-void WmfWriter::UseTextAlign(unsigned align)
-{
-  align &= ~TA_UPDATECP;
-  if (align != textAlign_)
-    Simple(META_SETTEXTALIGN, std::uint16_t(align));
-  textAlign_ = align;
-}
-
 // The text in the font's character set; characters it lacks that the Symbol font has are written in
 // that font, each run placed after the advances of the characters before it.
 void WmfWriter::Text(const TCanvasRecord& r)
 {
   const TCanvasState& s = r.State;
-  if (ColorRef(s.Font.Color) != textColor_)
-    Color(META_SETTEXTCOLOR, s.Font.Color);
-  textColor_ = ColorRef(s.Font.Color);
+  UseTextColor(s.Font.Color);
   UseBackground(s);
   const std::vector<TextRun> runs = EncodeText(s.Font, r.Text);
   const std::vector<int> advances = CharAdvances(s.Font, r.Text);
@@ -387,8 +330,7 @@ void WmfWriter::TextRecord(TPoint at, const QByteArray& text, const std::vector<
 void WmfWriter::Image(const TCanvasRecord& r)
 {
   const TRect dest = r.RectAt(0);
-  const TRect src = r.RectAt(2);
-  const QImage part = r.Image.copy(src.Left, src.Top, src.Width(), src.Height());
+  const QImage part = DrawnPart(r);
   if (part.isNull())
     return;
   Begin(META_STRETCHDIB);
@@ -481,85 +423,6 @@ void WmfWriter::PaintBeyondRange(const TCanvasRecord& r, const TRect& box)
   }
 }
 
-void WmfWriter::Paint(const TCanvasRecord& r)
-{
-  const TCanvasState& s = r.State;
-  const auto shapeTools = [&](bool filled) {
-    UsePen(s.Pen);
-    UseBrush(filled ? s.Brush : TBrushData{clWhite, TBrushStyle::bsClear, {}});
-    UseRop2(Rop2(s.Pen.Mode));
-    UseBackground(s);
-  };
-  switch (r.Op) {
-  case TCanvasOp::LineTo:
-    shapeTools(false);
-    Begin(META_MOVETO);
-    XY(r.Points[0]);
-    End();
-    Begin(META_LINETO);
-    XY(r.Points[1]);
-    End();
-    return;
-  case TCanvasOp::Polyline: shapeTools(false); Poly(META_POLYLINE, r.Points); return;
-  case TCanvasOp::Polygon: shapeTools(true); Poly(META_POLYGON, r.Points); return;
-  case TCanvasOp::Rectangle:
-  case TCanvasOp::Ellipse:
-    shapeTools(true);
-    Begin(r.Op == TCanvasOp::Rectangle ? META_RECTANGLE : META_ELLIPSE);
-    Box(r.RectAt(0));
-    End();
-    return;
-  case TCanvasOp::RoundRect:
-    shapeTools(true);
-    Begin(META_ROUNDRECT);
-    w_.I16(r.Points[2].Y);
-    w_.I16(r.Points[2].X);
-    Box(r.RectAt(0));
-    End();
-    return;
-  case TCanvasOp::Arc:
-  case TCanvasOp::Pie:
-  case TCanvasOp::Chord:
-    shapeTools(r.Op != TCanvasOp::Arc);
-    Begin(r.Op == TCanvasOp::Arc ? META_ARC : r.Op == TCanvasOp::Pie ? META_PIE : META_CHORD);
-    XY(r.Points[3]);
-    XY(r.Points[2]);
-    Box(r.RectAt(0));
-    End();
-    return;
-  case TCanvasOp::FillRect: Fill(s, r.RectAt(0)); return;
-  case TCanvasOp::FrameRect: {
-    const TRect b = r.RectAt(0);
-    Fill(s, {b.Left, b.Top, b.Right, b.Top + 1});
-    Fill(s, {b.Left, b.Bottom - 1, b.Right, b.Bottom});
-    Fill(s, {b.Left, b.Top + 1, b.Left + 1, b.Bottom - 1});
-    Fill(s, {b.Right - 1, b.Top + 1, b.Right, b.Bottom - 1});
-    return;
-  }
-  case TCanvasOp::PatBlt: {
-    TCanvasState solid = s;
-    if (r.Value == cmBlackness || r.Value == cmWhiteness)
-      solid.Brush = {r.Value == cmBlackness ? clBlack : clWhite, TBrushStyle::bsSolid, {}};
-    else if (r.Value != cmPatCopy)
-      return;
-    Fill(solid, r.RectAt(0));
-    return;
-  }
-  case TCanvasOp::SetPixel:
-    Begin(META_SETPIXEL);
-    w_.U32(ColorRef(r.Value));
-    XY(r.Points[0]);
-    End();
-    return;
-  case TCanvasOp::TextOut: Text(r); return;
-  case TCanvasOp::DrawImage:
-    UseBrush(s.Brush);  // merge copies take it
-    Image(r);
-    return;
-  default: return;
-  }
-}
-
 QByteArray WmfWriter::Write(const std::vector<TCanvasRecord>& records)
 {
   // Placeable header.
@@ -601,7 +464,7 @@ QByteArray WmfWriter::Write(const std::vector<TCanvasRecord>& records)
   Simple(META_RESTOREDC, std::uint16_t(-1));
   for (std::size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i])
-      Delete(int(i));
+      DeleteObject(int(i));
   Begin(META_EOF);
   End();
 

@@ -39,13 +39,4 @@ void TPen::SetData(const TPenData& data)
   Change(d);
 }
 
-void TPen::Change(const TPenData& data)
-{
-  if (data == data_)
-    return;
-  data_ = data;
-  if (OnChange)
-    OnChange();
-}
-
 }  // namespace platform

@@ -2,6 +2,7 @@
 // The pen: colour, style, width and the raster operation it draws with.
 
 #include "platform/Color.h"
+#include "platform/DrawingTool.h"
 
 #include <functional>
 
@@ -24,7 +25,7 @@ struct TPenData {
   friend bool operator==(const TPenData&, const TPenData&) = default;
 };
 
-class TPen {
+class TPen : public TDrawingTool<TPenData> {
 public:
   TColor Color() const { return data_.Color; }
   TPenStyle Style() const { return data_.Style; }
@@ -35,15 +36,8 @@ public:
   void SetWidth(int width);  // negative widths become 0
   void SetMode(TPenMode mode);
 
-  const TPenData& Data() const { return data_; }
   void SetData(const TPenData& data);
   void Assign(const TPen& other) { SetData(other.data_); }
-
-  std::function<void()> OnChange;  // after every change of a value
-
-private:
-  void Change(const TPenData& data);
-  TPenData data_;
 };
 
 }  // namespace platform

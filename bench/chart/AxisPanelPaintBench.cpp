@@ -2,7 +2,7 @@
 // image, against the plot library's paint of a 16001-point line series on an image of that size.
 #include "chart/model/ChartSeries.h"
 #include "chart/panel/CustomAxisPanel.h"
-#include "plot/graph/Graph.h"
+#include "bench/support/BenchGraph.h"
 #include "plotui/series/Series.h"
 
 #include "platform/Bitmap.h"
@@ -65,22 +65,10 @@ void BM_AxisPanelPaintLine16001(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * (kSteps + 1));
 }
 
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
-
 void BM_PlotPaintLine16001(benchmark::State& state)
 {
-  TBenchImage image(640, 480);
-  plot::TGraph graph(nullptr, image, nullptr);
-  graph.ProcessMessages = [] {};
+  bench_support::TBenchGraph bench(640, 480);
+  plot::TGraph& graph = bench.graph;
   auto series = std::make_unique<plotui::TSeries>(graph, "f(x)", plot::kStyleLine, platform::clRed);
   for (int i = 0; i <= kSteps; ++i) {
     double x = 0;

@@ -3,9 +3,8 @@
 #include "plotui/print/PrintPage.h"
 #include "plotui/series/Series.h"
 
-#include "plot/graph/Graph.h"
+#include "bench/support/BenchGraph.h"
 
-#include "platform/Bitmap.h"
 #include "platform/CanvasRounding.h"
 #include "platform/Printer.h"
 
@@ -17,26 +16,12 @@
 
 namespace {
 
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
-
-struct TBenchPlot {
-  TBenchImage image;
-  plot::TGraph graph;
+struct TBenchPlot : bench_support::TBenchGraph {
   plotui::TPageContent content;
   QTemporaryDir folder;
 
-  TBenchPlot(int width, int height) : image(width, height), graph(nullptr, image, nullptr)
+  TBenchPlot(int width, int height) : TBenchGraph(width, height)
   {
-    graph.ProcessMessages = [] {};
     constexpr int kSteps = 16000;
     auto series = std::make_unique<plotui::TSeries>(graph, "f(x)", plot::kStyleLine, platform::clRed);
     for (int i = 0; i <= kSteps; ++i) {

@@ -2,32 +2,18 @@
 // adds its samples.
 #include "plotui/series/Series.h"
 
-#include "plot/graph/Graph.h"
-
-#include "platform/Bitmap.h"
+#include "bench/support/BenchGraph.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
 
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
-
 void BM_AddPoints100000(benchmark::State& state)
 {
   constexpr int kPoints = 100000;
-  TBenchImage image(640, 480);
-  plot::TGraph graph(nullptr, image, nullptr);
-  graph.ProcessMessages = [] {};
+  bench_support::TBenchGraph bench(640, 480);
+  plot::TGraph& graph = bench.graph;
   for (auto _ : state) {
     plotui::TSeries series(graph, "f(x)", plot::kStyleLineAndPoint, platform::clBlue);
     series.SetMarkerStyle(3);

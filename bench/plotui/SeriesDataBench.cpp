@@ -5,9 +5,7 @@
 #include "plotui/data/TextFileLines.h"
 #include "plotui/series/Series.h"
 
-#include "plot/graph/Graph.h"
-
-#include "platform/Bitmap.h"
+#include "bench/support/BenchGraph.h"
 
 #include <benchmark/benchmark.h>
 #include <string>
@@ -15,17 +13,6 @@
 namespace {
 
 constexpr int kRows = 1000000;
-
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
 
 void BM_ImportColumnsOfAMillionLines(benchmark::State& state)
 {
@@ -46,13 +33,10 @@ void BM_ImportColumnsOfAMillionLines(benchmark::State& state)
 }
 BENCHMARK(BM_ImportColumnsOfAMillionLines)->Unit(benchmark::kMillisecond);
 
-struct TMillionSeries {
-  TBenchImage image{640, 480};
-  plot::TGraph graph{nullptr, image, nullptr};
+struct TMillionSeries : bench_support::TBenchGraph {
   plotui::TSeries series{graph, "data", plot::kStyleLine, platform::clBlue};
-  TMillionSeries()
+  TMillionSeries() : TBenchGraph(640, 480)
   {
-    graph.ProcessMessages = [] {};
     for (int i = 0; i < kRows; ++i)
       series.AddPoint(i * 0.001, (i % 977) * 0.5, platform::clBlue, QString());
   }

@@ -3,25 +3,12 @@
 #include "plotui/series/FitSeries.h"
 #include "plotui/series/SeriesOperations.h"
 
-#include "plot/graph/Graph.h"
-
-#include "platform/Bitmap.h"
+#include "bench/support/BenchGraph.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 
 namespace {
-
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
 
 void Fill(plotui::TSeries& series, int count, double phase)
 {
@@ -34,9 +21,8 @@ void Fill(plotui::TSeries& series, int count, double phase)
 void BM_AddTwoSeries100000(benchmark::State& state)
 {
   constexpr int kPoints = 100000;
-  TBenchImage image(640, 480);
-  plot::TGraph graph(nullptr, image, nullptr);
-  graph.ProcessMessages = [] {};
+  bench_support::TBenchGraph bench(640, 480);
+  plot::TGraph& graph = bench.graph;
   plotui::TSeries a(graph, "a", plot::kStyleLine, platform::clBlue);
   plotui::TSeries b(graph, "b", plot::kStyleLine, platform::clRed);
   Fill(a, kPoints, 0);
@@ -52,9 +38,8 @@ BENCHMARK(BM_AddTwoSeries100000)->Unit(benchmark::kMillisecond);
 void BM_FitDegree10Of1000000(benchmark::State& state)
 {
   constexpr int kPoints = 1000000;
-  TBenchImage image(640, 480);
-  plot::TGraph graph(nullptr, image, nullptr);
-  graph.ProcessMessages = [] {};
+  bench_support::TBenchGraph bench(640, 480);
+  plot::TGraph& graph = bench.graph;
   plotui::TSeries source(graph, "s", plot::kStyleLine, platform::clBlue);
   Fill(source, kPoints, 0);
   for (auto _ : state) {

@@ -2,9 +2,7 @@
 // the same series as a line alone and as an area, on an image of a plot window's size.
 #include "plotui/series/Series.h"
 
-#include "plot/graph/Graph.h"
-
-#include "platform/Bitmap.h"
+#include "bench/support/BenchGraph.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -12,22 +10,10 @@
 
 namespace {
 
-class TBenchImage : public plot::TGraphImage {
-public:
-  TBenchImage(int width, int height) : picture_(width, height) {}
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_;
-};
-
 void PaintSeries(benchmark::State& state, plot::TSeriesStyle style)
 {
-  TBenchImage image(640, 480);
-  plot::TGraph graph(nullptr, image, nullptr);
-  graph.ProcessMessages = [] {};
+  bench_support::TBenchGraph bench(640, 480);
+  plot::TGraph& graph = bench.graph;
   constexpr int kSteps = 16000;
   auto series = std::make_unique<plotui::TSeries>(graph, "f(x)", style, platform::clRed);
   series->SetMarkerStyle(3);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace chart {
 
@@ -24,19 +23,6 @@ namespace {
 constexpr const char* kIncorrectValue = "Incorrect value. Reason: %s";
 constexpr int kStandardItem = 0;
 constexpr int kCustomItem = 1;
-
-void SetDialogLook(platform::Form& form)
-{
-  form.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowCloseButtonHint);
-}
-
-QPushButton* Button(const char* caption, const char* name, QWidget* parent)
-{
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
 
 // Runs a conversion; its error is reported and false returned.
 template <class Convert>
@@ -53,11 +39,21 @@ bool Converted(Convert convert)
 
 }  // namespace
 
-TAxisMaxMin::TAxisMaxMin(QWidget* owner) : Form(owner)
+void TAxisValueDialog::MakeButtons()
 {
-  setObjectName(QStringLiteral("AxisMaxMin"));
-  setWindowTitle(QStringLiteral("Axis Maximum and Minimum"));
-  SetDialogLook(*this);
+  BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
+  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+  connect(BitBtn1, &QPushButton::clicked, this, platform::Guarded([this](bool) { BitBtn1Click(); }));
+  BindModalButton(BitBtn2, platform::mrCancel);
+  SetDefaultButton(BitBtn1);
+  SetCancelButton(BitBtn2);
+}
+
+TAxisMaxMin::TAxisMaxMin(QWidget* owner)
+    : TAxisValueDialog(owner, "AxisMaxMin", QStringLiteral("Axis Maximum and Minimum"))
+{
   Label1 = new QLabel(QStringLiteral("&Date:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   EMaximum = new QLineEdit(this);
@@ -70,8 +66,7 @@ TAxisMaxMin::TAxisMaxMin(QWidget* owner) : Form(owner)
   EMinimum->setObjectName(QStringLiteral("EMinimum"));
   EMinimum->setToolTip(QStringLiteral("Enter Time"));
   Label2->setBuddy(EMinimum);
-  BitBtn1 = Button("OK", "BitBtn1", this);
-  BitBtn2 = Button("Cancel", "BitBtn2", this);
+  MakeButtons();
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(Label1, 0, 0);
@@ -81,17 +76,6 @@ TAxisMaxMin::TAxisMaxMin(QWidget* owner) : Form(owner)
   layout->addWidget(EMinimum, 1, 1);
   layout->addWidget(BitBtn2, 1, 2);
 
-  connect(BitBtn1, &QPushButton::clicked, this, platform::Guarded([this](bool) { BitBtn1Click(); }));
-  BindModalButton(BitBtn2, platform::mrCancel);
-  SetDefaultButton(BitBtn1);
-  SetCancelButton(BitBtn2);
-}
-
-void TAxisMaxMin::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TAxisMaxMin::FormShow()
@@ -135,11 +119,8 @@ void TAxisMaxMin::BitBtn1Click()
   SetModalResult(platform::mrOk);
 }
 
-TAxisIncrement::TAxisIncrement(QWidget* owner) : Form(owner)
+TAxisIncrement::TAxisIncrement(QWidget* owner) : TAxisValueDialog(owner, "AxisIncrement", QStringLiteral("Axis Increment"))
 {
-  setObjectName(QStringLiteral("AxisIncrement"));
-  setWindowTitle(QStringLiteral("Axis Increment"));
-  SetDialogLook(*this);
   RadioGroup1 = new platform::RadioGroup(this);
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   RadioGroup1->setTitle(QStringLiteral("Increment:"));
@@ -155,8 +136,7 @@ TAxisIncrement::TAxisIncrement(QWidget* owner) : Form(owner)
   Label1->setBuddy(ECustom);
   CBExact = new QCheckBox(QStringLiteral("&Exact Date Time"), this);
   CBExact->setObjectName(QStringLiteral("CBExact"));
-  BitBtn1 = Button("OK", "BitBtn1", this);
-  BitBtn2 = Button("Cancel", "BitBtn2", this);
+  MakeButtons();
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(RadioGroup1, 0, 0, 2, 1);
@@ -170,17 +150,6 @@ TAxisIncrement::TAxisIncrement(QWidget* owner) : Form(owner)
   RadioGroup1->OnClick = [this] { RadioGroup1Click(); };
   connect(CBExact, &QCheckBox::clicked, this, platform::Guarded([this](bool) { CBExactClick(); }));
   connect(CBSteps, &QComboBox::activated, this, platform::Guarded([this](int) { CBStepsChange(); }));
-  connect(BitBtn1, &QPushButton::clicked, this, platform::Guarded([this](bool) { BitBtn1Click(); }));
-  BindModalButton(BitBtn2, platform::mrCancel);
-  SetDefaultButton(BitBtn1);
-  SetCancelButton(BitBtn2);
-}
-
-void TAxisIncrement::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TAxisIncrement::FormShow()

@@ -3,7 +3,7 @@
 // the axis increment dialog ("Axis Increment": a number, or a date-time step or a custom number of
 // days and time). A text that does not convert is reported and the dialog stays open.
 
-#include "platform/Form.h"
+#include "chart/editor/ShownDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,7 +17,22 @@ class RadioGroup;
 
 namespace chart {
 
-class TAxisMaxMin : public platform::Form {
+// What both share: OK takes the typed value (or reports why not), Cancel leaves; the controls are
+// filled on each show.
+class TAxisValueDialog : public TShownDialog {
+public:
+  QPushButton* BitBtn1 = nullptr;  // OK
+  QPushButton* BitBtn2 = nullptr;  // Cancel
+
+protected:
+  using TShownDialog::TShownDialog;
+  // Makes OK and Cancel, after the dialog's own controls (the tab order).
+  void MakeButtons();
+
+  virtual void BitBtn1Click() = 0;
+};
+
+class TAxisMaxMin : public TAxisValueDialog {
 public:
   explicit TAxisMaxMin(QWidget* owner);
 
@@ -28,18 +43,13 @@ public:
   QLineEdit* EMaximum;  // the value, or the date
   QLabel* Label2;
   QLineEdit* EMinimum;  // the time
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
-  void BitBtn1Click();
+  void FormShow() override;
+  void BitBtn1Click() override;
 };
 
-class TAxisIncrement : public platform::Form {
+class TAxisIncrement : public TAxisValueDialog {
 public:
   explicit TAxisIncrement(QWidget* owner);
 
@@ -53,18 +63,13 @@ public:
   QLabel* Label1;
   QLineEdit* ECustom;
   QCheckBox* CBExact;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
+  void FormShow() override;
+  void BitBtn1Click() override;
   void RadioGroup1Click();
   void CBExactClick();
   void CBStepsChange();
-  void BitBtn1Click();
   void ChooseStandard();
   void ChooseCustom();
 };

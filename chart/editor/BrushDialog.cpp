@@ -1,24 +1,17 @@
 #include "chart/editor/BrushDialog.h"
 
-#include "chart/editor/ColorSwatch.h"
+#include "chart/editor/ColorGroup.h"
 #include "chart/editor/EditDialogs.h"
-#include "platform/ExceptionBoundary.h"
 #include "platform/RadioGroup.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace chart {
 
-TBrushDialog::TBrushDialog(QWidget* owner) : Form(owner)
+TBrushDialog::TBrushDialog(QWidget* owner) : TToolDialog(owner, "BrushDialog", QStringLiteral("Pattern Color Editor"))
 {
-  setObjectName(QStringLiteral("BrushDialog"));
-  setWindowTitle(QStringLiteral("Pattern Color Editor"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
 
   RGStyle = new platform::RadioGroup(this);
   RGStyle->setObjectName(QStringLiteral("RGStyle"));
@@ -27,54 +20,26 @@ TBrushDialog::TBrushDialog(QWidget* owner) : Form(owner)
   RGStyle->SetItems({QStringLiteral("&Solid"), QStringLiteral("&None"), QStringLiteral("&Horizontal"),
                      QStringLiteral("&Vertical"), QStringLiteral("&Diagonal"), QStringLiteral("&Back.Diagonal"),
                      QStringLiteral("C&ross"), QStringLiteral("D&iagonal Cross")});
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  SHColor = new TColorSwatch(GroupBox1);
-  SHColor->setObjectName(QStringLiteral("SHColor"));
-  BColor = new QPushButton(QStringLiteral("&Color..."), GroupBox1);
-  BColor->setObjectName(QStringLiteral("BColor"));
-  Button2 = new QPushButton(QStringLiteral("OK"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button3 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button3->setObjectName(QStringLiteral("Button3"));
+  MakeColorGroupAndButtons();
 
-  auto* colorRow = new QHBoxLayout(GroupBox1);
-  colorRow->addWidget(BColor);
-  colorRow->addWidget(SHColor);
   auto* right = new QVBoxLayout;
-  right->addWidget(GroupBox1);
+  right->addWidget(ColorGroup);
   right->addStretch();
-  right->addWidget(Button2);
-  right->addWidget(Button3);
+  right->addWidget(OkButton);
+  right->addWidget(CancelButton);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(RGStyle);
   layout->addLayout(right);
 
   RGStyle->OnClick = [this] { RGStyleClick(); };
-  SHColor->OnClick = [this] { BColorClick(); };
-  connect(BColor, &QPushButton::clicked, this, platform::Guarded([this](bool) { BColorClick(); }));
-  BindModalButton(Button2, platform::mrOk);
-  BindModalButton(Button3, platform::mrCancel);
-  SetDefaultButton(Button2);
-  SetCancelButton(Button3);
 }
 
 TBrushDialog::~TBrushDialog() = default;
 
-bool TBrushDialog::Execute()
+void TBrushDialog::RestoreTool()
 {
-  const bool ok = ShowModal() == platform::mrOk;
-  if (!ok && brush_ && backup_)
+  if (brush_ && backup_)
     brush_->SetData(*backup_);
-  backup_.reset();
-  return ok;
-}
-
-void TBrushDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TBrushDialog::FormShow()
@@ -88,10 +53,8 @@ void TBrushDialog::FormShow()
 
 void TBrushDialog::ShowColor()
 {
-  const bool fills = brush_->Style() != platform::TBrushStyle::bsClear;
-  SHColor->SetColor(brush_->Color());
-  SHColor->setVisible(fills);
-  BColor->setEnabled(fills);
+  ColorGroup->SetColor(brush_->Color());
+  ColorGroup->SetPaints(brush_->Style() != platform::TBrushStyle::bsClear);
 }
 
 void TBrushDialog::RGStyleClick()
@@ -102,7 +65,7 @@ void TBrushDialog::RGStyleClick()
   ShowColor();
 }
 
-void TBrushDialog::BColorClick()
+void TBrushDialog::ColorClick()
 {
   if (!brush_)
     return;

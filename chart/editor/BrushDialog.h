@@ -2,13 +2,10 @@
 // "Pattern Color Editor": edits a brush in place (style and colour); Cancel gives the brush back
 // its settings from when the dialog was shown.
 
+#include "chart/editor/ToolDialog.h"
 #include "platform/Brush.h"
-#include "platform/Form.h"
 
 #include <optional>
-
-class QGroupBox;
-class QPushButton;
 
 namespace platform {
 class RadioGroup;
@@ -16,31 +13,21 @@ class RadioGroup;
 
 namespace chart {
 
-class TColorSwatch;
-
-class TBrushDialog : public platform::Form {
+class TBrushDialog : public TToolDialog {
 public:
   explicit TBrushDialog(QWidget* owner);
   ~TBrushDialog() override;
 
   void SetBrush(platform::TBrush& brush) { brush_ = &brush; }
-  // Runs the dialog; any answer but OK gives the brush back its settings. True on OK.
-  bool Execute();
 
   platform::RadioGroup* RGStyle;
-  QGroupBox* GroupBox1;
-  TColorSwatch* SHColor;
-  QPushButton* BColor;
-  QPushButton* Button2;
-  QPushButton* Button3;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
+  void FormShow() override;
+  void ColorClick() override;
+  void RestoreTool() override;
+  void ForgetKeptTool() override { backup_.reset(); }
   void RGStyleClick();
-  void BColorClick();
   void ShowColor();  // swatch and button only for a brush that fills
 
   platform::TBrush* brush_ = nullptr;

@@ -1,6 +1,6 @@
 #include "chart/editor/PenDialog.h"
 
-#include "chart/editor/ColorSwatch.h"
+#include "chart/editor/ColorGroup.h"
 #include "chart/editor/EditDialogs.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/RadioGroup.h"
@@ -8,12 +8,10 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace chart {
 
@@ -21,13 +19,8 @@ namespace {
 constexpr int kSmallDotsItem = 5;  // after the five pen styles
 }
 
-TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
+TPenDialog::TPenDialog(QWidget* owner) : TToolDialog(owner, "PenDialog", QStringLiteral("Border Color Editor"))
 {
-  setObjectName(QStringLiteral("PenDialog"));
-  setWindowTitle(QStringLiteral("Border Color Editor"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
-
   CBVisible = new QCheckBox(QStringLiteral("&Visible"), this);
   CBVisible->setObjectName(QStringLiteral("CBVisible"));
   LWidth = new QLabel(QStringLiteral("&Width:"), this);
@@ -45,20 +38,8 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   RGStyle = new platform::RadioGroup(this);
   RGStyle->setObjectName(QStringLiteral("RGStyle"));
   RGStyle->setTitle(QStringLiteral("&Style:"));
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  SHColor = new TColorSwatch(GroupBox1);
-  SHColor->setObjectName(QStringLiteral("SHColor"));
-  BColor = new QPushButton(QStringLiteral("&Color..."), GroupBox1);
-  BColor->setObjectName(QStringLiteral("BColor"));
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button3 = new QPushButton(QStringLiteral("Cancel"), this);
-  Button3->setObjectName(QStringLiteral("Button3"));
+  MakeColorGroupAndButtons();
 
-  auto* colorRow = new QHBoxLayout(GroupBox1);
-  colorRow->addWidget(BColor);
-  colorRow->addWidget(SHColor);
   auto* widthRow = new QHBoxLayout;
   widthRow->setSpacing(0);
   widthRow->addWidget(LWidth);
@@ -69,11 +50,11 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   auto* left = new QVBoxLayout;
   left->addWidget(CBVisible);
   left->addLayout(widthRow);
-  left->addWidget(GroupBox1);
+  left->addWidget(ColorGroup);
   left->addStretch();
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(Button1);
-  buttons->addWidget(Button3);
+  buttons->addWidget(OkButton);
+  buttons->addWidget(CancelButton);
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left);
@@ -81,14 +62,8 @@ TPenDialog::TPenDialog(QWidget* owner) : Form(owner)
   layout->addLayout(buttons);
 
   RGStyle->OnClick = [this] { RGStyleClick(); };
-  SHColor->OnClick = [this] { BColorClick(); };
   connect(SEWidth, &QLineEdit::textChanged, this, platform::Guarded([this](const QString&) { SEWidthChange(); }));
   connect(CBVisible, &QCheckBox::clicked, this, platform::Guarded([this](bool) { CBVisibleClick(); }));
-  connect(BColor, &QPushButton::clicked, this, platform::Guarded([this](bool) { BColorClick(); }));
-  BindModalButton(Button1, platform::mrOk);
-  BindModalButton(Button3, platform::mrCancel);
-  SetDefaultButton(Button1);
-  SetCancelButton(Button3);
 }
 
 TPenDialog::~TPenDialog() = default;
@@ -103,13 +78,6 @@ void TPenDialog::SetPen(TChartPen& pen)
 {
   pen_ = &pen;
   chartPen_ = &pen;
-}
-
-void TPenDialog::showEvent(QShowEvent* event)
-{
-  Form::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
 }
 
 void TPenDialog::FormShow()
@@ -134,8 +102,8 @@ void TPenDialog::FormShow()
     CBVisible->setChecked(chartPen_->Visible());
   UDWidth->SetPosition(pen_->Width());
   RGStyle->setEnabled(pen_->Width() == 1);
-  SHColor->SetColor(pen_->Color());
-  BColor->setEnabled(!SHColor->isHidden());
+  ColorGroup->SetColor(pen_->Color());
+  ColorGroup->SetPaints(true);
   showing_ = false;
 }
 
@@ -175,24 +143,15 @@ void TPenDialog::CBVisibleClick()
   chartPen_->SetVisible(CBVisible->isChecked());
 }
 
-void TPenDialog::BColorClick()
+void TPenDialog::ColorClick()
 {
   if (!pen_)
     return;
   pen_->SetColor(EditColor(this, pen_->Color()));
-  SHColor->SetColor(pen_->Color());
+  ColorGroup->SetColor(pen_->Color());
 }
 
-bool TPenDialog::Execute()
-{
-  const bool ok = ShowModal() == platform::mrOk;
-  if (!ok)
-    RestorePen();
-  backup_.reset();
-  return ok;
-}
-
-void TPenDialog::RestorePen()
+void TPenDialog::RestoreTool()
 {
   if (!pen_ || !backup_)
     return;

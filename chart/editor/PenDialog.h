@@ -3,15 +3,13 @@
 // each change at once; Cancel gives the pen back its settings from when the dialog was shown.
 
 #include "chart/canvas/ChartPen.h"
-#include "platform/Form.h"
+#include "chart/editor/ToolDialog.h"
 
 #include <optional>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace platform {
 class RadioGroup;
@@ -20,9 +18,7 @@ class UpDown;
 
 namespace chart {
 
-class TColorSwatch;
-
-class TPenDialog : public platform::Form {
+class TPenDialog : public TToolDialog {
 public:
   explicit TPenDialog(QWidget* owner);
   ~TPenDialog() override;
@@ -30,30 +26,21 @@ public:
   // The pen to edit: a platform pen, or a chart pen (visibility and small dots too).
   void SetPen(platform::TPen& pen);
   void SetPen(TChartPen& pen);
-  // Runs the dialog; any answer but OK gives the pen back its settings. True on OK.
-  bool Execute();
 
   QCheckBox* CBVisible;
   QLineEdit* SEWidth;
   platform::UpDown* UDWidth;
   QLabel* LWidth;
   platform::RadioGroup* RGStyle;
-  QGroupBox* GroupBox1;
-  TColorSwatch* SHColor;
-  QPushButton* BColor;
-  QPushButton* Button1;
-  QPushButton* Button3;
-
-protected:
-  void showEvent(QShowEvent* event) override;
 
 private:
-  void FormShow();
+  void FormShow() override;
+  void ColorClick() override;
+  void RestoreTool() override;
+  void ForgetKeptTool() override { backup_.reset(); }
   void RGStyleClick();
   void SEWidthChange();
   void CBVisibleClick();
-  void BColorClick();
-  void RestorePen();
 
   platform::TPen* pen_ = nullptr;
   TChartPen* chartPen_ = nullptr;  // the same pen when it is a chart pen

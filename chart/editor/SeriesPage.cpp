@@ -9,6 +9,7 @@
 #include "chart/model/ChartSeries.h"
 #include "chart/model/SeriesChart.h"
 #include "chart/model/SeriesList.h"
+#include "chart/support/FlagScope.h"
 #include "platform/Bitmap.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/MessageDlg.h"
@@ -41,18 +42,6 @@ TContent* FillSheet(platform::TTabSheet& sheet)
   PutScrolling(sheet, *content);
   return content;
 }
-
-// Sets a flag for its lifetime.
-class TFlagScope {
-public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -158,7 +147,7 @@ void TFormTeeSeries::ApplyPendingChanges()
 
 void TFormTeeSeries::CBSeriesChange()
 {
-  TFlagScope changing(changing_);
+  TFlagScope changing(changing_, false);
   platform::TTabSheet* remembered = pageSeries_->ActivePage();
   pageSeries_->SetActivePage(tabFormat_);
   ApplyPendingChanges();

@@ -1,6 +1,7 @@
 #include "chart/output/ChartPreview.h"
 
 #include "chart/output/PreviewPage.h"
+#include "chart/support/FlagScope.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/HourglassCursor.h"
 #include "platform/PrintJob.h"
@@ -40,18 +41,6 @@ int& SideOf(TRect& r, int side)
     return r.Bottom;
   }
 }
-
-// Sets a flag for its lifetime.
-class TFlagScope {
-public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-  bool& flag_;
-};
 
 QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
 {
@@ -218,7 +207,7 @@ void TChartPreview::FormShow()
 
 void TChartPreview::LoadPrinters()
 {
-  const TFlagScope listing(listingPrinters_);
+  const TFlagScope listing(listingPrinters_, false);
   const platform::TPrinter& printer = platform::Printer();
   printers_->clear();
   printers_->addItems(printer.Printers());
@@ -273,7 +262,7 @@ void TChartPreview::MarginEdited(TSide side)
   int& margin = SideOf(margins, side);
   const int opposite = SideOf(margins, (side + 2) % 4);
   {
-    const TFlagScope updating(marginsUpdating_);  // the edit written back changes nothing more
+    const TFlagScope updating(marginsUpdating_, false);  // the edit written back changes nothing more
     if (opposite + position >= 100) {
       upDown.SetPosition(margin);
       return;
@@ -329,13 +318,13 @@ void TChartPreview::RecalcMargins()
 void TChartPreview::MarginsChanged(bool fromDragging, const TRect& margins)
 {
   {
-    const TFlagScope updating(marginsUpdating_);
+    const TFlagScope updating(marginsUpdating_, false);
     upDowns_[sdLeft]->SetPosition(margins.Left);
     upDowns_[sdRight]->SetPosition(margins.Right);
     upDowns_[sdTop]->SetPosition(margins.Top);
     upDowns_[sdBottom]->SetPosition(margins.Bottom);
     if (fromDragging) {
-      const TFlagScope proportional(propUpdating_);
+      const TFlagScope proportional(propUpdating_, false);
       Panel().SetPrintProportional(false);
       proportional_->setChecked(false);
     }

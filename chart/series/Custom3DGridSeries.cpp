@@ -1,6 +1,8 @@
 #include "chart/series/Custom3DGridSeries.h"
 
+#include "chart/model/NotReadyScope.h"
 #include "chart/model/SeriesChart.h"
+#include "chart/support/FlagScope.h"
 #include "chart/support/NumberPicture.h"
 
 #include <algorithm>
@@ -9,39 +11,6 @@
 
 namespace chart {
 namespace {
-
-// Restores a value on every path out of a scope.
-template <class T>
-class TRestore {
-public:
-  TRestore(T& field, T value) : field_(field), saved_(field) { field_ = value; }
-  ~TRestore() { field_ = saved_; }
-  TRestore(const TRestore&) = delete;
-  TRestore& operator=(const TRestore&) = delete;
-
-private:
-  T& field_;
-  T saved_;
-};
-
-// Clears the chart's ready flag while many points are added, so they do not repaint one by one.
-class TQuietChart {
-public:
-  explicit TQuietChart(TSeriesChart* chart) : chart_(chart), wasReady_(chart != nullptr && chart->IsReady())
-  {
-    if (chart_ != nullptr) chart_->SetReady(false);
-  }
-  ~TQuietChart()
-  {
-    if (chart_ != nullptr) chart_->SetReady(wasReady_);
-  }
-  TQuietChart(const TQuietChart&) = delete;
-  TQuietChart& operator=(const TQuietChart&) = delete;
-
-private:
-  TSeriesChart* chart_;
-  bool wasReady_;
-};
 
 double Squared(double v) { return v * v; }
 
@@ -138,7 +107,7 @@ void TCustom3DGridSeries::CreateValues(int numX, int numZ)
     } back{*this, capacity};
     const long long cells = static_cast<long long>(std::max(0, numX)) * std::max(0, numZ);
     SetDefaultCapacity(int(std::min<long long>(cells, std::numeric_limits<int>::max())));
-    TQuietChart quiet(ParentChart());
+    const TNotReadyScope quiet(ParentChart());  // the points added do not repaint one by one
     Clear();
     for (int x = 1; x <= numX; ++x)
       for (int z = 1; z <= numZ; ++z) AddXYZ(x, GetYValueAt(x, z), z, {}, platform::clDefault);
@@ -157,7 +126,7 @@ double TCustom3DGridSeries::GetYValueAt(int x, int z)
 
 void TCustom3DGridSeries::FillSampleValues(int numValues)
 {
-  TRestore<bool> sample(sampleMode_, true);
+  const TFlagScope sample(sampleMode_);
   if (numValues > 0) numX_ = numZ_ = std::min(TGridIndex::kGridSize, numValues);
   CreateValues(numX_, numZ_);
 }

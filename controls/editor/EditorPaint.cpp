@@ -2,6 +2,7 @@
 #include "controls/editor/Editor.h"
 
 #include "controls/editor/TextColumns.h"
+#include "controls/editor/FillBox.h"
 #include "platform/Canvas.h"
 
 #include <algorithm>
@@ -11,18 +12,6 @@
 namespace controls {
 
 using namespace platform;
-
-namespace {
-
-void FillBox(TCanvas& canvas, TColor color, const TRect& box)
-{
-  if (box.Right <= box.Left || box.Bottom <= box.Top)
-    return;
-  canvas.Brush().SetColor(color);
-  canvas.FillRect(box);
-}
-
-}  // namespace
 
 TOvcCustomEditor::TLineCol TOvcCustomEditor::DisplayPosition(TParaPos pos)
 {

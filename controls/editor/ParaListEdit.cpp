@@ -2,28 +2,12 @@
 #include "controls/editor/ParaList.h"
 
 #include "controls/editor/TextColumns.h"
+#include "platform/ScopedValue.h"
 
 #include <algorithm>
 #include <new>
 
 namespace controls {
-
-namespace {
-
-// Keeps NotifyEditors off for the lifetime of the object, then restores it.
-class TNotifyOff {
- public:
-  explicit TNotifyOff(bool& flag) : flag_(flag), saved_(flag) { flag_ = false; }
-  ~TNotifyOff() { flag_ = saved_; }
-  TNotifyOff(const TNotifyOff&) = delete;
-  TNotifyOff& operator=(const TNotifyOff&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
-}  // namespace
 
 int TOvcParaList::InsertText(TParaListEditor* editor, int para, int pos, std::string_view text)
 {
@@ -199,7 +183,7 @@ int TOvcParaList::SplitPara(TParaListEditor* editor, int para, int pos, bool tri
   Record(utPosition, para, pos);
   int code = ecOK;
   {
-    TNotifyOff quiet(notifyEditors_);
+    const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     const std::string tail(node->Text().substr(std::size_t(pos - 1)));
     code = InsertParaAfter(editor, para, tail);
     if (code != ecOK)
@@ -233,7 +217,7 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
   TUndoGroup group(*undoBuffer_);
   if (pos <= 1) {
     {
-      TNotifyOff quiet(notifyEditors_);
+      const platform::TScopedValue<bool> quiet(notifyEditors_, false);
       DeletePara(editor, para);
     }
     NotifyParasJoined(editor, para, 1);
@@ -244,7 +228,7 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
     return ecCannotJoin;
   int code = ecOK;
   {
-    TNotifyOff quiet(notifyEditors_);
+    const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     if (nextLen > 0)
       code = InsertText(editor, para, pos, std::string(next->Text()));
     if (code == ecOK)

@@ -5,6 +5,7 @@
 #include "controls/editor/BookmarkGlyphs.h"
 #include "controls/editor/CommandProcessor.h"
 #include "controls/editor/Controller.h"
+#include "controls/editor/FillBox.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
 #include "platform/ScrollBars.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr int kDragTimer = 1;
 constexpr int kDragPeriod = 50;  // milliseconds between two drag steps while the pointer stands still
 constexpr int kLetters = 52;
-
-void FillBox(TCanvas& canvas, TColor color, const TRect& box)
-{
-  if (box.Right <= box.Left || box.Bottom <= box.Top)
-    return;
-  canvas.Brush().SetColor(color);
-  canvas.FillRect(box);
-}
 
 }  // namespace
 

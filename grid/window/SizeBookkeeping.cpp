@@ -7,22 +7,9 @@
 #include "grid/dropdown/GridDropDowns.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridEditorParts.h"
+#include "platform/ScopedValue.h"
 
 namespace grid {
-
-namespace {
-
-// The column and row objects report each size they take; the bookkeeping reports once for all.
-struct HeldResizeEvents {
-  explicit HeldResizeEvents(bool& on) : on_(on), was_(on) { on_ = false; }
-  ~HeldResizeEvents() { on_ = was_; }
-  HeldResizeEvents(const HeldResizeEvents&) = delete;
-  HeldResizeEvents& operator=(const HeldResizeEvents&) = delete;
-  bool& on_;
-  bool was_;
-};
-
-}  // namespace
 
 // Default sizes ----------------------------------------------------------------------------------------
 
@@ -46,7 +33,7 @@ void TtsBaseGrid::HandleColWidthsChange()
     return;
   {
     const TtsFlagScope busy(colWidthsBusy_);
-    const HeldResizeEvents held(constructed_);
+    const platform::TScopedValue<bool> held(constructed_, false);  // the columns and rows report no size one by one
     if (DefaultColWidth() <= 0) {
       model_.SetDefaultColWidth(1);
       TCustomGrid_ts::SetDefaultColWidth(1);
@@ -76,7 +63,7 @@ void TtsBaseGrid::HandleRowHeightsChange()
     return;
   {
     const TtsFlagScope busy(rowHeightsBusy_);
-    const HeldResizeEvents held(constructed_);
+    const platform::TScopedValue<bool> held(constructed_, false);  // the columns and rows report no size one by one
     if (DefaultRowHeight() <= 0) {
       model_.SetDefaultRowHeight(1);
       TCustomGrid_ts::SetDefaultRowHeight(1);

@@ -34,14 +34,7 @@ TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
   connect(CBAreaBrush, &QComboBox::activated, this, [this](int index) {
     if (series_ && index >= 0) series_->SetAreaBrush(platform::TBrushStyle(index));
   });
-  connect(CBStairs, &QCheckBox::clicked, this, [this](bool on) {
-    if (!series_) return;
-    series_->SetStairs(on);
-    CBInvStairs->setEnabled(on);
-  });
-  connect(CBInvStairs, &QCheckBox::clicked, this, [this](bool on) {
-    if (series_) series_->SetInvertedStairs(on);
-  });
+  ConnectStairs(CBStairs, CBInvStairs, [this] { return series_.Get(); });
   connect(BAreaLinesPen, &QPushButton::clicked, this, [this] {
     if (series_) RunGuarded([this] { EditChartPen(this, series_->AreaLinesPen()); });
   });

@@ -113,9 +113,7 @@ void TBarSeriesEditor::RefreshColor()
 void TBarSeriesEditor::EditBarColor()
 {
   if (!series_) return;
-  series_->SetSeriesColor(EditColor(this, series_->SeriesColor()));
-  series_->SetColorEachPoint(false);
-  CBColorEach->setChecked(false);
+  PickSeriesColor(*series_, *CBColorEach);
   RefreshColor();
 }
 

@@ -43,14 +43,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
   connect(CBLineBrush, &QComboBox::activated, this, [this](int index) {
     if (series_ && index >= 0) series_->SetLineBrush(platform::TBrushStyle(index));
   });
-  connect(CBStairs, &QCheckBox::clicked, this, [this](bool on) {
-    if (!series_) return;
-    series_->SetStairs(on);
-    CBInvStairs->setEnabled(on);
-  });
-  connect(CBInvStairs, &QCheckBox::clicked, this, [this](bool on) {
-    if (series_) series_->SetInvertedStairs(on);
-  });
+  ConnectStairs(CBStairs, CBInvStairs, [this] { return series_.Get(); });
   connect(CBColorEach, &QCheckBox::clicked, this, [this](bool on) {
     if (series_) series_->SetColorEachPoint(on);
   });

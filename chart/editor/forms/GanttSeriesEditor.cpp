@@ -52,9 +52,7 @@ void TGanttSeriesEditor::RefreshColor()
 void TGanttSeriesEditor::EditGanttColor()
 {
   if (!series_) return;
-  series_->SetSeriesColor(EditColor(this, series_->SeriesColor()));
-  series_->SetColorEachPoint(false);
-  CBColorEach->setChecked(false);
+  PickSeriesColor(*series_, *CBColorEach);
   RefreshColor();
 }
 

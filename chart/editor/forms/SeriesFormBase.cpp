@@ -1,17 +1,38 @@
 #include "chart/editor/forms/SeriesFormBase.h"
 
+#include "chart/editor/EditDialogs.h"
+#include "chart/model/ChartSeries.h"
+#include "chart/series/CustomSeries.h"
+#include "chart/support/FlagScope.h"
+
+#include <QCheckBox>
+
 namespace chart {
 
 void TSeriesFormBase::FormShow()
 {
-  filling_ = true;
-  try {
-    FillControls();
-  } catch (...) {
-    filling_ = false;
-    throw;
-  }
-  filling_ = false;
+  const TFlagScope filling(filling_);
+  FillControls();
+}
+
+void TSeriesFormBase::PickSeriesColor(TChartSeries& series, QCheckBox& colorEach)
+{
+  series.SetSeriesColor(EditColor(this, series.SeriesColor()));
+  series.SetColorEachPoint(false);
+  colorEach.setChecked(false);
+}
+
+void TSeriesFormBase::ConnectStairs(QCheckBox* stairs, QCheckBox* inverted, std::function<TCustomSeries*()> series)
+{
+  connect(stairs, &QCheckBox::clicked, this, [series, inverted](bool on) {
+    TCustomSeries* s = series();
+    if (!s) return;
+    s->SetStairs(on);
+    inverted->setEnabled(on);
+  });
+  connect(inverted, &QCheckBox::clicked, this, [series](bool on) {
+    if (TCustomSeries* s = series()) s->SetInvertedStairs(on);
+  });
 }
 
 void TSeriesFormBase::AddPointTab(TSeriesPointer& pointer)

@@ -5,8 +5,13 @@
 #include "chart/editor/SeriesEditorForms.h"
 
 #include <QString>
+#include <functional>
+
+class QCheckBox;
 
 namespace chart {
+
+class TCustomSeries;
 
 // The captions of the tabs the forms add to the series page.
 inline constexpr const char* kPointTabCaption = "Point";
@@ -29,6 +34,10 @@ class TSeriesFormBase : public TSeriesEditorForm {
   // The "Point" tab with the pointer editor on pointer, or the "Grid 3D" tab on series; once per form.
   void AddPointTab(TSeriesPointer& pointer);
   void AddGrid3DTab(TChartSeries& series);
+  // The series' one colour, from the colour dialog: a colour for each point goes off, box and all.
+  void PickSeriesColor(TChartSeries& series, QCheckBox& colorEach);
+  // The stairs box and its "Inverted" box (enabled with stairs), wired to the series that series() gives.
+  void ConnectStairs(QCheckBox* stairs, QCheckBox* inverted, std::function<TCustomSeries*()> series);
 
  private:
   void AddTab(const QString& formClassName, const char* caption, TEditorFormTag tag);

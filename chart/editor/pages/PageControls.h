@@ -3,6 +3,7 @@
 // up-downs, labelled rows and the colour swatch that acts like its button.
 
 #include "chart/editor/ColorSwatch.h"
+#include "chart/support/FlagScope.h"
 #include "platform/Color.h"
 
 #include <QString>
@@ -41,18 +42,5 @@ struct TNumberEdit {
 };
 TNumberEdit NewNumberEdit(QWidget* parent, const char* editName, const char* upDownName, int min, int max,
                           int increment = 1);
-
-// Sets a flag for its lifetime.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = old_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 }  // namespace chart

@@ -2,6 +2,7 @@
 
 #include "chart/canvas/ChartColors.h"
 #include "chart/canvas/ChartPen.h"
+#include "tests/chart/canvas/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,10 @@ namespace {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
+using testing::CallsOf;
 using testing::TChartPicture;
 using testing::TImagePicture;
 
-std::vector<const TCanvasRecord*> Drawn(const platform::TRecordingCanvas& canvas, TCanvasOp op)
-{
-  std::vector<const TCanvasRecord*> found;
-  for (const auto& r : canvas.Records())
-    if (r.Op == op)
-      found.push_back(&r);
-  return found;
-}
 
 TEST(ChartPens, KindsNotifyAndApply)
 {
@@ -122,16 +116,16 @@ TEST(ChartGradient, BandCountsAndDirections)
   auto fills = [&](TRect r, TGradientDirection d) {
     target.Clear();
     canvas.GradientFill(r, platform::clBlack, platform::clWhite, d);
-    return Drawn(target, TCanvasOp::FillRect);
+    return CallsOf(target, TCanvasOp::FillRect);
   };
   EXPECT_EQ(fills({0, 0, 50, 600}, TGradientDirection::gdTopBottom).size(), 256u);
   EXPECT_EQ(fills({0, 100, 50, 0}, TGradientDirection::gdBottomTop).size(), 100u);  // normalised
   const auto columns = fills({0, 0, 40, 10}, TGradientDirection::gdLeftRight);
   ASSERT_EQ(columns.size(), 40u);
-  EXPECT_EQ(columns.front()->RectAt(0), (TRect{39, 0, 40, 10}));  // start colour at the right
-  EXPECT_EQ(columns.front()->State.Brush.Color, platform::clBlack);
+  EXPECT_EQ(columns.front().RectAt(0), (TRect{39, 0, 40, 10}));  // start colour at the right
+  EXPECT_EQ(columns.front().State.Brush.Color, platform::clBlack);
   const auto rings = fills({0, 0, 20, 10}, TGradientDirection::gdFromCenter);
-  EXPECT_EQ(rings.front()->State.Brush.Color, platform::clBlack);
+  EXPECT_EQ(rings.front().State.Brush.Color, platform::clBlack);
   EXPECT_FALSE(fills({0, 0, 20, 10}, TGradientDirection::gdFromTopLeft).empty());
   EXPECT_FALSE(fills({0, 0, 20, 10}, TGradientDirection::gdFromBottomLeft).empty());
 }
@@ -184,14 +178,14 @@ TEST(ChartCanvasText, RotatedAndZoomedText)
   picture.View.SetZoomText(false);
   picture.Begin();
   picture.Chart.RotatedText3D(10, 10, 0, "plain", 90);
-  const auto texts = Drawn(target, TCanvasOp::TextOut);
+  const auto texts = CallsOf(target, TCanvasOp::TextOut);
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0]->State.Font.Escapement, 900);  // 450 degrees turn by 90
-  EXPECT_EQ(texts[0]->State.Brush.Style, platform::TBrushStyle::bsClear);
-  EXPECT_EQ(texts[0]->State.Font.Height, -1);  // 8 points at 10 %: size 1, never below
-  EXPECT_EQ(texts[1]->State.Font.Height, -1);
-  EXPECT_EQ(texts[2]->State.Font.Height, -11);
-  EXPECT_EQ(texts[2]->State.Font.Escapement, 900);
+  EXPECT_EQ(texts[0].State.Font.Escapement, 900);  // 450 degrees turn by 90
+  EXPECT_EQ(texts[0].State.Brush.Style, platform::TBrushStyle::bsClear);
+  EXPECT_EQ(texts[0].State.Font.Height, -1);  // 8 points at 10 %: size 1, never below
+  EXPECT_EQ(texts[1].State.Font.Height, -1);
+  EXPECT_EQ(texts[2].State.Font.Height, -11);
+  EXPECT_EQ(texts[2].State.Font.Escapement, 900);
   EXPECT_EQ(target.Font().Escapement(), 0);  // the font is put back
   EXPECT_EQ(target.Font().Size(), 8);
 }
@@ -211,18 +205,18 @@ TEST(ChartCanvasShapes, QuadsEllipsesAndClips)
   EXPECT_EQ(target.Calls(), (std::vector<std::string>{
                                 "Polygon(10,10,20,10,25,15,15,15)", "Polygon(10,0,15,-5,15,5,10,10)",
                                 "Ellipse(10,-10,50,10)", "Ellipse(0,0,41,21)"}));
-  const auto clips = Drawn(target, TCanvasOp::SelectClipRegion);
+  const auto clips = CallsOf(target, TCanvasOp::SelectClipRegion);
   EXPECT_EQ(clips.size(), 1u);
-  EXPECT_EQ(Drawn(target, TCanvasOp::SetClipRect).at(0)->RectAt(0), (TRect{1, 1, 100, 49}));
+  EXPECT_EQ(CallsOf(target, TCanvasOp::SetClipRect).at(0).RectAt(0), (TRect{1, 1, 100, 49}));
 
   target.Clear();
   picture.View.SetOrthogonal(false);
   picture.Begin();
   target.Brush().SetStyle(platform::TBrushStyle::bsSolid);
   picture.Chart.Ellipse3D(0, 0, 40, 20, 10);
-  EXPECT_EQ(Drawn(target, TCanvasOp::Polygon).size(), 31u);  // the fan
-  EXPECT_EQ(Drawn(target, TCanvasOp::Polyline).size(), 1u);
-  EXPECT_EQ(Drawn(target, TCanvasOp::Polygon).front()->State.Pen.Style, platform::TPenStyle::psClear);
+  EXPECT_EQ(CallsOf(target, TCanvasOp::Polygon).size(), 31u);  // the fan
+  EXPECT_EQ(CallsOf(target, TCanvasOp::Polyline).size(), 1u);
+  EXPECT_EQ(CallsOf(target, TCanvasOp::Polygon).front().State.Pen.Style, platform::TPenStyle::psClear);
   EXPECT_EQ(target.Pen().Style(), platform::TPenStyle::psSolid);
 }
 

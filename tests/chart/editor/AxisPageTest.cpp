@@ -311,12 +311,12 @@ TEST(AxisPage, ThePenButtonsEditTheAxisPens)
       .Act([](platform::Form& form) {
         auto& d = dynamic_cast<TPenDialog&>(form);
         Retype(*d.SEWidth, "3");
-        Click(*d.Button1);
+        Click(*d.OkButton);
       })
       .Act([](platform::Form& form) {
         auto& d = dynamic_cast<TPenDialog&>(form);
         ClickMark(*d.CBVisible);
-        Click(*d.Button3);
+        Click(*d.CancelButton);
       });
   Click(*p.BAxisPen);
   EXPECT_EQ(w.chart->LeftAxis().Axis().Width(), 3);

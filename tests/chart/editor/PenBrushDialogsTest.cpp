@@ -1,6 +1,7 @@
 // The pen and brush dialogs and the shared colour, font and list entry points, driven through
 // their controls.
 #include "chart/editor/BrushDialog.h"
+#include "chart/editor/ColorGroup.h"
 #include "chart/editor/ColorSwatch.h"
 #include "chart/editor/EditDialogs.h"
 #include "chart/editor/ListMovers.h"
@@ -48,7 +49,7 @@ TEST(PenDialog, AWidePenDisablesTheStylesAndCancelRestoresEverything)
         EXPECT_EQ(d.SEWidth->text(), "2");
         EXPECT_FALSE(d.RGStyle->isEnabled());
         EXPECT_EQ(d.RGStyle->Items().size(), 6);
-        EXPECT_EQ(d.SHColor->Color(), platform::clNavy);
+        EXPECT_EQ(d.ColorGroup->Swatch->Color(), platform::clNavy);
         // Each change reaches the pen at once.
         d.UDWidth->Click(platform::btPrev);
         EXPECT_EQ(pen.Width(), 1);
@@ -57,11 +58,11 @@ TEST(PenDialog, AWidePenDisablesTheStylesAndCancelRestoresEverything)
         EXPECT_EQ(pen.Style(), TPenStyle::psDashDot);
         ClickMark(*d.CBVisible);
         EXPECT_FALSE(pen.Visible());
-        Click(*d.BColor);
+        Click(*d.ColorGroup->ColorButton);
         EXPECT_EQ(pen.Color(), platform::clRed);
-        EXPECT_EQ(d.SHColor->Color(), platform::clRed);
+        EXPECT_EQ(d.ColorGroup->Swatch->Color(), platform::clRed);
         EXPECT_GT(changes, 3);
-        Click(*d.Button3);
+        Click(*d.CancelButton);
       })
       .PickColor(platform::clRed);
   changes = 0;
@@ -85,7 +86,7 @@ TEST(PenDialog, OkKeepsTheChangesAndSmallDotsIsAStyleOfChartPensOnly)
         ClickItem(*d.RGStyle, 5);
         EXPECT_TRUE(chartPen.SmallDots());
         Retype(*d.SEWidth, "3");
-        Click(*d.Button1);
+        Click(*d.OkButton);
       })
       .Act([&](platform::Form& form) {
         auto& d = dynamic_cast<TPenDialog&>(form);
@@ -94,7 +95,7 @@ TEST(PenDialog, OkKeepsTheChangesAndSmallDotsIsAStyleOfChartPensOnly)
         Retype(*d.SEWidth, "1");
         ClickItem(*d.RGStyle, 1);
         EXPECT_FALSE(chartPen.SmallDots());
-        Click(*d.Button1);
+        Click(*d.OkButton);
       });
   EditChartPen(nullptr, chartPen);
   EXPECT_EQ(chartPen.Width(), 3);
@@ -108,7 +109,7 @@ TEST(PenDialog, OkKeepsTheChangesAndSmallDotsIsAStyleOfChartPensOnly)
     EXPECT_FALSE(d.CBVisible->isVisible());
     EXPECT_EQ(d.RGStyle->Items().size(), 5);
     ClickItem(*d.RGStyle, 4);
-    Click(*d.Button1);
+    Click(*d.OkButton);
   });
   EditChartPen(nullptr, plain);
   EXPECT_EQ(plain.Style(), TPenStyle::psDashDotDot);
@@ -126,16 +127,16 @@ TEST(BrushDialog, NoFillHidesTheColourAndCancelRestoresTheBrush)
         auto& d = dynamic_cast<TBrushDialog&>(form);
         EXPECT_EQ(d.windowTitle(), "Pattern Color Editor");
         EXPECT_EQ(d.RGStyle->ItemIndex(), 6);
-        EXPECT_TRUE(d.SHColor->isVisible() && d.BColor->isEnabled());
+        EXPECT_TRUE(d.ColorGroup->Swatch->isVisible() && d.ColorGroup->ColorButton->isEnabled());
         ClickItem(*d.RGStyle, 1);  // "&None"
         EXPECT_EQ(brush.Style(), platform::TBrushStyle::bsClear);
-        EXPECT_FALSE(d.SHColor->isVisible());
-        EXPECT_FALSE(d.BColor->isEnabled());
+        EXPECT_FALSE(d.ColorGroup->Swatch->isVisible());
+        EXPECT_FALSE(d.ColorGroup->ColorButton->isEnabled());
         ClickItem(*d.RGStyle, 3);
-        EXPECT_TRUE(d.BColor->isEnabled());
-        Click(*d.SHColor);  // a click on the swatch picks a colour too
+        EXPECT_TRUE(d.ColorGroup->ColorButton->isEnabled());
+        Click(*d.ColorGroup->Swatch);  // a click on the swatch picks a colour too
         EXPECT_EQ(brush.Color(), platform::clLime);
-        Click(*d.Button3);
+        Click(*d.CancelButton);
       })
       .PickColor(platform::clLime);
   changes = 0;

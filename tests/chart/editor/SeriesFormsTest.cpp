@@ -13,10 +13,13 @@
 #include "chart/series/PieSeries.h"
 #include "chart/series/PointSeries.h"
 #include "chart/series/PolarSeries.h"
+#include "platform/ModalRun.h"
 #include "platform/RadioGroup.h"
 #include "tests/chart/editor/FormOnChart.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <functional>
 
 namespace chart::testing {
 namespace {
@@ -58,19 +61,30 @@ TEST(SeriesFormsTest, PointTabIsAskedForOnceWithThePointer)
   }
 }
 
+// The stairs box sets stairs and enables "Inverted", which sets inverted stairs; unticked, it
+// disables "Inverted" again.
+void CheckStairsBoxes(QWidget& form, const TCustomSeries& series)
+{
+  auto& stairs = Find<QCheckBox>(form, "CBStairs");
+  auto& inverted = Find<QCheckBox>(form, "CBInvStairs");
+  EXPECT_FALSE(inverted.isEnabled());
+  ClickBox(stairs);
+  EXPECT_TRUE(series.Stairs());
+  EXPECT_TRUE(inverted.isEnabled());
+  ClickBox(inverted);
+  EXPECT_TRUE(series.InvertedStairs());
+  ClickBox(stairs);
+  EXPECT_FALSE(series.Stairs());
+  EXPECT_FALSE(inverted.isEnabled());
+}
+
 TEST(SeriesFormsTest, LineEditorStairsAndNonLineKinds)
 {
   TFormOnChart fixture;
   TLineSeries line;
   fixture.AddSeries(line);
   auto& form = fixture.Open<TCustomSeriesEditor>({&line, nullptr});
-  auto& inverted = Find<QCheckBox>(form, "CBInvStairs");
-  EXPECT_FALSE(inverted.isEnabled());
-  ClickBox(Find<QCheckBox>(form, "CBStairs"));
-  EXPECT_TRUE(line.Stairs());
-  EXPECT_TRUE(inverted.isEnabled());
-  ClickBox(inverted);
-  EXPECT_TRUE(line.InvertedStairs());
+  CheckStairsBoxes(form, line);
   ChooseItem(Find<QComboBox>(form, "CBLineBrush"), QStringLiteral("Diag.Cross"));
   EXPECT_EQ(line.LineBrush(), platform::TBrushStyle::bsDiagCross);
   EXPECT_TRUE(Find<QWidget>(form, "BLineBorder").isVisible());
@@ -82,6 +96,53 @@ TEST(SeriesFormsTest, LineEditorStairsAndNonLineKinds)
   for (const char* name : {"BLineBorder", "CBLineBrush", "GBLineMode", "CBDark3D"})
     EXPECT_FALSE(Find<QWidget>(other, name).isVisible()) << name;
   EXPECT_TRUE(Find<QWidget>(other, "CBColorEach").isVisible());
+}
+
+TEST(SeriesFormsTest, AreaEditorStairs)
+{
+  TFormOnChart fixture;
+  TAreaSeries area;
+  fixture.AddSeries(area);
+  CheckStairsBoxes(fixture.Open<TAreaSeriesEditor>({&area, nullptr}), area);
+}
+
+// The colour button gives the series one colour and turns colour-each-point off, box and all (the
+// bar form's button is disabled while each point has its colour; the Gantt form's is not).
+TEST(SeriesFormsTest, BarAndGanttColourButtonsPickOneSeriesColour)
+{
+  TFormOnChart fixture;
+  TBarSeries bars;
+  TGanttSeries gantt;
+  fixture.AddSeries(bars);
+  fixture.AddSeries(gantt);
+  const struct {
+    const char* kind;
+    TChartSeries& series;
+    std::function<QWidget&()> open;
+    const char* button;
+    const char* swatch;
+    bool colorEachAtStart;
+  } cases[] = {
+      {"bar", bars, [&]() -> QWidget& { return fixture.Open<TBarSeriesEditor>({&bars, nullptr}); }, "BBarColor",
+       "SHBarColor", false},
+      {"gantt", gantt, [&]() -> QWidget& { return fixture.Open<TGanttSeriesEditor>({&gantt, nullptr}); }, "BitBtn1",
+       "SHColor", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    c.series.SetColorEachPoint(c.colorEachAtStart);
+    QWidget& form = c.open();
+    auto& colorEach = Find<QCheckBox>(form, "CBColorEach");
+    EXPECT_EQ(colorEach.isChecked(), c.colorEachAtStart);
+    EXPECT_EQ(Find<QWidget>(form, c.swatch).isVisible(), !c.colorEachAtStart);
+    platform::ModalScript script;
+    script.PickColor(platform::clTeal);
+    testing_support::Click(Find<QPushButton>(form, c.button));
+    EXPECT_EQ(c.series.SeriesColor(), platform::clTeal);
+    EXPECT_FALSE(c.series.ColorEachPoint());
+    EXPECT_FALSE(colorEach.isChecked());
+    EXPECT_TRUE(Find<QWidget>(form, c.swatch).isVisible());
+  }
 }
 
 TEST(SeriesFormsTest, AreaEditorStackingAndColourEach)

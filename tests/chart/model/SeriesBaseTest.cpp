@@ -4,6 +4,7 @@
 #include "chart/model/ListIndexError.h"
 #include "chart/model/SeriesMarks.h"
 #include "chart/support/ChartExceptions.h"
+#include "tests/chart/model/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,7 @@ using testing::TTestChart;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-std::vector<double> Values(const TChartValueList& list)
-{
-  std::vector<double> out;
-  for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetValue(i));
-  return out;
-}
+using testing::ListValues;
 
 // A kind with one extra list, as the 3-D and bubble kinds have.
 class TExtraListSeries : public TChartSeries {
@@ -54,8 +50,8 @@ TEST(SeriesBase, AddFormsAndEvents)
   EXPECT_EQ(series.Add(7, "seven"), 0);  // X is the point count, 1, placed before 5
   EXPECT_EQ(series.AddNull("gap"), 1);   // X 2
   EXPECT_EQ(series.AddNullXY(3, 30), 2);
-  EXPECT_EQ(Values(series.XValues()), (std::vector<double>{1, 2, 3, 5}));
-  EXPECT_EQ(Values(series.YValues()), (std::vector<double>{7, 0, 30, 50}));
+  EXPECT_EQ(ListValues(series.XValues()), (std::vector<double>{1, 2, 3, 5}));
+  EXPECT_EQ(ListValues(series.YValues()), (std::vector<double>{7, 0, 30, 50}));
   EXPECT_EQ(series.PointColors(), (std::vector<platform::TColor>{platform::clDefault, platform::clNone, platform::clNone, platform::clRed}));
   EXPECT_EQ(series.PointLabels(), (std::vector<QString>{"seven", "gap", "", "five"}));
   EXPECT_EQ(series.ValueLabel(9), "");
@@ -70,8 +66,8 @@ TEST(SeriesBase, AddFormsAndEvents)
   THorizontalSeries horizontal;
   horizontal.Add(9);
   horizontal.Add(4);
-  EXPECT_EQ(Values(horizontal.XValues()), (std::vector<double>{4, 9}));
-  EXPECT_EQ(Values(horizontal.YValues()), (std::vector<double>{1, 0}));
+  EXPECT_EQ(ListValues(horizontal.XValues()), (std::vector<double>{4, 9}));
+  EXPECT_EQ(ListValues(horizontal.YValues()), (std::vector<double>{1, 0}));
 }
 
 struct TColorCase {
@@ -131,8 +127,8 @@ TEST(SeriesBase, CopyFromASeriesWithFewerListsGivesZero)
   TExtraListSeries target;
   EXPECT_EQ(target.CopyXYFrom(plain, 1), 0);
   target.AddValueFrom(plain, 0);
-  EXPECT_EQ(Values(target.XValues()), (std::vector<double>{1, 2}));
-  EXPECT_EQ(Values(target.ZValues()), (std::vector<double>{0, 0}));
+  EXPECT_EQ(ListValues(target.XValues()), (std::vector<double>{1, 2}));
+  EXPECT_EQ(ListValues(target.ZValues()), (std::vector<double>{0, 0}));
   EXPECT_EQ(target.ValueLabel(0), "one");
   EXPECT_EQ(target.PointColors(), (std::vector<platform::TColor>{platform::clRed, platform::clDefault}));
 
@@ -152,7 +148,7 @@ TEST(SeriesBase, CopyFromASeriesWithFewerListsGivesZero)
   other.ZValues().SetStagedValue(7);
   other.AddExtraValues(other.AddXY(4, 40));
   target.AddValueFrom(other, 0);
-  EXPECT_EQ(Values(target.ZValues()), (std::vector<double>{0, 0, 7}));
+  EXPECT_EQ(ListValues(target.ZValues()), (std::vector<double>{0, 0, 7}));
   EXPECT_EQ(&target.ValueListByName("z"), &target.ZValues());
   EXPECT_EQ(&target.ValueListByName("X"), &target.YValues());  // only the extra lists are searched
 }
@@ -166,7 +162,7 @@ TEST(SeriesBase, DeleteAndClear)
   s.Marks().MarkPositions().resize(4);
   s.Marks().MarkPositions()[2].emplace().Width = 22;
   s.Delete(1);
-  EXPECT_EQ(Values(s.XValues()), (std::vector<double>{0, 2, 3}));
+  EXPECT_EQ(ListValues(s.XValues()), (std::vector<double>{0, 2, 3}));
   EXPECT_EQ(s.ValueLabel(1), "2");
   EXPECT_EQ(s.PointColors()[1], platform::TColor(2));
   EXPECT_EQ(s.Marks().MarkPositions()[1]->Width, 22);
@@ -192,12 +188,12 @@ TEST(SeriesBase, SampleValues)
   s.SetParentChart(&chart);
   s.SetRandomSource([](int) { return 0; });
   s.FillSampleValues(1);
-  EXPECT_EQ(Values(s.XValues()), (std::vector<double>{0}));
+  EXPECT_EQ(ListValues(s.XValues()), (std::vector<double>{0}));
 
   // Alone on the chart: X from 0, Y a walk over 0..1000 in steps of a quarter.
   s.FillSampleValues(4);
-  EXPECT_EQ(Values(s.XValues()), (std::vector<double>{0, 1, 2, 3}));
-  EXPECT_EQ(Values(s.YValues()), (std::vector<double>{125, 0, 125, 0}));
+  EXPECT_EQ(ListValues(s.XValues()), (std::vector<double>{0, 1, 2, 3}));
+  EXPECT_EQ(ListValues(s.YValues()), (std::vector<double>{125, 0, 125, 0}));
   EXPECT_TRUE(chart.IsReady());
 
   EXPECT_THROW(
@@ -224,15 +220,15 @@ TEST(SeriesBase, SampleValuesRestoreReadyAndStayFinite)
   s.FillSampleValues(5);  // the range of the chart is not finite
   ASSERT_EQ(s.Count(), 5);
   for (int i = 0; i < s.Count(); ++i) EXPECT_TRUE(std::isfinite(s.YValues().GetValue(i)));
-  EXPECT_EQ(Values(s.XValues()), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
+  EXPECT_EQ(ListValues(s.XValues()), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
 
   // One other point at X 0, Y -5: Y's range would be -5..-10, not positive, so it is 1.
   other.Clear();
   other.AddXY(0, -5);
   s.SetRandomSource([](int) { return 0; });
   s.FillSampleValues(3);
-  EXPECT_EQ(Values(s.XValues()), (std::vector<double>{0, 1.5, 3}));
-  EXPECT_EQ(Values(s.YValues()), (std::vector<double>{5, 5, 5}));
+  EXPECT_EQ(ListValues(s.XValues()), (std::vector<double>{0, 1.5, 3}));
+  EXPECT_EQ(ListValues(s.YValues()), (std::vector<double>{5, 5, 5}));
 
   s.OnBeforeAdd = [](TChartSeries&) -> bool { throw std::runtime_error("refused"); };
   EXPECT_THROW(s.FillSampleValues(3), std::runtime_error);

@@ -5,6 +5,7 @@
 #include "chart/series/BarSeries.h"
 #include "chart/series/LineSeries.h"
 #include "chart/series/PointSeries.h"
+#include "tests/chart/model/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 
 using testing::TTestChart;
 
-std::vector<double> Values(const TChartValueList& list)
-{
-  std::vector<double> out;
-  for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetValue(i));
-  return out;
-}
+using testing::ListValues;
 
 class SeriesCreationTest : public ::testing::Test {
 protected:
@@ -72,7 +68,7 @@ TEST_F(SeriesCreationTest, ACloneCopiesTheValuesOrTheSources)
   EXPECT_NE(dynamic_cast<TLineSeries*>(clone), nullptr);
   EXPECT_EQ(clone->Name(), "Series2");
   EXPECT_EQ(clone->Title(), "Prices");
-  EXPECT_EQ(Values(clone->YValues()), (std::vector<double>{3, 1, 4}));
+  EXPECT_EQ(ListValues(clone->YValues()), (std::vector<double>{3, 1, 4}));
 
   TChartSeries& mean = CreateNewSeries(owner_, chart_, bar_, {"TAverageTeeFunction"});
   mean.SeriesFunction()->SetPeriod(2);
@@ -84,10 +80,10 @@ TEST_F(SeriesCreationTest, ACloneCopiesTheValuesOrTheSources)
   EXPECT_NE(meanClone->SeriesFunction(), mean.SeriesFunction());
   EXPECT_EQ(meanClone->SeriesFunction()->Period(), 2);
   EXPECT_EQ(meanClone->DataSources(), std::vector<TChartSeries*>{&source});
-  EXPECT_EQ(Values(meanClone->YValues()), (std::vector<double>{2}));
+  EXPECT_EQ(ListValues(meanClone->YValues()), (std::vector<double>{2}));
   source.Add(5);
   source.RefreshSeries();
-  EXPECT_EQ(Values(meanClone->YValues()), (std::vector<double>{2, 4.5}));
+  EXPECT_EQ(ListValues(meanClone->YValues()), (std::vector<double>{2, 4.5}));
 
   // A kind the list does not know is not cloned.
   TChartSeries plain;
@@ -119,11 +115,11 @@ TEST_F(SeriesCreationTest, ChangingTheKindKeepsNameEventsSourcesAndPlace)
   EXPECT_EQ(series->DataSources(), std::vector<TChartSeries*>{&source});
   EXPECT_EQ(user.DataSources(), std::vector<TChartSeries*>{series});
   // The bar shows the average as one point; the series taking its points follows.
-  EXPECT_EQ(Values(series->YValues()), (std::vector<double>{2}));
-  EXPECT_EQ(Values(user.YValues()), (std::vector<double>{2}));
+  EXPECT_EQ(ListValues(series->YValues()), (std::vector<double>{2}));
+  EXPECT_EQ(ListValues(user.YValues()), (std::vector<double>{2}));
   added = 0;
   source.YValues().SetValue(0, 4);
-  EXPECT_EQ(Values(user.YValues()), (std::vector<double>{3}));
+  EXPECT_EQ(ListValues(user.YValues()), (std::vector<double>{3}));
   EXPECT_EQ(added, 1);
 
   // The same class again changes nothing.

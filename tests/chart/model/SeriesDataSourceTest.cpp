@@ -2,6 +2,7 @@
 
 #include "chart/model/FunctionKinds.h"
 #include "chart/support/ChartExceptions.h"
+#include "tests/chart/model/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@ namespace {
 
 using testing::TTestChart;
 
-std::vector<double> Values(const TChartValueList& list)
-{
-  std::vector<double> out;
-  for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetValue(i));
-  return out;
-}
+using testing::ListValues;
 
 // A horizontal kind: X is the mandatory list.
 class THorizontalSeries : public TChartSeries {
@@ -113,7 +109,7 @@ TEST_F(LinkedSeriesTest, SetDataSourceReplacesTheSourcesAndCopiesThePoints)
   linked.SetDataSource(&a);
   EXPECT_EQ(linked.DataSources(), std::vector<TChartSeries*>{&a});
   EXPECT_TRUE(b.LinkedSeries().empty());
-  EXPECT_EQ(Values(linked.YValues()), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(ListValues(linked.YValues()), (std::vector<double>{1, 2, 3}));
   // The same source again changes nothing.
   linked.Delete(0);
   linked.SetDataSource(&a);
@@ -184,7 +180,7 @@ TEST_F(LinkedSeriesTest, LinkedSeriesFollowTheChangesTheirLinkFollowNames)
         source.RefreshSeries();
         break;
     }
-    EXPECT_EQ(Values(linked.YValues()), test.expected) << test.what;
+    EXPECT_EQ(ListValues(linked.YValues()), test.expected) << test.what;
   }
 }
 
@@ -197,15 +193,15 @@ TEST_F(LinkedSeriesTest, ClearingOneSourceEmptiesAFunctionOfSeveral)
   sum.AddDataSource(&a);
   sum.AddDataSource(&b);
   sum.CheckDataSource();
-  EXPECT_EQ(Values(sum.YValues()), (std::vector<double>{4, 6}));
+  EXPECT_EQ(ListValues(sum.YValues()), (std::vector<double>{4, 6}));
   b.Clear();
   EXPECT_EQ(sum.Count(), 0);
   // A change of the second source recomputes at the first source's positions.
   a.XValues().SetValue(1, 5);
   b.Add(10);
   b.RefreshSeries();
-  EXPECT_EQ(Values(sum.XValues()), (std::vector<double>{0, 5}));
-  EXPECT_EQ(Values(sum.YValues()), (std::vector<double>{11, 2}));
+  EXPECT_EQ(ListValues(sum.XValues()), (std::vector<double>{0, 5}));
+  EXPECT_EQ(ListValues(sum.YValues()), (std::vector<double>{11, 2}));
 }
 
 TEST_F(LinkedSeriesTest, AnAddedPointRunsDownAChain)
@@ -236,9 +232,9 @@ TEST_F(LinkedSeriesTest, DestroyingASourceUnlinksIt)
   Take(a).reset();
   // The next source gives its points; a series without one keeps what it had.
   EXPECT_EQ(copy.DataSources(), std::vector<TChartSeries*>{&b});
-  EXPECT_EQ(Values(copy.YValues()), (std::vector<double>{3, 4, 5}));
+  EXPECT_EQ(ListValues(copy.YValues()), (std::vector<double>{3, 4, 5}));
   EXPECT_TRUE(alone.DataSources().empty());
-  EXPECT_EQ(Values(alone.YValues()), (std::vector<double>{1, 2}));
+  EXPECT_EQ(ListValues(alone.YValues()), (std::vector<double>{1, 2}));
 
   // A linked series destroyed first is never told again.
   Take(copy).reset();
@@ -299,9 +295,9 @@ TEST_F(LinkedSeriesTest, ExtraPropertiesAreWrittenAndReadBack)
   EXPECT_EQ(read.DataSources(), (std::vector<TChartSeries*>{&b, &a}));
   EXPECT_EQ(read.Identifier(), "id");
   EXPECT_EQ(read.Style(), 0x05);
-  EXPECT_EQ(Values(read.YValues()), (std::vector<double>{4, 6}));
+  EXPECT_EQ(ListValues(read.YValues()), (std::vector<double>{4, 6}));
   b.YValues().SetValue(0, 10);
-  EXPECT_EQ(Values(read.YValues()), (std::vector<double>{11, 6}));
+  EXPECT_EQ(ListValues(read.YValues()), (std::vector<double>{11, 6}));
 }
 
 TEST_F(LinkedSeriesTest, AssignCrossesTheListsAndMovesTheFunction)
@@ -344,7 +340,7 @@ TEST_F(LinkedSeriesTest, AssignCrossesTheListsAndMovesTheFunction)
   TChartSeries copy;
   copy.SetParentChart(&chart_);
   copy.Assign(a);
-  EXPECT_EQ(Values(copy.YValues()), (std::vector<double>{1, 2}));
+  EXPECT_EQ(ListValues(copy.YValues()), (std::vector<double>{1, 2}));
   EXPECT_TRUE(copy.DataSources().empty());
 
   // A series that is one of the sources does not become its own source.

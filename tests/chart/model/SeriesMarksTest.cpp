@@ -1,6 +1,7 @@
 #include "ChartDouble.h"
 
 #include "chart/model/SeriesMarks.h"
+#include "tests/chart/canvas/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,9 @@ namespace {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
+using testing::CallsOf;
 using testing::TTestChart;
 
-std::vector<const TCanvasRecord*> Drawn(const platform::TRecordingCanvas& canvas, TCanvasOp op)
-{
-  std::vector<const TCanvasRecord*> found;
-  for (const auto& r : canvas.Records())
-    if (r.Op == op) found.push_back(&r);
-  return found;
-}
 
 struct TMarkCase {
   TSeriesMarksStyle Style;
@@ -99,22 +94,22 @@ TEST_F(SeriesMarksDrawing, TwoLineLabelMakesABoxTwoLinesHigh)
 {
   series.AddXY(5, 50, "first\rsecond");
   Draw();
-  const auto texts = Drawn(chart.Target, TCanvasOp::TextOut);
+  const auto texts = CallsOf(chart.Target, TCanvasOp::TextOut);
   ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0]->Text, "first");
-  EXPECT_EQ(texts[1]->Text, "second");
+  EXPECT_EQ(texts[0].Text, "first");
+  EXPECT_EQ(texts[1].Text, "second");
   const int fontHeight = chart.Canvas().FontHeight();
-  EXPECT_EQ(texts[1]->Points[0].Y - texts[0]->Points[0].Y, fontHeight);
-  EXPECT_EQ(texts[0]->Points[0].X, series.CalcXPos(0));  // centred on the point
+  EXPECT_EQ(texts[1].Points[0].Y - texts[0].Points[0].Y, fontHeight);
+  EXPECT_EQ(texts[0].Points[0].X, series.CalcXPos(0));  // centred on the point
 
-  const auto boxes = Drawn(chart.Target, TCanvasOp::Rectangle);
+  const auto boxes = CallsOf(chart.Target, TCanvasOp::Rectangle);
   ASSERT_EQ(boxes.size(), 1u);
   const int frame = series.Marks().Frame().Width();
-  const auto box = boxes[0]->RectAt(0);
+  const auto box = boxes[0].RectAt(0);
   EXPECT_EQ(box.Height(), 2 * fontHeight + 2 * frame);
   EXPECT_EQ(box.Bottom - 1, series.CalcYPos(0));  // the box sits on the point
-  EXPECT_EQ(texts[0]->Points[0].Y, box.Top + frame);
-  EXPECT_EQ(boxes[0]->State.Brush.Color, platform::ColorToRGB(kMarkBackColor));
+  EXPECT_EQ(texts[0].Points[0].Y, box.Top + frame);
+  EXPECT_EQ(boxes[0].State.Brush.Color, platform::ColorToRGB(kMarkBackColor));
   const auto& stored = series.Marks().MarkPositions().at(0);
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(stored->Height, box.Height());
@@ -130,9 +125,9 @@ TEST_F(SeriesMarksDrawing, NullsAndEmptyTextsGetNoMark)
     if (index == 3) text.clear();
   };
   Draw();
-  const auto texts = Drawn(chart.Target, TCanvasOp::TextOut);
+  const auto texts = CallsOf(chart.Target, TCanvasOp::TextOut);
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->Text, "shown");
+  EXPECT_EQ(texts[0].Text, "shown");
   EXPECT_EQ(series.Marks().MarkPositions().size(), 1u);  // only drawn marks have a position
 }
 
@@ -150,39 +145,39 @@ TEST_F(SeriesMarksDrawing, UserPlacedMarkStaysWhereItWasPut)
   series.SetYValue(0, 90);
   series.SetYValue(1, 10);
   Draw();
-  const auto boxes = Drawn(chart.Target, TCanvasOp::Rectangle);
+  const auto boxes = CallsOf(chart.Target, TCanvasOp::Rectangle);
   ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0]->RectAt(0).Left, 7);
-  EXPECT_EQ(boxes[0]->RectAt(0).Top, 9);
+  EXPECT_EQ(boxes[0].RectAt(0).Left, 7);
+  EXPECT_EQ(boxes[0].RectAt(0).Top, 9);
   EXPECT_EQ(positions[0]->TopLeft.X, 7);
   EXPECT_GT(positions[1]->TopLeft.Y, oldFollowTop);  // moved down with its point
-  const auto lines = Drawn(chart.Target, TCanvasOp::LineTo);
+  const auto lines = CallsOf(chart.Target, TCanvasOp::LineTo);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0]->Points[0].X, 20);
-  EXPECT_EQ(lines[0]->Points[0].Y, 25);
+  EXPECT_EQ(lines[0].Points[0].X, 20);
+  EXPECT_EQ(lines[0].Points[0].Y, 25);
 }
 
 TEST_F(SeriesMarksDrawing, ArrowShowsAgainstPointAndBackground)
 {
   series.AddXY(5, 50, "m", platform::clWhite);  // the arrow pen is white too
   Draw();
-  auto lines = Drawn(chart.Target, TCanvasOp::LineTo);
+  auto lines = CallsOf(chart.Target, TCanvasOp::LineTo);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]->State.Pen.Color, platform::clBlack);
+  EXPECT_EQ(lines[0].State.Pen.Color, platform::clBlack);
   chart.BackColor = platform::clBlack;
   series.SetValueColor(0, platform::clRed);
   series.Marks().Arrow().SetColor(platform::clBlack);
   Draw();
-  lines = Drawn(chart.Target, TCanvasOp::LineTo);
+  lines = CallsOf(chart.Target, TCanvasOp::LineTo);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0]->State.Pen.Color, platform::clWhite);
+  EXPECT_EQ(lines[0].State.Pen.Color, platform::clWhite);
   series.Marks().Arrow().SetVisible(false);
   series.Marks().Frame().SetVisible(false);
   series.Marks().SetTransparent(true);
   Draw();
-  EXPECT_TRUE(Drawn(chart.Target, TCanvasOp::LineTo).empty());
-  EXPECT_TRUE(Drawn(chart.Target, TCanvasOp::Rectangle).empty());
-  EXPECT_EQ(Drawn(chart.Target, TCanvasOp::TextOut).size(), 1u);
+  EXPECT_TRUE(CallsOf(chart.Target, TCanvasOp::LineTo).empty());
+  EXPECT_TRUE(CallsOf(chart.Target, TCanvasOp::Rectangle).empty());
+  EXPECT_EQ(CallsOf(chart.Target, TCanvasOp::TextOut).size(), 1u);
 }
 
 TEST(SeriesMarks, SettingsRepaintAndAssign)

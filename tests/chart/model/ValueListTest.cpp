@@ -1,6 +1,7 @@
 #include "chart/model/ChartSeries.h"
 #include "chart/model/ListIndexError.h"
 #include "chart/model/ValueList.h"
+#include "tests/chart/model/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,7 @@
 namespace chart {
 namespace {
 
-std::vector<double> Values(const TChartValueList& list)
-{
-  std::vector<double> out;
-  for (int i = 0; i < list.Count(); ++i) out.push_back(list.GetValue(i));
-  return out;
-}
+using testing::ListValues;
 
 struct TInsertCase {
   TChartListOrder Order;
@@ -45,7 +41,7 @@ TEST(ValueList, InsertsByOrderAfterItsEquals)
     EXPECT_EQ(series.YValues().GetValue(c.Index), arrival);
     auto expected = c.Existing;
     expected.insert(expected.begin() + c.Index, c.Value);
-    EXPECT_EQ(Values(series.XValues()), expected);
+    EXPECT_EQ(ListValues(series.XValues()), expected);
   }
 }
 
@@ -121,9 +117,9 @@ TEST(ValueList, LocateScrollAndFillSequence)
   list.SetMultiplier(1);
   list.Delete(3);
   list.Scroll();
-  EXPECT_EQ(Values(list), (std::vector<double>{2, 3, 1}));
+  EXPECT_EQ(ListValues(list), (std::vector<double>{2, 3, 1}));
   list.FillSequence();
-  EXPECT_EQ(Values(list), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(ListValues(list), (std::vector<double>{0, 1, 2}));
 }
 
 TEST(ValueList, SortMovesWholePoints)
@@ -139,7 +135,7 @@ TEST(ValueList, SortMovesWholePoints)
     auto expected = xs;
     std::sort(expected.begin(), expected.end());
     if (order == TChartListOrder::loDescending) std::reverse(expected.begin(), expected.end());
-    EXPECT_EQ(Values(series.XValues()), expected);
+    EXPECT_EQ(ListValues(series.XValues()), expected);
     for (int i = 0; i < series.Count(); ++i) {
       const double x = series.XValues().GetValue(i);
       EXPECT_EQ(series.YValues().GetValue(i), x * 10);
@@ -151,7 +147,7 @@ TEST(ValueList, SortMovesWholePoints)
   unordered.YValues().AddChartValue(2);
   unordered.YValues().AddChartValue(1);
   unordered.YValues().Sort();  // loNone: nothing
-  EXPECT_EQ(Values(unordered.YValues()), (std::vector<double>{2, 1}));
+  EXPECT_EQ(ListValues(unordered.YValues()), (std::vector<double>{2, 1}));
 }
 
 TEST(ValueList, AssignCopiesSettingsOnly)
@@ -184,7 +180,7 @@ TEST(ValueList, BadIndexRaisesAndChangesNothing)
   EXPECT_THROW(list.SetValue(2, 5), EListIndexError);
   EXPECT_THROW(list.Delete(-1), EListIndexError);
   EXPECT_THROW(list.InsertChartValue(3, 5), EListIndexError);
-  EXPECT_EQ(Values(list), (std::vector<double>{1, 2}));
+  EXPECT_EQ(ListValues(list), (std::vector<double>{1, 2}));
 }
 
 TEST(ValueList, EmptiedListsKeepTheSeriesCapacity)

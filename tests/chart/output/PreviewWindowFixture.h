@@ -8,6 +8,7 @@
 #include "platform/Printer.h"
 #include "tests/chart/panel/TestPanel.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/support/PdfPrinter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,12 +28,7 @@ public:
   void SetUp() override
   {
     ASSERT_TRUE(folder.isValid());
-    platform::TPrinter& printer = platform::Printer();
-    printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
-    printer.SetFileName(Pdf());
-    printer.SetPaperSize(QPageSize::A4);
-    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-    printer.SetResolution(600);
+    testsupport::UseA4PdfPrinter(Pdf());
     panel.setObjectName(QStringLiteral("Chart1"));
   }
 

@@ -9,6 +9,7 @@
 #include "platform/ModalRun.h"
 #include "platform/Printer.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/support/PdfPrinter.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -40,12 +41,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(folder.isValid());
-    platform::TPrinter& printer = platform::Printer();
-    printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
-    printer.SetFileName(folder.filePath(QStringLiteral("chart.pdf")));
-    printer.SetPaperSize(QPageSize::A4);
-    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-    printer.SetResolution(600);
+    testsupport::UseA4PdfPrinter(folder.filePath(QStringLiteral("chart.pdf")));
 
     form.resize(500, 400);
     chart = new TChart(&form);

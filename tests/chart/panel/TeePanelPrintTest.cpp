@@ -3,6 +3,7 @@
 #include "platform/CanvasRecording.h"
 #include "platform/Printer.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/support/PdfPrinter.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -18,12 +19,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(folder.isValid());
-    platform::TPrinter& printer = platform::Printer();
-    printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
-    printer.SetFileName(Pdf());
-    printer.SetPaperSize(QPageSize::A4);
-    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-    printer.SetResolution(600);
+    platform::TPrinter& printer = testsupport::UseA4PdfPrinter(Pdf());
     ASSERT_EQ(printer.PageWidth(), 4961);
     ASSERT_EQ(printer.PageHeight(), 7016);
   }

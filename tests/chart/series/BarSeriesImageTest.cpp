@@ -1,10 +1,9 @@
-#include "tests/chart/series/LineChart.h"
+#include "tests/chart/series/LineChartImage.h"
 
 #include "chart/canvas/ChartPen.h"
 #include "chart/series/BarSeries.h"
 #include "chart/series/FastLineSeries.h"
 #include "chart/series/HorizBarSeries.h"
-#include "platform/CanvasImage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +15,9 @@ namespace {
 
 using platform::clRed;
 using platform::clWhite;
-using testing::TLineTestChart;
 
-// The chart's canvas drawing on a white image of the plot's size (400 x 300; bottom axis 0..10,
-// left axis 0..100).
-struct BarImageTest : ::testing::Test {
-  QImage Image{400, 300, QImage::Format_RGB32};
-  platform::TImageCanvas Target{Image};
-  TLineTestChart Chart;
-
-  BarImageTest()
-  {
-    Image.fill(Qt::white);
-    Chart.Canvas().SetTargetCanvas(Target);
-  }
+// In 3-D the series takes a slice from depth 10 to 30.
+struct BarImageTest : testing::TLineChartImageTest {
   void Paint(TChartSeries& series, bool is3D = false)
   {
     Chart.Is3D = is3D;
@@ -37,12 +25,8 @@ struct BarImageTest : ::testing::Test {
     series.DepthStart = is3D ? 10 : 0;
     series.DepthMiddle = is3D ? 20 : 0;
     series.DepthEnd = is3D ? 30 : 0;
-    Chart.Canvas().BeginDrawing(Target, &Chart.View, clWhite, is3D, Chart.Plot);
-    Chart.Canvas().SetProjection(is3D ? 100 : 0, Chart.Plot, Chart.Plot);
-    series.CalcVisibleRange();
-    series.DrawAllValues();
+    TLineChartImageTest::Paint(series, is3D);
   }
-  platform::TColor At(int x, int y) const { return platform::FromQColor(QColor(Image.pixel(x, y))); }
 };
 
 // Bars of 40 pixels at x 2 and 6 (pixels 80 and 240), values 50 and 80 (pixels 150 and 60).

@@ -7,6 +7,7 @@
 
 #include "platform/CanvasImage.h"
 #include "platform/CanvasRecording.h"
+#include "tests/chart/canvas/RecordedCalls.h"
 
 #include <QImage>
 #include <vector>
@@ -50,19 +51,15 @@ private:
   TTeeCanvas3D canvas_;
 };
 
-// Drawing calls kept as records.
-struct TRecordedGridChart {
+// A chart double drawing into a recording: its calls kept as records.
+template <typename ChartDouble>
+struct TRecordedChart {
   platform::TRecordingCanvas Recording;
-  TGridChart Chart{Recording};
+  ChartDouble Chart{Recording};
 
-  std::vector<platform::TCanvasRecord> Drawn(platform::TCanvasOp op) const
-  {
-    std::vector<platform::TCanvasRecord> out;
-    for (const auto& r : Recording.Records())
-      if (r.Op == op) out.push_back(r);
-    return out;
-  }
+  std::vector<platform::TCanvasRecord> Drawn(platform::TCanvasOp op) const { return CallsOf(Recording, op); }
 };
+using TRecordedGridChart = TRecordedChart<TGridChart>;
 
 // Drawing on a white image of the plot's size.
 struct TImageGridChart {

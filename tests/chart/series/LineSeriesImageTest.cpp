@@ -1,8 +1,7 @@
-#include "tests/chart/series/LineChart.h"
+#include "tests/chart/series/LineChartImage.h"
 
 #include "chart/series/AreaSeries.h"
 #include "chart/series/LineSeries.h"
-#include "platform/CanvasImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +13,8 @@ namespace {
 
 using platform::clRed;
 using platform::clWhite;
-using testing::TLineTestChart;
 
-// The chart's canvas drawing on a white image of the plot's size.
-struct LineImageTest : ::testing::Test {
-  QImage Image{400, 300, QImage::Format_RGB32};
-  platform::TImageCanvas Target{Image};
-  TLineTestChart Chart;
-
-  LineImageTest()
-  {
-    Image.fill(Qt::white);
-    Chart.Canvas().SetTargetCanvas(Target);
-  }
-  void Paint(TChartSeries& series, bool is3D = false)
-  {
-    Chart.Canvas().BeginDrawing(Target, &Chart.View, clWhite, is3D, Chart.Plot);
-    Chart.Canvas().SetProjection(is3D ? 100 : 0, Chart.Plot, Chart.Plot);
-    series.CalcVisibleRange();
-    series.DrawAllValues();
-  }
-  platform::TColor At(int x, int y) const { return platform::FromQColor(QColor(Image.pixel(x, y))); }
-};
+struct LineImageTest : testing::TLineChartImageTest {};
 
 // The middle point lies at pixel 39900, far below the picture: the canvas cuts both segments.
 TEST_F(LineImageTest, SegmentsTowardAFarPointReachTheEdge)

@@ -6,6 +6,7 @@
 #include "chart/series/PieSeries.h"
 #include "chart/support/Palette.h"
 #include "tests/chart/series/PolarChartDouble.h"
+#include "tests/chart/canvas/RecordedCalls.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,7 @@ struct PieSeriesTest : ::testing::Test {
     pie.DepthEnd = is3D ? 20 : 0;
     TPolarChart::PaintSeries(pie);
   }
-  std::vector<TCanvasRecord> Drawn(TCanvasOp op) const
-  {
-    std::vector<TCanvasRecord> out;
-    for (const auto& r : recording.Records())
-      if (r.Op == op) out.push_back(r);
-    return out;
-  }
+  std::vector<platform::TCanvasRecord> Drawn(platform::TCanvasOp op) const { return testing::CallsOf(recording, op); }
 };
 
 struct TAngleCase {

@@ -37,17 +37,6 @@ public:
   platform::TColor WallColor = platform::clDefault;
 };
 
-struct TRecordedPolarChart {
-  platform::TRecordingCanvas Recording;
-  TPolarChart Chart{Recording};
-
-  std::vector<platform::TCanvasRecord> Drawn(platform::TCanvasOp op) const
-  {
-    std::vector<platform::TCanvasRecord> out;
-    for (const auto& r : Recording.Records())
-      if (r.Op == op) out.push_back(r);
-    return out;
-  }
-};
+using TRecordedPolarChart = TRecordedChart<TPolarChart>;
 
 }  // namespace chart::testing

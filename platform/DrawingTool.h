@@ -1,0 +1,29 @@
+#pragma once
+// What the pen, brush and font share: their values as one block of data, changed as a whole, with
+// OnChange run after every change of a value.
+
+#include <functional>
+
+namespace platform {
+
+template <typename ToolData>
+class TDrawingTool {
+public:
+  const ToolData& Data() const { return data_; }
+
+  std::function<void()> OnChange;  // after every change of a value
+
+protected:
+  void Change(const ToolData& data)
+  {
+    if (data == data_)
+      return;
+    data_ = data;
+    if (OnChange)
+      OnChange();
+  }
+
+  ToolData data_;
+};
+
+}  // namespace platform
