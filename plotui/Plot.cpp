@@ -5,7 +5,6 @@
 #include "plotui/annotate/GraphAnnotate.h"
 
 #include "plot/graph/MetafileExport.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/Application.h"
 #include "platform/ClipboardPicture.h"
@@ -209,8 +208,7 @@ void TPlot::SaveBitmap(const QString& fileName)
 
 void TPlot::SaveMetafile(const QString& fileName, bool enhanced)
 {
-  plot::GraphLibrary().GraphMetafile.SetEnhanced(enhanced);
-  plot::SaveGraphMetafile(*Graph, fileName);
+  plot::SaveGraphMetafile(*Graph, fileName, enhanced);
 }
 
 void TPlot::CopyToClipboard()

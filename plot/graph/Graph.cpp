@@ -1,10 +1,7 @@
 #include "plot/graph/Graph.h"
 
-#include "plot/support/GraphLibrary.h"
-
 #include "platform/Application.h"
 #include "platform/Menus.h"
-#include "platform/Printer.h"
 
 namespace plot {
 
@@ -48,12 +45,7 @@ TGraph::~TGraph()
 
 platform::TCanvas& TGraph::TargetCanvas() const
 {
-  TGraphLibrary& library = GraphLibrary();
-  if (library.MetafileDrawing && library.MetafileCanvas)
-    return *library.MetafileCanvas;
-  if (PrinterPrinting())
-    return platform::Printer().Canvas();
-  return Image->Canvas();
+  return paintContext_.Canvas ? *paintContext_.Canvas : Image->Canvas();
 }
 
 int TGraph::AddLayer(std::unique_ptr<TLayer> layer)
@@ -146,7 +138,7 @@ void TGraph::SetAnnotations(std::unique_ptr<TLayer> layer)
 void TGraph::SetPenColor(platform::TColor color)
 {
   Canvas->Pen().SetColor(color);
-  if (BlackAndWhiteApplies())
+  if (paintContext_.BlackAndWhiteApplies())
     Canvas->Pen().SetColor(platform::clBlack);
 }
 

@@ -19,6 +19,7 @@
 #include "plot/support/GraphTypes.h"
 #include "plot/support/GraphUndo.h"
 #include "plot/support/NiceNumbers.h"
+#include "plot/support/PaintContext.h"
 
 #include "platform/Canvas.h"
 
@@ -59,13 +60,20 @@ public:
   TGraph(const TGraph&) = delete;
   TGraph& operator=(const TGraph&) = delete;
 
-  // Painting and layout.
-  virtual void Paint();
+  // Painting and layout. Paint() paints on the screen image, Paint(context) on the context's target.
+  void Paint();
+  void Paint(const TPaintContext& context);
+  // The context of the paint under way; the screen outside a paint unless set for a layout or a
+  // part drawn alone.
+  const TPaintContext& PaintContext() const { return paintContext_; }
+  void SetPaintContext(const TPaintContext& context) { paintContext_ = context; }
+  // A clip region of the plot is set on the target canvas.
+  bool IsClipped() const { return clipped_; }
+  void SetClipped(bool clipped) { clipped_ = clipped; }
   void UpdateTransform();
   void CalculatePlotRect();
   int GetUnitHeight();
-  // The canvas drawing goes to now: the metafile while one is recorded, the printer page while
-  // printing, else the image.
+  // The canvas drawing goes to now: the paint context's canvas, else the image.
   platform::TCanvas& TargetCanvas() const;
 
   // Layer list. The graph owns its layers; DeleteLayer hands the layer back.
@@ -258,6 +266,7 @@ private:
   class TPaintScope;
   TAxis& XAxisInUse() const;
   TAxis& YAxisInUse() const;
+  void PlaceImageRect();
   void ComputeCoefficients(const platform::TRect& r);
   void ComputeRanges(bool forPaint);
   bool MarginsWanted() const;
@@ -274,6 +283,9 @@ private:
   void DrawDepthFace(double x1, double y1, double x2, double y2, int tolerancePixels, bool barSide);
   void DrawPixelPolygon(const TPoly& poly, int shift);
 
+  TPaintContext paintContext_;
+  bool clipped_ = false;
+  int screenTextHeight_ = 0;  // height of "a" at size 1 on the screen, measured by the last screen layout
   std::unique_ptr<TWPen> paintPen_;
   std::unique_ptr<TWBrush> paintBrush_;
 };

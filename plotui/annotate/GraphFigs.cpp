@@ -3,7 +3,6 @@
 #include "plotui/annotate/DashedStroke.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PixelGeometry.h"
 
 #include "platform/CanvasRounding.h"
@@ -64,7 +63,7 @@ void TFig::SetupFill()
   default:
     break;
   }
-  if (plot::BlackAndWhiteApplies())
+  if (Graph->PaintContext().BlackAndWhiteApplies())
     canvas.Pen().SetColor(platform::clBlack);
 }
 
@@ -560,7 +559,7 @@ void TNoteText::Draw()
   platform::TCanvas& canvas = CanvasOf(*Graph);
   const platform::TFontData saved = canvas.Font().Data();
   canvas.Font().Assign(Font);
-  if (plot::BlackAndWhiteApplies())
+  if (Graph->PaintContext().BlackAndWhiteApplies())
     canvas.Font().SetColor(platform::clBlack);
   SetupFill();
   canvas.Font().SetSize(GetDrawSize());

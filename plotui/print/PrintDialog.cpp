@@ -4,7 +4,7 @@
 
 #include "plot/graph/Graph.h"
 #include "plot/parts/Title.h"
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 #include "plot/support/GraphValidates.h"
 #include "plot/support/PrinterServices.h"
 
@@ -298,7 +298,7 @@ bool TPrintDlg::Execute(plot::TGraph& graph)
   graph_ = &graph;
   Busy = true;
   rgOrientation->SetItemIndex(platform::Printer().Orientation() == platform::TPrinterOrientation::poLandscape ? 1 : 0);
-  chbBlackAndWhite->setChecked(plot::GraphLibrary().PrintColorMode == plot::kPrintBlackAndWhite);
+  chbBlackAndWhite->setChecked(plot::PrintDefaults().BlackAndWhite);
   Busy = false;
   return ShowModal() != platform::mrCancel;
 }
@@ -444,8 +444,7 @@ void TPrintDlg::rgOrientationClick()
 
 void TPrintDlg::chbBlackAndWhiteClick()
 {
-  plot::GraphLibrary().PrintColorMode =
-      chbBlackAndWhite->isChecked() ? plot::kPrintBlackAndWhite : plot::kPrintColorFull;
+  plot::PrintDefaults().BlackAndWhite = chbBlackAndWhite->isChecked();
 }
 
 bool TPrintDlg::PrinterSetup()

@@ -8,7 +8,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/graph/GraphFile.h"
 #include "plot/parts/InfoBubble.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +155,7 @@ void TSeries::SetLineWidth(int value)
 
 int TSeries::GetLineWidthPixels() const
 {
-  if (!plot::PrinterPrinting())
+  if (!Graph->PaintContext().Printing())
     return LineWidth;
   platform::TCanvas& canvas = Graph->TargetCanvas();
   canvas.Font().SetSize(LineWidth);

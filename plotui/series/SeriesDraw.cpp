@@ -3,7 +3,6 @@
 
 #include "plot/graph/Graph.h"
 #include "plot/support/ColorShades.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/Polygons.h"
 
 #include "platform/CanvasRounding.h"

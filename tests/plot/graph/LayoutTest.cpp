@@ -1,6 +1,5 @@
 #include "GraphDoubles.h"
 
-#include "plot/support/GraphLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -67,11 +66,11 @@ TEST(GraphLayout, ClipRectangles)
   const TRect p = f.graph.GetPlotRect();
   f.graph.SetClip();
   EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
-  EXPECT_TRUE(GraphLibrary().Clipped);
+  EXPECT_TRUE(f.graph.IsClipped());
   f.graph.SetClipWorld(0, 0, 5, 5);  // a clip is selected already: nothing changes
   EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
   f.graph.ResetClip();
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_FALSE(f.image.Canvas().IsClipped());
 
   f.graph.SetClipWorld(0, 0, 5, 5);

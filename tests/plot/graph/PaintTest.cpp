@@ -1,7 +1,6 @@
 #include "GraphDoubles.h"
 
 #include "plot/graph/MetafileExport.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -51,7 +50,7 @@ TEST(GraphPaint, FixedOrderOnARecordingCanvas)
       EXPECT_TRUE(r.State.Clipped);
     }
   }
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_FALSE(f.image.Recording().IsClipped());
   EXPECT_FALSE(f.graph.Painting);
   // Progress in panel 2, emptied at the end.
@@ -91,13 +90,12 @@ TEST(GraphPaint, InsideAxisAndLegendAreDrawnOverTheLayers)
 TEST(GraphPaint, PrintPreviewPaintsAWhiteBackground)
 {
   TGraphFixture f;
-  GraphLibrary().PrintPreviewing = true;
   f.graph.ImageRect = {10, 10, 110, 90};
   int yields = 0;
   f.betweenLayers = [&] { ++yields; };
   f.AddSeries("s", PointsXY({{0, 0}, {1, 1}}));
-  f.graph.Paint();
-  GraphLibrary().PrintPreviewing = false;
+  f.graph.Paint({TPaintTarget::Preview});
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
   const auto& records = f.image.Recording().Records();
   auto background = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.IsDrawing(); });
   ASSERT_NE(background, records.end());
@@ -131,7 +129,7 @@ TEST(GraphPaint, ClearingTheGraphBetweenLayersStopsThePaint)
   EXPECT_EQ(f.Marks(), std::vector<QString>{"first"});
   EXPECT_EQ(f.graph.GetLayerCount(), 0);
   EXPECT_FALSE(f.graph.Painting);
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
 }
 
@@ -160,7 +158,7 @@ TEST(GraphPaint, AnErrorWhileDrawingEndsThePaintAndReachesTheCaller)
   s.OnDraw = [] { throw std::runtime_error("draw failed"); };
   EXPECT_THROW(f.graph.Paint(), std::runtime_error);
   EXPECT_FALSE(f.graph.Painting);
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
   s.OnDraw = nullptr;
   f.image.Recording().Clear();
@@ -188,7 +186,7 @@ TEST(GraphPaint, BarSeriesAreDrawnAsOneGroup)
   EXPECT_EQ(f.Marks(), stacked);
 }
 
-TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
+TEST(GraphPaint, PictureTargetIsResetEvenWhenDrawingFails)
 {
   QTemporaryDir dir;
   TGraphFixture f;
@@ -196,8 +194,7 @@ TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
   const QString good = dir.filePath("graph.emf");
   SaveGraphMetafile(f.graph, good);
   EXPECT_TRUE(QFileInfo(good).size() > 0);
-  EXPECT_FALSE(GraphLibrary().MetafileDrawing);
-  EXPECT_EQ(GraphLibrary().MetafileCanvas, nullptr);
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
   EXPECT_EQ(&f.graph.TargetCanvas(), &f.image.Canvas());
   EXPECT_TRUE(f.Marks().empty());  // drawn into the metafile, not on the screen
 
@@ -205,8 +202,8 @@ TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
   const QString bad = dir.filePath("bad.emf");
   EXPECT_THROW(SaveGraphMetafile(f.graph, bad), std::runtime_error);
   EXPECT_FALSE(QFileInfo::exists(bad));
-  EXPECT_FALSE(GraphLibrary().MetafileDrawing);
-  EXPECT_EQ(GraphLibrary().MetafileCanvas, nullptr);
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
+  EXPECT_EQ(&f.graph.TargetCanvas(), &f.image.Canvas());
   EXPECT_EQ(f.graph.Canvas, &f.image.Canvas());
   s.OnDraw = nullptr;
   f.graph.Paint();

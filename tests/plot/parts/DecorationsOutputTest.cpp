@@ -80,7 +80,7 @@ TEST(DecorationsOutput, TitlePrintedToThePdfPrinter)
   TTitledGraph titled(image);
   printer.BeginDoc();
   titled.graph.PrintRect = {300, 300, printer.PageWidth() - 300, printer.PageHeight() / 2};
-  titled.graph.Paint();
+  titled.graph.Paint({TPaintTarget::Printer, &printer.Canvas()});
   printer.EndDoc();
   printer.SetFileName({});
   const QString text = testsupport::InstalledProgramOutput("pdftotext", {dir.filePath("graph.pdf"), "-"});
