@@ -1,8 +1,6 @@
 #include "plotui/Plot.h"
 
 #include "plotui/PlotCursors.h"
-#include "plotui/annotate/AnnotateTools.h"
-#include "plotui/annotate/GraphAnnotate.h"
 
 #include "plot/graph/MetafileExport.h"
 
@@ -42,7 +40,7 @@ TPlot::TPlot(QWidget* parent) : platform::CustomControl(parent)
   Image = new TPlotImage(this);
   Graph = std::make_unique<plot::TGraph>(this, *Image, this);
   Graph->Legend->ScrollStrip = LegendPanel;
-  Graph->SetAnnotations(std::make_unique<TGraphAnnotate>(*Graph));
+  InstallAnnotations();
   Image->Graph = Graph.get();
   Image->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x, int y) {
     if (OnMouseDown)
@@ -103,7 +101,7 @@ TPlot::~TPlot()
 {
   // The window that listens may be partly gone already.
   OnAnnotateTools = nullptr;
-  CloseAnnotateToolsOf(*this);
+  CloseAnnotateTools();
   // The graph goes before the picture and the status bar it points at.
   Image->Graph = nullptr;
   Graph.reset();
@@ -145,8 +143,6 @@ platform::TColor TPlot::GetFreeColor() const
   const auto color = Graph->GetFreeColor();
   return color ? *color : static_cast<platform::TColor>(-1);
 }
-
-void TPlot::ShowAnnotateTools() { plotui::ShowAnnotateTools(*this); }
 
 void TPlot::ZoomIn()
 {
@@ -243,12 +239,6 @@ void TPlot::SetTicks2D()
     axis->Ticks().SetMinorLength(2);
     axis->SetMajorLineVisible(true);
   }
-}
-
-bool TPlot::FigureToolSelected() const
-{
-  const auto* annotations = dynamic_cast<const TGraphAnnotate*>(&Graph->GetAnnotations());
-  return annotations && annotations->Tool != atNone;
 }
 
 QString TPlot::LoadErrorPrefix() const

@@ -6,7 +6,7 @@
 
 #include "plotui/PlotCursors.h"
 #include "plotui/PlotImage.h"
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 #include "plotui/series/Series.h"
 
 #include "plot/graph/Graph.h"
@@ -169,6 +169,9 @@ protected:
 
 private:
   void LayoutParts();
+  // The annotation layer on the graph, and the palette let go of this plot (annotate/PlotAnnotations.cpp).
+  void InstallAnnotations();
+  void CloseAnnotateTools();
   void RebuildGraphPopup();
   void MergePopupMenus();
   void ScrollLegend();

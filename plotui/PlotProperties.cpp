@@ -1,4 +1,4 @@
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 
 namespace plotui {
 
