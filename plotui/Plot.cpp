@@ -92,7 +92,7 @@ TPlot::TPlot(QWidget* parent) : platform::CustomControl(parent)
   Picture = std::make_unique<TPlotPicture>(*Graph);
   Frame = std::make_unique<TPlotFrame>(*Graph);
   Info = std::make_unique<TPlotInfo>(*Graph);
-  Graph->AnimatedZoom = false;
+  Graph->SetAnimatedZoom(false);
   SetPopupMenuItems(PopupMenuItems());
   LayoutParts();
 }
@@ -147,13 +147,13 @@ platform::TColor TPlot::GetFreeColor() const
 void TPlot::ZoomIn()
 {
   Zoom->SetEnabled(true);
-  Graph->AnimatedZoom = false;
+  Graph->SetAnimatedZoom(false);
 }
 
 void TPlot::AnimatedZoomIn()
 {
   Zoom->SetEnabled(true);
-  Graph->AnimatedZoom = true;
+  Graph->SetAnimatedZoom(true);
 }
 
 bool TPlot::ZoomOut()

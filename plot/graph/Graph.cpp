@@ -9,8 +9,8 @@ TGraph::TGraph(TPlotHost* plot, TGraphImage& image, TGraphStatusBar* statusBar)
     : ProcessMessages([] { platform::PumpMessages(); }),
       Plot(plot),
       Image(&image),
-      StatusBar(statusBar),
-      Canvas(&image.Canvas())
+      Canvas(&image.Canvas()),
+      StatusBar(statusBar)
 {
   Annotations = std::make_unique<TLayer>(*this);
   CreatePopupMenu();
@@ -48,6 +48,25 @@ platform::TCanvas& TGraph::TargetCanvas() const
   return paintContext_.Canvas ? *paintContext_.Canvas : Image->Canvas();
 }
 
+void TGraph::SetActiveLayer(TLayer* layer)
+{
+  ActiveLayer = layer;
+  SetActiveAxes(layer && layer->GetOnX2(), layer && layer->GetOnY2());
+}
+
+void TGraph::SetActiveAxes(bool onX2, bool onY2)
+{
+  ActiveOnX2 = onX2;
+  ActiveOnY2 = onY2;
+}
+
+double TGraph::StackBar(double height)
+{
+  const double level = StackBase;
+  StackBase = level + height;
+  return level;
+}
+
 int TGraph::AddLayer(std::unique_ptr<TLayer> layer)
 {
   Layers.push_back(std::move(layer));
@@ -58,8 +77,8 @@ std::unique_ptr<TLayer> TGraph::DeleteLayer(int index)
 {
   if (index < 0 || index >= GetLayerCount())
     return nullptr;
-  if (OnDeleteSeries && Layers[index])
-    OnDeleteSeries(*this, *Layers[index]);
+  if (Events.OnDeleteSeries && Layers[index])
+    Events.OnDeleteSeries(*this, *Layers[index]);
   UndoList.Clear();
   std::unique_ptr<TLayer> layer = std::move(Layers[index]);
   Layers.erase(Layers.begin() + index);

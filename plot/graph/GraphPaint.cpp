@@ -52,8 +52,8 @@ void TGraph::Paint(const TPaintContext& context)
   if (Painting)
     return;
   TPaintScope scope(*this, context);
-  if (OnBeforeStartDraw)
-    OnBeforeStartDraw(*this);
+  if (Events.OnBeforeStartDraw)
+    Events.OnBeforeStartDraw(*this);
   scope.ShowHourglass();
   Canvas = &TargetCanvas();
   PlaceImageRect();
@@ -88,7 +88,7 @@ bool TGraph::DrawStep(TPaintStep step)
     FillBackground();
     break;
   case TPaintStep::BeforePictureEvent:
-    Raise(OnBeforePictureDraw, *this);
+    Raise(Events.OnBeforePictureDraw, *this);
     break;
   case TPaintStep::FixedPicture:
     if (Picture->Style == psFix)
@@ -130,7 +130,7 @@ bool TGraph::DrawStep(TPaintStep step)
       legend->Draw();
     break;
   case TPaintStep::BeforeDrawEvent:
-    Raise(OnBeforeDraw, *this);
+    Raise(Events.OnBeforeDraw, *this);
     break;
   case TPaintStep::Layers:
     return DrawLayers();
@@ -148,7 +148,7 @@ bool TGraph::DrawStep(TPaintStep step)
     Annotations->Draw();
     break;
   case TPaintStep::AfterDrawEvent:
-    Raise(OnAfterDraw, *this);
+    Raise(Events.OnAfterDraw, *this);
     break;
   case TPaintStep::ResetClip:
     ResetClip();

@@ -99,7 +99,7 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
     blocks[i].Canvas = &canvas;
     blocks[i].Draw();
   }
-  graph.PrintRect = page.Graph;
+  graph.SetPrintRect(page.Graph);
   graph.Paint({plot::TPaintTarget::Printer, &canvas, plot::PrintDefaults().BlackAndWhite});
   Outline(printer.Canvas(), page.Frame, content.Borders);
   job.End();

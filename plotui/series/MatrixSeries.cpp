@@ -362,7 +362,7 @@ void TMatrixSeries::ReadFromFile(plot::TGraphFileReader& file)
 {
   plot::TGraph& graph = *Graph;
   const auto next = [&] {
-    ++graph.LoadLineNo;
+    graph.NextLoadLine();
     return file.ReadFields();
   };
   plot::TLineFields layer = next();
@@ -396,10 +396,10 @@ void TMatrixSeries::ReadFromFile(plot::TGraphFileReader& file)
     for (int c = 1; c <= Cols(); ++c) {
       if (file.AtEnd())
         throw plot::EGraphFileError(file.LineNo() + 1);
-      ++graph.LoadLineNo;
+      graph.NextLoadLine();
       Labels.SetCell(r, c, QString::fromLatin1(file.ReadLine()));
     }
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   const QString closing = QString::fromLatin1(file.ReadLine()).trimmed();
   StyleCalls = 0;
   const int positiveStyle = PositiveMarker->Style, negativeStyle = NegativeMarker->Style;

@@ -443,9 +443,8 @@ void TSeries::DrawStackedBar(int p)
   if (Points.empty())
     return;
   double left, foot, top;
-  const double level = Graph->StackBase;
+  const double level = Graph->StackBar(GetPoint(std::min(p, GetCount() - 1)).Y);
   const bool cut = StackedBarSpan(p, level, left, foot, top);
-  Graph->StackBase = level + GetPoint(std::min(p, GetCount() - 1)).Y;
   const TFloatRect world = Graph->GetWorldRange();
   double width = (world.Right - world.Left) * BarWidth / std::max(Graph->GetMaxBarPointCount(), 1);
   if (Graph->IsXLog())

@@ -26,13 +26,13 @@ std::string Flag(bool on) { return on ? "1" : "0"; }
 // The next line trimmed equals text; counts the line in the graph's line counter.
 bool NextLineIs(plot::TGraph& graph, TGraphFileReader& file, const char* text)
 {
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   return QString::fromLatin1(file.ReadLine()).trimmed() == QLatin1String(text);
 }
 
 void ReportLoadError(const plot::TGraph& graph, TGraphFileReader& file, const QString& className)
 {
-  file.ReportLoadError(plot::LoadErrorMessage(graph.LoadErrorFormat, className, graph.LoadLineNo));
+  file.ReportLoadError(graph.LoadErrorText(className));
 }
 
 // A point block could not be opened or closed: the series ends there, and the load with it.
@@ -82,17 +82,17 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
   if (!NextLineIs(graph, file, FileText(className).c_str()))
     throw EGraphFileError(file.LineNo());
   TLayer::ReadFromFile(file);
-  graph.LoadLineNo = file.LineNo();
+  graph.SetLoadLine(file.LineNo());
   Points.clear();
 
   TLineFields sets = file.ReadFields();
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   InfoShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
   SelectShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
   DeleteShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
 
   TLineFields settings = file.ReadFields();
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   const int markerStyle = static_cast<int>(settings.ReadInteger(0, 255));
   LineWidth = settings.ReadInteger();
   MarkerSize = settings.ReadInteger();
@@ -108,7 +108,7 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
   YName = QString::fromLatin1(settings.Rest());
 
   TLineFields switches = file.ReadFields();
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   bool* const flags[] = {&Shaded,       &AllowDelete,   &AllowHide,      &AllowSelect, &AllowPointSelect,
                          &HoverEnabled, &ClickEnabled,  &MouseUpEnabled, &Reserved,    &PointColors};
   for (bool* flag : flags)
@@ -152,7 +152,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
     bool noMarker = false;
     try {
       TLineFields fields = file.ReadFields();
-      ++graph.LoadLineNo;
+      graph.NextLoadLine();
       data.Kind = fields.ReadInteger();
       data.X1 = fields.ReadReal();
       data.Y1 = fields.ReadReal();

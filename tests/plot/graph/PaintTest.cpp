@@ -23,10 +23,10 @@ TEST(GraphPaint, FixedOrderOnARecordingCanvas)
 {
   TGraphFixture f;
   f.graph.BackColor = platform::clYellow;
-  f.graph.OnBeforeStartDraw = [](TGraph& g) { EXPECT_TRUE(g.Painting); };
-  f.graph.OnBeforePictureDraw = [](TGraph& g) { Mark(g, "before picture"); };
-  f.graph.OnBeforeDraw = [](TGraph& g) { Mark(g, "before draw"); };
-  f.graph.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
+  f.graph.Events.OnBeforeStartDraw = [](TGraph& g) { EXPECT_TRUE(g.IsPainting()); };
+  f.graph.Events.OnBeforePictureDraw = [](TGraph& g) { Mark(g, "before picture"); };
+  f.graph.Events.OnBeforeDraw = [](TGraph& g) { Mark(g, "before draw"); };
+  f.graph.Events.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
   f.graph.SetAnnotations(std::make_unique<TMarkLayer>(f.graph, "annotations"));
   f.AddSeries("first", PointsXY({{0, 0}, {1, 1}}));
   f.AddSeries("hidden", PointsXY({{0, 0}})).Visible = false;
@@ -52,7 +52,7 @@ TEST(GraphPaint, FixedOrderOnARecordingCanvas)
   }
   EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_FALSE(f.image.Recording().IsClipped());
-  EXPECT_FALSE(f.graph.Painting);
+  EXPECT_FALSE(f.graph.IsPainting());
   // Progress in panel 2, emptied at the end.
   EXPECT_EQ(f.statusBar.History.front(), "Drawing first...");
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
@@ -117,7 +117,7 @@ TEST(GraphPaint, NestedPaintDoesNothing)
 TEST(GraphPaint, ClearingTheGraphBetweenLayersStopsThePaint)
 {
   TGraphFixture f;
-  f.graph.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
+  f.graph.Events.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
   f.AddSeries("first", PointsXY({{0, 0}}));
   f.AddSeries("second", PointsXY({{1, 1}}));
   int yields = 0;
@@ -128,7 +128,7 @@ TEST(GraphPaint, ClearingTheGraphBetweenLayersStopsThePaint)
   f.graph.Paint();
   EXPECT_EQ(f.Marks(), std::vector<QString>{"first"});
   EXPECT_EQ(f.graph.GetLayerCount(), 0);
-  EXPECT_FALSE(f.graph.Painting);
+  EXPECT_FALSE(f.graph.IsPainting());
   EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
 }
@@ -157,7 +157,7 @@ TEST(GraphPaint, AnErrorWhileDrawingEndsThePaintAndReachesTheCaller)
   TTestSeries& s = f.AddSeries("s", PointsXY({{0, 0}}));
   s.OnDraw = [] { throw std::runtime_error("draw failed"); };
   EXPECT_THROW(f.graph.Paint(), std::runtime_error);
-  EXPECT_FALSE(f.graph.Painting);
+  EXPECT_FALSE(f.graph.IsPainting());
   EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
   s.OnDraw = nullptr;

@@ -79,7 +79,7 @@ TEST(DecorationsOutput, TitlePrintedToThePdfPrinter)
   TRecordingGraphImage image(500, 360);
   TTitledGraph titled(image);
   printer.BeginDoc();
-  titled.graph.PrintRect = {300, 300, printer.PageWidth() - 300, printer.PageHeight() / 2};
+  titled.graph.SetPrintRect({300, 300, printer.PageWidth() - 300, printer.PageHeight() / 2});
   titled.graph.Paint({TPaintTarget::Printer, &printer.Canvas()});
   printer.EndDoc();
   printer.SetFileName({});

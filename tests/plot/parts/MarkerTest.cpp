@@ -183,8 +183,8 @@ TEST(Marker, FileBlockReadsBackEqual)
 TEST(Marker, BadBlockIsReportedOnceAndKeepsWhatWasRead)
 {
   TGraphFixture f;
-  f.graph.LoadErrorFormat = "Object %s can not load self from line: %d";
-  f.graph.LoadLineNo = 10;
+  f.graph.SetLoadErrorFormat("Object %s can not load self from line: %d");
+  f.graph.SetLoadLine(10);
   {
     // Style 300 keeps its low byte; flags other than 1 are off; the closing line is wrong.
     TGraphFileReader reader({"300 7 255 0 2 0 0", "TSeries"});
