@@ -45,7 +45,7 @@ void TSeries::SaveToFile(TGraphFileWriter& file) const
   const std::string className = FileText(ClassName());
   file.WriteLine(className);
   TLayer::SaveToFile(file);
-  file.WriteLine(std::to_string(InfoShift) + ' ' + std::to_string(SelectShift) + ' ' + std::to_string(DeleteShift) +
+  file.WriteLine(std::to_string(MouseRules.InfoShift) + ' ' + std::to_string(MouseRules.SelectShift) + ' ' + std::to_string(MouseRules.DeleteShift) +
                  ' ');
   file.WriteLine(std::to_string(GetMarkerStyle()) + ' ' + std::to_string(LineWidth) + ' ' +
                  std::to_string(MarkerSize) + ' ' + std::to_string(static_cast<std::int32_t>(MarkerColor)) + ' ' +
@@ -54,10 +54,10 @@ void TSeries::SaveToFile(TGraphFileWriter& file) const
                  ' ' + std::to_string(LineStyle) + ' ' + FileReal(BarWidth) + ' ' + Flag(ShowMarkers) + ' ' +
                  FileText(YName));
   const bool noLegend = LegendIndex() < 0;
-  file.WriteLine(Flag(Shaded) + ' ' + Flag(AllowDelete) + ' ' + Flag(AllowHide) + ' ' + Flag(AllowSelect) + ' ' +
-                 Flag(AllowPointSelect) + ' ' + Flag(HoverEnabled) + ' ' + Flag(ClickEnabled) + ' ' +
-                 Flag(MouseUpEnabled) + ' ' + Flag(Reserved) + ' ' + Flag(PointColors) + ' ' + Flag(noLegend) +
-                 ' ' + Flag(InfoEnabled));
+  file.WriteLine(Flag(Shaded) + ' ' + Flag(MouseRules.AllowDelete) + ' ' + Flag(MouseRules.AllowHide) + ' ' + Flag(MouseRules.AllowSelect) + ' ' +
+                 Flag(MouseRules.AllowPointSelect) + ' ' + Flag(MouseRules.HoverEnabled) + ' ' + Flag(MouseRules.ClickEnabled) + ' ' +
+                 Flag(MouseRules.MouseUpEnabled) + ' ' + Flag(Reserved) + ' ' + Flag(PointColors) + ' ' + Flag(noLegend) +
+                 ' ' + Flag(MouseRules.InfoEnabled));
   for (const TGraphData& data : Points) {
     file.WriteLine(kDataClass);
     file.WriteLine(std::to_string(data.Kind) + ' ' + FileReal(data.X1) + ' ' + FileReal(data.Y1) + ' ' +
@@ -87,9 +87,9 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
 
   TLineFields sets = file.ReadFields();
   graph.NextLoadLine();
-  InfoShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
-  SelectShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
-  DeleteShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  MouseRules.InfoShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  MouseRules.SelectShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  MouseRules.DeleteShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
 
   TLineFields settings = file.ReadFields();
   graph.NextLoadLine();
@@ -109,12 +109,12 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
 
   TLineFields switches = file.ReadFields();
   graph.NextLoadLine();
-  bool* const flags[] = {&Shaded,       &AllowDelete,   &AllowHide,      &AllowSelect, &AllowPointSelect,
-                         &HoverEnabled, &ClickEnabled,  &MouseUpEnabled, &Reserved,    &PointColors};
+  bool* const flags[] = {&Shaded,       &MouseRules.AllowDelete,   &MouseRules.AllowHide,      &MouseRules.AllowSelect, &MouseRules.AllowPointSelect,
+                         &MouseRules.HoverEnabled, &MouseRules.ClickEnabled,  &MouseRules.MouseUpEnabled, &Reserved,    &PointColors};
   for (bool* flag : flags)
     *flag = switches.ReadFlag();
   const bool noLegend = switches.ReadFlag();
-  InfoEnabled = switches.ReadFlag();
+  MouseRules.InfoEnabled = switches.ReadFlag();
   SetMarkerStyle(markerStyle);
 
   try {

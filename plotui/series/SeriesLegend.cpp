@@ -75,7 +75,7 @@ void TSeriesLegend::DrawSymbol()
     if (!Marker || !series) {
       canvas.MoveTo(x0 + 14 * step, y + h / 2);
       canvas.LineTo(x0 + 14 * step, y - h / 5);
-    } else if (series->ShowMarkers) {
+    } else if (series->GetShowMarkers()) {
       Marker->DrawAtPixel(x0 + 14 * step, y, Marker->Size + 1);
     }
     break;
