@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <functional>
 #include <QFileInfo>
 #include "platform/Menus.h"
 
@@ -256,12 +257,12 @@ QString TPlot::SectionName() const
 
 // Properties.
 
-template <typename T>
-void TPlot::StoreAndRepaint(T& field, T value)
+template <typename T, typename Set>
+void TPlot::StoreAndRepaint(T old, T value, Set set)
 {
-  if (field == value)
+  if (old == value)
     return;
-  field = value;
+  std::invoke(set, *Graph, value);
   RepaintWhenLive(*Graph);
 }
 
@@ -270,14 +271,20 @@ void TPlot::SetIniFileName(const QString& value)
   if (iniFileName_ == value)
     return;
   iniFileName_ = value;
-  Graph->IniFileName = value;
+  Graph->SetIniFileName(value);
 }
 
-void TPlot::SetPlotColor(platform::TColor value) { StoreAndRepaint(Graph->Color, value); }
-void TPlot::SetBackColor(platform::TColor value) { StoreAndRepaint(Graph->BackColor, value); }
-void TPlot::SetExaggerate(double value) { StoreAndRepaint(Graph->Exaggerate, value); }
-void TPlot::SetBarStyle(plot::TBarStyle value) { StoreAndRepaint(Graph->BarStyle, value); }
-void TPlot::SetMinimumLogValue(double value) { StoreAndRepaint(Graph->MinimumLogValue, value); }
+void TPlot::SetPlotColor(platform::TColor value)
+{
+  StoreAndRepaint(Graph->Color, value, [](plot::TGraph& graph, platform::TColor color) { graph.Color = color; });
+}
+void TPlot::SetBackColor(platform::TColor value) { StoreAndRepaint(BackColor(), value, &plot::TGraph::SetBackColor); }
+void TPlot::SetExaggerate(double value) { StoreAndRepaint(Exaggerate(), value, &plot::TGraph::SetExaggerate); }
+void TPlot::SetBarStyle(plot::TBarStyle value) { StoreAndRepaint(BarStyle(), value, &plot::TGraph::SetBarStyle); }
+void TPlot::SetMinimumLogValue(double value)
+{
+  StoreAndRepaint(MinimumLogValue(), value, &plot::TGraph::SetMinimumLogValue);
+}
 
 void TPlot::SetClipMarkers(bool value)
 {

@@ -7,9 +7,9 @@ namespace plot {
 
 TGraph::TGraph(TPlotHost* plot, TGraphImage& image, TGraphStatusBar* statusBar)
     : ProcessMessages([] { platform::PumpMessages(); }),
-      Plot(plot),
       Image(&image),
       Canvas(&image.Canvas()),
+      Plot(plot),
       StatusBar(statusBar)
 {
   Annotations = std::make_unique<TLayer>(*this);

@@ -212,6 +212,22 @@ public:
   void ZoomOutClick();
   void PropertiesClick();
 
+  // The host repaints the graph at once after each change.
+  bool LiveUpdate() const { return Plot && Plot->LiveUpdate(); }
+  // The settings file of the plot (its title blocks, background picture, print margins).
+  const QString& GetIniFileName() const { return IniFileName; }
+  void SetIniFileName(const QString& fileName) { IniFileName = fileName; }
+  // Settings: the colour outside the plot area, the size factor of the figures, the smallest value
+  // shown on a logarithmic axis and the way bar series share a point.
+  platform::TColor GetBackColor() const { return BackColor; }
+  void SetBackColor(platform::TColor color) { BackColor = color; }
+  double GetExaggerate() const { return Exaggerate; }
+  void SetExaggerate(double factor) { Exaggerate = factor; }
+  double GetMinimumLogValue() const { return MinimumLogValue; }
+  void SetMinimumLogValue(double value) { MinimumLogValue = value; }
+  TBarStyle GetBarStyle() const { return BarStyle; }
+  void SetBarStyle(TBarStyle style) { BarStyle = style; }
+
   // Paint state: a paint is under way, the animated zoom is on, the clip last set, the rectangle
   // of the printed graph on the page.
   bool IsPainting() const { return Painting; }
@@ -248,11 +264,9 @@ public:
   platform::TRect PlotRect;
   platform::TRect ImageRect;
   TFloatRect Range2{0, 0, 1, 1};
-  double Exaggerate = 0;
   TGraphEvents Events;
   int Charset = platform::DEFAULT_CHARSET;
   TFloatRect Range{0, 0, 1, 1};
-  TPlotHost* Plot;            // the host, may be null
   TGraphImage* Image;         // not owned
   platform::TCanvas* Canvas;  // the current target, not owned
   std::unique_ptr<TWLegend> Legend;
@@ -276,12 +290,8 @@ public:
   std::unique_ptr<TGraphInfo> Info;
   TPopupMenuItems PopupMenuItems{piProperties};
   platform::TColor Color = platform::clWhite;
-  platform::TColor BackColor = platform::clBtnFace;
   double View3D = 0;  // depth as a fraction of the plot width
   int Depth = 0;      // depth in pixels
-  double MinimumLogValue = 1e-10;
-  TBarStyle BarStyle = bsClustered;
-  QString IniFileName;
   int UnitHeight = 0;
 
 private:
@@ -308,7 +318,13 @@ private:
   TPaintContext paintContext_;
   bool clipped_ = false;
   int screenTextHeight_ = 0;  // height of "a" at size 1 on the screen, measured by the last screen layout
+  TPlotHost* Plot;             // the host, may be null
   TGraphStatusBar* StatusBar;  // not owned, may be null
+  QString IniFileName;
+  platform::TColor BackColor = platform::clBtnFace;
+  double Exaggerate = 0;
+  double MinimumLogValue = 1e-10;
+  TBarStyle BarStyle = bsClustered;
   platform::TRect PrintRect;
   platform::TRect ClipRect;
   TLayer* ActiveLayer = nullptr;

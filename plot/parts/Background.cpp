@@ -53,9 +53,9 @@ void TGraphPicture::LoadPicture()
 
 void TGraphPicture::SaveToIni()
 {
-  if (Graph->IniFileName.isEmpty())
+  if (Graph->GetIniFileName().isEmpty())
     return;
-  TGraphMemIniFile ini(Graph->IniFileName);  // written when it goes
+  TGraphMemIniFile ini(Graph->GetIniFileName());  // written when it goes
   ini.WriteString(QStringLiteral("Picture"), QStringLiteral("Name"), Name);
 }
 

@@ -528,7 +528,7 @@ int TNoteText::GetDrawSize() const
   const double k = firstHeight != 0 ? std::abs((now.Bottom - now.Top) / firstHeight) : 0;
   if (!(k > 0))
     return size;
-  const double scaled = Graph->Exaggerate != 0 ? size * Graph->Exaggerate / k : size / k;
+  const double scaled = Graph->GetExaggerate() != 0 ? size * Graph->GetExaggerate() / k : size / k;
   return platform::SafeRound(scaled);
 }
 

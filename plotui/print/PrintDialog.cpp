@@ -305,8 +305,8 @@ bool TPrintDlg::Execute(plot::TGraph& graph)
 
 QString TPrintDlg::SettingsFile() const
 {
-  if (graph_ && !graph_->IniFileName.isEmpty())
-    return graph_->IniFileName;
+  if (graph_ && !graph_->GetIniFileName().isEmpty())
+    return graph_->GetIniFileName();
   return platform::ProgramFolder() + QStringLiteral("Default.Ini");
 }
 

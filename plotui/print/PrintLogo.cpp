@@ -119,7 +119,7 @@ QString TPrintLogo::SettingsFile() const
 {
   if (!FileName.isEmpty() || !graph_)
     return FileName;
-  return graph_->IniFileName;
+  return graph_->GetIniFileName();
 }
 
 void TPrintLogo::ReadFont(const plot::TCustomGraphIniFile& ini, const QString& defaultName)

@@ -407,7 +407,7 @@ bool TSeries::StackedBarSpan(int p, double level, double& left, double& foot, do
   const double yEnd = yInverted ? world.Top : world.Bottom;
   foot = level == 0 ? yMin : level;
   top = level + point.Y;
-  if (Graph->BarStyle == plot::bs100Stacked) {
+  if (Graph->GetBarStyle() == plot::bs100Stacked) {
     const double sum = StackedSum(p, Graph->GetLayerCount());
     if (sum == 0) {
       // No whole to take a share of: the bar has no height.

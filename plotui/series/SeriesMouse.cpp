@@ -56,7 +56,7 @@ bool TSeries::HitBar(int x, int y)
     wx = std::pow(10.0, wx);
   if (Graph->IsYLog())
     wy = std::pow(10.0, wy);
-  const bool stacked = Graph->BarStyle == plot::bsStacked || Graph->BarStyle == plot::bs100Stacked;
+  const bool stacked = Graph->GetBarStyle() == plot::bsStacked || Graph->GetBarStyle() == plot::bs100Stacked;
   const int layer = Graph->IndexOfLayer(this);
   for (int i = GetCount() - 1; i >= 0; --i) {
     plot::TFloatRect r = stacked ? GetStackedBarRect(i, layer) : GetData(i).BarRect;

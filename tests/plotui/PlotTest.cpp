@@ -28,7 +28,7 @@ TEST(Plot, NewPlotHasTheSettingsFileLiveFlagHiddenSecondAxesAndStatusTexts)
 {
   TPlotFixture f;
   EXPECT_TRUE(f.chart->IniFileName().endsWith(".INI"));
-  EXPECT_EQ(f.chart->Graph->IniFileName, f.chart->IniFileName());
+  EXPECT_EQ(f.chart->Graph->GetIniFileName(), f.chart->IniFileName());
   EXPECT_FALSE(f.chart->LiveUpdate());
   EXPECT_FALSE(f.chart->XAxis2->Visible());
   EXPECT_FALSE(f.chart->YAxis2->Visible());

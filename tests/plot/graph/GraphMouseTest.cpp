@@ -244,7 +244,7 @@ TEST(GraphPopupMenu, CopyToClipboardPutsThePictureThere)
   TGraphImageWidget widget(200, 150);
   TGraph graph(nullptr, widget, nullptr);
   graph.ProcessMessages = [] {};
-  graph.BackColor = platform::clYellow;
+  graph.SetBackColor(platform::clYellow);
   graph.Paint();
   graph.PopupMenuItems = {piCopyToClipboard};
   graph.CreatePopupMenu();

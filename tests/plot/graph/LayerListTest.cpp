@@ -66,13 +66,13 @@ TEST(GraphLayers, CreatedParts)
   EXPECT_EQ(g.Range, SetFloatRect(0, 0, 1, 1));
   EXPECT_EQ(g.Range2, SetFloatRect(0, 0, 1, 1));
   EXPECT_EQ(g.ImageRect, (platform::TRect{0, 0, 400, 300}));
-  EXPECT_EQ(g.BackColor, platform::clBtnFace);
+  EXPECT_EQ(g.GetBackColor(), platform::clBtnFace);
   EXPECT_EQ(g.Color, platform::clWhite);
   EXPECT_EQ(g.Legend->GetColor(), platform::clWhite);
   EXPECT_EQ(g.Legend->Name, "Legend");
   EXPECT_EQ(g.Gradient->Style, gsNone);
   EXPECT_EQ(g.Gradient->EndColor, platform::clSilver);
-  EXPECT_EQ(g.MinimumLogValue, 1e-10);
+  EXPECT_EQ(g.GetMinimumLogValue(), 1e-10);
   EXPECT_TRUE(g.PopupMenuItems.Contains(piProperties));
   EXPECT_FALSE(g.PopupMenuItems.Contains(piPrint));
   EXPECT_EQ(g.XAxis2->LineWidth, 0);

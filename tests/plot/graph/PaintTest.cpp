@@ -22,7 +22,7 @@ public:
 TEST(GraphPaint, FixedOrderOnARecordingCanvas)
 {
   TGraphFixture f;
-  f.graph.BackColor = platform::clYellow;
+  f.graph.SetBackColor(platform::clYellow);
   f.graph.Events.OnBeforeStartDraw = [](TGraph& g) { EXPECT_TRUE(g.IsPainting()); };
   f.graph.Events.OnBeforePictureDraw = [](TGraph& g) { Mark(g, "before picture"); };
   f.graph.Events.OnBeforeDraw = [](TGraph& g) { Mark(g, "before draw"); };
@@ -178,7 +178,7 @@ TEST(GraphPaint, BarSeriesAreDrawnAsOneGroup)
   EXPECT_EQ(f.Marks(), clustered);
 
   f.image.Recording().Clear();
-  f.graph.BarStyle = bsStacked;
+  f.graph.SetBarStyle(bsStacked);
   f.graph.XAxis->Inverted = true;  // points run from the last
   f.graph.Paint();
   const std::vector<QString> stacked = {"line", "a stacked 1 on 0", "b stacked 1 on 4", "a stacked 0 on 0",

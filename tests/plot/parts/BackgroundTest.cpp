@@ -196,9 +196,9 @@ namespace {
 TEST(GraphPicture, SaveToIniWritesItsName)
 {
   TPictureFixture f;
-  f.graph.IniFileName = f.dir.filePath("plot.ini");
+  f.graph.SetIniFileName(f.dir.filePath("plot.ini"));
   f.picture.SaveToIni();
-  QFile file(f.graph.IniFileName);
+  QFile file(f.graph.GetIniFileName());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("[Picture]")) << text.toStdString();
