@@ -214,6 +214,8 @@ public:
 
   // The host repaints the graph at once after each change.
   bool LiveUpdate() const { return Plot && Plot->LiveUpdate(); }
+  // The status bar the graph writes its readouts and progress to (may be null).
+  TGraphStatusBar* GetStatusBar() const { return StatusBar; }
   // The settings file of the plot (its title blocks, background picture, print margins).
   const QString& GetIniFileName() const { return IniFileName; }
   void SetIniFileName(const QString& fileName) { IniFileName = fileName; }
@@ -231,7 +233,6 @@ public:
   // Paint state: a paint is under way, the animated zoom is on, the clip last set, the rectangle
   // of the printed graph on the page.
   bool IsPainting() const { return Painting; }
-  TGraphStatusBar* GetStatusBar() const { return StatusBar; }
   bool IsAnimatedZoom() const { return AnimatedZoom; }
   void SetAnimatedZoom(bool on) { AnimatedZoom = on; }
   platform::TRect GetClipRect() const { return ClipRect; }

@@ -1,7 +1,7 @@
 #pragma once
 // One title block of a printed plot page: an optional bitmap at the left and a few lines of text
 // beside it in one font and justification. A block loads from its section of a settings file (the
-// program title from the plotting library's defaults), draws into a rectangle of the printer's page
+// program title from the program's print defaults), draws into a rectangle of the printer's page
 // or the preview's picture, and saves what its editor changed.
 
 #include "plot/support/PaintContext.h"
