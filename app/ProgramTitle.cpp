@@ -1,6 +1,6 @@
 #include "app/ProgramTitle.h"
 
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ void SetProgramTitleDefaults()
   title.FontSize = 10;
   title.FontStyle.clear();
   title.Justify = 0;
-  plot::GraphLibrary().ProgramTitleDefaults = title;
+  plot::PrintDefaults().ProgramTitle = title;
 }
 
 }  // namespace app

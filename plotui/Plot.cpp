@@ -1,11 +1,8 @@
 #include "plotui/Plot.h"
 
 #include "plotui/PlotCursors.h"
-#include "plotui/annotate/AnnotateTools.h"
-#include "plotui/annotate/GraphAnnotate.h"
 
 #include "plot/graph/MetafileExport.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/Application.h"
 #include "platform/ClipboardPicture.h"
@@ -15,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <functional>
 #include <QFileInfo>
 #include "platform/Menus.h"
 
@@ -43,7 +41,7 @@ TPlot::TPlot(QWidget* parent) : platform::CustomControl(parent)
   Image = new TPlotImage(this);
   Graph = std::make_unique<plot::TGraph>(this, *Image, this);
   Graph->Legend->ScrollStrip = LegendPanel;
-  Graph->SetAnnotations(std::make_unique<TGraphAnnotate>(*Graph));
+  InstallAnnotations();
   Image->Graph = Graph.get();
   Image->OnMouseDown = [this](platform::TMouseButton button, platform::TShiftState shift, int x, int y) {
     if (OnMouseDown)
@@ -95,7 +93,7 @@ TPlot::TPlot(QWidget* parent) : platform::CustomControl(parent)
   Picture = std::make_unique<TPlotPicture>(*Graph);
   Frame = std::make_unique<TPlotFrame>(*Graph);
   Info = std::make_unique<TPlotInfo>(*Graph);
-  Graph->AnimatedZoom = false;
+  Graph->SetAnimatedZoom(false);
   SetPopupMenuItems(PopupMenuItems());
   LayoutParts();
 }
@@ -104,7 +102,7 @@ TPlot::~TPlot()
 {
   // The window that listens may be partly gone already.
   OnAnnotateTools = nullptr;
-  CloseAnnotateToolsOf(*this);
+  CloseAnnotateTools();
   // The graph goes before the picture and the status bar it points at.
   Image->Graph = nullptr;
   Graph.reset();
@@ -147,18 +145,16 @@ platform::TColor TPlot::GetFreeColor() const
   return color ? *color : static_cast<platform::TColor>(-1);
 }
 
-void TPlot::ShowAnnotateTools() { plotui::ShowAnnotateTools(*this); }
-
 void TPlot::ZoomIn()
 {
   Zoom->SetEnabled(true);
-  Graph->AnimatedZoom = false;
+  Graph->SetAnimatedZoom(false);
 }
 
 void TPlot::AnimatedZoomIn()
 {
   Zoom->SetEnabled(true);
-  Graph->AnimatedZoom = true;
+  Graph->SetAnimatedZoom(true);
 }
 
 bool TPlot::ZoomOut()
@@ -209,8 +205,7 @@ void TPlot::SaveBitmap(const QString& fileName)
 
 void TPlot::SaveMetafile(const QString& fileName, bool enhanced)
 {
-  plot::GraphLibrary().GraphMetafile.SetEnhanced(enhanced);
-  plot::SaveGraphMetafile(*Graph, fileName);
+  plot::SaveGraphMetafile(*Graph, fileName, enhanced);
 }
 
 void TPlot::CopyToClipboard()
@@ -247,12 +242,6 @@ void TPlot::SetTicks2D()
   }
 }
 
-bool TPlot::FigureToolSelected() const
-{
-  const auto* annotations = dynamic_cast<const TGraphAnnotate*>(&Graph->GetAnnotations());
-  return annotations && annotations->Tool != atNone;
-}
-
 QString TPlot::LoadErrorPrefix() const
 {
   const QWidget* owner = window();
@@ -268,12 +257,12 @@ QString TPlot::SectionName() const
 
 // Properties.
 
-template <typename T>
-void TPlot::StoreAndRepaint(T& field, T value)
+template <typename T, typename Set>
+void TPlot::StoreAndRepaint(T old, T value, Set set)
 {
-  if (field == value)
+  if (old == value)
     return;
-  field = value;
+  std::invoke(set, *Graph, value);
   RepaintWhenLive(*Graph);
 }
 
@@ -282,14 +271,20 @@ void TPlot::SetIniFileName(const QString& value)
   if (iniFileName_ == value)
     return;
   iniFileName_ = value;
-  Graph->IniFileName = value;
+  Graph->SetIniFileName(value);
 }
 
-void TPlot::SetPlotColor(platform::TColor value) { StoreAndRepaint(Graph->Color, value); }
-void TPlot::SetBackColor(platform::TColor value) { StoreAndRepaint(Graph->BackColor, value); }
-void TPlot::SetExaggerate(double value) { StoreAndRepaint(Graph->Exaggerate, value); }
-void TPlot::SetBarStyle(plot::TBarStyle value) { StoreAndRepaint(Graph->BarStyle, value); }
-void TPlot::SetMinimumLogValue(double value) { StoreAndRepaint(Graph->MinimumLogValue, value); }
+void TPlot::SetPlotColor(platform::TColor value)
+{
+  StoreAndRepaint(Graph->Color, value, [](plot::TGraph& graph, platform::TColor color) { graph.Color = color; });
+}
+void TPlot::SetBackColor(platform::TColor value) { StoreAndRepaint(BackColor(), value, &plot::TGraph::SetBackColor); }
+void TPlot::SetExaggerate(double value) { StoreAndRepaint(Exaggerate(), value, &plot::TGraph::SetExaggerate); }
+void TPlot::SetBarStyle(plot::TBarStyle value) { StoreAndRepaint(BarStyle(), value, &plot::TGraph::SetBarStyle); }
+void TPlot::SetMinimumLogValue(double value)
+{
+  StoreAndRepaint(MinimumLogValue(), value, &plot::TGraph::SetMinimumLogValue);
+}
 
 void TPlot::SetClipMarkers(bool value)
 {

@@ -6,7 +6,7 @@
 
 #include "plotui/PlotCursors.h"
 #include "plotui/PlotImage.h"
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 #include "plotui/series/Series.h"
 
 #include "plot/graph/Graph.h"
@@ -91,9 +91,9 @@ public:
   void SetIniFileName(const QString& value);
   platform::TColor PlotColor() const { return Graph->Color; }
   void SetPlotColor(platform::TColor value);
-  platform::TColor BackColor() const { return Graph->BackColor; }
+  platform::TColor BackColor() const { return Graph->GetBackColor(); }
   void SetBackColor(platform::TColor value);
-  double Exaggerate() const { return Graph->Exaggerate; }
+  double Exaggerate() const { return Graph->GetExaggerate(); }
   void SetExaggerate(double value);
   bool ClipMarkers() const { return Graph->GetClipMarkers(); }
   void SetClipMarkers(bool value);
@@ -103,9 +103,9 @@ public:
   void SetStatusBarGrip(bool value);
   double View3D() const { return Graph->View3D * 200; }
   void SetView3D(double value);
-  plot::TBarStyle BarStyle() const { return Graph->BarStyle; }
+  plot::TBarStyle BarStyle() const { return Graph->GetBarStyle(); }
   void SetBarStyle(plot::TBarStyle value);
-  double MinimumLogValue() const { return Graph->MinimumLogValue; }
+  double MinimumLogValue() const { return Graph->GetMinimumLogValue(); }
   void SetMinimumLogValue(double value);
   plot::TPopupMenuItems PopupMenuItems() const { return Graph->PopupMenuItems; }
   void SetPopupMenuItems(plot::TPopupMenuItems value);
@@ -169,12 +169,16 @@ protected:
 
 private:
   void LayoutParts();
+  // The annotation layer on the graph, and the palette let go of this plot (annotate/PlotAnnotations.cpp).
+  void InstallAnnotations();
+  void CloseAnnotateTools();
   void RebuildGraphPopup();
   void MergePopupMenus();
   void ScrollLegend();
   void ResizeTimerTick();
-  template <typename T>
-  void StoreAndRepaint(T& field, T value);
+  // Sets value through set unless it equals old, and repaints when live.
+  template <typename T, typename Set>
+  void StoreAndRepaint(T old, T value, Set set);
 
   QString iniFileName_;
   bool liveUpdate_ = false;

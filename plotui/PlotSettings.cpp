@@ -63,7 +63,7 @@ void TPlot::LoadFromIni()
   SetStatusBarVisible(file.ReadBool(section, "Plot_StatusBarVisible", StatusBarVisible()));
   SetView3D(file.ReadFloat(section, "Plot_View3D", View3D()));
   SetStatusBarGrip(file.ReadBool(section, "Plot_StatusBarGrip", StatusBarGrip()));
-  Graph->MinimumLogValue = file.ReadFloat(section, "Plot_MinLogValue", MinimumLogValue());
+  Graph->SetMinimumLogValue(file.ReadFloat(section, "Plot_MinLogValue", MinimumLogValue()));
   XAxis->LoadFromIni(file, section);
   YAxis->LoadFromIni(file, section);
   Title->LoadFromIni(file, section);

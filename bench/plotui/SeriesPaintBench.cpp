@@ -17,7 +17,7 @@ void PaintSeries(benchmark::State& state, plot::TSeriesStyle style)
   constexpr int kSteps = 16000;
   auto series = std::make_unique<plotui::TSeries>(graph, "f(x)", style, platform::clRed);
   series->SetMarkerStyle(3);
-  series->MarkerInterval = kSteps / 20;
+  series->SetMarkerInterval(kSteps / 20);
   for (int i = 0; i <= kSteps; ++i) {
     const double x = -10 + 20.0 * i / kSteps;
     series->AddPoint(x, std::sin(x) * x, platform::clRed, {});

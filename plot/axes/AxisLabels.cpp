@@ -32,7 +32,7 @@ namespace {
 int WidestLabel(TAxis& axis, bool customCaptions)
 {
   TWRText text(*axis.Graph, axis.Font.Name());
-  text.SetSize(PaintFontSize(axis.Font.Size()));
+  text.SetSize(PaintFontSize(axis.Graph->PaintContext(), axis.Font.Size()));
   text.SetStyle(axis.Font.Style());
   int widest = 0;
   if (customCaptions) {

@@ -1,16 +1,15 @@
 #include "plot/axes/AxisPaint.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PixelGeometry.h"
 
 #include "platform/CanvasRounding.h"
 
 namespace plot {
 
-int PaintFontSize(int size)
+int PaintFontSize(const TPaintContext& context, int size)
 {
-  return GraphLibrary().PrintPreviewing ? platform::SafeRound(size / 2.0) : size;
+  return context.Previewing() ? platform::SafeRound(size / 2.0) : size;
 }
 
 int FramePixelWidth(TGraph& graph)
@@ -47,14 +46,14 @@ TAxisPainter::TAxisPainter(TAxis& axis)
   MinorLength = axis.Ticks.MinorLength * UnitHeight * (inward ? -1 : 1);
   Offset = inward ? 0 : MajorLength;
   RestorePen();
-  Text.SetSize(PaintFontSize(axis.Font.Size()));
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), axis.Font.Size()));
   LineHeight = Text.TextHeight(QStringLiteral("Aj"));
 }
 
 platform::TColor TAxisPainter::PenColor() const
 {
-  const bool paper = PrinterPrinting() || GraphLibrary().PrintPreviewing;
-  if (paper && (Axis.Color == platform::clWhite || GraphLibrary().PrintColorMode == kPrintBlackAndWhite))
+  const TPaintContext& context = Graph.PaintContext();
+  if (context.OnPaper() && (Axis.Color == platform::clWhite || context.BlackAndWhite))
     return platform::clBlack;
   return Axis.Color;
 }
@@ -70,7 +69,7 @@ void TAxisPainter::UseLabelFont()
   Text.SetFontName(Axis.Font.Name());
   Text.SetColor(Axis.Font.Color());
   Text.SetStyle(Axis.Font.Style());
-  Text.SetSize(PaintFontSize(Axis.Font.Size()));
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), Axis.Font.Size()));
 }
 
 void TAxisPainter::UseCaptionFont()
@@ -78,7 +77,7 @@ void TAxisPainter::UseCaptionFont()
   Text.SetFontName(Axis.NameFont.Name());
   Text.SetColor(Axis.NameFont.Color());
   Text.SetStyle(Axis.NameFont.Style());
-  Text.SetSize(PaintFontSize(Axis.NameFont.Size()));
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), Axis.NameFont.Size()));
 }
 
 void TAxisPainter::GridLine(std::initializer_list<platform::TPoint> points)

@@ -4,13 +4,14 @@
 
 #include "plot/axes/Axis.h"
 #include "plot/graph/CanvasWrappers.h"
+#include "plot/support/PaintContext.h"
 
 #include "platform/CanvasRecord.h"
 
 namespace plot {
 
 // A font size on the target: halved (rounded) while the print preview is drawn.
-int PaintFontSize(int size);
+int PaintFontSize(const TPaintContext& context, int size);
 
 // Text alignments of the canvas.
 inline constexpr unsigned kAlignLeftTop = platform::TA_LEFT | platform::TA_TOP;

@@ -178,7 +178,7 @@ void THorizontalAxisPaint::DrawLogLabel(int x)
     Text.TextOut(ax, LabelRow(), QStringLiteral("10"));
   }
   const QString exponent = walk_.Exponent();
-  Text.SetSize(PaintFontSize(Axis.Font.Size()) - 2);
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), Axis.Font.Size()) - 2);
   SetAlign(kAlignLeftTop);
   if (LabelsShown()) {
     if (Vertical()) {
@@ -187,7 +187,7 @@ void THorizontalAxisPaint::DrawLogLabel(int x)
     }
     Text.TextOut(last ? ax : ax + Width(QStringLiteral("0 ")), LabelRow(), exponent);
   }
-  Text.SetSize(PaintFontSize(Axis.Font.Size()));
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), Axis.Font.Size()));
 }
 
 // A label that would pass the plot's right edge ends at its tick; on an axis that is not inverted
@@ -257,7 +257,7 @@ void THorizontalAxisPaint::DrawGridLine(int x)
 void THorizontalAxisPaint::DrawCustomLabels()
 {
   SetAlign(kAlignCentreTop);
-  Text.SetSize(PaintFontSize(Axis.Font.Size()));
+  Text.SetSize(PaintFontSize(Graph.PaintContext(), Axis.Font.Size()));
   const double low = std::min(walk_.Low, walk_.High);
   const double high = std::max(walk_.Low, walk_.High);
   bool drawn = false;

@@ -29,13 +29,13 @@ TAxisRoom MeasureRoom(TAxis& axis, TWText& text)
   TAxisRoom room;
   text.SetFontName(axis.NameFont.Name());
   text.SetStyle(axis.NameFont.Style());
-  text.SetSize(PaintFontSize(axis.NameFont.Size()));
+  text.SetSize(PaintFontSize(axis.Graph->PaintContext(), axis.NameFont.Size()));
   room.caption = text.TextHeight(QStringLiteral("("));
   text.SetFontName(axis.Font.Name());
   text.SetStyle(axis.Font.Style());
   text.SetSize(1);
   const int unit = text.TextHeight(QStringLiteral("a"));
-  text.SetSize(PaintFontSize(axis.Font.Size()));
+  text.SetSize(PaintFontSize(axis.Graph->PaintContext(), axis.Font.Size()));
   room.labelLine = text.TextHeight(QStringLiteral("("));
   room.labelWidth = text.TextWidth(QStringLiteral("l"));
   room.outside = axis.Location == alOutside;

@@ -192,7 +192,7 @@ void TVerticalAxisPaint::DrawLogLabel(int y)
     return;
   labelled_ = true;
   const QString exponent = walk_.Exponent();
-  const int size = PaintFontSize(Axis.Font.Size());
+  const int size = PaintFontSize(Graph.PaintContext(), Axis.Font.Size());
   if (Vertical()) {
     SetAlign(kAlignCentreTop);
     Text.TextOut(labelX_, y, QStringLiteral("10"));

@@ -1,7 +1,6 @@
 #include "plot/contour/Contour.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <algorithm>
 
@@ -46,7 +45,7 @@ void TContour::DrawColorShade()
   graph.ResetClip();
 
   int s = std::max(Quality, 1);
-  if (PrinterPrinting())
+  if (graph.PaintContext().Printing())
     s = (s + 1) * (s + 1);
   const int d = graph.Depth;
   const bool outlined = graph.XAxis->Grid || graph.YAxis->Grid || Transparent;

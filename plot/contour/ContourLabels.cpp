@@ -3,7 +3,6 @@
 #include "plot/contour/Contour.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/NumberText.h"
 #include "plot/support/RotatedFont.h"
 
@@ -135,9 +134,9 @@ void TContour::DrawLabels()
   TGraph& graph = *Graph;
   platform::TCanvas& canvas = *graph.Canvas;
   canvas.Font().Assign(LabelFont);
-  if (GraphLibrary().PrintPreviewing)
+  if (graph.PaintContext().Previewing())
     canvas.Font().SetSize(platform::SafeRound(LabelFont.Size() * 0.5));
-  if (BlackAndWhiteApplies())
+  if (graph.PaintContext().BlackAndWhiteApplies())
     canvas.Font().SetColor(platform::clBlack);
   canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
   for (const auto& label : Labels)

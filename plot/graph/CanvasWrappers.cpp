@@ -1,7 +1,6 @@
 #include "plot/graph/CanvasWrappers.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/RotatedFont.h"
 
 namespace plot {
@@ -22,11 +21,11 @@ void TWPen::Reset()
   pen.SetWidth(1);
 }
 
-void TWPen::SetColor(TColor color) { Canvas->Pen().SetColor(BlackAndWhiteApplies() ? platform::clBlack : color); }
+void TWPen::SetColor(TColor color) { Canvas->Pen().SetColor(Graph->PaintContext().BlackAndWhiteApplies() ? platform::clBlack : color); }
 
 void TWPen::SetFillColor(TColor color)
 {
-  Canvas->Brush().SetColor(BlackAndWhiteApplies() ? platform::clWhite : color);
+  Canvas->Brush().SetColor(Graph->PaintContext().BlackAndWhiteApplies() ? platform::clWhite : color);
   Canvas->Brush().SetStyle(platform::TBrushStyle::bsSolid);
 }
 
@@ -45,7 +44,7 @@ TWText::TWText(TGraph& graph, const QString& fontName) : TWPen(graph)
   TWText::SetFontName(fontName);
 }
 
-void TWText::SetColor(TColor color) { Canvas->Font().SetColor(BlackAndWhiteApplies() ? platform::clBlack : color); }
+void TWText::SetColor(TColor color) { Canvas->Font().SetColor(Graph->PaintContext().BlackAndWhiteApplies() ? platform::clBlack : color); }
 
 void TWText::SetSize(int size)
 {

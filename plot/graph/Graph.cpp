@@ -1,19 +1,16 @@
 #include "plot/graph/Graph.h"
 
-#include "plot/support/GraphLibrary.h"
-
 #include "platform/Application.h"
 #include "platform/Menus.h"
-#include "platform/Printer.h"
 
 namespace plot {
 
 TGraph::TGraph(TPlotHost* plot, TGraphImage& image, TGraphStatusBar* statusBar)
     : ProcessMessages([] { platform::PumpMessages(); }),
-      Plot(plot),
       Image(&image),
-      StatusBar(statusBar),
-      Canvas(&image.Canvas())
+      Canvas(&image.Canvas()),
+      Plot(plot),
+      StatusBar(statusBar)
 {
   Annotations = std::make_unique<TLayer>(*this);
   CreatePopupMenu();
@@ -48,12 +45,26 @@ TGraph::~TGraph()
 
 platform::TCanvas& TGraph::TargetCanvas() const
 {
-  TGraphLibrary& library = GraphLibrary();
-  if (library.MetafileDrawing && library.MetafileCanvas)
-    return *library.MetafileCanvas;
-  if (PrinterPrinting())
-    return platform::Printer().Canvas();
-  return Image->Canvas();
+  return paintContext_.Canvas ? *paintContext_.Canvas : Image->Canvas();
+}
+
+void TGraph::SetActiveLayer(TLayer* layer)
+{
+  ActiveLayer = layer;
+  SetActiveAxes(layer && layer->GetOnX2(), layer && layer->GetOnY2());
+}
+
+void TGraph::SetActiveAxes(bool onX2, bool onY2)
+{
+  ActiveOnX2 = onX2;
+  ActiveOnY2 = onY2;
+}
+
+double TGraph::StackBar(double height)
+{
+  const double level = StackBase;
+  StackBase = level + height;
+  return level;
 }
 
 int TGraph::AddLayer(std::unique_ptr<TLayer> layer)
@@ -66,8 +77,8 @@ std::unique_ptr<TLayer> TGraph::DeleteLayer(int index)
 {
   if (index < 0 || index >= GetLayerCount())
     return nullptr;
-  if (OnDeleteSeries && Layers[index])
-    OnDeleteSeries(*this, *Layers[index]);
+  if (Events.OnDeleteSeries && Layers[index])
+    Events.OnDeleteSeries(*this, *Layers[index]);
   UndoList.Clear();
   std::unique_ptr<TLayer> layer = std::move(Layers[index]);
   Layers.erase(Layers.begin() + index);
@@ -146,7 +157,7 @@ void TGraph::SetAnnotations(std::unique_ptr<TLayer> layer)
 void TGraph::SetPenColor(platform::TColor color)
 {
   Canvas->Pen().SetColor(color);
-  if (BlackAndWhiteApplies())
+  if (paintContext_.BlackAndWhiteApplies())
     Canvas->Pen().SetColor(platform::clBlack);
 }
 

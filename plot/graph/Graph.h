@@ -19,6 +19,7 @@
 #include "plot/support/GraphTypes.h"
 #include "plot/support/GraphUndo.h"
 #include "plot/support/NiceNumbers.h"
+#include "plot/support/PaintContext.h"
 
 #include "platform/Canvas.h"
 
@@ -40,6 +41,18 @@ using TGraphDeleteEvent = std::function<void(TGraph&, TLayer&)>;
 // The range after a zoom: xmin, ymax, xmax, ymin in axis units.
 using TGraphZoomEndEvent = std::function<void(TGraph&, double, double, double, double)>;
 
+// What the graph raises: around its paint, when a layer leaves it and when a zoom ends.
+struct TGraphEvents {
+  TGraphEvent OnBeforeStartDraw, OnBeforePictureDraw, OnBeforeDraw, OnAfterDraw;
+  TGraphDeleteEvent OnDeleteSeries;
+  TGraphZoomEndEvent OnZoomEnded;
+};
+
+// Pixel = B + K * axis units, on X and on Y.
+struct TPixelScale {
+  double BX = 0, BY = 0, KX = 1, KY = 1;
+};
+
 // The items of the graph's popup menu it created (null when left out).
 struct TGraphPopupItems {
   platform::TMenuItem* CopyToClipboard = nullptr;
@@ -59,13 +72,20 @@ public:
   TGraph(const TGraph&) = delete;
   TGraph& operator=(const TGraph&) = delete;
 
-  // Painting and layout.
-  virtual void Paint();
+  // Painting and layout. Paint() paints on the screen image, Paint(context) on the context's target.
+  void Paint();
+  void Paint(const TPaintContext& context);
+  // The context of the paint under way; the screen outside a paint unless set for a layout or a
+  // part drawn alone.
+  const TPaintContext& PaintContext() const { return paintContext_; }
+  void SetPaintContext(const TPaintContext& context) { paintContext_ = context; }
+  // A clip region of the plot is set on the target canvas.
+  bool IsClipped() const { return clipped_; }
+  void SetClipped(bool clipped) { clipped_ = clipped; }
   void UpdateTransform();
   void CalculatePlotRect();
   int GetUnitHeight();
-  // The canvas drawing goes to now: the metafile while one is recorded, the printer page while
-  // printing, else the image.
+  // The canvas drawing goes to now: the paint context's canvas, else the image.
   platform::TCanvas& TargetCanvas() const;
 
   // Layer list. The graph owns its layers; DeleteLayer hands the layer back.
@@ -192,36 +212,64 @@ public:
   void ZoomOutClick();
   void PropertiesClick();
 
+  // The host repaints the graph at once after each change.
+  bool LiveUpdate() const { return Plot && Plot->LiveUpdate(); }
+  // The status bar the graph writes its readouts and progress to (may be null).
+  TGraphStatusBar* GetStatusBar() const { return StatusBar; }
+  // The settings file of the plot (its title blocks, background picture, print margins).
+  const QString& GetIniFileName() const { return IniFileName; }
+  void SetIniFileName(const QString& fileName) { IniFileName = fileName; }
+  // Settings: the colour outside the plot area, the size factor of the figures, the smallest value
+  // shown on a logarithmic axis and the way bar series share a point.
+  platform::TColor GetBackColor() const { return BackColor; }
+  void SetBackColor(platform::TColor color) { BackColor = color; }
+  double GetExaggerate() const { return Exaggerate; }
+  void SetExaggerate(double factor) { Exaggerate = factor; }
+  double GetMinimumLogValue() const { return MinimumLogValue; }
+  void SetMinimumLogValue(double value) { MinimumLogValue = value; }
+  TBarStyle GetBarStyle() const { return BarStyle; }
+  void SetBarStyle(TBarStyle style) { BarStyle = style; }
+
+  // Paint state: a paint is under way, the animated zoom is on, the clip last set, the rectangle
+  // of the printed graph on the page.
+  bool IsPainting() const { return Painting; }
+  bool IsAnimatedZoom() const { return AnimatedZoom; }
+  void SetAnimatedZoom(bool on) { AnimatedZoom = on; }
+  platform::TRect GetClipRect() const { return ClipRect; }
+  void SetPrintRect(const platform::TRect& r) { PrintRect = r; }
+  // Stacked bars: the running sum at the point being drawn; adds height and gives the level below it.
+  double StackBar(double height);
+  // The layer being drawn or reached, with the axes it is on (the primary ones for none).
+  TLayer* GetActiveLayer() const { return ActiveLayer; }
+  void SetActiveLayer(TLayer* layer);
+  void SetActiveAxes(bool onX2, bool onY2);
+  // The world-to-pixel coefficients of the primary and the secondary axes.
+  TPixelScale GetPixelScale() const { return {BX, BY, KX, KY}; }
+  TPixelScale GetPixelScale2() const { return {BX2, BY2, KX2, KY2}; }
+  void SetPixelScale(const TPixelScale& scale);
+  const TNiceNumbers& GetNiceNumbers() const { return NiceNumbers; }
+  // A left click hit an info bubble.
+  bool GetInfoClicked() const { return InfoClicked; }
+  void SetInfoClicked(bool clicked) { InfoClicked = clicked; }
+
+  // Loading: the line read, and the message of a block that can't be read from it.
+  int GetLoadLine() const { return LoadLineNo; }
+  void SetLoadLine(int line) { LoadLineNo = line; }
+  void NextLoadLine() { ++LoadLineNo; }
+  void SetLoadErrorFormat(const QString& format) { LoadErrorFormat = format; }
+  QString LoadErrorText(const QString& className) const;
+
   // The pending events of the program are processed between layers (replaceable for tests).
   std::function<void()> ProcessMessages;
 
-  platform::TRect PrintRect;
   platform::TRect PlotRect;
   platform::TRect ImageRect;
   TFloatRect Range2{0, 0, 1, 1};
-  TLayer* ActiveLayer = nullptr;
-  bool ClipMarkers = false;
-  int LoadLineNo = 0;
-  QString LoadErrorFormat;
-  TNiceNumbers NiceNumbers{10, 0.0, 1.0};
-  double Exaggerate = 0;
-  TGraphEvent OnAfterDraw, OnBeforeDraw, OnBeforeStartDraw, OnBeforePictureDraw;
-  TGraphDeleteEvent OnDeleteSeries;
-  TGraphZoomEndEvent OnZoomEnded;
-  double BX = 0, BY = 0, KX = 1, KY = 1;
-  double BX2 = 0, BY2 = 0, KX2 = 1, KY2 = 1;
-  bool InfoClicked = false;
-  platform::TRect ClipRect;
+  TGraphEvents Events;
   int Charset = platform::DEFAULT_CHARSET;
   TFloatRect Range{0, 0, 1, 1};
-  bool ActiveOnX2 = false;
-  bool ActiveOnY2 = false;
-  bool Painting = false;
-  bool AnimatedZoom = false;
-  TPlotHost* Plot;                // the host, may be null
-  TGraphImage* Image;             // not owned
-  TGraphStatusBar* StatusBar;     // not owned, may be null
-  platform::TCanvas* Canvas;      // the current target, not owned
+  TGraphImage* Image;         // not owned
+  platform::TCanvas* Canvas;  // the current target, not owned
   std::unique_ptr<TWLegend> Legend;
   std::array<std::unique_ptr<TColorLegend>, 10> ColorLegends;
   std::unique_ptr<TGraphGradient> Gradient;
@@ -240,24 +288,18 @@ public:
   std::unique_ptr<TGraphTitle> Title;
   std::unique_ptr<TGraphTitle> Foot;
   std::unique_ptr<TGraphFrame> Frame;
-  std::unique_ptr<TLayer> Annotations;
   std::unique_ptr<TGraphInfo> Info;
   TPopupMenuItems PopupMenuItems{piProperties};
   platform::TColor Color = platform::clWhite;
-  platform::TColor BackColor = platform::clBtnFace;
   double View3D = 0;  // depth as a fraction of the plot width
   int Depth = 0;      // depth in pixels
-  double MinimumLogValue = 1e-10;
-  TBarStyle BarStyle = bsClustered;
-  QString IniFileName;
-  QString LogoIniFileName;
   int UnitHeight = 0;
-  double StackBase = 0;  // running sum of the stacked bars at the point being drawn
 
 private:
   class TPaintScope;
   TAxis& XAxisInUse() const;
   TAxis& YAxisInUse() const;
+  void PlaceImageRect();
   void ComputeCoefficients(const platform::TRect& r);
   void ComputeRanges(bool forPaint);
   bool MarginsWanted() const;
@@ -274,6 +316,32 @@ private:
   void DrawDepthFace(double x1, double y1, double x2, double y2, int tolerancePixels, bool barSide);
   void DrawPixelPolygon(const TPoly& poly, int shift);
 
+  TPaintContext paintContext_;
+  bool clipped_ = false;
+  int screenTextHeight_ = 0;  // height of "a" at size 1 on the screen, measured by the last screen layout
+  TPlotHost* Plot;             // the host, may be null
+  TGraphStatusBar* StatusBar;  // not owned, may be null
+  QString IniFileName;
+  platform::TColor BackColor = platform::clBtnFace;
+  double Exaggerate = 0;
+  double MinimumLogValue = 1e-10;
+  TBarStyle BarStyle = bsClustered;
+  platform::TRect PrintRect;
+  platform::TRect ClipRect;
+  TLayer* ActiveLayer = nullptr;
+  bool ActiveOnX2 = false;
+  bool ActiveOnY2 = false;
+  bool ClipMarkers = false;
+  bool Painting = false;
+  bool AnimatedZoom = false;
+  bool InfoClicked = false;
+  int LoadLineNo = 0;
+  QString LoadErrorFormat;
+  TNiceNumbers NiceNumbers{10, 0.0, 1.0};
+  double BX = 0, BY = 0, KX = 1, KY = 1;
+  double BX2 = 0, BY2 = 0, KX2 = 1, KY2 = 1;
+  std::unique_ptr<TLayer> Annotations;
+  double StackBase = 0;
   std::unique_ptr<TWPen> paintPen_;
   std::unique_ptr<TWBrush> paintBrush_;
 };

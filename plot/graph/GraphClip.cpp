@@ -1,15 +1,12 @@
 #include "plot/graph/Graph.h"
 
-#include "plot/support/GraphLibrary.h"
-
 #include "platform/Printer.h"
 
 namespace plot {
 
 void TGraph::ClipTo(const platform::TRect& r)
 {
-  TGraphLibrary& library = GraphLibrary();
-  if (library.Clipped)
+  if (clipped_)
     return;
   ClipRect = r;
   if (View3D > 0) {
@@ -17,7 +14,7 @@ void TGraph::ClipTo(const platform::TRect& r)
     ClipRect.Right += Depth;
   }
   Canvas->IntersectClipRect(ClipRect);
-  library.Clipped = true;
+  clipped_ = true;
 }
 
 void TGraph::SetClip()
@@ -32,22 +29,20 @@ void TGraph::SetClipWorld(double x1, double y1, double x2, double y2)
 
 void TGraph::SetClipAbovePlotBottom()
 {
-  TGraphLibrary& library = GraphLibrary();
-  if (library.Clipped)
+  if (clipped_)
     return;
-  const int width = PrinterPrinting() ? platform::Printer().PageWidth() : Image->Width();
+  const int width = paintContext_.Printing() ? platform::Printer().PageWidth() : Image->Width();
   ClipRect = {0, 0, width, PlotRect.Bottom};
   Canvas->IntersectClipRect(ClipRect);
-  library.Clipped = true;
+  clipped_ = true;
 }
 
 void TGraph::ResetClip()
 {
-  TGraphLibrary& library = GraphLibrary();
-  if (!library.Clipped)
+  if (!clipped_)
     return;
   Canvas->RemoveClipping();
-  library.Clipped = false;
+  clipped_ = false;
 }
 
 }  // namespace plot

@@ -184,11 +184,11 @@ void PublicExtents(const TGraph& graph, TAxisPair pair, const TAxis& xAxis, cons
 {
   TExtents e;
   MergeLayers(graph.Layers, pair, e, true);
-  if (graph.BarStyle == bsStacked && graph.GetBarSlotCount() > 1) {
+  if (graph.GetBarStyle() == bsStacked && graph.GetBarSlotCount() > 1) {
     e.YMax = LargestStackedSum(graph.Layers, graph.GetMaxBarPointCount(), e.YMax);
     e.YMin = std::min(e.YMin, 0.0);
   }
-  if (graph.BarStyle == bs100Stacked && graph.GetBarSlotCount() > 1) {
+  if (graph.GetBarStyle() == bs100Stacked && graph.GetBarSlotCount() > 1) {
     e.YMax = std::max(e.YMax, 100.0);
     e.YMin = std::min(e.YMin, 0.0);
   }

@@ -219,11 +219,11 @@ bool TGraph::LoadFromFile(TGraphFileReader& file)
     }
   } catch (const EGraphFileError& error) {
     LoadLineNo = error.Line;
-    file.ReportLoadError(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo));
+    file.ReportLoadError(LoadErrorText(className));
     return false;
   } catch (const std::exception&) {
     LoadLineNo = file.LineNo();
-    file.ReportLoadError(LoadErrorMessage(LoadErrorFormat, className, LoadLineNo));
+    file.ReportLoadError(LoadErrorText(className));
     return false;
   }
   return true;
@@ -238,6 +238,11 @@ void TGraph::SaveToFile(TGraphFileWriter& file) const
   for (const auto& layer : Layers)
     if (layer)
       layer->SaveToFile(file);
+}
+
+QString TGraph::LoadErrorText(const QString& className) const
+{
+  return LoadErrorMessage(LoadErrorFormat, className, LoadLineNo);
 }
 
 }  // namespace plot

@@ -1,6 +1,5 @@
 #include "plot/graph/Graph.h"
 
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PixelGeometry.h"
 
 #include "platform/CanvasRounding.h"
@@ -30,11 +29,33 @@ int TGraph::GetUnitHeight()
   return height;
 }
 
+namespace {
+
+// Height of "a" at size 1 on the screen image in its current font.
+int ScreenUnitHeight(TGraphImage& image)
+{
+  platform::TFont& font = image.Canvas().Font();
+  const int size = font.Size();
+  font.SetSize(1);
+  const int height = image.Canvas().TextHeight(QStringLiteral("a"));
+  font.SetSize(size);
+  return height;
+}
+
+}  // namespace
+
+// The preview places the image rectangle itself; the printer draws in the print rectangle.
+void TGraph::PlaceImageRect()
+{
+  if (paintContext_.Previewing())
+    return;
+  ImageRect = paintContext_.Printing() ? PrintRect : TRect{0, 0, Image->Width(), Image->Height()};
+}
+
 void TGraph::CalculatePlotRect()
 {
   TWText text(*this, XAxis->Font.Name());
-  if (!GraphLibrary().PrintPreviewing)
-    ImageRect = PrinterPrinting() ? PrintRect : TRect{0, 0, Image->Width(), Image->Height()};
+  PlaceImageRect();
   TRect r = ImageRect;
   if (YAxis->GetVisible() && !YAxis2->GetVisible())
     r.Right = SafeRound(ImageRect.Right * 0.99);
@@ -109,15 +130,16 @@ void TGraph::AddAutoMargins(TFloatRect& r, const TAxis& xAxis, const TAxis& yAxi
   platform::TCanvas& canvas = TargetCanvas();
   canvas.Font().SetSize(1);
   const int h = canvas.TextHeight(QStringLiteral("a"));
-  TGraphLibrary& library = GraphLibrary();
-  if (!PrinterPrinting())
-    library.ScreenTextHeight = h;
+  if (!paintContext_.Printing())
+    screenTextHeight_ = h;
+  else if (screenTextHeight_ == 0)
+    screenTextHeight_ = ScreenUnitHeight(*Image);
 
   const int n = GetMaxMarginWidth();
   const bool bars = GetBarSeriesCount() > 0;
   int w;
   if (GetBarSlotCount() > 0) {
-    w = bars ? n * library.ScreenTextHeight : 0;
+    w = bars ? n * screenTextHeight_ : 0;
     const double barWidth = GetMaxBarWidth();
     if (BarStyle == bsClustered)
       w = barWidth > 0 ? SafeRound(w / (2 * barWidth)) : w;
@@ -210,8 +232,7 @@ void TGraph::AddMargins()
 void TGraph::UpdateTransform()
 {
   Canvas = &TargetCanvas();
-  if (!GraphLibrary().PrintPreviewing)
-    ImageRect = PrinterPrinting() ? PrintRect : TRect{0, 0, Image->Width(), Image->Height()};
+  PlaceImageRect();
   UnitHeight = GetUnitHeight();
   ComputeRanges(false);
   AddMargins();

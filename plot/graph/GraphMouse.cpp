@@ -24,9 +24,9 @@ bool Ignored(TGraph& g, int x, int y)
 {
   if (x == -1 && y == -1)
     return true;
-  if (g.Painting)
+  if (g.IsPainting())
     g.Image->SetCursor(platform::crHourGlass);
-  return g.Painting;
+  return g.IsPainting();
 }
 
 // The plot area, widened by the depth up and to the right in the 3-D view; edges included.
@@ -87,13 +87,11 @@ bool AskLayersFromLast(TGraph& g, const Op& op)
     TLayer* layer = g.GetLayer(i);
     if (!layer)
       continue;
-    g.ActiveOnX2 = layer->GetOnX2();
-    g.ActiveOnY2 = layer->GetOnY2();
+    g.SetActiveAxes(layer->GetOnX2(), layer->GetOnY2());
     op(*layer);
     hit = layer->HitIndex != -1;
   }
-  g.ActiveOnX2 = false;
-  g.ActiveOnY2 = false;
+  g.SetActiveAxes(false, false);
   return hit;
 }
 
@@ -111,7 +109,7 @@ public:
       if (const auto* contour = dynamic_cast<const TContour*>(layer.get())) {
         const double z = InterpolateGrid(contour->XValues, contour->YValues, contour->ZValues, wx, wy);
         const QString name = contour->Name.isEmpty() ? QStringLiteral("Z=") : contour->Name + QLatin1Char('=');
-        g_.StatusBar->SetPanelText(2, name + (z == MissingValue ? QStringLiteral("n/a")
+        g_.GetStatusBar()->SetPanelText(2, name + (z == MissingValue ? QStringLiteral("n/a")
                                                                 : QString::fromStdString(GeneralText(z, 5))));
         break;
       }
@@ -140,8 +138,8 @@ private:
     font.SetCharset(g_.Charset);
     const int width = g_.Canvas->TextWidth(QStringLiteral("99") + text);
     font.SetData(saved);
-    g_.StatusBar->SetPanelWidth(panel, width);
-    g_.StatusBar->SetPanelText(panel, text);
+    g_.GetStatusBar()->SetPanelWidth(panel, width);
+    g_.GetStatusBar()->SetPanelText(panel, text);
   }
 
   TGraph& g_;
@@ -234,8 +232,8 @@ void TGraph::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     Zoom.EndZoom(x, y, ToData(*XAxis, ScreenToX(x)), ToData(*YAxis, ScreenToY(y)));
     Paint();
     const TFloatRect& r = Range;
-    if (OnZoomEnded)
-      OnZoomEnded(*this, r.Left, r.Bottom, r.Right, r.Top);
+    if (Events.OnZoomEnded)
+      Events.OnZoomEnded(*this, r.Left, r.Bottom, r.Right, r.Top);
     Image->SetCursor(platform::crDefault);
     return;
   }

@@ -2,7 +2,6 @@
 
 #include "plot/graph/SeriesLayer.h"
 #include "plot/support/DxfWriter.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/Application.h"
 
@@ -14,8 +13,9 @@ namespace plot {
 // wrappers go, the progress panel is emptied, the cursor returns and the image is the target again.
 class TGraph::TPaintScope {
 public:
-  explicit TPaintScope(TGraph& graph) : graph_(graph)
+  TPaintScope(TGraph& graph, const TPaintContext& context) : graph_(graph), outside_(graph.paintContext_)
   {
+    graph.paintContext_ = context;
     graph.paintPen_ = std::make_unique<TWPen>(graph);
     graph.paintBrush_ = std::make_unique<TWBrush>(graph);
     graph.Painting = true;
@@ -28,7 +28,8 @@ public:
     graph_.ResetClip();
     graph_.paintBrush_.reset();
     graph_.paintPen_.reset();
-    graph_.Canvas = &graph_.Image->Canvas();  // a metafile or printer target may go after the paint
+    graph_.paintContext_ = outside_;
+    graph_.Canvas = &graph_.TargetCanvas();  // a picture or printer canvas may go after the paint
     graph_.Painting = false;
   }
   TPaintScope(const TPaintScope&) = delete;
@@ -38,22 +39,24 @@ public:
 
 private:
   TGraph& graph_;
+  const TPaintContext outside_;
   std::optional<platform::HourglassCursor> hourglass_;
 };
 
 // Floating-point faults inside a paint give infinities or not-a-number values: the program runs
 // with every floating-point exception masked, and pixel conversions saturate.
-void TGraph::Paint()
+void TGraph::Paint() { Paint(TPaintContext{}); }
+
+void TGraph::Paint(const TPaintContext& context)
 {
   if (Painting)
     return;
-  TPaintScope scope(*this);
-  if (OnBeforeStartDraw)
-    OnBeforeStartDraw(*this);
+  TPaintScope scope(*this, context);
+  if (Events.OnBeforeStartDraw)
+    Events.OnBeforeStartDraw(*this);
   scope.ShowHourglass();
   Canvas = &TargetCanvas();
-  if (!GraphLibrary().PrintPreviewing)
-    ImageRect = PrinterPrinting() ? PrintRect : platform::TRect{0, 0, Image->Width(), Image->Height()};
+  PlaceImageRect();
   UnitHeight = GetUnitHeight();
   ResetClip();
   paintPen_->SetColor(platform::clBlack);
@@ -85,7 +88,7 @@ bool TGraph::DrawStep(TPaintStep step)
     FillBackground();
     break;
   case TPaintStep::BeforePictureEvent:
-    Raise(OnBeforePictureDraw, *this);
+    Raise(Events.OnBeforePictureDraw, *this);
     break;
   case TPaintStep::FixedPicture:
     if (Picture->Style == psFix)
@@ -127,7 +130,7 @@ bool TGraph::DrawStep(TPaintStep step)
       legend->Draw();
     break;
   case TPaintStep::BeforeDrawEvent:
-    Raise(OnBeforeDraw, *this);
+    Raise(Events.OnBeforeDraw, *this);
     break;
   case TPaintStep::Layers:
     return DrawLayers();
@@ -145,7 +148,7 @@ bool TGraph::DrawStep(TPaintStep step)
     Annotations->Draw();
     break;
   case TPaintStep::AfterDrawEvent:
-    Raise(OnAfterDraw, *this);
+    Raise(Events.OnAfterDraw, *this);
     break;
   case TPaintStep::ResetClip:
     ResetClip();
@@ -164,8 +167,7 @@ bool TGraph::DrawStep(TPaintStep step)
 
 void TGraph::FillBackground()
 {
-  const bool paper = PrinterPrinting() || GraphLibrary().PrintPreviewing;
-  paintBrush_->SetColor(paper ? platform::clWhite : BackColor);
+  paintBrush_->SetColor(paintContext_.OnPaper() ? platform::clWhite : BackColor);
   if (DXFWriter().Active)
     return;
   paintPen_->SetStyle(platform::TPenStyle::psClear);
@@ -178,7 +180,7 @@ void TGraph::ShowPaintProgress(const TLayer& layer)
 {
   if (AnimatedZoom || !StatusBar || !layer.GetVisible())
     return;
-  const QString verb = PrinterPrinting() ? QStringLiteral("Printing ") : QStringLiteral("Drawing ");
+  const QString verb = paintContext_.Printing() ? QStringLiteral("Printing ") : QStringLiteral("Drawing ");
   StatusBar->SetPanelText(2, verb + layer.Name + QStringLiteral("..."));
 }
 
@@ -219,7 +221,7 @@ bool TGraph::DrawLayers()
     ActiveOnX2 = layer->GetOnX2();
     ActiveOnY2 = layer->GetOnY2();
     ShowPaintProgress(*layer);
-    if (!PrinterPrinting() && !GraphLibrary().PrintPreviewing && !AnimatedZoom) {
+    if (!paintContext_.OnPaper() && !AnimatedZoom) {
       ProcessMessages();
       if (!ActiveLayer)
         return false;

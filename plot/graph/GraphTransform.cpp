@@ -80,6 +80,14 @@ int TGraph::GetTextAngle(double angleDeg) const
   return std::isfinite(angle) ? static_cast<int>(std::nearbyint(angle)) : 0;
 }
 
+void TGraph::SetPixelScale(const TPixelScale& scale)
+{
+  BX = scale.BX;
+  BY = scale.BY;
+  KX = scale.KX;
+  KY = scale.KY;
+}
+
 void TGraph::ComputeCoefficients(const platform::TRect& r)
 {
   // A rectangle without width or height is widened by a pixel each way, a degenerate range by 1.

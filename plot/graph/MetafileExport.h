@@ -1,5 +1,5 @@
 #pragma once
-// Recording a graph into the library's metafile and saving it as EMF or WMF.
+// Recording a graph into a metafile and saving it as EMF or WMF.
 
 #include <QString>
 
@@ -7,8 +7,8 @@ namespace plot {
 
 class TGraph;
 
-// Paints the graph into GraphMetafile, sized like its image, and saves it to path (WMF or EMF by
-// the ending). The metafile target is reset whatever happens; a paint that raises saves nothing.
-void SaveGraphMetafile(TGraph& graph, const QString& path);
+// Paints the graph into a metafile sized like its image and saves it to path: WMF or EMF by the
+// ending, else EMF when enhanced. A paint that raises saves nothing.
+void SaveGraphMetafile(TGraph& graph, const QString& path, bool enhanced = true);
 
 }  // namespace plot

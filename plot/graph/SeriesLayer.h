@@ -41,7 +41,7 @@ public:
   // Bar p as bar k of slotCount side by side within the bar extents.
   virtual void DrawClusteredBar(int p, int k, int n, int slotCount, double xMin, double xMax, double yMin,
                                 double yMax) = 0;
-  // Bar p from the graph's StackBase upward; adds its height to StackBase.
+  // Bar p from the graph's stack level upward; adds its height to the level (TGraph::StackBar).
   virtual void DrawStackedBar(int p) = 0;
 
   // What the info bubbles show of a place (x, y) in world units.

@@ -46,7 +46,7 @@ void TZoom::StartZoom(int x, int y, double wx, double wy)
 {
   if (Animating())
     return;
-  if (Graph->AnimatedZoom) {
+  if (Graph->IsAnimatedZoom()) {
     StartAnimation(x, y, wx, wy);
     return;
   }
@@ -117,7 +117,7 @@ void TZoom::EndZoom(int x, int y, double wx, double wy)
   if (ZoomAutoStop)
     Enabled = false;
   else
-    g.AnimatedZoom = false;
+    g.SetAnimatedZoom(false);
   Dragging = false;
   PushAndApply(r, r2);
 }
@@ -159,8 +159,8 @@ void TZoom::Reset()
 void TZoom::ReportRange()
 {
   const TFloatRect& r = Graph->Range;
-  if (Graph->OnZoomEnded)
-    Graph->OnZoomEnded(*Graph, r.Left, r.Bottom, r.Right, r.Top);
+  if (Graph->Events.OnZoomEnded)
+    Graph->Events.OnZoomEnded(*Graph, r.Left, r.Bottom, r.Right, r.Top);
 }
 
 void TZoom::StartAnimation(int x, int y, double wx, double wy)
@@ -213,7 +213,7 @@ void TZoom::AnimationStep()
     timer_->SetEnabled(false);
   if (ZoomAutoStop) {
     Enabled = false;
-    Graph->AnimatedZoom = false;
+    Graph->SetAnimatedZoom(false);
     Graph->Image->SetCursor(platform::crDefault);
   }
 }

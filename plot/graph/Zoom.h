@@ -48,7 +48,7 @@ public:
   void ClearStacks() { Stack.clear(); }
 
   // A left press in zoom mode at pixel (x, y), world (wx, wy): starts a band, or the animated zoom
-  // when the graph's AnimatedZoom is set.
+  // when the graph's animated zoom is on.
   void StartZoom(int x, int y, double wx, double wy);
   // The mouse moved while dragging: the band is drawn again on the image, inverted.
   void DragTo(int x, int y, double wx, double wy);

@@ -3,7 +3,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/support/DxfWriter.h"
 #include "plot/support/GraphMemIniFile.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PrinterServices.h"
 
 #include "platform/Bitmap.h"
@@ -54,9 +53,9 @@ void TGraphPicture::LoadPicture()
 
 void TGraphPicture::SaveToIni()
 {
-  if (Graph->IniFileName.isEmpty())
+  if (Graph->GetIniFileName().isEmpty())
     return;
-  TGraphMemIniFile ini(Graph->IniFileName);  // written when it goes
+  TGraphMemIniFile ini(Graph->GetIniFileName());  // written when it goes
   ini.WriteString(QStringLiteral("Picture"), QStringLiteral("Name"), Name);
 }
 
@@ -100,7 +99,7 @@ void TGraphPicture::Draw()
   if (!bitmap || bitmap->Empty())
     return;
   const bool zoomed = !Graph->Zoom.Stack.empty();
-  if (PrinterPrinting())
+  if (Graph->PaintContext().Printing())
     DrawOnPrinter(*bitmap, zoomed);
   else
     DrawOnScreen(*bitmap, zoomed);
@@ -124,7 +123,6 @@ void ForEachTile(int x0, int y0, int x1, int y1, int w, int h, const Tile& tile)
 void TGraphPicture::DrawOnScreen(const platform::TBitmap& bitmap, bool zoomed)
 {
   platform::TCanvas& canvas = *Graph->Canvas;
-  TGraphLibrary& library = GraphLibrary();
   const TRect p = Graph->PlotRect;
   const int d = Graph->Depth;
   const int w = bitmap.Width(), h = bitmap.Height();
@@ -144,7 +142,7 @@ void TGraphPicture::DrawOnScreen(const platform::TBitmap& bitmap, bool zoomed)
   } else if (Style == psTile) {
     Graph->SetClip();
     canvas.IntersectClipRect(PlotClip(0));
-    library.Clipped = true;
+    Graph->SetClipped(true);
     ForEachTile(p.Left + d, p.Top - d, p.Right, p.Bottom - d, w, h, [&](int x, int y) { canvas.Draw(x, y, bitmap); });
   } else {
     const TRect dest{p.Left + d + 1, p.Top - d + 1, p.Right + d - 1, p.Bottom - d - 1};

@@ -3,7 +3,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/support/ColorShades.h"
 #include "plot/support/DxfWriter.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -30,7 +29,7 @@ int TGraphFrame::GetPixelWidth() const
 TColor TGraphFrame::GetColor() const
 {
   const TColor c = Color == kFrameGraphColor ? Graph->Color : Color;
-  return BlackAndWhiteApplies() ? platform::clBlack : c;
+  return Graph->PaintContext().BlackAndWhiteApplies() ? platform::clBlack : c;
 }
 
 void TGraphFrame::Draw()

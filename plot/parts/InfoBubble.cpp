@@ -23,9 +23,7 @@ int DepthShiftOf(const TGraph& graph, const TLayer& layer)
 
 void UseAxesOf(TGraph& graph, TLayer& layer)
 {
-  graph.ActiveLayer = &layer;
-  graph.ActiveOnX2 = layer.GetOnX2();
-  graph.ActiveOnY2 = layer.GetOnY2();
+  graph.SetActiveLayer(&layer);
 }
 
 bool Contains(const TRect& r, int x, int y) { return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom; }
@@ -89,7 +87,7 @@ void TGraphInfo::MouseDown(platform::TMouseButton button, platform::TShiftState,
 {
   if (!GetVisible())
     return;
-  Graph->InfoClicked = false;
+  Graph->SetInfoClicked(false);
   if (button != platform::mbLeft)
     return;
   for (int i = int(Locations.size()) - 1; i >= 0; --i) {
@@ -97,7 +95,7 @@ void TGraphInfo::MouseDown(platform::TMouseButton button, platform::TShiftState,
     if (rect && Contains(*rect, x, y)) {
       DeleteLocation(i);
       Graph->Paint();
-      Graph->InfoClicked = true;
+      Graph->SetInfoClicked(true);
       return;
     }
   }
@@ -155,7 +153,7 @@ void TGraphInfo::DrawBubble(TEntry& entry, const QStringList& lines, TPoint anch
     widest = std::max(widest, canvas.TextWidth(line));
   const TBubbleSize size{widest > 0 ? widest + canvas.TextWidth(QStringLiteral("MM")) : 0,
                          int(lines.size() + 1) * lh, lh};
-  const TInfoPosition position = PlaceBubble(Position, anchor, size, Graph->ClipRect);
+  const TInfoPosition position = PlaceBubble(Position, anchor, size, Graph->GetClipRect());
   const TRect body = BubbleRectAt(position, anchor, size);
   DrawBubbleBody(canvas, Style, position, anchor, body, lh);
   TRect textBlock;

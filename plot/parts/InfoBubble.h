@@ -47,7 +47,7 @@ public:
   int GetCount() const override { return int(Locations.size()); }
   void Clear() override { Locations.clear(); }
   void Draw() override;
-  // A left click on a drawn bubble removes it, repaints and sets the graph's InfoClicked.
+  // A left click on a drawn bubble removes it, repaints and sets the graph's info-clicked flag.
   void MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y) override;
 
   // Pins the place of pixel (x, y) to the layer; returns its index, or -1 when a point series

@@ -31,7 +31,7 @@ void TAbstractLegend::SetVisible(bool value)
   if (value == Visible)
     return;
   Visible = value;
-  if (Graph->Plot && Graph->Plot->LiveUpdate())
+  if (Graph->LiveUpdate())
     Graph->Paint();
 }
 

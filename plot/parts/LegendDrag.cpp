@@ -95,7 +95,7 @@ TLegendStyle TAbstractLegend::NearestSide(int x, int y) const
 
 void TAbstractLegend::DrawOutline(const TRect& r, int width, platform::TColor color, platform::TPenMode mode)
 {
-  if (Graph->Painting)
+  if (Graph->IsPainting())
     return;
   platform::TCanvas& canvas = Graph->Image->Canvas();
   platform::TPen& pen = canvas.Pen();
@@ -144,7 +144,7 @@ void TAbstractLegend::MoveCandidates(int x, int y)
 
 void TAbstractLegend::DragMove(int x, int y)
 {
-  if ((x == -1 && y == -1) || Graph->Painting || GetCount() == 0)
+  if ((x == -1 && y == -1) || Graph->IsPainting() || GetCount() == 0)
     return;
   EraseOutline();
   MoveCandidates(x, y);
@@ -160,7 +160,7 @@ void TAbstractLegend::DragMove(int x, int y)
 
 void TColorLegend::DragMove(int x, int y)
 {
-  if ((x == -1 && y == -1) || Graph->Painting)
+  if ((x == -1 && y == -1) || Graph->IsPainting())
     return;
   Graph->ResetClip();
   Graph->Image->SetCursor(platform::crDrag);

@@ -1,7 +1,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/parts/Legend.h"
 #include "plot/parts/LegendFont.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -17,7 +16,7 @@ TLegendFontScope::TLegendFontScope(const TGraph& graph, const platform::TFont& f
   target.SetStyle(font.Style());
   target.SetColor(font.Color());
   target.SetCharset(graph.Charset);
-  const bool half = halfInPreview && GraphLibrary().PrintPreviewing;
+  const bool half = halfInPreview && graph.PaintContext().Previewing();
   target.SetSize(half ? SafeRound(font.Size() * 0.5) : font.Size());
 }
 
@@ -54,7 +53,7 @@ void TLegend::SetPosition(int x, int y)
 
 int TLegend::GetPenWidth() const
 {
-  if (!PrinterPrinting())
+  if (!Graph->PaintContext().Printing())
     return LineWidth;
   platform::TFont font;
   font.SetName(Graph->Legend->Font.Name());
@@ -73,14 +72,14 @@ void TLegend::Draw()
   platform::TCanvas& canvas = Graph->TargetCanvas();
   canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
   TLegendFontScope font(*Graph, legend.Font, true);
-  if (BlackAndWhiteApplies())
+  if (Graph->PaintContext().BlackAndWhiteApplies())
     canvas.Font().SetColor(platform::clBlack);
   const bool shadowRight = legend.Style == lsRight && legend.ShadowVisible;
   int x = X + canvas.TextWidth(kLegendSymbolText);
   if (shadowRight)
     x -= legend.ShadowThickness * Graph->UnitHeight;
   int y = Y + SafeRound(height / 8.0);
-  if (GraphLibrary().PrintPreviewing)
+  if (Graph->PaintContext().Previewing())
     y = Y + height;
   else if (shadowRight)
     y = Y + height / 8;

@@ -2,7 +2,6 @@
 // plot, or in one column beside it; the scroll strip when the column is longer than the plot.
 #include "plot/graph/Graph.h"
 #include "plot/parts/Legend.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 #include "platform/ScrollStrip.h"
@@ -122,7 +121,7 @@ void TWLegend::LayoutColumn(TRect& r)
   const int st = ShadowThickness;
   const int w = GetMaxEntryWidth();
   const int lineHeight = GetLineHeight();
-  const bool onPaper = PrinterPrinting() || GraphLibrary().PrintPreviewing;
+  const bool onPaper = Graph->PaintContext().OnPaper();
   TRect& b = BoxRect;
   VisibleLines = 0;
   int l0 = r.Left;

@@ -91,10 +91,10 @@ std::unique_ptr<TMarker> TMarker::CreateFromFile(TGraph& graph, TLayer* series, 
 {
   auto marker = std::make_unique<TMarker>(graph, series, 0, 0, platform::clBlack);
   const auto report = [&] {
-    file.ReportLoadError(LoadErrorMessage(graph.LoadErrorFormat, QString::fromLatin1(kMarkerClass), graph.LoadLineNo));
+    file.ReportLoadError(graph.LoadErrorText(QString::fromLatin1(kMarkerClass)));
   };
   try {
-    ++graph.LoadLineNo;
+    graph.NextLoadLine();
     TLineFields fields = file.ReadFields();
     marker->Style = static_cast<std::uint8_t>(fields.ReadInteger() & 0xFF);
     marker->Size = fields.ReadInteger();
@@ -108,7 +108,7 @@ std::unique_ptr<TMarker> TMarker::CreateFromFile(TGraph& graph, TLayer* series, 
     report();  // the marker keeps what was read; its closing line follows all the same
   }
   try {
-    ++graph.LoadLineNo;
+    graph.NextLoadLine();
     if (QString::fromLatin1(file.ReadLine()).trimmed() != QLatin1String(kMarkerClass))
       throw EGraphFileError(file.LineNo());
   } catch (const EGraphFileError&) {

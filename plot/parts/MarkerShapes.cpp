@@ -2,7 +2,6 @@
 #include "plot/parts/Marker.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -255,7 +254,7 @@ void TMarker::DrawSymbol(int x, int y, int style, int s, TColor color) const
 {
   if (!Visible)
     return;
-  const bool blackAndWhite = BlackAndWhiteApplies();
+  const bool blackAndWhite = Graph->PaintContext().BlackAndWhiteApplies();
   platform::TCanvas& canvas = *Graph->Canvas;
   const TColor outline = blackAndWhite ? platform::clBlack : Color2;
   canvas.Pen().SetColor(outline);
@@ -265,7 +264,7 @@ void TMarker::DrawSymbol(int x, int y, int style, int s, TColor color) const
   TSymbolPainter painter(*Graph, x, y, s, blackAndWhite ? platform::clBlack : color);
   painter.outline_ = outline;
   painter.starInner_ = color;
-  painter.printing_ = PrinterPrinting();
+  painter.printing_ = Graph->PaintContext().Printing();
   painter.Shape(MarkerShape(style));
 }
 

@@ -1,7 +1,6 @@
 #include "plot/parts/Title.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -24,15 +23,13 @@ private:
   platform::TFontData saved_;
 };
 
-bool OnPaper() { return PrinterPrinting() || GraphLibrary().PrintPreviewing; }
-
 // The title's font on the canvas, at half its size in the print preview.
-void SelectTitleFont(platform::TFont& canvasFont, const platform::TFont& font, int charset)
+void SelectTitleFont(platform::TFont& canvasFont, const platform::TFont& font, const TGraph& graph)
 {
   canvasFont.Assign(font);
-  if (GraphLibrary().PrintPreviewing)
+  if (graph.PaintContext().Previewing())
     canvasFont.SetSize(SafeRound(font.Size() * 0.5));
-  canvasFont.SetCharset(charset);
+  canvasFont.SetCharset(graph.Charset);
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void TGraphTitle::ReserveSpace(platform::TRect& r)
     return;
   platform::TCanvas& canvas = *Graph->Canvas;
   TFontKeeper keeper(canvas.Font());
-  SelectTitleFont(canvas.Font(), Font, Graph->Charset);
+  SelectTitleFont(canvas.Font(), Font, *Graph);
   const int h = canvas.TextHeight(QStringLiteral("()"));
   const int block = SafeRound(static_cast<long double>(h) * Lines.size() * 1.07L);
   TextRect = r;
@@ -81,14 +78,14 @@ void TGraphTitle::Draw()
   platform::TFont& font = canvas.Font();
   font.Assign(Font);
   int y = TextRect.Top + SafeRound(canvas.TextHeight(QStringLiteral("()")) * 0.01);
-  SelectTitleFont(font, Font, Graph->Charset);
+  SelectTitleFont(font, Font, *Graph);
   const int step = SafeRound(canvas.TextHeight(QStringLiteral("()")) * 1.01);
   font.SetSize(1);
   const int u = canvas.TextHeight(QStringLiteral("a"));
 
   canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
   canvas.Pen().SetStyle(platform::TPenStyle::psSolid);
-  SelectTitleFont(font, Font, Graph->Charset);
+  SelectTitleFont(font, Font, *Graph);
   int x = TextRect.Left;
   switch (Alignment) {
   case taLeftJustify:
@@ -104,15 +101,16 @@ void TGraphTitle::Draw()
     break;
   }
 
-  const bool blackAndWhite = BlackAndWhiteApplies();
+  const TPaintContext& context = Graph->PaintContext();
+  const bool blackAndWhite = context.BlackAndWhiteApplies();
   for (const QString& line : Lines) {
     if (!blackAndWhite && Style != tsNormal) {
-      font.SetColor(OnPaper() ? platform::clSilver : platform::clWhite);
+      font.SetColor(context.OnPaper() ? platform::clSilver : platform::clWhite);
       const int shift = Style == tsLowered ? u : -u;
       canvas.TextOut(x + shift, y + shift, line);
     }
     platform::TColor color = blackAndWhite ? platform::clBlack : Font.Color();
-    if (OnPaper() && color == platform::clWhite)
+    if (context.OnPaper() && color == platform::clWhite)
       color = platform::clBlack;
     font.SetColor(color);
     canvas.TextOut(x, y, line);

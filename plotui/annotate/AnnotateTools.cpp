@@ -188,7 +188,7 @@ void TfmAnnotateTools::ToolClick(TAnnotateTool tool)
   if (!layer)
     return;
   plot_->Zoom->SetEnabled(false);
-  plot_->Graph->AnimatedZoom = false;
+  plot_->Graph->SetAnimatedZoom(false);
   layer->Tool = tool;
   plot_->Image->SetCursorNumber(ToolCursor(tool));
 }

@@ -3,7 +3,6 @@
 #include "plotui/annotate/DashedStroke.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PixelGeometry.h"
 
 #include "platform/CanvasRounding.h"
@@ -64,7 +63,7 @@ void TFig::SetupFill()
   default:
     break;
   }
-  if (plot::BlackAndWhiteApplies())
+  if (Graph->PaintContext().BlackAndWhiteApplies())
     canvas.Pen().SetColor(platform::clBlack);
 }
 
@@ -529,7 +528,7 @@ int TNoteText::GetDrawSize() const
   const double k = firstHeight != 0 ? std::abs((now.Bottom - now.Top) / firstHeight) : 0;
   if (!(k > 0))
     return size;
-  const double scaled = Graph->Exaggerate != 0 ? size * Graph->Exaggerate / k : size / k;
+  const double scaled = Graph->GetExaggerate() != 0 ? size * Graph->GetExaggerate() / k : size / k;
   return platform::SafeRound(scaled);
 }
 
@@ -560,7 +559,7 @@ void TNoteText::Draw()
   platform::TCanvas& canvas = CanvasOf(*Graph);
   const platform::TFontData saved = canvas.Font().Data();
   canvas.Font().Assign(Font);
-  if (plot::BlackAndWhiteApplies())
+  if (Graph->PaintContext().BlackAndWhiteApplies())
     canvas.Font().SetColor(platform::clBlack);
   SetupFill();
   canvas.Font().SetSize(GetDrawSize());

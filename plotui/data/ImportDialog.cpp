@@ -250,7 +250,7 @@ bool TfmGraphImport::EditSeries(plot::TGraph& graph, TSeries* series)
   ColorDialog.Color = series_->GetColor();
   const auto* style = std::find(std::begin(kImportStyles), std::end(kImportStyles), series_->GetStyle());
   cbSeriesStyle->setCurrentIndex(style == std::end(kImportStyles) ? -1 : int(style - std::begin(kImportStyles)));
-  cbSeriesLineStyle->setCurrentIndex(series_->LineStyle);
+  cbSeriesLineStyle->setCurrentIndex(series_->GetLineStyle());
   edSeriesName->setText(series_->Name);
   udLineWidth->SetPosition(series_->GetLineWidthPixels());
 

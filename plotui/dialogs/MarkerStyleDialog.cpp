@@ -129,9 +129,9 @@ void TfmMarkerStyle::showEvent(QShowEvent* event)
   // A series opens on its own marker.
   if (Series) {
     Style = Series->GetMarkerStyle();
-    Size = Series->MarkerSize;
-    PenColor = Series->MarkerColor2;
-    FillColor = Series->MarkerColor;
+    Size = Series->GetMarkerSize();
+    PenColor = Series->GetMarkerColor2();
+    FillColor = Series->GetMarkerColor();
   }
   const int entry = EntryOfStyle(Style);
   Markers->setCurrentRow(entry);
@@ -200,7 +200,7 @@ void TfmMarkerStyle::btPenColorClick()
 {
   if (Filling)
     return;
-  ColorDialog1.Color = Series ? Series->MarkerColor2 : PenColor;
+  ColorDialog1.Color = Series ? Series->GetMarkerColor2() : PenColor;
   if (!ColorDialog1.Execute())
     return;
   if (!Series) {
@@ -215,7 +215,7 @@ void TfmMarkerStyle::btFillColorClick()
 {
   if (Filling)
     return;
-  ColorDialog1.Color = Series ? Series->MarkerColor : FillColor;
+  ColorDialog1.Color = Series ? Series->GetMarkerColor() : FillColor;
   if (!ColorDialog1.Execute())
     return;
   if (!Series) {

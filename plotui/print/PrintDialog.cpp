@@ -4,7 +4,7 @@
 
 #include "plot/graph/Graph.h"
 #include "plot/parts/Title.h"
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 #include "plot/support/GraphValidates.h"
 #include "plot/support/PrinterServices.h"
 
@@ -298,15 +298,15 @@ bool TPrintDlg::Execute(plot::TGraph& graph)
   graph_ = &graph;
   Busy = true;
   rgOrientation->SetItemIndex(platform::Printer().Orientation() == platform::TPrinterOrientation::poLandscape ? 1 : 0);
-  chbBlackAndWhite->setChecked(plot::GraphLibrary().PrintColorMode == plot::kPrintBlackAndWhite);
+  chbBlackAndWhite->setChecked(plot::PrintDefaults().BlackAndWhite);
   Busy = false;
   return ShowModal() != platform::mrCancel;
 }
 
 QString TPrintDlg::SettingsFile() const
 {
-  if (graph_ && !graph_->IniFileName.isEmpty())
-    return graph_->IniFileName;
+  if (graph_ && !graph_->GetIniFileName().isEmpty())
+    return graph_->GetIniFileName();
   return platform::ProgramFolder() + QStringLiteral("Default.Ini");
 }
 
@@ -444,8 +444,7 @@ void TPrintDlg::rgOrientationClick()
 
 void TPrintDlg::chbBlackAndWhiteClick()
 {
-  plot::GraphLibrary().PrintColorMode =
-      chbBlackAndWhite->isChecked() ? plot::kPrintBlackAndWhite : plot::kPrintColorFull;
+  plot::PrintDefaults().BlackAndWhite = chbBlackAndWhite->isChecked();
 }
 
 bool TPrintDlg::PrinterSetup()

@@ -1,8 +1,8 @@
 #include "plotui/print/PrintLogo.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/GraphMemIniFile.h"
+#include "plot/support/PrintDefaults.h"
 #include "plot/support/PrinterServices.h"
 
 #include "platform/Canvas.h"
@@ -22,8 +22,6 @@ namespace {
 
 using platform::SafeRound;
 using platform::TRect;
-
-bool Previewing() { return plot::GraphLibrary().PrintPreviewing; }
 
 QString NowText()
 {
@@ -93,21 +91,24 @@ QString FontStyleLetters(platform::TFontStyles style)
   return letters;
 }
 
-TPrintLogo::TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName)
-    : TPrintLogo(graph, sectionName, fileName, true)
+TPrintLogo::TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName,
+                       plot::TPaintTarget target)
+    : TPrintLogo(graph, sectionName, fileName, target, true)
 {
 }
 
-TPrintLogo::TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName, bool load)
-    : SectionName(sectionName), FileName(fileName), graph_(graph)
+TPrintLogo::TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName,
+                       plot::TPaintTarget target, bool load)
+    : SectionName(sectionName), FileName(fileName), graph_(graph), target_(target)
 {
   if (load)
     Load();
 }
 
-TPrintLogo TPrintLogo::CreateComment(const plot::TGraph* graph, const QStringList& lines, const QString& fileName)
+TPrintLogo TPrintLogo::CreateComment(const plot::TGraph* graph, const QStringList& lines, const QString& fileName,
+                                     plot::TPaintTarget target)
 {
-  TPrintLogo logo(graph, kCommentLogo, fileName, false);
+  TPrintLogo logo(graph, kCommentLogo, fileName, target, false);
   logo.Lines = lines;
   const plot::TGraphMemIniFile ini(logo.SettingsFile());
   logo.ReadFont(ini, QStringLiteral("Arial"));
@@ -118,7 +119,7 @@ QString TPrintLogo::SettingsFile() const
 {
   if (!FileName.isEmpty() || !graph_)
     return FileName;
-  return graph_->IniFileName;
+  return graph_->GetIniFileName();
 }
 
 void TPrintLogo::ReadFont(const plot::TCustomGraphIniFile& ini, const QString& defaultName)
@@ -155,7 +156,7 @@ void TPrintLogo::ClearBitmap()
 
 void TPrintLogo::LoadProgramTitle()
 {
-  const plot::TProgramTitleDefaults& title = plot::GraphLibrary().ProgramTitleDefaults;
+  const plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
   const QString picture = platform::ProgramFolder() + title.PictureFile;
   if (!title.PictureFile.isEmpty() && QFileInfo(picture).isFile())
     LoadBitmap(picture);
@@ -236,7 +237,7 @@ void TPrintLogo::Draw()
 
   const TLogoPicture picture = PlaceLogoPicture(LogoRect, Bitmap.Width(), Bitmap.Height());
   if (!Bitmap.Empty() && !picture.Bitmap.IsEmpty()) {
-    if (!plot::PrinterPrinting() || !plot::PrintBitmap(picture.Bitmap, Bitmap))
+    if (target_ != plot::TPaintTarget::Printer || !plot::PrintBitmap(picture.Bitmap, Bitmap))
       canvas.StretchDraw(picture.Bitmap, Bitmap);
   }
   const int textLeft = picture.Area.Right;

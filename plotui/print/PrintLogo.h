@@ -1,8 +1,10 @@
 #pragma once
 // One title block of a printed plot page: an optional bitmap at the left and a few lines of text
 // beside it in one font and justification. A block loads from its section of a settings file (the
-// program title from the plotting library's defaults), draws into a rectangle of the printer's page
+// program title from the program's print defaults), draws into a rectangle of the printer's page
 // or the preview's picture, and saves what its editor changed.
+
+#include "plot/support/PaintContext.h"
 
 #include "platform/Bitmap.h"
 #include "platform/CanvasTypes.h"
@@ -45,10 +47,13 @@ QString FontStyleLetters(platform::TFontStyles style);
 
 class TPrintLogo {
 public:
-  // Loads the block of the section from fileName (empty: the graph's settings file).
-  TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName = {});
+  // Loads the block of the section from fileName (empty: the graph's settings file) for drawing on
+  // the target: the preview keeps the font at half size and draws it doubled.
+  TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName = {},
+             plot::TPaintTarget target = plot::TPaintTarget::Screen);
   // The plot description: the lines given, the font and justification of "Comment Logo".
-  static TPrintLogo CreateComment(const plot::TGraph* graph, const QStringList& lines, const QString& fileName = {});
+  static TPrintLogo CreateComment(const plot::TGraph* graph, const QStringList& lines, const QString& fileName = {},
+                                  plot::TPaintTarget target = plot::TPaintTarget::Screen);
 
   void Load();
   void Save() const;
@@ -69,12 +74,15 @@ public:
   QStringList Lines;
 
 private:
-  TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName, bool load);
+  TPrintLogo(const plot::TGraph* graph, const QString& sectionName, const QString& fileName,
+             plot::TPaintTarget target, bool load);
+  bool Previewing() const { return target_ == plot::TPaintTarget::Preview; }
   QString SettingsFile() const;
   void LoadProgramTitle();
   void ReadFont(const plot::TCustomGraphIniFile& ini, const QString& defaultName);
 
   const plot::TGraph* graph_;
+  plot::TPaintTarget target_;
 };
 
 }  // namespace plotui

@@ -1,7 +1,7 @@
 #include "plotui/print/PrintPage.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 
 #include "platform/Canvas.h"
 #include "platform/CanvasRounding.h"
@@ -48,15 +48,6 @@ private:
   unsigned textAlign_;
 };
 
-// Sets the preview flag while the preview draws, also when drawing raises.
-class TPreviewDrawing {
-public:
-  TPreviewDrawing() { plot::GraphLibrary().PrintPreviewing = true; }
-  ~TPreviewDrawing() { plot::GraphLibrary().PrintPreviewing = false; }
-  TPreviewDrawing(const TPreviewDrawing&) = delete;
-  TPreviewDrawing& operator=(const TPreviewDrawing&) = delete;
-};
-
 void Outline(platform::TCanvas& canvas, const platform::TRect& r, bool borders)
 {
   canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
@@ -71,16 +62,17 @@ void Outline(platform::TCanvas& canvas, const platform::TRect& r, bool borders)
 
 int TPageContent::BlockCount() const { return int(std::count(Blocks.begin(), Blocks.end(), true)); }
 
-std::vector<TPrintLogo> LoadTitleBlocks(const plot::TGraph& graph, const TPageContent& content)
+std::vector<TPrintLogo> LoadTitleBlocks(const plot::TGraph& graph, const TPageContent& content,
+                                        plot::TPaintTarget target)
 {
   std::vector<TPrintLogo> blocks;
   for (std::size_t i = 0; i < kBlockSections.size(); ++i) {
     if (!content.Blocks[i])
       continue;
     if (kBlockSections[i] == kCommentLogo)
-      blocks.push_back(TPrintLogo::CreateComment(&graph, content.Description, content.SettingsFile));
+      blocks.push_back(TPrintLogo::CreateComment(&graph, content.Description, content.SettingsFile, target));
     else
-      blocks.emplace_back(&graph, kBlockSections[i], content.SettingsFile);
+      blocks.emplace_back(&graph, kBlockSections[i], content.SettingsFile, target);
     blocks.back().Borders = content.Borders;
   }
   return blocks;
@@ -96,7 +88,7 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
       PrintedPageLayout(printer.PageWidth(), printer.PageHeight(), d, margins, content.BlockCount());
   if (!page.Fits())
     return false;
-  std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content);
+  std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content, plot::TPaintTarget::Printer);
   const TCanvasToolsKept kept(printer.Canvas());
   platform::TPrintJob job(printer);
   platform::TCanvas& canvas = printer.Canvas();
@@ -107,8 +99,8 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
     blocks[i].Canvas = &canvas;
     blocks[i].Draw();
   }
-  graph.PrintRect = page.Graph;
-  graph.Paint();
+  graph.SetPrintRect(page.Graph);
+  graph.Paint({plot::TPaintTarget::Printer, &canvas, plot::PrintDefaults().BlackAndWhite});
   Outline(printer.Canvas(), page.Frame, content.Borders);
   job.End();
   return true;
@@ -128,8 +120,7 @@ TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int
       PreviewPageLayout(printer.PageWidth(), printer.PageHeight(), d, s, margins, content.BlockCount());
   Outline(picture, page.Area, content.Borders);
 
-  const TPreviewDrawing previewing;
-  std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content);
+  std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content, plot::TPaintTarget::Preview);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     TPrintLogo& block = blocks[i];
     block.Font.SetSize(PreviewFontSize(block.Font.Size(), 3 * s));
@@ -139,7 +130,7 @@ TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int
   }
   if (!page.Graph.IsEmpty()) {
     graph.ImageRect = page.Graph;
-    graph.Paint();
+    graph.Paint({plot::TPaintTarget::Preview, &picture, plot::PrintDefaults().BlackAndWhite});
   }
   Outline(picture, page.Frame, content.Borders);
   return page;

@@ -30,7 +30,8 @@ struct TPageContent {
 };
 
 // The checked blocks, loaded, in print order.
-std::vector<TPrintLogo> LoadTitleBlocks(const plot::TGraph& graph, const TPageContent& content);
+std::vector<TPrintLogo> LoadTitleBlocks(const plot::TGraph& graph, const TPageContent& content,
+                                        plot::TPaintTarget target);
 
 // Prints the page as one job. False, printing nothing, when the margins leave no room on the page;
 // the printer's errors are raised, the job ended in any case.

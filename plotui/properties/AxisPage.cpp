@@ -316,8 +316,8 @@ void TAxisGroup::WriteLimit(bool isMin, double value)
 {
   plot::TGraph& graph = *d_.Graph;
   const bool log = Axis().Log();
-  if (log && isMin && value < graph.MinimumLogValue)
-    graph.MinimumLogValue = value;
+  if (log && isMin && value < graph.GetMinimumLogValue())
+    graph.SetMinimumLogValue(value);
   (isMin ? LowEnd() : HighEnd()) = log ? graph.SafeLog10(value) : value;
   if (isMin && !Axis().AutoMin())
     Axis().SetMinimum(value);

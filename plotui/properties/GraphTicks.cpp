@@ -1,7 +1,7 @@
 #include "plotui/properties/GraphTicks.h"
 
 #include "plotui/properties/GraphProperties.h"
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 #include "plotui/properties/PropertiesWidgets.h"
 
 #include "plot/support/GraphValidates.h"

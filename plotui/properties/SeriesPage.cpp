@@ -317,7 +317,7 @@ void TSeriesPage::ShowSelectionControls()
   const int style = series.GetStyle();
   ShowLineControls(style);
   if (HasLine(style)) {
-    cbSeriesLineStyle->setCurrentIndex(series.LineStyle);
+    cbSeriesLineStyle->setCurrentIndex(series.GetLineStyle());
     Edit1->setText(QString::number(series.GetLineWidthPixels()));
   }
   if (HasSymbols(style) || matrix) {

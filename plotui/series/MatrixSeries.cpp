@@ -200,7 +200,7 @@ void TMatrixSeries::GetExtents(double& xMin, double& xMax, double& yMin, double&
 
 void TMatrixSeries::MouseMoveActive(platform::TShiftState shift, int x, int y)
 {
-  HitPoint = -1;
+  Pick.HitPoint = -1;
   if (!GetInteractive() || !GetVisible())
     return;
   plot::TGraph& graph = *Graph;
@@ -209,37 +209,37 @@ void TMatrixSeries::MouseMoveActive(platform::TShiftState shift, int x, int y)
   const double wy = graph.ScreenToY(y + depth);
   const bool inside = wx >= 0.5 && wx < Rows() + 0.5 && wy >= 0.5 && wy < Cols() + 0.5;
   if (inside && std::fabs(wx - std::round(wx)) <= 0.25 && std::fabs(wy - std::round(wy)) <= 0.25) {
-    HitPoint = static_cast<int>(std::round(wx));
-    if (HoverEnabled)
+    Pick.HitPoint = static_cast<int>(std::round(wx));
+    if (MouseRules.HoverEnabled)
       UpdateCursor(shift);
   }
 }
 
 void TMatrixSeries::MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y)
 {
-  DownX = x;
-  DownY = y;
+  Pick.DownX = x;
+  Pick.DownY = y;
   MouseMoveActive(shift, x, y);
-  if (HitPoint < 0)
+  if (Pick.HitPoint < 0)
     return;
   if (button == platform::mbRight) {
     if (!PopupMenu)
       CreatePopup();
     platform::TMenuItem& items = PopupMenu->Items();
     items.Find(QStringLiteral("miSelectOnOff"))->SetVisible(false);
-    items.Find(QStringLiteral("miInfo"))->SetVisible(InfoEnabled);
+    items.Find(QStringLiteral("miInfo"))->SetVisible(MouseRules.InfoEnabled);
     items.Find(QStringLiteral("miEdit"))->SetVisible(false);
     items.Find(QStringLiteral("miUnvisible"))->SetVisible(false);
     const platform::TPoint at = Graph->Image->ClientToScreen({x, y});
     PopupMenu->Popup(at.X, at.Y);
     return;
   }
-  if (!ClickEnabled || button != platform::mbLeft)
+  if (!MouseRules.ClickEnabled || button != platform::mbLeft)
     return;
   const auto keys = shift & (platform::ssShift | platform::ssAlt | platform::ssCtrl);
-  if (keys == SelectShift && AllowSelect)
+  if (keys == MouseRules.SelectShift && MouseRules.AllowSelect)
     SelectClick();
-  else if (keys == InfoShift && InfoEnabled)
+  else if (keys == MouseRules.InfoShift && MouseRules.InfoEnabled)
     InfoClick();
 }
 
@@ -362,7 +362,7 @@ void TMatrixSeries::ReadFromFile(plot::TGraphFileReader& file)
 {
   plot::TGraph& graph = *Graph;
   const auto next = [&] {
-    ++graph.LoadLineNo;
+    graph.NextLoadLine();
     return file.ReadFields();
   };
   plot::TLineFields layer = next();
@@ -396,10 +396,10 @@ void TMatrixSeries::ReadFromFile(plot::TGraphFileReader& file)
     for (int c = 1; c <= Cols(); ++c) {
       if (file.AtEnd())
         throw plot::EGraphFileError(file.LineNo() + 1);
-      ++graph.LoadLineNo;
+      graph.NextLoadLine();
       Labels.SetCell(r, c, QString::fromLatin1(file.ReadLine()));
     }
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   const QString closing = QString::fromLatin1(file.ReadLine()).trimmed();
   StyleCalls = 0;
   const int positiveStyle = PositiveMarker->Style, negativeStyle = NegativeMarker->Style;

@@ -8,7 +8,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/graph/GraphFile.h"
 #include "plot/parts/InfoBubble.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,7 +155,7 @@ void TSeries::SetLineWidth(int value)
 
 int TSeries::GetLineWidthPixels() const
 {
-  if (!plot::PrinterPrinting())
+  if (!Graph->PaintContext().Printing())
     return LineWidth;
   platform::TCanvas& canvas = Graph->TargetCanvas();
   canvas.Font().SetSize(LineWidth);
@@ -165,7 +164,7 @@ int TSeries::GetLineWidthPixels() const
 
 void TSeries::SetInfoEnabled(bool value)
 {
-  InfoEnabled = value;
+  MouseRules.InfoEnabled = value;
   if (PopupMenu)
     if (platform::TMenuItem* item = PopupMenu->Items().Find(QStringLiteral("miInfo")))
       item->SetVisible(value);
@@ -244,10 +243,10 @@ void TSeries::AssignSettings(const TSeries& source)
   Color = source.Color;
   Interactive = source.Interactive;
   Visible = source.Visible;
-  AllowPointSelect = source.AllowPointSelect;
-  AllowSelect = source.AllowSelect;
+  MouseRules.AllowPointSelect = source.MouseRules.AllowPointSelect;
+  MouseRules.AllowSelect = source.MouseRules.AllowSelect;
   PointColors = source.PointColors;
-  DragState = source.DragState;
+  Pick.DragState = source.Pick.DragState;
   ShowMarkers = source.ShowMarkers;
   LineStyle = source.LineStyle;
   LineWidth = source.LineWidth;
@@ -261,12 +260,12 @@ void TSeries::AssignSettings(const TSeries& source)
   MarkerInterval = source.MarkerInterval;
   Reserved = source.Reserved;
   MarkersFollowColor = source.MarkersFollowColor;
-  HoverEnabled = source.HoverEnabled;
-  ClickEnabled = source.ClickEnabled;
-  MouseUpEnabled = source.MouseUpEnabled;
-  SelectShift = source.SelectShift;
-  DeleteShift = source.DeleteShift;
-  InfoShift = source.InfoShift;
+  MouseRules.HoverEnabled = source.MouseRules.HoverEnabled;
+  MouseRules.ClickEnabled = source.MouseRules.ClickEnabled;
+  MouseRules.MouseUpEnabled = source.MouseRules.MouseUpEnabled;
+  MouseRules.SelectShift = source.MouseRules.SelectShift;
+  MouseRules.DeleteShift = source.MouseRules.DeleteShift;
+  MouseRules.InfoShift = source.MouseRules.InfoShift;
   Tolerance = 0.01;
 }
 
@@ -431,7 +430,7 @@ double TSeries::InterpolateY(double x, double y)
 
 double TSeries::NearestX(double x, double y)
 {
-  if (Style == plot::kStyleLine || Style == plot::kStyleArrow || (Style == plot::kStyleLineAndPoint && !MarkerHit))
+  if (Style == plot::kStyleLine || Style == plot::kStyleArrow || (Style == plot::kStyleLineAndPoint && !Pick.MarkerHit))
     return x;
   if (Points.empty())
     return plot::MissingValue;
@@ -494,16 +493,16 @@ void TSeries::CreatePopup()
     platform::TMenuItem& item = items.Add(name, caption, std::move(onClick));
     item.SetVisible(visible);
   };
-  add(QStringLiteral("&Select on/off"), QStringLiteral("miSelectOnOff"), AllowPointSelect || AllowSelect,
+  add(QStringLiteral("&Select on/off"), QStringLiteral("miSelectOnOff"), MouseRules.AllowPointSelect || MouseRules.AllowSelect,
       [this] { SelectClick(); });
-  add(QStringLiteral("&Info") + ModifierLabel(InfoShift), QStringLiteral("miInfo"), InfoEnabled,
+  add(QStringLiteral("&Info") + ModifierLabel(MouseRules.InfoShift), QStringLiteral("miInfo"), MouseRules.InfoEnabled,
       [this] { InfoClick(); });
   // Editing a step series comes with point editing.
   add(QStringLiteral("&Edit"), QStringLiteral("miEdit"), Style == plot::kStylePiecewiseConstant,
       [this] { StartDrag(true); });
-  add(QStringLiteral("&Delete") + ModifierLabel(DeleteShift), QStringLiteral("miErase"), AllowDelete || AllowHide,
+  add(QStringLiteral("&Delete") + ModifierLabel(MouseRules.DeleteShift), QStringLiteral("miErase"), MouseRules.AllowDelete || MouseRules.AllowHide,
       [this] { DeleteClick(); });
-  add(QStringLiteral("&Unvisible  <Ctrl>"), QStringLiteral("miUnvisible"), AllowHide || AllowDelete,
+  add(QStringLiteral("&Unvisible  <Ctrl>"), QStringLiteral("miUnvisible"), MouseRules.AllowHide || MouseRules.AllowDelete,
       [this] { HideClick(); });
 }
 
@@ -511,13 +510,13 @@ void TSeries::InfoClick()
 {
   if (!Graph->Info)
     return;
-  Graph->Info->AddLocation(QString(), *this, DownX, DownY, false);
+  Graph->Info->AddLocation(QString(), *this, Pick.DownX, Pick.DownY, false);
   Graph->Info->Draw();
 }
 
 void TSeries::SelectClick()
 {
-  if (!AllowSelect && !AllowPointSelect)
+  if (!MouseRules.AllowSelect && !MouseRules.AllowPointSelect)
     return;
   const bool wasSelected = GetSelected();
   RecordSelection(wasSelected ? 2 : 3);  // deselect, select

@@ -31,6 +31,32 @@ inline constexpr std::uint8_t kModShift = 0x01;
 inline constexpr std::uint8_t kModAlt = 0x02;
 inline constexpr std::uint8_t kModCtrl = 0x04;
 
+// What the mouse may do with a series, and the modifier keys of its gestures.
+struct TSeriesMouseRules {
+  bool AllowDelete = false;
+  bool InfoEnabled = true;
+  bool AllowHide = false;
+  bool AllowSelect = false;
+  bool AllowPointSelect = false;
+  bool HoverEnabled = true;
+  bool ClickEnabled = true;
+  bool MouseUpEnabled = true;
+  std::uint8_t SelectShift = kModShift;
+  std::uint8_t DeleteShift = kModCtrl;
+  std::uint8_t InfoShift = 0;
+};
+
+// Where the mouse last found the series: the point (or segment) hit, how far, whether on a
+// marker, where the button went down, and the point being dragged with its drag state.
+struct TSeriesPick {
+  int HitPoint = 0;
+  int HitDistance = 0;
+  bool MarkerHit = false;
+  int DownX = 0, DownY = 0;
+  std::uint8_t DragState = 0;
+  int DragPoint = 0;
+};
+
 class TSeries : public plot::TSeriesLayer {
 public:
   TSeries(plot::TGraph& graph, const QString& name, plot::TSeriesStyle style, platform::TColor color);
@@ -60,8 +86,16 @@ public:
   int GetMarkerStyle() const override { return MarkerStyle; }
   bool GetPointColors() const override { return PointColors; }
   platform::TColor GetMarkerColor() const override { return MarkerColor; }
+  int GetLineStyle() const { return LineStyle; }
   void SetLineStyle(int value);
+  int GetLineWidth() const { return LineWidth; }
   void SetLineWidth(int value);
+  void SetBarWidth(double value) { BarWidth = value; }
+  int GetMarkerSize() const { return MarkerSize; }
+  platform::TColor GetMarkerColor2() const { return MarkerColor2; }
+  bool GetShowMarkers() const { return ShowMarkers; }
+  int GetMarkerInterval() const { return MarkerInterval; }
+  void SetMarkerInterval(int value) { MarkerInterval = value; }
   // On screen LineWidth; while printing the width of "a" at that size.
   int GetLineWidthPixels() const;
   void SetInfoEnabled(bool value);
@@ -153,39 +187,11 @@ public:
 
   TPointList Points;
   plot::TSeriesStyle Style = plot::kStyleLine;
-  int LineStyle = 0;
-  int LineWidth = 1;
-  int MarkerStyle = 0;
-  int MarkerSize = 4;
-  platform::TColor MarkerColor = platform::clBlack;
-  platform::TColor MarkerColor2 = platform::clBlack;
-  bool ShowMarkers = true;
-  int MarkerInterval = 1;
-  bool MarkersFollowColor = true;
   bool PointColors = false;
-  double BarWidth = 0.7;
-  bool Shaded = false;
-  bool Reserved = false;
   QString YName;
   TSeriesLegend* Legend = nullptr;  // not owned: the graph's series legend holds it
-  mutable int CurrentPoint = 0;
-  int HitPoint = 0;
-  int HitDistance = 0;
-  bool MarkerHit = false;
-  int DownX = 0, DownY = 0;
-  bool AllowDelete = false;
-  bool InfoEnabled = true;
-  bool AllowHide = false;
-  bool AllowSelect = false;
-  bool AllowPointSelect = false;
-  bool HoverEnabled = true;
-  bool ClickEnabled = true;
-  bool MouseUpEnabled = true;
-  std::uint8_t SelectShift = kModShift;
-  std::uint8_t DeleteShift = kModCtrl;
-  std::uint8_t InfoShift = 0;
-  std::uint8_t DragState = 0;
-  int DragPoint = 0;
+  TSeriesMouseRules MouseRules;
+  TSeriesPick Pick;
 
 private:
   void PreparePen();
@@ -209,6 +215,19 @@ private:
   void RecordVisibility();
   void ReadPoints(plot::TGraphFileReader& file, int count);
 
+  int LineStyle = 0;
+  int LineWidth = 1;
+  int MarkerStyle = 0;
+  int MarkerSize = 4;
+  platform::TColor MarkerColor = platform::clBlack;
+  platform::TColor MarkerColor2 = platform::clBlack;
+  bool ShowMarkers = true;
+  int MarkerInterval = 1;  // a marker on every n-th point
+  bool MarkersFollowColor = true;
+  double BarWidth = 0.7;
+  bool Shaded = false;    // kept in the file, drawn by the bars
+  bool Reserved = false;  // kept in the file
+  mutable int CurrentPoint = 0;
   THitBlocks hitBlocks_;
 };
 

@@ -3,7 +3,6 @@
 
 #include "plot/graph/Graph.h"
 #include "plot/support/ColorShades.h"
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/Polygons.h"
 
 #include "platform/CanvasRounding.h"
@@ -408,7 +407,7 @@ bool TSeries::StackedBarSpan(int p, double level, double& left, double& foot, do
   const double yEnd = yInverted ? world.Top : world.Bottom;
   foot = level == 0 ? yMin : level;
   top = level + point.Y;
-  if (Graph->BarStyle == plot::bs100Stacked) {
+  if (Graph->GetBarStyle() == plot::bs100Stacked) {
     const double sum = StackedSum(p, Graph->GetLayerCount());
     if (sum == 0) {
       // No whole to take a share of: the bar has no height.
@@ -444,9 +443,8 @@ void TSeries::DrawStackedBar(int p)
   if (Points.empty())
     return;
   double left, foot, top;
-  const double level = Graph->StackBase;
+  const double level = Graph->StackBar(GetPoint(std::min(p, GetCount() - 1)).Y);
   const bool cut = StackedBarSpan(p, level, left, foot, top);
-  Graph->StackBase = level + GetPoint(std::min(p, GetCount() - 1)).Y;
   const TFloatRect world = Graph->GetWorldRange();
   double width = (world.Right - world.Left) * BarWidth / std::max(Graph->GetMaxBarPointCount(), 1);
   if (Graph->IsXLog())

@@ -26,13 +26,13 @@ std::string Flag(bool on) { return on ? "1" : "0"; }
 // The next line trimmed equals text; counts the line in the graph's line counter.
 bool NextLineIs(plot::TGraph& graph, TGraphFileReader& file, const char* text)
 {
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   return QString::fromLatin1(file.ReadLine()).trimmed() == QLatin1String(text);
 }
 
 void ReportLoadError(const plot::TGraph& graph, TGraphFileReader& file, const QString& className)
 {
-  file.ReportLoadError(plot::LoadErrorMessage(graph.LoadErrorFormat, className, graph.LoadLineNo));
+  file.ReportLoadError(graph.LoadErrorText(className));
 }
 
 // A point block could not be opened or closed: the series ends there, and the load with it.
@@ -45,7 +45,7 @@ void TSeries::SaveToFile(TGraphFileWriter& file) const
   const std::string className = FileText(ClassName());
   file.WriteLine(className);
   TLayer::SaveToFile(file);
-  file.WriteLine(std::to_string(InfoShift) + ' ' + std::to_string(SelectShift) + ' ' + std::to_string(DeleteShift) +
+  file.WriteLine(std::to_string(MouseRules.InfoShift) + ' ' + std::to_string(MouseRules.SelectShift) + ' ' + std::to_string(MouseRules.DeleteShift) +
                  ' ');
   file.WriteLine(std::to_string(GetMarkerStyle()) + ' ' + std::to_string(LineWidth) + ' ' +
                  std::to_string(MarkerSize) + ' ' + std::to_string(static_cast<std::int32_t>(MarkerColor)) + ' ' +
@@ -54,10 +54,10 @@ void TSeries::SaveToFile(TGraphFileWriter& file) const
                  ' ' + std::to_string(LineStyle) + ' ' + FileReal(BarWidth) + ' ' + Flag(ShowMarkers) + ' ' +
                  FileText(YName));
   const bool noLegend = LegendIndex() < 0;
-  file.WriteLine(Flag(Shaded) + ' ' + Flag(AllowDelete) + ' ' + Flag(AllowHide) + ' ' + Flag(AllowSelect) + ' ' +
-                 Flag(AllowPointSelect) + ' ' + Flag(HoverEnabled) + ' ' + Flag(ClickEnabled) + ' ' +
-                 Flag(MouseUpEnabled) + ' ' + Flag(Reserved) + ' ' + Flag(PointColors) + ' ' + Flag(noLegend) +
-                 ' ' + Flag(InfoEnabled));
+  file.WriteLine(Flag(Shaded) + ' ' + Flag(MouseRules.AllowDelete) + ' ' + Flag(MouseRules.AllowHide) + ' ' + Flag(MouseRules.AllowSelect) + ' ' +
+                 Flag(MouseRules.AllowPointSelect) + ' ' + Flag(MouseRules.HoverEnabled) + ' ' + Flag(MouseRules.ClickEnabled) + ' ' +
+                 Flag(MouseRules.MouseUpEnabled) + ' ' + Flag(Reserved) + ' ' + Flag(PointColors) + ' ' + Flag(noLegend) +
+                 ' ' + Flag(MouseRules.InfoEnabled));
   for (const TGraphData& data : Points) {
     file.WriteLine(kDataClass);
     file.WriteLine(std::to_string(data.Kind) + ' ' + FileReal(data.X1) + ' ' + FileReal(data.Y1) + ' ' +
@@ -82,17 +82,17 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
   if (!NextLineIs(graph, file, FileText(className).c_str()))
     throw EGraphFileError(file.LineNo());
   TLayer::ReadFromFile(file);
-  graph.LoadLineNo = file.LineNo();
+  graph.SetLoadLine(file.LineNo());
   Points.clear();
 
   TLineFields sets = file.ReadFields();
-  ++graph.LoadLineNo;
-  InfoShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
-  SelectShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
-  DeleteShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  graph.NextLoadLine();
+  MouseRules.InfoShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  MouseRules.SelectShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
+  MouseRules.DeleteShift = static_cast<std::uint8_t>(sets.ReadInteger() & 0xFF);
 
   TLineFields settings = file.ReadFields();
-  ++graph.LoadLineNo;
+  graph.NextLoadLine();
   const int markerStyle = static_cast<int>(settings.ReadInteger(0, 255));
   LineWidth = settings.ReadInteger();
   MarkerSize = settings.ReadInteger();
@@ -108,13 +108,13 @@ void TSeries::ReadFromFile(TGraphFileReader& file)
   YName = QString::fromLatin1(settings.Rest());
 
   TLineFields switches = file.ReadFields();
-  ++graph.LoadLineNo;
-  bool* const flags[] = {&Shaded,       &AllowDelete,   &AllowHide,      &AllowSelect, &AllowPointSelect,
-                         &HoverEnabled, &ClickEnabled,  &MouseUpEnabled, &Reserved,    &PointColors};
+  graph.NextLoadLine();
+  bool* const flags[] = {&Shaded,       &MouseRules.AllowDelete,   &MouseRules.AllowHide,      &MouseRules.AllowSelect, &MouseRules.AllowPointSelect,
+                         &MouseRules.HoverEnabled, &MouseRules.ClickEnabled,  &MouseRules.MouseUpEnabled, &Reserved,    &PointColors};
   for (bool* flag : flags)
     *flag = switches.ReadFlag();
   const bool noLegend = switches.ReadFlag();
-  InfoEnabled = switches.ReadFlag();
+  MouseRules.InfoEnabled = switches.ReadFlag();
   SetMarkerStyle(markerStyle);
 
   try {
@@ -152,7 +152,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
     bool noMarker = false;
     try {
       TLineFields fields = file.ReadFields();
-      ++graph.LoadLineNo;
+      graph.NextLoadLine();
       data.Kind = fields.ReadInteger();
       data.X1 = fields.ReadReal();
       data.Y1 = fields.ReadReal();

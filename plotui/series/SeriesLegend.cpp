@@ -5,7 +5,6 @@
 #include "plot/graph/Graph.h"
 #include "plot/parts/LegendFont.h"
 #include "plot/support/ColorShades.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -22,9 +21,9 @@ namespace {
 constexpr TColor kRainbowEntryColor = 123456;
 
 // Black while printing or previewing in black and white.
-platform::TColor PenColor(platform::TColor color)
+platform::TColor PenColor(const plot::TGraph& graph, platform::TColor color)
 {
-  return plot::BlackAndWhiteApplies() ? platform::clBlack : color;
+  return graph.PaintContext().BlackAndWhiteApplies() ? platform::clBlack : color;
 }
 
 }  // namespace
@@ -49,7 +48,7 @@ void TSeriesLegend::DrawSymbol()
   const int y = side ? Y + 2 * (h / 3) : Y + legend.GetLineHeight() / 2;
   platform::TPen& pen = canvas.Pen();
   pen.SetStyle(LineStyle);
-  pen.SetColor(PenColor(Color));
+  pen.SetColor(PenColor(*Graph, Color));
   pen.SetWidth(GetPenWidth());
   const TSeries* series = dynamic_cast<const TSeries*>(Layer);
   switch (SeriesStyle) {
@@ -76,7 +75,7 @@ void TSeriesLegend::DrawSymbol()
     if (!Marker || !series) {
       canvas.MoveTo(x0 + 14 * step, y + h / 2);
       canvas.LineTo(x0 + 14 * step, y - h / 5);
-    } else if (series->ShowMarkers) {
+    } else if (series->GetShowMarkers()) {
       Marker->DrawAtPixel(x0 + 14 * step, y, Marker->Size + 1);
     }
     break;
@@ -103,7 +102,7 @@ void TSeriesLegend::DrawBarSymbol(int x, int y, int h)
 {
   platform::TCanvas& canvas = Graph->TargetCanvas();
   const int left = x - h / 2, right = x + h / 2, top = y - h / 2, bottom = y + 3 * h / 4;
-  canvas.Pen().SetColor(PenColor(plot::DarkenColor(Color, 128)));
+  canvas.Pen().SetColor(PenColor(*Graph, plot::DarkenColor(Color, 128)));
   if (Color == kRainbowEntryColor) {
     const TColor bands[] = {0x0000FF, 0x00FFFF, 0x00FF00, 0xFF0000};
     const int height = bottom - top;
@@ -111,7 +110,7 @@ void TSeriesLegend::DrawBarSymbol(int x, int y, int h)
       canvas.Brush().SetColor(bands[k]);
       canvas.FillRect({left, top + k * height / 4, right, top + (k + 1) * height / 4});
     }
-    canvas.Pen().SetColor(PenColor(0x808080));
+    canvas.Pen().SetColor(PenColor(*Graph, 0x808080));
     canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
   } else {
     canvas.Brush().SetStyle(platform::TBrushStyle::bsSolid);
@@ -127,7 +126,7 @@ void TSeriesLegend::DrawAreaSymbol(int x, int y, int h)
 {
   platform::TCanvas& canvas = Graph->TargetCanvas();
   const int left = x - h / 2, right = x + h / 2, top = y - 3 * h / 4, bottom = y + 3 * h / 4;
-  canvas.Pen().SetColor(PenColor(plot::DarkenColor(Color, 128)));
+  canvas.Pen().SetColor(PenColor(*Graph, plot::DarkenColor(Color, 128)));
   canvas.Brush().SetStyle(platform::TBrushStyle::bsSolid);
   canvas.Brush().SetColor(Color);
   const std::vector<platform::TPoint> points{{left, top}, {right, y}, {right, bottom}, {left, bottom}};

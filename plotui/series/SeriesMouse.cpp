@@ -56,7 +56,7 @@ bool TSeries::HitBar(int x, int y)
     wx = std::pow(10.0, wx);
   if (Graph->IsYLog())
     wy = std::pow(10.0, wy);
-  const bool stacked = Graph->BarStyle == plot::bsStacked || Graph->BarStyle == plot::bs100Stacked;
+  const bool stacked = Graph->GetBarStyle() == plot::bsStacked || Graph->GetBarStyle() == plot::bs100Stacked;
   const int layer = Graph->IndexOfLayer(this);
   for (int i = GetCount() - 1; i >= 0; --i) {
     plot::TFloatRect r = stacked ? GetStackedBarRect(i, layer) : GetData(i).BarRect;
@@ -66,7 +66,7 @@ bool TSeries::HitBar(int x, int y)
     const double left = std::min(r.Left, r.Right), right = std::max(r.Left, r.Right);
     const double low = std::min(r.Top, r.Bottom), high = std::max(r.Top, r.Bottom);
     if (wx >= left && wx <= right && wy >= low && wy <= high) {
-      HitPoint = i;
+      Pick.HitPoint = i;
       return true;
     }
   }
@@ -83,7 +83,7 @@ bool TSeries::HitDepthBar(int x, int y)
     for (const platform::TPoint& p : outline)
       poly.Add(p.X, p.Y);
     if (poly.PointInside(x, y)) {
-      HitPoint = i;
+      Pick.HitPoint = i;
       return true;
     }
   }
@@ -104,7 +104,7 @@ bool TSeries::HitPointOrSegment(int x, int y)
       o = Graph->GetDepthShift(index, count);
     o2 = platform::SafeRound(double(Graph->Depth) * index / (count + 1));
   }
-  MarkerHit = Style == plot::kStylePoints;
+  Pick.MarkerHit = Style == plot::kStylePoints;
   if (Style == plot::kStylePoints || Style == plot::kStyleLineAndPoint)
     for (int i = GetCount() - 1; i >= 0; --i) {
       const TGraphData& d = points[std::size_t(i)];
@@ -114,8 +114,8 @@ bool TSeries::HitPointOrSegment(int x, int y)
       const platform::TPoint c = PixelOf(p.X, p.Y, o);
       const int s = d.Marker->Size / 2 + 1;
       if (std::abs(x - c.X) <= s && std::abs(y - c.Y) <= s) {
-        HitPoint = i;
-        MarkerHit = true;
+        Pick.HitPoint = i;
+        Pick.MarkerHit = true;
         return true;
       }
     }
@@ -150,7 +150,7 @@ bool TSeries::HitPointOrSegment(int x, int y)
       poly.Add(b.X, plot.Bottom - o);
       poly.Add(a.X, plot.Bottom - o);
       if (a != b && poly.PointInside(x, y)) {
-        HitPoint = i;
+        Pick.HitPoint = i;
         return true;
       }
       continue;
@@ -160,7 +160,7 @@ bool TSeries::HitPointOrSegment(int x, int y)
       const platform::TPoint top = PixelOf(p.X, p.Y, 0);
       const int zero = Graph->YToScreen(Graph->IsYLog() ? 1 : 0) - o2;
       if (std::abs(x - (top.X + o2)) < kVolumeReach && Between(y, top.Y - o2, zero)) {
-        HitPoint = i;
+        Pick.HitPoint = i;
         return true;
       }
       continue;
@@ -173,8 +173,8 @@ bool TSeries::HitPointOrSegment(int x, int y)
       const int x1 = Graph->XToScreen(d.X1) + o2, x2 = Graph->XToScreen(d.X2) + o2;
       const int level = Graph->YToScreen(d.Y1) - o2;
       if (i > 0 && x > std::min(x1, x2) && x < std::max(x1, x2) && std::abs(y - level) <= kStepReach) {
-        HitPoint = i - 1;
-        HitDistance = std::abs(y - level);
+        Pick.HitPoint = i - 1;
+        Pick.HitDistance = std::abs(y - level);
         return true;
       }
     }
@@ -184,13 +184,13 @@ bool TSeries::HitPointOrSegment(int x, int y)
       if (distance <= kSegmentReach) {
         const int toStart = std::abs(x - a.X) + std::abs(y - a.Y);
         const int toEnd = std::abs(x - b.X) + std::abs(y - b.Y);
-        HitPoint = i > 0 && toStart < toEnd ? i - 1 : i;
-        HitDistance = distance;
+        Pick.HitPoint = i > 0 && toStart < toEnd ? i - 1 : i;
+        Pick.HitDistance = distance;
         return true;
       }
     }
-    HitDistance = INT_MAX;
-    if ((DragState & kDragArmed) == 0)
+    Pick.HitDistance = INT_MAX;
+    if ((Pick.DragState & kDragArmed) == 0)
       Graph->Image->SetCursor(platform::crDefault);
   }
   return false;
@@ -199,11 +199,11 @@ bool TSeries::HitPointOrSegment(int x, int y)
 void TSeries::MouseMoveActive(platform::TShiftState shift, int x, int y)
 {
   HitIndex = -1;
-  HitPoint = -1;
-  MarkerHit = false;
+  Pick.HitPoint = -1;
+  Pick.MarkerHit = false;
   if (!Interactive || !GetVisible())
     return;
-  if (DragState & kDragging) {
+  if (Pick.DragState & kDragging) {
     DragTo(x, y);
     return;
   }
@@ -217,12 +217,12 @@ void TSeries::MouseMoveActive(platform::TShiftState shift, int x, int y)
   else if (Style != plot::kStyleMatrix)
     hit = HitPointOrSegment(x, y);
   if (!hit) {
-    HitPoint = -1;
+    Pick.HitPoint = -1;
     Graph->Image->SetCursor(platform::crDefault);
     return;
   }
-  HitIndex = HitPoint;
-  if (HoverEnabled)
+  HitIndex = Pick.HitPoint;
+  if (MouseRules.HoverEnabled)
     UpdateCursor(shift);
 }
 
@@ -231,29 +231,29 @@ void TSeries::UpdateCursor(platform::TShiftState shift)
   const bool infoShown = Graph->Info && Graph->Info->GetVisible();
   const platform::TShiftState keys = Keys(shift);
   std::optional<platform::TCursor> cursor;
-  if (shift == 0 && DragState == 0) {
-    if (InfoShift == 0 && infoShown)
+  if (shift == 0 && Pick.DragState == 0) {
+    if (MouseRules.InfoShift == 0 && infoShown)
       cursor = kInfoCursor;
-    else if (SelectShift == 0)
+    else if (MouseRules.SelectShift == 0)
       cursor = kSelectCursor;
-    else if (DeleteShift != 0 || (!AllowDelete && !AllowHide))
+    else if (MouseRules.DeleteShift != 0 || (!MouseRules.AllowDelete && !MouseRules.AllowHide))
       cursor = platform::crDefault;
     else
       cursor = kDeleteCursor;
-  } else if (DragState != 0) {
+  } else if (Pick.DragState != 0) {
     const bool plain = shift == 0 || shift == platform::ssLeft;
-    if (((DragState & kDragArmed) && plain) || (DragState & kDragging)) {
+    if (((Pick.DragState & kDragArmed) && plain) || (Pick.DragState & kDragging)) {
       if (Style == plot::kStylePiecewiseConstant)
         cursor = platform::crSizeNS;
     } else {
       cursor = platform::crDefault;
     }
-  } else if (InfoShift != 0 && Holds(keys, InfoShift) && infoShown && InfoEnabled) {
+  } else if (MouseRules.InfoShift != 0 && Holds(keys, MouseRules.InfoShift) && infoShown && MouseRules.InfoEnabled) {
     cursor = kInfoCursor;
-  } else if (DeleteShift != 0 && Holds(keys, DeleteShift)) {
-    if (AllowDelete || AllowHide)
+  } else if (MouseRules.DeleteShift != 0 && Holds(keys, MouseRules.DeleteShift)) {
+    if (MouseRules.AllowDelete || MouseRules.AllowHide)
       cursor = kDeleteCursor;
-  } else if (SelectShift != 0 && Holds(keys, SelectShift) && (AllowPointSelect || AllowSelect)) {
+  } else if (MouseRules.SelectShift != 0 && Holds(keys, MouseRules.SelectShift) && (MouseRules.AllowPointSelect || MouseRules.AllowSelect)) {
     cursor = kSelectCursor;
   } else {
     cursor = platform::crDefault;
@@ -264,49 +264,49 @@ void TSeries::UpdateCursor(platform::TShiftState shift)
 
 void TSeries::MouseDown(platform::TMouseButton button, platform::TShiftState shift, int x, int y)
 {
-  DownX = x;
-  DownY = y;
+  Pick.DownX = x;
+  Pick.DownY = y;
   MouseMoveActive(shift, x, y);
-  if (HitPoint < 0 || HitPoint >= GetCount())
+  if (Pick.HitPoint < 0 || Pick.HitPoint >= GetCount())
     return;
   if (button == platform::mbRight) {
     // The items follow the switches as they are now.
     platform::TMenuItem& items = PopupMenu->Items();
-    items.Find(QStringLiteral("miSelectOnOff"))->SetVisible(AllowPointSelect || AllowSelect);
-    items.Find(QStringLiteral("miInfo"))->SetVisible(InfoEnabled);
+    items.Find(QStringLiteral("miSelectOnOff"))->SetVisible(MouseRules.AllowPointSelect || MouseRules.AllowSelect);
+    items.Find(QStringLiteral("miInfo"))->SetVisible(MouseRules.InfoEnabled);
     items.Find(QStringLiteral("miEdit"))->SetVisible(Style == plot::kStylePiecewiseConstant);
-    items.Find(QStringLiteral("miErase"))->SetVisible(AllowDelete || AllowHide);
-    items.Find(QStringLiteral("miUnvisible"))->SetVisible(AllowDelete || AllowHide);
+    items.Find(QStringLiteral("miErase"))->SetVisible(MouseRules.AllowDelete || MouseRules.AllowHide);
+    items.Find(QStringLiteral("miUnvisible"))->SetVisible(MouseRules.AllowDelete || MouseRules.AllowHide);
     bool any = false;
     for (int i = 0; i < items.Count(); ++i)
       any = any || items.Item(i).Visible();
     if (!any) {
-      HitPoint = -1;
+      Pick.HitPoint = -1;
       return;
     }
     const platform::TPoint at = Graph->Image->ClientToScreen({x, y});
     PopupMenu->Popup(at.X, at.Y);
     return;
   }
-  if (!ClickEnabled || button != platform::mbLeft)
+  if (!MouseRules.ClickEnabled || button != platform::mbLeft)
     return;
   const platform::TShiftState keys = Keys(shift);
-  if ((DragState & kDragArmed) && keys == 0) {
+  if ((Pick.DragState & kDragArmed) && keys == 0) {
     StartDrag(false);
     return;
   }
-  if (keys == SelectShift && (AllowSelect || AllowPointSelect)) {
+  if (keys == MouseRules.SelectShift && (MouseRules.AllowSelect || MouseRules.AllowPointSelect)) {
     SelectClick();
-  } else if (keys == DeleteShift && (AllowDelete || AllowHide)) {
-    if (AllowDelete) {
+  } else if (keys == MouseRules.DeleteShift && (MouseRules.AllowDelete || MouseRules.AllowHide)) {
+    if (MouseRules.AllowDelete) {
       DeleteClick();
-    } else if (TGraphData& d = GetData(HitPoint); d.Marker) {
-      RecordMarkerHide(HitPoint);
+    } else if (TGraphData& d = GetData(Pick.HitPoint); d.Marker) {
+      RecordMarkerHide(Pick.HitPoint);
       d.Marker->Visible = false;
       d.HitEnabled = false;
     }
     Graph->Paint();
-  } else if (keys == InfoShift && InfoEnabled) {
+  } else if (keys == MouseRules.InfoShift && MouseRules.InfoEnabled) {
     InfoClick();
   }
 }
@@ -314,19 +314,19 @@ void TSeries::MouseDown(platform::TMouseButton button, platform::TShiftState shi
 void TSeries::MouseUp(platform::TMouseButton button, platform::TShiftState, int, int)
 {
   // A drag from the popup ends at the next left click, not at the release that closed the menu.
-  if (!MouseUpEnabled || button != platform::mbLeft || (DragState & kDragging) == 0)
+  if (!MouseRules.MouseUpEnabled || button != platform::mbLeft || (Pick.DragState & kDragging) == 0)
     return;
   EndDragFeedback();
-  DragState &= std::uint8_t(~kDragging);
+  Pick.DragState &= std::uint8_t(~kDragging);
   Graph->Paint();
 }
 
 void TSeries::DeleteClick()
 {
-  if (HitPoint < 0 || HitPoint >= GetCount())
+  if (Pick.HitPoint < 0 || Pick.HitPoint >= GetCount())
     return;
-  RecordPointDelete(HitPoint);
-  const std::size_t i = std::size_t(HitPoint);
+  RecordPointDelete(Pick.HitPoint);
+  const std::size_t i = std::size_t(Pick.HitPoint);
   const std::size_t last = Points.size() - 1;
   if (i == 0) {
     Points.erase(0);
@@ -344,7 +344,7 @@ void TSeries::DeleteClick()
   } else {
     Points.erase(i);
   }
-  HitPoint = -1;
+  Pick.HitPoint = -1;
   HitIndex = -1;
 }
 
@@ -357,50 +357,50 @@ void TSeries::HideClick()
 
 void TSeries::StartDrag(bool fromMenu)
 {
-  if (!fromMenu && (DragState & kDragArmed) == 0)
+  if (!fromMenu && (Pick.DragState & kDragArmed) == 0)
     return;
-  if (HitPoint < 0 || HitPoint >= GetCount())
+  if (Pick.HitPoint < 0 || Pick.HitPoint >= GetCount())
     return;
   // A press during a drag goes on with it: the point's values from before it are kept already.
-  if ((DragState & kDragging) == 0 || DragPoint != HitPoint)
-    RecordPointMove(HitPoint);
-  DragPoint = HitPoint;
-  DragState |= kDragArmed | kDragging;
+  if ((Pick.DragState & kDragging) == 0 || Pick.DragPoint != Pick.HitPoint)
+    RecordPointMove(Pick.HitPoint);
+  Pick.DragPoint = Pick.HitPoint;
+  Pick.DragState |= kDragArmed | kDragging;
   Graph->Canvas->Pen().SetMode(platform::TPenMode::pmNotXor);
   // The first feedback: nothing to erase yet.
-  DrawDragLines(DragPoint);
-  if (DragPoint > 0)
-    DrawDragLines(DragPoint - 1);
+  DrawDragLines(Pick.DragPoint);
+  if (Pick.DragPoint > 0)
+    DrawDragLines(Pick.DragPoint - 1);
   if (Style == plot::kStylePiecewiseConstant)
     Graph->Image->SetCursor(platform::crSizeNS);
 }
 
 void TSeries::DragTo(int x, int y)
 {
-  if (DragPoint < 0 || DragPoint >= GetCount())
+  if (Pick.DragPoint < 0 || Pick.DragPoint >= GetCount())
     return;
   if (Style == plot::kStylePiecewiseConstant)
     Graph->Image->SetCursor(platform::crSizeNS);
   platform::TCanvas& canvas = *Graph->Canvas;
   canvas.Pen().SetMode(platform::TPenMode::pmNotXor);
-  DrawDragLines(DragPoint);
-  if (DragPoint > 0)
-    DrawDragLines(DragPoint - 1);
+  DrawDragLines(Pick.DragPoint);
+  if (Pick.DragPoint > 0)
+    DrawDragLines(Pick.DragPoint - 1);
   (void)x;
   double wy = Graph->ScreenToY(y);
   if (Graph->IsYLog())
     wy = std::pow(10.0, wy);
-  const std::size_t i = std::size_t(DragPoint);
+  const std::size_t i = std::size_t(Pick.DragPoint);
   Points[i].Y2 = wy;
   if (i == 0)
     Points[i].Y1 = wy;
   if (i + 1 < Points.size())
     Points[i + 1].Y1 = wy;
   canvas.Pen().SetMode(platform::TPenMode::pmNotXor);
-  DrawDragLines(DragPoint);
-  if (DragPoint > 0)
-    DrawDragLines(DragPoint - 1);
-  HitPoint = DragPoint;
+  DrawDragLines(Pick.DragPoint);
+  if (Pick.DragPoint > 0)
+    DrawDragLines(Pick.DragPoint - 1);
+  Pick.HitPoint = Pick.DragPoint;
 }
 
 void TSeries::DrawDragLines(int i)

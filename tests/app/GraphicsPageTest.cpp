@@ -127,7 +127,7 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   ASSERT_EQ(square.GetCount(), 201);
   EXPECT_EQ(square.Name, QStringLiteral("f(x^2)"));
   EXPECT_EQ(square.GetStyle(), plot::kStyleLineAndPoint);
-  EXPECT_EQ(square.MarkerInterval, 10);
+  EXPECT_EQ(square.GetMarkerInterval(), 10);
   for (int i = 0; i < 201; ++i) {
     const double x = -2 + i * 0.02;
     const plotui::TGraphData& point = square.GetData(i);

@@ -2,7 +2,7 @@
 // main window set it at start-up, the title and axis names on the PDF page.
 #include "MainWindowFixture.h"
 
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 #include "plotui/print/PrintDialog.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/Plot2DWindow.h"
@@ -26,7 +26,7 @@ class PlotPrintingTest : public MainWindowTest {};
 TEST_F(PlotPrintingTest, TheFxWindowPrintsItsPlotWithTheProgramTitle)
 {
   Open();
-  const plot::TProgramTitleDefaults& title = plot::GraphLibrary().ProgramTitleDefaults;
+  const plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
   EXPECT_EQ(title.Lines[0], QStringLiteral("Vexal 98 v.4.1"));
   EXPECT_EQ(title.FontName, QStringLiteral("Arial"));
   EXPECT_EQ(title.FontSize, 10);

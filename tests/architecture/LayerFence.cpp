@@ -1,5 +1,6 @@
 #include "LayerFence.h"
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -70,6 +71,21 @@ bool IsWidgetHeader(const Include& include, const std::set<std::string>& widgetH
   return widgetHeaders.count(include.name) > 0;
 }
 
+// The subfolder of a path inside its top folder: "series" for "plotui/series/Series.h", "" for
+// "plotui/Plot.h".
+std::string Subfolder(const std::string& path) {
+  const auto first = path.find('/');
+  if (first == std::string::npos) return {};
+  const auto second = path.find('/', first + 1);
+  return second == std::string::npos ? std::string() : path.substr(first + 1, second - first - 1);
+}
+
+// "plotui/series/" for "plotui/series/Series.h", "plotui/" for "plotui/Plot.h".
+std::string FolderOf(const std::string& path) {
+  const auto sub = Subfolder(path);
+  return TopFolder(path) + "/" + (sub.empty() ? "" : sub + "/");
+}
+
 bool IsWidgetFree(const LayerTable& table, const std::string& path) {
   for (const auto& prefix : table.widgetFreePaths)
     if (path.rfind(prefix, 0) == 0) return true;
@@ -83,7 +99,21 @@ LayerTable ParseLayerTable(std::string_view markdown) {
   std::vector<std::pair<std::string, std::string>> rows;
   std::istringstream lines{std::string(markdown)};
   bool inModelRule = false;  // the rule's bullet goes on over indented lines
+  std::string orderedFolder;  // the library whose folder list is being read
   for (std::string line; std::getline(lines, line);) {
+    if (line.find("Its folders, lowest first") != std::string::npos) {
+      orderedFolder = " ";
+      continue;
+    }
+    if (!orderedFolder.empty()) {
+      const auto words = BacktickedWords(line.rfind("- `", 0) == 0 ? line.substr(0, line.find('`', 3) + 1) : "");
+      if (!words.empty() && !words[0].empty() && words[0].back() == '/') {
+        orderedFolder = TopFolder(words[0]);
+        table.subfolderOrder[orderedFolder].push_back(Subfolder(words[0]));
+        continue;
+      }
+      if (line.rfind("  ", 0) != 0) orderedFolder.clear();
+    }
     inModelRule = line.rfind("- Model code", 0) == 0 || (inModelRule && line.rfind("  ", 0) == 0);
     if (inModelRule) {
       for (auto& path : BacktickedWords(line)) table.widgetFreePaths.push_back(path);
@@ -162,6 +192,30 @@ std::vector<std::string> WidgetViolations(const FenceInput& input) {
   for (const auto& entry : input.sources) {
     if (!IsWidgetFree(input.table, entry.first)) continue;
     if (auto chain = chainFrom(entry.first); !chain.empty()) found.push_back(chain);
+  }
+  return found;
+}
+
+std::vector<std::string> SubfolderViolations(const FenceInput& input) {
+  std::vector<std::string> found;
+  for (const auto& [path, text] : input.sources) {
+    const auto folder = TopFolder(path);
+    const auto order = input.table.subfolderOrder.find(folder);
+    if (order == input.table.subfolderOrder.end()) continue;
+    const auto& names = order->second;
+    const auto levelOf = [&](const std::string& file) {
+      return std::find(names.begin(), names.end(), Subfolder(file)) - names.begin();
+    };
+    const auto level = levelOf(path);
+    if (level == std::ssize(names)) {
+      found.push_back(path + " (" + FolderOf(path) + " is not in " + folder + "'s folder order)");
+      continue;
+    }
+    for (const auto& include : ReadIncludes(text)) {
+      if (include.angled || TopFolder(include.name) != folder || levelOf(include.name) <= level) continue;
+      found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name + " (" + FolderOf(path) +
+                      " is below " + FolderOf(include.name) + ")");
+    }
   }
   return found;
 }

@@ -13,9 +13,12 @@ struct LayerTable {
   std::map<std::string, std::set<std::string>> mayUse;  // folder -> folders it may include
   std::set<std::string> mayUseQt;                      // folders that may include Qt headers
   std::vector<std::string> widgetFreePaths;            // path prefixes kept free of Qt Widgets
+  // folder -> its subfolders lowest first ("" stands for the files at the folder's top)
+  std::map<std::string, std::vector<std::string>> subfolderOrder;
 };
 
-// Reads the folder table ("| `folder/` | library | what | may use |") and the "- Model code" rule line.
+// Reads the folder table ("| `folder/` | library | what | may use |"), the "- Model code" rule line
+// and each list of a library's folders after "Its folders, lowest first" ("- `chart/support/` ...").
 LayerTable ParseLayerTable(std::string_view markdown);
 
 struct Include {
@@ -38,6 +41,9 @@ struct FenceInput {
 std::vector<std::string> FolderViolations(const FenceInput& input);
 // One line per widget-free file that reaches a Qt Widgets header, with the chain of includes.
 std::vector<std::string> WidgetViolations(const FenceInput& input);
+// One line per include that reaches a subfolder above the including file's in its library's order,
+// and per file in a subfolder the order leaves out.
+std::vector<std::string> SubfolderViolations(const FenceInput& input);
 // One line per library whose CMake declares a dependency the table does not allow.
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
 

@@ -61,6 +61,14 @@ const char* const kSmallDocument = R"(# Architecture
 - Model code without Qt Widgets, even through the headers it includes: `engine/`,
   `plot/axes/`.
 - Errors are data.
+
+The plot component. Its folders, lowest first (each uses only those before it):
+- `plotui/series/`: the series.
+- `plotui/`: the component,
+  on two lines.
+- `plotui/properties/`: the dialogs.
+
+The plot windows live elsewhere.
 )";
 
 TEST(LayerFenceTest, TheDocumentTableReadsAsTheLayersOfTheProgram) {
@@ -73,6 +81,10 @@ TEST(LayerFenceTest, TheDocumentTableReadsAsTheLayersOfTheProgram) {
   EXPECT_FALSE(table.mayUse.at("tools").count("app"));
   EXPECT_TRUE(table.mayUseQt.count("platform"));
   EXPECT_TRUE(std::count(table.widgetFreePaths.begin(), table.widgetFreePaths.end(), "plot/contour/"));
+  EXPECT_EQ(table.subfolderOrder.at("chart").front(), "support");
+  EXPECT_EQ(table.subfolderOrder.at("plotui").front(), "series");
+  EXPECT_EQ(fence::ParseLayerTable(kSmallDocument).subfolderOrder,
+            (std::map<std::string, std::vector<std::string>>{{"plotui", {"series", "", "properties"}}}));
 }
 
 struct PlantedCase {
@@ -100,12 +112,26 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
       {"model file on the module path", {{"plot/axes/Axis.cpp", "#include <QtWidgets/QLabel>\n"}}, "plot/axes/Axis.cpp -> <QtWidgets/QLabel>"},
       {"model file on Qt Core only", {{"plot/axes/Axis.cpp", "#include <QString>\n#include \"plot/axes/Axis.h\"\n"}, {"plot/axes/Axis.h", "#include \"plot/axes/Axis.cpp\"\n"}}, ""},
       {"window file of the same folder on widgets", {{"plot/graph/Graph.cpp", "#include <QWidget>\n"}}, ""},
+      {"component top up to its dialogs", {{"plotui/Plot.h", "#include \"plotui/properties/Page.h\"\n"}},
+       "plotui/Plot.h:1: plotui/properties/Page.h (plotui/ is below plotui/properties/)"},
+      {"series up to the component top",
+       {{"plotui/series/Series.cpp", "#include \"plot/graph/Graph.h\"\n#include \"plotui/Plot.h\"\n"}},
+       "plotui/series/Series.cpp:2: plotui/Plot.h (plotui/series/ is below plotui/)"},
+      {"dialogs down to the top and the series",
+       {{"plotui/properties/Page.cpp",
+         "#include \"plotui/properties/Page.h\"\n#include \"plotui/Plot.h\"\n#include \"plotui/series/Series.h\"\n"}},
+       ""},
+      {"a subfolder left out of the order", {{"plotui/extra/X.cpp", "#include \"plotui/series/Series.h\"\n"}},
+       "plotui/extra/X.cpp (plotui/extra/ is not in plotui's folder order)"},
+      {"a library without an order", {{"plot/parts/A.cpp", "#include \"plot/graph/Graph.h\"\n"}}, ""},
   };
   for (const auto& planted : cases) {
     const FenceInput input{table, planted.sources, widgets};
     auto found = fence::FolderViolations(input);
     const auto widgetFound = fence::WidgetViolations(input);
     found.insert(found.end(), widgetFound.begin(), widgetFound.end());
+    const auto orderFound = fence::SubfolderViolations(input);
+    found.insert(found.end(), orderFound.begin(), orderFound.end());
     if (*planted.violation == '\0') {
       EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
       continue;
@@ -131,6 +157,7 @@ TEST(LayerFenceTest, TheSourceTreeKeepsTheTable) {
   const FenceInput input{table, sources, widgets};
   EXPECT_EQ(Joined(fence::FolderViolations(input)), "");
   EXPECT_EQ(Joined(fence::WidgetViolations(input)), "");
+  EXPECT_EQ(Joined(fence::SubfolderViolations(input)), "");
 
   std::map<std::string, std::string> cmake;
   for (const auto& entry : table.mayUse) {

@@ -66,7 +66,7 @@ TEST(AnnotateTools, EachToolButtonSetsTheLayersToolAndCursorAndLeavesZoomMode)
                {palette.sbNone, "Select (right button click)", atNone, platform::crDefault}};
   for (const auto& c : cases) {
     f.chart->ZoomIn();
-    f.chart->Graph->AnimatedZoom = true;
+    f.chart->Graph->SetAnimatedZoom(true);
     Click(*c.button);
     EXPECT_EQ(platform::Hint(*c.button), c.hint);
     EXPECT_TRUE(platform::ShowsHint(*c.button)) << c.hint;
@@ -74,7 +74,7 @@ TEST(AnnotateTools, EachToolButtonSetsTheLayersToolAndCursorAndLeavesZoomMode)
     EXPECT_EQ(f.chart->Image->CursorNumber(), c.cursor) << c.hint;
     EXPECT_FALSE(f.chart->Zoom->Enabled()) << c.hint;
     EXPECT_FALSE(f.chart->Graph->Zoom.Enabled) << c.hint;
-    EXPECT_FALSE(f.chart->Graph->AnimatedZoom) << c.hint;
+    EXPECT_FALSE(f.chart->Graph->IsAnimatedZoom()) << c.hint;
     int down = 0;
     for (platform::TSpeedButton* b : palette.ToolButtons)
       down += b->Down();

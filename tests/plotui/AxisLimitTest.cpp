@@ -6,7 +6,7 @@
 #include "plotui/properties/AxisLimit.h"
 #include "plotui/properties/AxisPage.h"
 #include "plotui/properties/GraphProperties.h"
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 
 #include "plot/graph/Graph.h"
 

@@ -255,9 +255,9 @@ TEST(GraphPropertiesSeries, SymbolsGoToEverySelectedSeries)
         Click(*markers.btClose);
       });
   f.chart->ShowProperties();
-  EXPECT_EQ(c->MarkerStyle, 8);
-  EXPECT_EQ(b->MarkerStyle, 8);
-  EXPECT_EQ(a->MarkerStyle, 2);
+  EXPECT_EQ(c->GetMarkerStyle(), 8);
+  EXPECT_EQ(b->GetMarkerStyle(), 8);
+  EXPECT_EQ(a->GetMarkerStyle(), 2);
   EXPECT_EQ(script.StepsLeft(), 0);
 }
 
@@ -299,7 +299,7 @@ TEST(GraphPropertiesSeries, StyleGoesToTheSelectedSeriesOfItsKind)
     EXPECT_EQ(m.GetStyle(), c.matrixStyle) << c.item;
   }
   // The bar took size 6 before it became points.
-  EXPECT_EQ(bar.MarkerSize, 6);
+  EXPECT_EQ(bar.GetMarkerSize(), 6);
 }
 
 TEST(GraphPropertiesLegends, ThicknessStopsAtOneAndEight)

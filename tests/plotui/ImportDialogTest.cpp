@@ -149,7 +149,7 @@ TEST(ImportWindow, OkOnAnUneditedSeriesKeepsEveryValueAndSetting)
   EXPECT_EQ(s.GetData(2).Marker->Color2, platform::clAqua);
   EXPECT_EQ(s.Name, "thirds");
   EXPECT_EQ(s.GetColor(), platform::clRed);
-  EXPECT_EQ(s.LineWidth, 3);
+  EXPECT_EQ(s.GetLineWidth(), 3);
 }
 
 TEST(ImportWindow, AnEditedRowTakesItsTextAndTheOthersKeepTheirPoints)
@@ -450,7 +450,7 @@ TEST(ImportWindow, SymbolsAndColourReachTheNewSeries)
   ASSERT_EQ(f.chart->Graph->GetLayerCount(), 1);
   auto& s = dynamic_cast<TSeries&>(*f.chart->Graph->GetLayer(0));
   EXPECT_EQ(s.GetColor(), 0x00AA00u);
-  EXPECT_EQ(s.MarkerStyle, 8);
+  EXPECT_EQ(s.GetMarkerStyle(), 8);
   EXPECT_EQ(s.GetData(1).Marker->Style, 8);
 }
 

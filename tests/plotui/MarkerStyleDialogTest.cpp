@@ -112,21 +112,21 @@ TEST(MarkerStyleDialog, SeriesModeOpensOnTheSeriesAndChangesTheSelectedSeriesAtO
         EXPECT_EQ(d.edSize->text(), "6");
         f.paints = 0;
         ClickEntry(*d.Markers, "Diamond");
-        EXPECT_EQ(a.MarkerStyle, 8);
-        EXPECT_EQ(b.MarkerStyle, 8);
+        EXPECT_EQ(a.GetMarkerStyle(), 8);
+        EXPECT_EQ(b.GetMarkerStyle(), 8);
         EXPECT_EQ(f.paints, 1);
         Retype(*d.edSize, "12");
-        EXPECT_EQ(a.MarkerSize, 12);
-        EXPECT_EQ(b.MarkerSize, 12);
+        EXPECT_EQ(a.GetMarkerSize(), 12);
+        EXPECT_EQ(b.GetMarkerSize(), 12);
         Click(*d.btFillColor);
-        EXPECT_EQ(a.MarkerColor, 0x00FFFFu);
+        EXPECT_EQ(a.GetMarkerColor(), 0x00FFFFu);
         Click(*d.btClose);
       })
       .PickColor(0x00FFFF);
   TfmMarkerStyle dialog;
   EXPECT_TRUE(dialog.EditSeries(a, {&a, &b}));
-  EXPECT_EQ(c.MarkerStyle, 5);
-  EXPECT_NE(c.MarkerSize, 12);
+  EXPECT_EQ(c.GetMarkerStyle(), 5);
+  EXPECT_NE(c.GetMarkerSize(), 12);
 }
 
 TEST(MarkerStyleDialog, AMatrixSeriesOpensOnItsMarkerAndPassesTheChosenStyleOn)
@@ -143,11 +143,11 @@ TEST(MarkerStyleDialog, AMatrixSeriesOpensOnItsMarkerAndPassesTheChosenStyleOn)
     EXPECT_EQ(d.Markers->currentItem()->text(), "Circle");  // the positive marker's style 2
     ClickEntry(*d.Markers, "Diamond");
     EXPECT_EQ(m.PositiveMarker->Style, 8);
-    EXPECT_EQ(b.MarkerStyle, 8);
+    EXPECT_EQ(b.GetMarkerStyle(), 8);
     ClickEntry(*d.Markers, "Star");
     EXPECT_EQ(m.NegativeMarker->Style, 7);
     EXPECT_EQ(m.PositiveMarker->Style, 8);
-    EXPECT_EQ(b.MarkerStyle, 7);
+    EXPECT_EQ(b.GetMarkerStyle(), 7);
     Click(*d.btClose);
   });
   TfmMarkerStyle dialog;

@@ -81,7 +81,7 @@ TEST(MatrixSeries, AxesSpanTheCellsAndTheHitTestKeepsNearTheirCentres)
                {0.6, 1.0, -1}};
   for (const auto& c : cases) {
     f.matrix->MouseMoveActive(0, g.XToScreen(c.x), g.YToScreen(c.y));
-    EXPECT_EQ(f.matrix->HitPoint, c.hit) << c.x << " " << c.y;
+    EXPECT_EQ(f.matrix->Pick.HitPoint, c.hit) << c.x << " " << c.y;
   }
   double x0, x1, y0, y1;
   f.matrix->GetExtents(x0, x1, y0, y1);

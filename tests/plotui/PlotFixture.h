@@ -23,7 +23,7 @@ struct TPlotFixture {
     chart->setObjectName(QStringLiteral("Chart"));
     chart->setGeometry(0, 0, width, height);
     chart->Graph->ProcessMessages = [] {};
-    chart->Graph->OnAfterDraw = [this](plot::TGraph&) { ++paints; };
+    chart->Graph->Events.OnAfterDraw = [this](plot::TGraph&) { ++paints; };
     window.show();
   }
 

@@ -28,7 +28,7 @@ TEST(Plot, NewPlotHasTheSettingsFileLiveFlagHiddenSecondAxesAndStatusTexts)
 {
   TPlotFixture f;
   EXPECT_TRUE(f.chart->IniFileName().endsWith(".INI"));
-  EXPECT_EQ(f.chart->Graph->IniFileName, f.chart->IniFileName());
+  EXPECT_EQ(f.chart->Graph->GetIniFileName(), f.chart->IniFileName());
   EXPECT_FALSE(f.chart->LiveUpdate());
   EXPECT_FALSE(f.chart->XAxis2->Visible());
   EXPECT_FALSE(f.chart->YAxis2->Visible());
@@ -87,9 +87,9 @@ TEST(Plot, ZoomOutWithoutAStepAndLayerIndices)
   EXPECT_FALSE(f.chart->ZoomOut());
   f.chart->ZoomIn();
   EXPECT_TRUE(f.chart->Zoom->Enabled());
-  EXPECT_FALSE(f.chart->Graph->AnimatedZoom);
+  EXPECT_FALSE(f.chart->Graph->IsAnimatedZoom());
   f.chart->AnimatedZoomIn();
-  EXPECT_TRUE(f.chart->Graph->AnimatedZoom);
+  EXPECT_TRUE(f.chart->Graph->IsAnimatedZoom());
   f.chart->ZoomReset();
   EXPECT_FALSE(f.chart->Zoom->Enabled());
 
@@ -370,7 +370,7 @@ TEST(Plot, RemovingASeriesTakesItsLegendEntryAlong)
   TSeries& a = f.AddSeries("a", plot::kStyleLine, platform::clRed, {{0, 0}, {1, 1}}, true);
   f.AddSeries("b", plot::kStyleLine, platform::clBlue, {{0, 1}, {1, 0}}, true);
   int deleted = 0;
-  f.chart->Graph->OnDeleteSeries = [&](plot::TGraph&, plot::TLayer&) { ++deleted; };
+  f.chart->Graph->Events.OnDeleteSeries = [&](plot::TGraph&, plot::TLayer&) { ++deleted; };
   a.Remove();
   EXPECT_EQ(f.chart->Graph->GetLayerCount(), 1);
   EXPECT_EQ(f.chart->Legend->Count(), 1);

@@ -22,7 +22,7 @@ TEST(SeriesDraw, MarkerIntervalMarksEveryNthPointAndTheLast)
     std::vector<int> some;
   } cases[] = {{5, 21, {0, 5, 10, 95, 99}}, {40, 100, {1, 2, 98}}, {0, 100, {3}}, {1, 100, {50}}};
   for (const auto& c : cases) {
-    s.MarkerInterval = c.interval;
+    s.SetMarkerInterval(c.interval);
     int count = 0;
     for (int i = 0; i < 100; ++i)
       count += s.HasMarkerAt(i) ? 1 : 0;
@@ -30,7 +30,7 @@ TEST(SeriesDraw, MarkerIntervalMarksEveryNthPointAndTheLast)
     for (int i : c.some)
       EXPECT_TRUE(s.HasMarkerAt(i)) << c.interval << " " << i;
   }
-  s.MarkerInterval = 5;
+  s.SetMarkerInterval(5);
   EXPECT_FALSE(s.HasMarkerAt(96));
 }
 
@@ -112,7 +112,7 @@ TEST(SeriesDraw, PictureOfLineBarAndAreaSeriesWithALegendAndAnArrow)
   line.SetMarkerSize(5);
   for (int i = 0; i <= 20; ++i)
     line.AddPoint(i * 0.5, 6 + 2 * std::sin(i * 0.5), platform::clRed, {});
-  line.MarkerInterval = 2;
+  line.SetMarkerInterval(2);
   auto add = [&](TSeries& s) {
     auto entry = std::make_unique<TSeriesLegend>(*f.chart->Graph);
     s.UpdateLegend(*entry);

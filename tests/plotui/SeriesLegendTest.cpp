@@ -3,7 +3,6 @@
 #include "PlotFixture.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "tests/support/GraphImages.h"
 
@@ -52,23 +51,11 @@ TEST(SeriesLegend, TheSymbolKeepsBesideItsCaptionWhenTheBoxMovesForItsShadow)
 
 TEST(SeriesLegend, BlackAndWhitePreviewDrawsTheSeriesAndItsSymbolInBlack)
 {
-  struct TPreviewMode {
-    TPreviewMode()
-    {
-      plot::GraphLibrary().PrintPreviewing = true;
-      plot::GraphLibrary().PrintColorMode = plot::kPrintBlackAndWhite;
-    }
-    ~TPreviewMode()
-    {
-      plot::GraphLibrary().PrintPreviewing = false;
-      plot::GraphLibrary().PrintColorMode = plot::kPrintColorFull;
-    }
-  };
   TPlotFixture f;
   TSeries& s = f.AddSeries("wave", plot::kStyleLine, platform::clRed, {{0, 0}, {1, 2}, {2, 1}}, true);
   s.SetLineWidth(3);
-  const auto redPixels = [&] {
-    f.chart->Redraw();
+  const auto redPixels = [&](const plot::TPaintContext& context) {
+    f.chart->Graph->Paint(context);
     const QImage picture = f.chart->Image->Picture.Image();
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
@@ -76,9 +63,9 @@ TEST(SeriesLegend, BlackAndWhitePreviewDrawsTheSeriesAndItsSymbolInBlack)
         count += (picture.pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
     return count;
   };
-  EXPECT_GT(redPixels(), 50);
-  const TPreviewMode preview;
-  EXPECT_EQ(redPixels(), 0);
+  EXPECT_GT(redPixels({}), 50);
+  EXPECT_GT(redPixels({plot::TPaintTarget::Preview}), 50);
+  EXPECT_EQ(redPixels({plot::TPaintTarget::Preview, nullptr, true}), 0);
 }
 
 }  // namespace

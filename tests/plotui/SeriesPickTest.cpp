@@ -108,9 +108,9 @@ TEST(SeriesPick, CursorsFollowTheKeysAndTheSwitches)
   TPickFixture f;
   TSeries& s = f.AddSeries("s", plot::kStyleLineAndPoint, platform::clRed, {{0, 0}, {5, 5}, {10, 0}});
   f.chart->Redraw();
-  s.SelectShift = kModShift;
-  s.DeleteShift = kModCtrl;
-  s.InfoShift = kModAlt;
+  s.MouseRules.SelectShift = kModShift;
+  s.MouseRules.DeleteShift = kModCtrl;
+  s.MouseRules.InfoShift = kModAlt;
   const struct {
     bool allowDelete;
     bool allowSelect;
@@ -125,8 +125,8 @@ TEST(SeriesPick, CursorsFollowTheKeysAndTheSwitches)
       {false, false, Qt::AltModifier, 109},
   };
   for (const auto& c : cases) {
-    s.AllowDelete = c.allowDelete;
-    s.AllowSelect = c.allowSelect;
+    s.MouseRules.AllowDelete = c.allowDelete;
+    s.MouseRules.AllowSelect = c.allowSelect;
     f.chart->Image->SetCursorNumber(-100);
     f.Hover(f.At(5, 5), c.keys);
     EXPECT_EQ(f.chart->Image->CursorNumber(), c.cursor) << int(c.keys);
@@ -143,7 +143,7 @@ TEST(SeriesPick, CtrlClickDeletesAMiddlePointJoiningItsNeighboursAndTheLastLeave
   f.chart->Redraw();
   f.ClickWith(f.At(5, 5), Qt::ControlModifier);
   EXPECT_EQ(s.GetCount(), 3);  // deleting is not allowed
-  s.AllowDelete = true;
+  s.MouseRules.AllowDelete = true;
   f.ClickWith(f.At(5, 5), Qt::ControlModifier);
   ASSERT_EQ(s.GetCount(), 2);
   EXPECT_EQ(s.GetData(1).X1, 0);
@@ -157,7 +157,7 @@ TEST(SeriesPick, CtrlClickDeletesAMiddlePointJoiningItsNeighboursAndTheLastLeave
   EXPECT_EQ(s.GetCount(), 0);
   EXPECT_FALSE(s.GetVisible());
   // A stale hit point from before the change is refused.
-  s.HitPoint = 5;
+  s.Pick.HitPoint = 5;
   s.DeleteClick();
   EXPECT_EQ(s.GetCount(), 0);
 }
@@ -168,13 +168,13 @@ TEST(SeriesPick, HideAndSelectGestures)
   TSeries& s = f.AddSeries("s", plot::kStylePoints, platform::clRed, {{0, 0}, {5, 5}, {10, 0}});
   f.chart->Graph->SetRange({-1, 11, 11, -1});
   f.chart->Redraw();
-  s.AllowHide = true;
+  s.MouseRules.AllowHide = true;
   f.ClickWith(f.At(5, 5), Qt::ControlModifier);
   EXPECT_EQ(s.GetCount(), 3);
   EXPECT_FALSE(s.GetData(1).Marker->Visible);
   f.Hover(f.At(5, 5));
   EXPECT_EQ(s.HitIndex, -1);  // a hidden marker is no longer found
-  s.AllowSelect = true;
+  s.MouseRules.AllowSelect = true;
   f.ClickWith(f.At(10, 0), Qt::ShiftModifier);
   EXPECT_TRUE(s.GetSelected());
   f.ClickWith(f.At(10, 0), Qt::ShiftModifier);
@@ -218,7 +218,7 @@ TEST(SeriesPick, DraggingAStepMovesThePointAndTheNextStartOnALogAxisToo)
     f.Hover(step);
     PressAt(*f.chart->Image, step, Qt::RightButton);  // the menu takes the release
     ASSERT_EQ(script.StepsLeft(), 0);
-    EXPECT_EQ(s.DragPoint, 1);
+    EXPECT_EQ(s.Pick.DragPoint, 1);
     const QPointF to(step.x(), step.y() - 40);
     f.Hover(to);
     EXPECT_EQ(f.chart->Image->CursorNumber(), platform::crSizeNS);
@@ -228,18 +228,18 @@ TEST(SeriesPick, DraggingAStepMovesThePointAndTheNextStartOnALogAxisToo)
     EXPECT_DOUBLE_EQ(s.GetData(2).Y1, expected) << log;
     EXPECT_EQ(s.GetData(0).Y2, 1);
     EXPECT_EQ(s.GetData(2).Y2, 100);
-    EXPECT_EQ(s.DragState, 0x10);
+    EXPECT_EQ(s.Pick.DragState, 0x10);
     EXPECT_EQ(g.Canvas->Pen().Mode(), platform::TPenMode::pmCopy);
     // Armed: a plain press on the last point drags only that point.
     const QPointF last = f.At(15, 20);
     f.Hover(last);
     EXPECT_EQ(s.HitIndex, 3);
     PressAt(*f.chart->Image, last);
-    EXPECT_EQ(s.DragState, 0x14);
+    EXPECT_EQ(s.Pick.DragState, 0x14);
     MoveHeldTo(*f.chart->Image, QPointF(last.x(), last.y() - 20));
     ReleaseAt(*f.chart->Image, QPointF(last.x(), last.y() - 20));
     EXPECT_GT(s.GetData(3).Y2, 20);
-    EXPECT_EQ(s.DragState, 0x10);
+    EXPECT_EQ(s.Pick.DragState, 0x10);
     EXPECT_EQ(s.GetData(3).Y1, s.GetData(2).Y2);
   }
 }
@@ -269,7 +269,7 @@ TEST(SeriesPick, TheDragFeedbackFollowsTheMouseOnTheScreen)
   TPickFixture f;
   TSeries& s = f.AddSeries("s", plot::kStyleLine, platform::clRed, {{0, 0}, {5, 5}, {10, 0}});
   f.chart->Redraw();
-  s.DragState = 0x10;  // armed by an earlier drag
+  s.Pick.DragState = 0x10;  // armed by an earlier drag
   const QPointF start = f.At(0, 0), middle = f.At(5, 5), end = f.At(10, 0);
   const QPointF to(middle.x(), middle.y() + 60);
   const QPoint newLeft = ((start + to) / 2).toPoint();

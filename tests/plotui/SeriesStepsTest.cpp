@@ -24,7 +24,7 @@ TEST(SeriesSteps, LevelsFromPointToPointAndRisersButNoneAtTheLast)
   graph.AddLayer(std::move(owned));
   graph.Paint();
   image.Recording().Clear();
-  graph.ActiveLayer = &s;
+  graph.SetActiveLayer(&s);
   s.Draw();
   // Each segment as its pixel ends, in either direction.
   std::set<std::pair<std::pair<int, int>, std::pair<int, int>>> drawn;

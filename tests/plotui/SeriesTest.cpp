@@ -206,9 +206,9 @@ TEST(Series, ABlockRoundTripKeepsNamesWithBlanksAndEverySetting)
   TPlotFixture f;
   TSeries& s = f.AddSeries("my series", plot::kStyleLineAndPoint, platform::clRed, {}, true);
   s.YName = "y values";
-  s.MarkerInterval = 5;
-  s.BarWidth = 0.5;
-  s.AllowSelect = true;
+  s.SetMarkerInterval(5);
+  s.SetBarWidth(0.5);
+  s.MouseRules.AllowSelect = true;
   s.SetMarkerStyle(7);
   s.AddPoint(1.5, -2.25, 0x123456, "first point");
   s.AddPoint(3, 4, 0x654321, {});
@@ -225,9 +225,9 @@ TEST(Series, ABlockRoundTripKeepsNamesWithBlanksAndEverySetting)
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->Name, "my series");
   EXPECT_EQ(read->YName, "y values");
-  EXPECT_EQ(read->MarkerInterval, 5);
-  EXPECT_DOUBLE_EQ(read->BarWidth, 0.5);
-  EXPECT_TRUE(read->AllowSelect);
+  EXPECT_EQ(read->GetMarkerInterval(), 5);
+  EXPECT_DOUBLE_EQ(read->GetBarWidth(), 0.5);
+  EXPECT_TRUE(read->MouseRules.AllowSelect);
   EXPECT_EQ(read->GetMarkerStyle(), 7);
   EXPECT_EQ(read->Style, plot::kStyleLineAndPoint);
   ASSERT_EQ(read->GetCount(), 2);

@@ -2,7 +2,7 @@
 #include "PlotFixture.h"
 
 #include "plotui/properties/GraphProperties.h"
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 #include "plotui/properties/TitlesPage.h"
 
 #include "platform/ModalRun.h"

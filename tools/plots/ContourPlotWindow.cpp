@@ -145,7 +145,7 @@ void TfmContourPlot::sbHorizGridClick() { ToggleGrid(*Chart->YAxis, *Chart->Grap
 void TfmContourPlot::ToggleGrid(plotui::TPlotAxis& axis, plot::TAxis& drawn)
 {
   axis.SetGrid(!axis.Grid());
-  if (!axis.Grid() || !Chart->isVisible() || Chart->Graph->Painting) {
+  if (!axis.Grid() || !Chart->isVisible() || Chart->Graph->IsPainting()) {
     Chart->Redraw();
     return;
   }

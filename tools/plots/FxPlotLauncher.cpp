@@ -22,7 +22,7 @@ TFxPlotLauncher::TFxPlotLauncher(TfmPlot2D& window, TFxPlotRequest request)
   chart.XAxis->SetName(request_.XName);
   chart.Title->SetText(request_.Title);
   series_->Name = QStringLiteral("f(") + request_.Expression + QStringLiteral(")");
-  series_->MarkerInterval = request_.Steps / 20;
+  series_->SetMarkerInterval(request_.Steps / 20);
 }
 
 TFxPlotLauncher::~TFxPlotLauncher() = default;

@@ -1,7 +1,6 @@
 #include "../graph/GraphDoubles.h"
 
 #include "plot/axes/AxisPaint.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -259,19 +258,17 @@ TEST(AxisDraw, PaperDrawsWhiteAndBlackAndWhiteAxesInBlack)
 {
   TAxisFixture f(PointsXY({{0, 0}, {1, 1}}));
   TAxis& x = *f.graph.XAxis;
-  GraphLibrary().PrintPreviewing = true;
-  for (const auto& [color, mode, expected] : {std::tuple{platform::clWhite, kPrintColorFull, platform::clBlack},
-                                              std::tuple{platform::clRed, kPrintBlackAndWhite, platform::clBlack},
-                                              std::tuple{platform::clRed, kPrintColorFull, platform::clRed}}) {
+  for (const auto& [color, blackAndWhite, expected] : {std::tuple{platform::clWhite, false, platform::clBlack},
+                                                       std::tuple{platform::clRed, true, platform::clBlack},
+                                                       std::tuple{platform::clRed, false, platform::clRed}}) {
     x.SetColor(color);
-    GraphLibrary().PrintColorMode = mode;
+    f.graph.SetPaintContext({TPaintTarget::Preview, nullptr, blackAndWhite});
     f.image.Recording().Clear();
     x.Draw();
     for (const TSegment& s : f.Lines())
       EXPECT_EQ(s.color, expected);
   }
-  GraphLibrary().PrintPreviewing = false;
-  GraphLibrary().PrintColorMode = kPrintColorFull;
+  f.graph.SetPaintContext({});
   f.image.Recording().Clear();
   x.Draw();
   EXPECT_EQ(f.Lines().front().color, platform::clRed);

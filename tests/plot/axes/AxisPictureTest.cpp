@@ -13,7 +13,7 @@ TEST(AxisPicture, FourAxesWithGridCaptionsAndALogarithmicAxis)
   TBitmapGraphImage image(640, 420);
   TGraph graph(nullptr, image, nullptr);
   graph.ProcessMessages = [] {};
-  graph.BackColor = platform::clWhite;
+  graph.SetBackColor(platform::clWhite);
   auto series = std::make_unique<TTestSeries>(graph, "s", PointsXY({{0, 1}, {250, 1000}}));
   graph.AddLayer(std::move(series));
   auto right = std::make_unique<TTestSeries>(graph, "r", PointsXY({{0, 0}, {0.003, 1}}));

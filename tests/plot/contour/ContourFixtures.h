@@ -137,7 +137,7 @@ struct TPictureGraph {
   TPictureGraph(int width, int height) : image(width, height)
   {
     graph.ProcessMessages = [] {};
-    graph.BackColor = platform::clWhite;
+    graph.SetBackColor(platform::clWhite);
     graph.XAxis2->SetVisible(false);
     graph.YAxis2->SetVisible(false);
   }

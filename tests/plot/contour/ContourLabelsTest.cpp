@@ -1,7 +1,6 @@
 #include "ContourFixtures.h"
 
 #include "plot/contour/ContourLegend.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -326,10 +325,10 @@ TEST(ContourLabels, LabelsAreNeverUpsideDown)
   EXPECT_LT(label.Corner(2).Y, label.Corner(4).Y);
 
   // The print preview writes labels at half their size.
-  GraphLibrary().PrintPreviewing = true;
+  f.graph.SetPaintContext({TPaintTarget::Preview});
   f.image.Recording().Clear();
   contour.DrawLabels();
-  GraphLibrary().PrintPreviewing = false;
+  f.graph.SetPaintContext({});
   int written = 0;
   for (const auto& r : f.image.Recording().Records())
     if (r.Op == TCanvasOp::TextOut) {

@@ -1,7 +1,6 @@
 #include "GraphDoubles.h"
 
 #include "plot/graph/CanvasWrappers.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/Printer.h"
 
@@ -16,7 +15,7 @@ using platform::TCanvasOp;
 TEST(CanvasWrappers, BlackAndWhiteOnlyOnPaper)
 {
   TGraphFixture f;
-  GraphLibrary().PrintColorMode = kPrintBlackAndWhite;
+  f.graph.SetPaintContext({TPaintTarget::Screen, nullptr, true});
   platform::TCanvas& screen = f.image.Canvas();
   {
     TWPen pen(f.graph);
@@ -36,6 +35,7 @@ TEST(CanvasWrappers, BlackAndWhiteOnlyOnPaper)
   printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(platform::kPdfPrinterName)));
   printer.SetFileName(dir.filePath("page.pdf"));
   printer.BeginDoc();
+  f.graph.SetPaintContext({TPaintTarget::Printer, &printer.Canvas(), true});
   {
     TWPen pen(f.graph);
     EXPECT_EQ(pen.Canvas, &printer.Canvas());
@@ -53,11 +53,12 @@ TEST(CanvasWrappers, BlackAndWhiteOnlyOnPaper)
   printer.EndDoc();
   printer.SetPrinterIndex(oldIndex);
 
-  GraphLibrary().PrintPreviewing = true;
+  f.graph.SetPaintContext({TPaintTarget::Preview, nullptr, true});
   f.graph.SetPenColor(platform::clRed);
   EXPECT_EQ(screen.Pen().Color(), platform::clBlack);
-  GraphLibrary().PrintPreviewing = false;
-  GraphLibrary().PrintColorMode = kPrintColorFull;
+  f.graph.SetPaintContext({TPaintTarget::Preview});
+  f.graph.SetPenColor(platform::clRed);
+  EXPECT_EQ(screen.Pen().Color(), platform::clRed);
 }
 
 TEST(CanvasWrappers, BrushBecomesClearWhenItGoes)

@@ -74,7 +74,7 @@ TEST(GraphExtents, StackedBars)
   TGraphFixture f;
   f.AddSeries("a", PointsXY({{1, 3}, {2, 4}}), kStyleBar);
   f.AddSeries("b", PointsXY({{1, 5}, {2, 1}}), kStyleBar);
-  f.graph.BarStyle = bsStacked;
+  f.graph.SetBarStyle(bsStacked);
   const TFloatRect e = f.graph.ComputeExtents();
   EXPECT_EQ(e.Top, 0);
   EXPECT_EQ(e.Bottom, 8);
@@ -83,7 +83,7 @@ TEST(GraphExtents, StackedBars)
   EXPECT_FALSE(f.graph.YAxis2->AutoMin);
   EXPECT_GE(f.graph.Range.Bottom, 8);
 
-  f.graph.BarStyle = bs100Stacked;
+  f.graph.SetBarStyle(bs100Stacked);
   const TFloatRect percent = f.graph.ComputeExtents();
   EXPECT_EQ(percent.Top, 0);
   EXPECT_EQ(percent.Bottom, 100);
@@ -92,12 +92,12 @@ TEST(GraphExtents, StackedBars)
 TEST(GraphExtents, BarQueries)
 {
   TGraphFixture f;
-  f.graph.BarStyle = bsZOrdered;
+  f.graph.SetBarStyle(bsZOrdered);
   EXPECT_EQ(f.graph.GetBarSlotCount(), 1);
   f.graph.SetClipMarkers(true);
   EXPECT_FALSE(f.graph.GetClipMarkers());
 
-  f.graph.BarStyle = bsClustered;
+  f.graph.SetBarStyle(bsClustered);
   EXPECT_TRUE(f.graph.GetClipMarkers());
   TTestSeries& a = f.AddSeries("a", PointsXY({{1, 3}, {2, 4}, {3, 1}}), kStyleBar);
   f.AddSeries("line", PointsXY({{1, 3}}));
@@ -108,7 +108,7 @@ TEST(GraphExtents, BarQueries)
   EXPECT_EQ(f.graph.GetMaxBarPointCount(), 3);
   EXPECT_DOUBLE_EQ(f.graph.GetMaxBarWidth(), 0.9);
   EXPECT_EQ(f.graph.GetDepthIndex(&a), f.graph.GetDepthIndex(&b));
-  f.graph.BarStyle = bsZOrdered;
+  f.graph.SetBarStyle(bsZOrdered);
   f.graph.ApplyBarStyle();
   EXPECT_EQ(a.Style, kStyleDepthBar);
   EXPECT_EQ(b.Style, kStyleDepthBar);
@@ -150,7 +150,7 @@ TEST(GraphLayout, ExaggerationKeepsTheDataAspectCentred)
 {
   TGraphFixture f;
   f.AddSeries("s", PointsXY({{0, 0}, {10, 1}}));
-  f.graph.Exaggerate = 1;
+  f.graph.SetExaggerate(1);
   f.graph.SetClipMarkers(true);
   f.graph.Paint();
   const platform::TRect r = f.graph.GetPlotRect();

@@ -88,8 +88,7 @@ public:
   }
   void DrawStackedBar(int p) override
   {
-    Mark(*Graph, QStringLiteral("%1 stacked %2 on %3").arg(Name).arg(p).arg(Graph->StackBase));
-    Graph->StackBase += GetPoint(p).Y;
+    Mark(*Graph, QStringLiteral("%1 stacked %2 on %3").arg(Name).arg(p).arg(Graph->StackBar(GetPoint(p).Y)));
   }
 
   std::vector<TFloatPoint> Points;

@@ -153,7 +153,7 @@ TEST(GraphFile, BadBlocksStopTheReadingWithOneMessage)
     EXPECT_FALSE(Load(f.graph, c.lines));
     EXPECT_EQ(script.StepsLeft(), 0);
     EXPECT_EQ(f.graph.GetLayerCount(), c.layersKept);
-    EXPECT_EQ(f.graph.LoadLineNo, std::stoi(std::string(c.message).substr(std::string(c.message).rfind(' ') + 1)));
+    EXPECT_EQ(f.graph.GetLoadLine(), std::stoi(std::string(c.message).substr(std::string(c.message).rfind(' ') + 1)));
   }
   EXPECT_EQ(TPointsLayer::Live(), 0);
 }

@@ -105,12 +105,12 @@ TEST(GraphPopupMenu, RightClickOnAnEmptyPartOfThePlotOpensIt)
   f.graph.CreatePopupMenu();
   platform::ModalScript script;
   script.ChooseItem(QStringLiteral("miZoomInGraph"));
-  f.graph.AnimatedZoom = true;
+  f.graph.SetAnimatedZoom(true);
   const platform::TPoint at = f.Middle();
   f.graph.MouseDown(mbRight, {}, at.X, at.Y);
   EXPECT_EQ(script.StepsLeft(), 0);
   EXPECT_TRUE(f.graph.Zoom.Enabled);
-  EXPECT_FALSE(f.graph.AnimatedZoom);
+  EXPECT_FALSE(f.graph.IsAnimatedZoom());
   EXPECT_EQ(f.series->Downs, 1);  // the layer was asked first
 
   // Zoom in with a band, then "Zoom Out" from the menu undoes every step and leaves zoom mode.
@@ -202,7 +202,7 @@ TEST(GraphMouse, ZoomModeCursorsAndTheHourglassDuringAPaint)
   f.graph.Zoom.Enabled = true;
   f.graph.MouseMove({}, at.X, at.Y);
   EXPECT_EQ(f.image.Cursor, kZoomInCursor);
-  f.graph.AnimatedZoom = true;
+  f.graph.SetAnimatedZoom(true);
   f.graph.MouseMove({}, at.X, at.Y);
   EXPECT_EQ(f.image.Cursor, kAnimatedZoomCursor);
 
@@ -244,7 +244,7 @@ TEST(GraphPopupMenu, CopyToClipboardPutsThePictureThere)
   TGraphImageWidget widget(200, 150);
   TGraph graph(nullptr, widget, nullptr);
   graph.ProcessMessages = [] {};
-  graph.BackColor = platform::clYellow;
+  graph.SetBackColor(platform::clYellow);
   graph.Paint();
   graph.PopupMenuItems = {piCopyToClipboard};
   graph.CreatePopupMenu();

@@ -16,7 +16,7 @@ TEST(GraphLayers, FindDeleteAndClear)
   EXPECT_EQ(f.graph.IndexOfLayer(&b), 1);
 
   int countWhenFired = -1;
-  f.graph.OnDeleteSeries = [&](TGraph& g, TLayer& layer) {
+  f.graph.Events.OnDeleteSeries = [&](TGraph& g, TLayer& layer) {
     countWhenFired = g.GetLayerCount();
     EXPECT_EQ(&layer, &a);
   };
@@ -35,11 +35,11 @@ TEST(GraphLayers, FindDeleteAndClear)
   f.graph.XAxis->AutoMin = false;
   f.graph.XAxis->Minimum = 3;
   f.graph.YAxis->AddLabel("top", 1);
-  f.graph.ActiveLayer = &b;
+  f.graph.SetActiveLayer(&b);
   f.graph.Clear();
   EXPECT_EQ(f.graph.GetLayerCount(), 0);
   EXPECT_TRUE(f.graph.IsEmpty());
-  EXPECT_EQ(f.graph.ActiveLayer, nullptr);
+  EXPECT_EQ(f.graph.GetActiveLayer(), nullptr);
   EXPECT_TRUE(f.graph.XAxis->AutoMin);
   EXPECT_EQ(f.graph.XAxis->Minimum, MissingValue);
   EXPECT_TRUE(f.graph.YAxis->Labels.empty());
@@ -53,7 +53,7 @@ TEST(GraphLayers, AxisFlagsFollowTheActiveLayer)
   f.graph.YAxis2->Log = true;
   f.graph.XAxis->Inverted = true;
   EXPECT_FALSE(f.graph.IsYLog());
-  f.graph.ActiveLayer = &right;
+  f.graph.SetActiveLayer(&right);
   EXPECT_TRUE(f.graph.IsYLog());
   EXPECT_TRUE(f.graph.IsXInverted());
   EXPECT_FALSE(f.graph.IsYInverted());
@@ -66,19 +66,19 @@ TEST(GraphLayers, CreatedParts)
   EXPECT_EQ(g.Range, SetFloatRect(0, 0, 1, 1));
   EXPECT_EQ(g.Range2, SetFloatRect(0, 0, 1, 1));
   EXPECT_EQ(g.ImageRect, (platform::TRect{0, 0, 400, 300}));
-  EXPECT_EQ(g.BackColor, platform::clBtnFace);
+  EXPECT_EQ(g.GetBackColor(), platform::clBtnFace);
   EXPECT_EQ(g.Color, platform::clWhite);
   EXPECT_EQ(g.Legend->GetColor(), platform::clWhite);
   EXPECT_EQ(g.Legend->Name, "Legend");
   EXPECT_EQ(g.Gradient->Style, gsNone);
   EXPECT_EQ(g.Gradient->EndColor, platform::clSilver);
-  EXPECT_EQ(g.MinimumLogValue, 1e-10);
+  EXPECT_EQ(g.GetMinimumLogValue(), 1e-10);
   EXPECT_TRUE(g.PopupMenuItems.Contains(piProperties));
   EXPECT_FALSE(g.PopupMenuItems.Contains(piPrint));
   EXPECT_EQ(g.XAxis2->LineWidth, 0);
   EXPECT_EQ(g.YAxis->LabelsDirection, ldVertical);
   EXPECT_FALSE(g.Picture->GetVisible());
-  EXPECT_DOUBLE_EQ(g.NiceNumbers.Step, 0.1);
+  EXPECT_DOUBLE_EQ(g.GetNiceNumbers().Step, 0.1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "GraphDoubles.h"
 
-#include "plot/support/GraphLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -66,19 +65,19 @@ TEST(GraphLayout, ClipRectangles)
   f.graph.SetRange({0, 0, 10, 10});
   const TRect p = f.graph.GetPlotRect();
   f.graph.SetClip();
-  EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
-  EXPECT_TRUE(GraphLibrary().Clipped);
+  EXPECT_EQ(f.graph.GetClipRect(), (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
+  EXPECT_TRUE(f.graph.IsClipped());
   f.graph.SetClipWorld(0, 0, 5, 5);  // a clip is selected already: nothing changes
-  EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
+  EXPECT_EQ(f.graph.GetClipRect(), (TRect{p.Left + 1, p.Top + 1, p.Right - 1, p.Bottom - 1}));
   f.graph.ResetClip();
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_FALSE(f.image.Canvas().IsClipped());
 
   f.graph.SetClipWorld(0, 0, 5, 5);
-  EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, f.graph.YToScreen(5) + 1, f.graph.XToScreen(5) - 1, p.Bottom - 1}));
+  EXPECT_EQ(f.graph.GetClipRect(), (TRect{p.Left + 1, f.graph.YToScreen(5) + 1, f.graph.XToScreen(5) - 1, p.Bottom - 1}));
   f.graph.ResetClip();
   f.graph.SetClipAbovePlotBottom();
-  EXPECT_EQ(f.graph.ClipRect, (TRect{0, 0, 400, p.Bottom}));
+  EXPECT_EQ(f.graph.GetClipRect(), (TRect{0, 0, 400, p.Bottom}));
   f.graph.ResetClip();
 }
 
@@ -90,7 +89,7 @@ TEST(GraphLayout, DepthOfTheThreeDimensionalView)
   EXPECT_GT(f.graph.Depth, 0);
   const TRect p = f.graph.GetPlotRect();
   f.graph.SetClip();
-  EXPECT_EQ(f.graph.ClipRect, (TRect{p.Left + 1, p.Top + 1 - f.graph.Depth, p.Right - 1 + f.graph.Depth, p.Bottom - 1}));
+  EXPECT_EQ(f.graph.GetClipRect(), (TRect{p.Left + 1, p.Top + 1 - f.graph.Depth, p.Right - 1 + f.graph.Depth, p.Bottom - 1}));
   f.graph.ResetClip();
   f.graph.Depth = 30;
   EXPECT_EQ(f.graph.GetDepthShift(1, 4), 8);  // 7.5 to even

@@ -1,7 +1,6 @@
 #include "GraphDoubles.h"
 
 #include "plot/graph/MetafileExport.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -23,11 +22,11 @@ public:
 TEST(GraphPaint, FixedOrderOnARecordingCanvas)
 {
   TGraphFixture f;
-  f.graph.BackColor = platform::clYellow;
-  f.graph.OnBeforeStartDraw = [](TGraph& g) { EXPECT_TRUE(g.Painting); };
-  f.graph.OnBeforePictureDraw = [](TGraph& g) { Mark(g, "before picture"); };
-  f.graph.OnBeforeDraw = [](TGraph& g) { Mark(g, "before draw"); };
-  f.graph.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
+  f.graph.SetBackColor(platform::clYellow);
+  f.graph.Events.OnBeforeStartDraw = [](TGraph& g) { EXPECT_TRUE(g.IsPainting()); };
+  f.graph.Events.OnBeforePictureDraw = [](TGraph& g) { Mark(g, "before picture"); };
+  f.graph.Events.OnBeforeDraw = [](TGraph& g) { Mark(g, "before draw"); };
+  f.graph.Events.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
   f.graph.SetAnnotations(std::make_unique<TMarkLayer>(f.graph, "annotations"));
   f.AddSeries("first", PointsXY({{0, 0}, {1, 1}}));
   f.AddSeries("hidden", PointsXY({{0, 0}})).Visible = false;
@@ -51,9 +50,9 @@ TEST(GraphPaint, FixedOrderOnARecordingCanvas)
       EXPECT_TRUE(r.State.Clipped);
     }
   }
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_FALSE(f.image.Recording().IsClipped());
-  EXPECT_FALSE(f.graph.Painting);
+  EXPECT_FALSE(f.graph.IsPainting());
   // Progress in panel 2, emptied at the end.
   EXPECT_EQ(f.statusBar.History.front(), "Drawing first...");
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
@@ -91,13 +90,12 @@ TEST(GraphPaint, InsideAxisAndLegendAreDrawnOverTheLayers)
 TEST(GraphPaint, PrintPreviewPaintsAWhiteBackground)
 {
   TGraphFixture f;
-  GraphLibrary().PrintPreviewing = true;
   f.graph.ImageRect = {10, 10, 110, 90};
   int yields = 0;
   f.betweenLayers = [&] { ++yields; };
   f.AddSeries("s", PointsXY({{0, 0}, {1, 1}}));
-  f.graph.Paint();
-  GraphLibrary().PrintPreviewing = false;
+  f.graph.Paint({TPaintTarget::Preview});
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
   const auto& records = f.image.Recording().Records();
   auto background = std::find_if(records.begin(), records.end(), [](const auto& r) { return r.IsDrawing(); });
   ASSERT_NE(background, records.end());
@@ -119,7 +117,7 @@ TEST(GraphPaint, NestedPaintDoesNothing)
 TEST(GraphPaint, ClearingTheGraphBetweenLayersStopsThePaint)
 {
   TGraphFixture f;
-  f.graph.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
+  f.graph.Events.OnAfterDraw = [](TGraph& g) { Mark(g, "after draw"); };
   f.AddSeries("first", PointsXY({{0, 0}}));
   f.AddSeries("second", PointsXY({{1, 1}}));
   int yields = 0;
@@ -130,8 +128,8 @@ TEST(GraphPaint, ClearingTheGraphBetweenLayersStopsThePaint)
   f.graph.Paint();
   EXPECT_EQ(f.Marks(), std::vector<QString>{"first"});
   EXPECT_EQ(f.graph.GetLayerCount(), 0);
-  EXPECT_FALSE(f.graph.Painting);
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsPainting());
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
 }
 
@@ -159,8 +157,8 @@ TEST(GraphPaint, AnErrorWhileDrawingEndsThePaintAndReachesTheCaller)
   TTestSeries& s = f.AddSeries("s", PointsXY({{0, 0}}));
   s.OnDraw = [] { throw std::runtime_error("draw failed"); };
   EXPECT_THROW(f.graph.Paint(), std::runtime_error);
-  EXPECT_FALSE(f.graph.Painting);
-  EXPECT_FALSE(GraphLibrary().Clipped);
+  EXPECT_FALSE(f.graph.IsPainting());
+  EXPECT_FALSE(f.graph.IsClipped());
   EXPECT_TRUE(f.statusBar.Panels[2].isEmpty());
   s.OnDraw = nullptr;
   f.image.Recording().Clear();
@@ -180,7 +178,7 @@ TEST(GraphPaint, BarSeriesAreDrawnAsOneGroup)
   EXPECT_EQ(f.Marks(), clustered);
 
   f.image.Recording().Clear();
-  f.graph.BarStyle = bsStacked;
+  f.graph.SetBarStyle(bsStacked);
   f.graph.XAxis->Inverted = true;  // points run from the last
   f.graph.Paint();
   const std::vector<QString> stacked = {"line", "a stacked 1 on 0", "b stacked 1 on 4", "a stacked 0 on 0",
@@ -188,7 +186,7 @@ TEST(GraphPaint, BarSeriesAreDrawnAsOneGroup)
   EXPECT_EQ(f.Marks(), stacked);
 }
 
-TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
+TEST(GraphPaint, PictureTargetIsResetEvenWhenDrawingFails)
 {
   QTemporaryDir dir;
   TGraphFixture f;
@@ -196,8 +194,7 @@ TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
   const QString good = dir.filePath("graph.emf");
   SaveGraphMetafile(f.graph, good);
   EXPECT_TRUE(QFileInfo(good).size() > 0);
-  EXPECT_FALSE(GraphLibrary().MetafileDrawing);
-  EXPECT_EQ(GraphLibrary().MetafileCanvas, nullptr);
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
   EXPECT_EQ(&f.graph.TargetCanvas(), &f.image.Canvas());
   EXPECT_TRUE(f.Marks().empty());  // drawn into the metafile, not on the screen
 
@@ -205,8 +202,8 @@ TEST(GraphPaint, MetafileTargetIsResetEvenWhenDrawingFails)
   const QString bad = dir.filePath("bad.emf");
   EXPECT_THROW(SaveGraphMetafile(f.graph, bad), std::runtime_error);
   EXPECT_FALSE(QFileInfo::exists(bad));
-  EXPECT_FALSE(GraphLibrary().MetafileDrawing);
-  EXPECT_EQ(GraphLibrary().MetafileCanvas, nullptr);
+  EXPECT_EQ(f.graph.PaintContext().Target, TPaintTarget::Screen);
+  EXPECT_EQ(&f.graph.TargetCanvas(), &f.image.Canvas());
   EXPECT_EQ(f.graph.Canvas, &f.image.Canvas());
   s.OnDraw = nullptr;
   f.graph.Paint();

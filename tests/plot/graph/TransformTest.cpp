@@ -42,8 +42,7 @@ TEST(GraphTransform, SecondAxesFollowTheActiveFlags)
   const platform::TRect r = f.graph.GetPlotRect();
   EXPECT_EQ(f.graph.X2ToScreen(20), r.Right);
   EXPECT_EQ(f.graph.XToScreen(20), f.graph.XToScreen(20));
-  f.graph.ActiveOnX2 = true;
-  f.graph.ActiveOnY2 = true;
+  f.graph.SetActiveAxes(true, true);
   EXPECT_EQ(f.graph.XToScreen(10), r.Left);
   EXPECT_EQ(f.graph.YToScreen(200), r.Top);
   EXPECT_DOUBLE_EQ(f.graph.ScreenToX(r.Right), 20);
@@ -91,13 +90,10 @@ TEST(GraphTransform, TextAngle)
 {
   TGraphFixture f;
   f.graph.Range = {0, 0, 1000, 1000};
-  f.graph.KX = 1;
-  f.graph.BX = 0;
-  f.graph.KY = -1;
-  f.graph.BY = 1000;
+  f.graph.SetPixelScale({0, 1000, 1, -1});
   EXPECT_EQ(f.graph.GetTextAngle(90), 90);
   EXPECT_EQ(f.graph.GetTextAngle(45), 45);
-  f.graph.KY = -2;  // Y twice as stretched as X
+  f.graph.SetPixelScale({0, 1000, 1, -2});  // Y twice as stretched as X
   EXPECT_EQ(f.graph.GetTextAngle(45), 63);
 }
 
@@ -106,12 +102,12 @@ TEST(GraphTransform, DegenerateRangeIsWidenedForTheCoefficients)
   TGraphFixture f;
   f.graph.SetRange({5, 3, 5, 3});
   EXPECT_EQ(f.graph.Range, SetFloatRect(4, 2, 6, 4));
-  EXPECT_TRUE(std::isfinite(f.graph.KX));
-  EXPECT_TRUE(std::isfinite(f.graph.KY));
+  EXPECT_TRUE(std::isfinite(f.graph.GetPixelScale().KX));
+  EXPECT_TRUE(std::isfinite(f.graph.GetPixelScale().KY));
   f.graph.Range2 = {1, 1, 1, 1};  // not widened, but its coefficients stay finite
   f.graph.CalculatePlotRect();
   EXPECT_EQ(f.graph.Range2, SetFloatRect(1, 1, 1, 1));
-  EXPECT_TRUE(std::isfinite(f.graph.KX2));
+  EXPECT_TRUE(std::isfinite(f.graph.GetPixelScale2().KX));
   EXPECT_TRUE(std::isfinite(f.graph.ScreenToY2(10)));
 }
 

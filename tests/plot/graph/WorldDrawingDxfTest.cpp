@@ -13,7 +13,7 @@ struct TDxfFixture : TGraphFixture {
   TDxfFixture() : series(AddSeries(QStringLiteral("my series"), PointsXY({{0, 0}, {10, 10}})))
   {
     graph.UpdateTransform();
-    graph.ActiveLayer = &series;
+    graph.SetActiveLayer(&series);
     graph.Canvas->Pen().SetColor(platform::clRed);
     graph.Canvas->Brush().SetColor(platform::clBlue);
     image.Recording().Clear();
@@ -49,7 +49,7 @@ TEST(WorldDrawingDxf, LinesGoToTheWriterUnclipped)
                                "0.0", "11", "30.0000", "21", "4.5000", "31", "0.0"}));
   EXPECT_EQ(lines.mid(18, 8), (QList<QByteArray>{"0", "LINE", "8", "MY_SERIES", " 62", "     1", "10", "5.0000"}));
 
-  f.graph.ActiveLayer = nullptr;
+  f.graph.SetActiveLayer(nullptr);
   DXFWriter().ClearOutput();
   f.graph.DrawLine(1, 2, 3, 4);
   EXPECT_EQ(f.Lines().at(3), "0");  // no active layer: layer "0"

@@ -25,7 +25,7 @@ struct TZoomFixture : TGraphFixture {
   {
     AddSeries("s", PointsXY({{0, 0}, {10, 10}}));
     graph.Paint();
-    graph.OnZoomEnded = [this](TGraph&, double xMin, double yMax, double xMax, double yMin) {
+    graph.Events.OnZoomEnded = [this](TGraph&, double xMin, double yMax, double xMax, double yMin) {
       reported.push_back({xMin, yMin, xMax, yMax});
     };
   }
@@ -169,7 +169,7 @@ TEST(GraphZoom, AnimatedZoomOfFiveStepsLeavesFiveEntriesAndKeepsThePoint)
 {
   TZoomFixture f;
   f.graph.Zoom.Enabled = true;
-  f.graph.AnimatedZoom = true;
+  f.graph.SetAnimatedZoom(true);
   f.graph.Zoom.Steps = 5;
   f.graph.Zoom.ChangePerStep = 0.1;
   const TFloatRect before = f.graph.Range;
@@ -191,7 +191,7 @@ TEST(GraphZoom, AnimatedZoomOfFiveStepsLeavesFiveEntriesAndKeepsThePoint)
   EXPECT_NEAR((wx - r.Left) / (r.Right - r.Left), relX, 1e-9);
   EXPECT_NEAR((wy - r.Top) / (r.Bottom - r.Top), relY, 1e-9);
   EXPECT_FALSE(f.graph.Zoom.Enabled);  // auto stop
-  EXPECT_FALSE(f.graph.AnimatedZoom);
+  EXPECT_FALSE(f.graph.IsAnimatedZoom());
 
   // Each step is undone on its own.
   EXPECT_TRUE(f.graph.Zoom.ZoomOut());
@@ -204,7 +204,7 @@ TEST(GraphZoom, AnimatedZoomOutRunsOnItsTimer)
 {
   TZoomFixture f;
   f.graph.Zoom.Enabled = true;
-  f.graph.AnimatedZoom = true;
+  f.graph.SetAnimatedZoom(true);
   f.graph.Zoom.Steps = 3;
   f.graph.Zoom.Style = zsOut;
   f.graph.Zoom.StepInterval = 1;

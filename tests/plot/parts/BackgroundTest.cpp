@@ -196,9 +196,9 @@ namespace {
 TEST(GraphPicture, SaveToIniWritesItsName)
 {
   TPictureFixture f;
-  f.graph.IniFileName = f.dir.filePath("plot.ini");
+  f.graph.SetIniFileName(f.dir.filePath("plot.ini"));
   f.picture.SaveToIni();
-  QFile file(f.graph.IniFileName);
+  QFile file(f.graph.GetIniFileName());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray text = file.readAll();
   EXPECT_TRUE(text.contains("[Picture]")) << text.toStdString();
@@ -221,9 +221,11 @@ TEST(GraphPicture, PrintedTilesScaleFromScreenToPrinterResolution)
   platform::TRecordPrinting recording(printer, document);
   printer.SetResolution(600);
   printer.BeginDoc();
+  f.graph.SetPaintContext({TPaintTarget::Printer, &printer.Canvas()});
   f.graph.Canvas = &printer.Canvas();
   f.graph.PlotRect = {100, 100, 1000, 900};
   f.picture.Draw();
+  f.graph.SetPaintContext({});
   f.graph.Canvas = &f.image.Canvas();
   printer.EndDoc();
   ASSERT_EQ(document.PageCount(), 1);

@@ -79,8 +79,8 @@ TEST(DecorationsOutput, TitlePrintedToThePdfPrinter)
   TRecordingGraphImage image(500, 360);
   TTitledGraph titled(image);
   printer.BeginDoc();
-  titled.graph.PrintRect = {300, 300, printer.PageWidth() - 300, printer.PageHeight() / 2};
-  titled.graph.Paint();
+  titled.graph.SetPrintRect({300, 300, printer.PageWidth() - 300, printer.PageHeight() / 2});
+  titled.graph.Paint({TPaintTarget::Printer, &printer.Canvas()});
   printer.EndDoc();
   printer.SetFileName({});
   const QString text = testsupport::InstalledProgramOutput("pdftotext", {dir.filePath("graph.pdf"), "-"});

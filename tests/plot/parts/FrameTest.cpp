@@ -2,7 +2,6 @@
 
 #include "plot/support/ColorShades.h"
 #include "plot/support/DxfWriter.h"
-#include "plot/support/GraphLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -104,11 +103,8 @@ TEST(GraphFrame, ColourFollowsTheGraphAndTheBlackAndWhiteRule)
   EXPECT_EQ(f.graph.Frame->GetColor(), platform::clYellow);
   f.graph.Frame->SetColor(platform::clRed);
   EXPECT_EQ(f.graph.Frame->GetColor(), platform::clRed);
-  GraphLibrary().PrintPreviewing = true;
-  GraphLibrary().PrintColorMode = kPrintBlackAndWhite;
+  f.graph.SetPaintContext({TPaintTarget::Preview, nullptr, true});
   EXPECT_EQ(f.graph.Frame->GetColor(), platform::clBlack);
-  GraphLibrary().PrintPreviewing = false;
-  GraphLibrary().PrintColorMode = kPrintColorFull;
 }
 
 }  // namespace

@@ -227,12 +227,12 @@ TEST(InfoBubble, ClickOnABubbleRemovesIt)
       EXPECT_EQ(f.Records(TCanvasOp::TextOut).at(0).State.Brush.Style, platform::TBrushStyle::bsClear);
     }
     f.info().MouseDown(platform::mbRight, 0, r.Left, r.Top);
-    EXPECT_FALSE(f.graph.InfoClicked);
+    EXPECT_FALSE(f.graph.GetInfoClicked());
     f.info().MouseDown(platform::mbLeft, 0, r.Right + 1, r.Top);
-    EXPECT_FALSE(f.graph.InfoClicked);
+    EXPECT_FALSE(f.graph.GetInfoClicked());
     EXPECT_EQ(f.info().GetCount(), 2);
     f.info().MouseDown(platform::mbLeft, 0, r.Right, r.Bottom);  // borders included
-    EXPECT_TRUE(f.graph.InfoClicked) << style;
+    EXPECT_TRUE(f.graph.GetInfoClicked()) << style;
     ASSERT_EQ(f.info().GetCount(), 1);
     EXPECT_EQ(f.info().Locations[0].Location->X, 2);
   }
@@ -255,7 +255,7 @@ TEST(InfoBubble, DeletedSeriesAndUnreadableNamesAreNotDrawn)
   EXPECT_TRUE(g.Drawn().empty());
   EXPECT_EQ(g.info().Locations[0].Caption, QString::fromLatin1(kDeletedCaption));
   g.info().MouseDown(platform::mbLeft, 0, 5, 5);  // an undrawn bubble takes no clicks
-  EXPECT_FALSE(g.graph.InfoClicked);
+  EXPECT_FALSE(g.graph.GetInfoClicked());
   g.info().DeleteLocation(5);
   g.info().DeleteLocation(-1);
   EXPECT_EQ(g.info().GetCount(), 1);

@@ -163,9 +163,9 @@ TEST(LegendDrag, NoPointOrAPaintInProgressMovesNothing)
   const TRect outline = legend.OutlineRect;
   legend.DragMove(-1, -1);
   EXPECT_EQ(legend.OutlineRect, outline);
-  f.graph.Painting = true;
-  legend.DragMove(start.X + 40, start.Y);
-  f.graph.Painting = false;
+  f.graph.Events.OnBeforeStartDraw = [&](TGraph&) { legend.DragMove(start.X + 40, start.Y); };
+  f.graph.Paint();  // the move arrives while the graph paints
+  f.graph.Events.OnBeforeStartDraw = nullptr;
   EXPECT_EQ(legend.OutlineRect, outline);
   legend.DragEnd(-1, -1);
   EXPECT_TRUE(legend.Dragging);

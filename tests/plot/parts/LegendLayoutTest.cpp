@@ -1,6 +1,5 @@
 #include "LegendDoubles.h"
 
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/ScrollStrip.h"
 
@@ -221,11 +220,10 @@ TEST(SeriesLegend, PreviewMeasuresEntriesAtHalfSize)
   const int width = entry.GetWidth();
   const int height = entry.GetHeight();
   const int lineHeight = f.graph.Legend->GetLineHeight();
-  GraphLibrary().PrintPreviewing = true;
+  f.graph.SetPaintContext({TPaintTarget::Preview});
   const int previewWidth = entry.GetWidth();
   const int previewHeight = entry.GetHeight();
   const int previewLine = f.graph.Legend->GetLineHeight();
-  GraphLibrary().PrintPreviewing = false;
   EXPECT_LT(previewWidth, width * 2 / 3);
   EXPECT_LT(previewHeight, height * 2 / 3);
   EXPECT_EQ(previewLine, lineHeight);

@@ -140,7 +140,7 @@ TEST(SeriesLegendPaint, VisibilityRepaintsWhileTheHostUpdatesLive)
   TGraph graph(&host, image, nullptr);
   graph.ProcessMessages = [] {};
   int paints = 0;
-  graph.OnAfterDraw = [&](TGraph&) { ++paints; };
+  graph.Events.OnAfterDraw = [&](TGraph&) { ++paints; };
   for (TAbstractLegend* legend : {static_cast<TAbstractLegend*>(graph.Legend.get()),
                                   static_cast<TAbstractLegend*>(graph.ColorLegends[9].get())}) {
     paints = 0;

@@ -61,7 +61,7 @@ TEST(LegendPicture, SeriesLegendOnEverySideWithMarkersAndAColourLegend)
     TBitmapGraphImage image(640, 420);
     TGraph graph(nullptr, image, nullptr);
     graph.ProcessMessages = [] {};
-    graph.BackColor = platform::clWhite;
+    graph.SetBackColor(platform::clWhite);
     for (int k = 0; k < 6; ++k) {
       std::vector<TFloatPoint> points;
       for (int i = 0; i <= 8; ++i)

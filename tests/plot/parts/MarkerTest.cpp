@@ -2,7 +2,6 @@
 
 #include "plot/graph/GraphFile.h"
 #include "plot/parts/Marker.h"
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/ModalRun.h"
 
@@ -184,8 +183,8 @@ TEST(Marker, FileBlockReadsBackEqual)
 TEST(Marker, BadBlockIsReportedOnceAndKeepsWhatWasRead)
 {
   TGraphFixture f;
-  f.graph.LoadErrorFormat = "Object %s can not load self from line: %d";
-  f.graph.LoadLineNo = 10;
+  f.graph.SetLoadErrorFormat("Object %s can not load self from line: %d");
+  f.graph.SetLoadLine(10);
   {
     // Style 300 keeps its low byte; flags other than 1 are off; the closing line is wrong.
     TGraphFileReader reader({"300 7 255 0 2 0 0", "TSeries"});
@@ -209,15 +208,11 @@ TEST(Marker, BadBlockIsReportedOnceAndKeepsWhatWasRead)
 TEST(Marker, BlackAndWhitePreviewFillsBlack)
 {
   TGraphFixture f;
-  TGraphLibrary& library = GraphLibrary();
-  library.PrintPreviewing = true;
-  library.PrintColorMode = kPrintBlackAndWhite;
+  f.graph.SetPaintContext({TPaintTarget::Preview, nullptr, true});
   TMarker marker(f.graph, nullptr, 1, 10, platform::clRed);
   marker.Color2 = platform::clBlue;
   SymbolCalls(f, marker, 23, platform::clRed);
   const auto records = f.image.Recording().Records();
-  library.PrintPreviewing = false;
-  library.PrintColorMode = kPrintColorFull;
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0].State.Pen.Color, platform::clBlack);
   EXPECT_EQ(records[0].State.Brush.Color, platform::clWhite);

@@ -1,12 +1,10 @@
 #include "RecordedCalls.h"
 
-#include "plot/support/GraphLibrary.h"
 
 #include "platform/CanvasRounding.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 namespace plot::test {
 namespace {
@@ -31,15 +29,6 @@ int SizeForHeight(platform::TCanvas& canvas, const QString& face, int height)
   canvas.Font().SetData(saved);
   return found;
 }
-
-struct TPreview {
-  TPreview() { GraphLibrary().PrintPreviewing = true; }
-  ~TPreview()
-  {
-    GraphLibrary().PrintPreviewing = false;
-    GraphLibrary().PrintColorMode = kPrintColorFull;
-  }
-};
 
 TEST(GraphTitle, ThreeLinesOfFourteenPixelsTakeTheirBlockAndStepByFourteen)
 {
@@ -116,11 +105,7 @@ TEST(GraphTitle, ShadowsByStyleAndTarget)
 {
   const auto draw = [](TTitleStyle style, platform::TColor color, bool preview, bool blackAndWhite) {
     TGraphFixture f;
-    std::optional<TPreview> previewing;
-    if (preview)
-      previewing.emplace();
-    if (blackAndWhite)
-      GraphLibrary().PrintColorMode = kPrintBlackAndWhite;
+    f.graph.SetPaintContext({preview ? TPaintTarget::Preview : TPaintTarget::Screen, nullptr, blackAndWhite});
     f.graph.Title->AddLine(QStringLiteral("T"));
     f.graph.Title->Style = style;
     f.graph.Title->Font.SetColor(color);
@@ -168,7 +153,7 @@ TEST(GraphTitle, PreviewHalvesTheFontForTheBlockAndTheStep)
   canvas.Font().SetSize(10);
   const int half = canvas.TextHeight(QStringLiteral("()"));
 
-  TPreview preview;
+  f.graph.SetPaintContext({TPaintTarget::Preview});
   TRect r{0, 0, 400, 300};
   title.ReserveSpace(r);
   EXPECT_EQ(r.Top, platform::SafeRound(half * 2 * 1.07));

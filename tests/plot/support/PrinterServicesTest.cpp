@@ -1,4 +1,3 @@
-#include "plot/support/GraphLibrary.h"
 #include "plot/support/PrinterServices.h"
 
 #include "platform/Bitmap.h"
@@ -58,21 +57,6 @@ TEST_F(PdfPrinter, PrintBitmapOnlyWhilePrinting)
   platform::Printer().BeginDoc();
   EXPECT_TRUE(PrintBitmap({100, 100, 0, 0}, bitmap));
   EXPECT_FALSE(PrintBitmap({0, 0, 100, 100}, platform::TBitmap()));
-  platform::Printer().EndDoc();
-}
-
-TEST_F(PdfPrinter, BlackAndWhiteOnlyWhilePrintingOrPreviewing)
-{
-  TGraphLibrary& library = GraphLibrary();
-  library.PrintColorMode = kPrintBlackAndWhite;
-  EXPECT_FALSE(BlackAndWhiteApplies());
-  library.PrintPreviewing = true;
-  EXPECT_TRUE(BlackAndWhiteApplies());
-  library.PrintPreviewing = false;
-  platform::Printer().BeginDoc();
-  EXPECT_TRUE(BlackAndWhiteApplies());
-  library.PrintColorMode = kPrintColorFull;
-  EXPECT_FALSE(BlackAndWhiteApplies());
   platform::Printer().EndDoc();
 }
 

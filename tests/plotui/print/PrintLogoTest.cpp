@@ -2,7 +2,7 @@
 
 #include "tests/support/ScratchFile.h"
 
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 
 #include "platform/CanvasRecording.h"
 #include "platform/IniFile.h"
@@ -97,7 +97,7 @@ TEST(PrintLogoTest, DefaultsOfTheBlocks)
   EXPECT_EQ(owner.Font.Size(), 10);
   EXPECT_EQ(owner.Font.Style(), 0);
 
-  plot::TProgramTitleDefaults& title = plot::GraphLibrary().ProgramTitleDefaults;
+  plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
   const plot::TProgramTitleDefaults kept = title;
   title.Lines = {QStringLiteral("First"), QString(), QStringLiteral("Third")};
   title.FontName = QStringLiteral("Arial");

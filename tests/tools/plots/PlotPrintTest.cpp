@@ -6,7 +6,7 @@
 #include "plotui/print/PreviewWindow.h"
 #include "plotui/print/PrintDialog.h"
 
-#include "plot/support/GraphLibrary.h"
+#include "plot/support/PrintDefaults.h"
 #include "plotui/series/Series.h"
 
 #include "platform/Canvas.h"
@@ -106,8 +106,8 @@ protected:
     printer.SetPaperSize(QPageSize::A4);
     printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
     printer.SetResolution(600);
-    plot::GraphLibrary().PrintColorMode = plot::kPrintColorFull;
-    plot::TProgramTitleDefaults& title = plot::GraphLibrary().ProgramTitleDefaults;
+    plot::PrintDefaults().BlackAndWhite = false;
+    plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
     title = {};
     title.Lines = {QStringLiteral("Vexal 98 v.4.1"), QStringLiteral("Credits line")};
     title.FontName = QStringLiteral("Arial");
@@ -310,15 +310,15 @@ TEST_F(PlotPrintTest, SwitchingUnitsChangesOnlyWhatIsShown)
 
 TEST_F(PlotPrintTest, BlackAndWhiteFollowsThePrintColourMode)
 {
-  plot::GraphLibrary().PrintColorMode = plot::kPrintBlackAndWhite;
+  plot::PrintDefaults().BlackAndWhite = true;
   platform::ModalScript script;
   script.Act([](platform::Form& form) {
     auto& dialog = dynamic_cast<TPrintDlg&>(form);
     EXPECT_TRUE(dialog.chbBlackAndWhite->isChecked());
     dialog.chbBlackAndWhite->click();
-    EXPECT_EQ(plot::GraphLibrary().PrintColorMode, plot::kPrintColorFull);
+    EXPECT_FALSE(plot::PrintDefaults().BlackAndWhite);
     dialog.chbBlackAndWhite->click();
-    EXPECT_EQ(plot::GraphLibrary().PrintColorMode, plot::kPrintBlackAndWhite);
+    EXPECT_TRUE(plot::PrintDefaults().BlackAndWhite);
     Click(*dialog.bbCancel);
   });
   PrintCommand();

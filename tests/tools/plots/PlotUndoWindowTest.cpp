@@ -44,9 +44,9 @@ struct TUndoWindow {
     QApplication::setActiveWindow(&form);
     auto layer = std::make_unique<plotui::TSeries>(*form.Chart->Graph, QStringLiteral("s"), style, platform::clRed);
     series = layer.get();
-    series->MarkerStyle = 1;
-    series->MarkerSize = 8;
-    series->MarkerColor = platform::clBlue;
+    series->SetMarkerStyle(1);
+    series->SetMarkerSize(8);
+    series->SetMarkerColor(platform::clBlue);
     for (const auto& [x, y] : points)
       series->AddPoint(x, y, platform::clRed, QString());
     form.Chart->AddLayer(std::move(layer));
@@ -98,32 +98,32 @@ TEST(PlotUndoWindow, UndoPutsBackThePictureFromBeforeEachMouseEdit)
   } cases[] = {
       {"middle point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}},
        [](TUndoWindow& w) {
-         w.series->AllowDelete = true;
+         w.series->MouseRules.AllowDelete = true;
          w.ClickWith(w.At(5, 5), Qt::ControlModifier);
        },
        2},
       {"first point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}},
        [](TUndoWindow& w) {
-         w.series->AllowDelete = true;
+         w.series->MouseRules.AllowDelete = true;
          w.ClickWith(w.At(0, 0), Qt::ControlModifier);
        },
        2},
       {"only point deleted", plot::kStylePoints, {{5, 5}},
        [](TUndoWindow& w) {
-         w.series->AllowDelete = true;
+         w.series->MouseRules.AllowDelete = true;
          w.ClickWith(w.At(5, 5), Qt::ControlModifier);
        },
        0},
       {"marker hidden", plot::kStylePoints, {{0, 0}, {5, 5}, {10, 0}},
        [](TUndoWindow& w) {
-         w.series->AllowHide = true;
+         w.series->MouseRules.AllowHide = true;
          w.ClickWith(w.At(5, 5), Qt::ControlModifier);
          EXPECT_FALSE(w.series->GetData(1).Marker->Visible);
        },
        3},
       {"series hidden from its popup", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}},
        [](TUndoWindow& w) {
-         w.series->AllowHide = true;
+         w.series->MouseRules.AllowHide = true;
          w.ChooseFromPopup(w.At(5, 5), "miUnvisible");
          EXPECT_FALSE(w.series->GetVisible());
        },
@@ -160,8 +160,8 @@ TEST(PlotUndoWindow, EditsAreTakenBackNewestFirstAndSelectionToo)
 {
   TUndoWindow w(plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}});
   plotui::TSeries& s = *w.series;
-  s.AllowDelete = true;
-  s.AllowSelect = true;
+  s.MouseRules.AllowDelete = true;
+  s.MouseRules.AllowSelect = true;
   w.ClickWith(w.At(5, 5), Qt::ControlModifier);  // delete the middle point
   w.ClickWith(w.At(10, 0), Qt::ShiftModifier);   // select the series
   ASSERT_TRUE(s.GetSelected());
@@ -184,7 +184,7 @@ TEST(PlotUndoWindow, EditsAreTakenBackNewestFirstAndSelectionToo)
 TEST(PlotUndoWindow, ASeriesLeavingThePlotEmptiesTheUndoList)
 {
   TUndoWindow w(plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}});
-  w.series->AllowDelete = true;
+  w.series->MouseRules.AllowDelete = true;
   w.ClickWith(w.At(5, 5), Qt::ControlModifier);
   ASSERT_TRUE(w.form.miUndo->isEnabled());
   w.form.Chart->Graph->DeleteLayer(0);
@@ -203,7 +203,7 @@ TEST(PlotUndoWindow, TheContourWindowTakesBackAPointDeletedOverItsMap)
   auto layer = std::make_unique<plotui::TSeries>(*form.Chart->Graph, QStringLiteral("s"), plot::kStyleLineAndPoint,
                                                  platform::clRed);
   plotui::TSeries& s = *layer;
-  s.AllowDelete = true;
+  s.MouseRules.AllowDelete = true;
   for (const auto& [x, y] : {std::pair{0.0, 0.0}, {5.0, 5.0}, {10.0, 0.0}})
     s.AddPoint(x, y, platform::clRed, QString());
   form.Chart->AddLayer(std::move(layer));

@@ -1,7 +1,7 @@
 // The settings keys of the property objects. Every read takes the current value as its default,
 // so a key that is missing or not a number leaves the property as it is and the load goes on;
 // reals are written and read with "." whatever the locale.
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 
 #include "plot/support/FloatUtils.h"
 

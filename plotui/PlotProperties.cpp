@@ -1,4 +1,4 @@
-#include "plotui/properties/PlotProperties.h"
+#include "plotui/PlotProperties.h"
 
 namespace plotui {
 
@@ -7,7 +7,7 @@ using plot::TCustomGraphIniFile;
 
 void RepaintWhenLive(plot::TGraph& graph)
 {
-  if (graph.Plot && graph.Plot->LiveUpdate())
+  if (graph.LiveUpdate())
     graph.Paint();
 }
 
