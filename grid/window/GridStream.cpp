@@ -19,7 +19,8 @@
 
 namespace grid {
 
-namespace {
+// Outside the anonymous namespace: StreamLoad, declared in the grid's header, holds one.
+namespace stream_load {
 
 // What an item's references are resolved against: date-time definitions by name, among those the
 // grid used before the load (there is no other place to find a definition by its name), and
@@ -46,7 +47,9 @@ struct StreamReferences {
   }
 };
 
-}  // namespace
+}  // namespace stream_load
+
+using stream_load::StreamReferences;
 
 struct TtsBaseGrid::StreamLoad {
   bool MatchByDataCol = true;
