@@ -1,4 +1,4 @@
-#include "LayerFence.h"
+#include "cmake/fence/LayerFence.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +22,6 @@ std::string ReadAll(const fs::path& path) {
 }
 
 LayerTable DocumentTable() { return fence::ParseLayerTable(ReadAll(fs::path(VEXAL_SOURCE_DIR) / "docs/ARCHITECTURE.md")); }
-
-SourceTree ProjectSources(const LayerTable& table) {
-  SourceTree sources;
-  const fs::path root(VEXAL_SOURCE_DIR);
-  for (const auto& entry : table.mayUse) {
-    if (!fs::is_directory(root / entry.first)) continue;
-    for (const auto& file : fs::recursive_directory_iterator(root / entry.first)) {
-      const auto extension = file.path().extension();
-      if (extension != ".h" && extension != ".cpp") continue;
-      sources[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
-    }
-  }
-  return sources;
-}
-
-std::set<std::string> WidgetHeaders() {
-  std::set<std::string> names;
-  for (const auto& file : fs::directory_iterator(VEXAL_QT_WIDGETS_DIR)) names.insert(file.path().filename().string());
-  return names;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -83,6 +63,8 @@ TEST(LayerFenceTest, TheDocumentTableReadsAsTheLayersOfTheProgram) {
   EXPECT_TRUE(std::count(table.widgetFreePaths.begin(), table.widgetFreePaths.end(), "plot/contour/"));
   EXPECT_EQ(table.subfolderOrder.at("chart").front(), "support");
   EXPECT_EQ(table.subfolderOrder.at("plotui").front(), "series");
+  EXPECT_EQ(table.subfolderOrder.at("tools").front(), "");
+  EXPECT_EQ(table.subfolderOrder.at("controls").front(), "editor");
   EXPECT_EQ(fence::ParseLayerTable(kSmallDocument).subfolderOrder,
             (std::map<std::string, std::vector<std::string>>{{"plotui", {"series", "", "properties"}}}));
 }
@@ -149,22 +131,7 @@ TEST(LayerFenceTest, ALibraryDeclaringALayerAboveItIsCaught) {
 }
 
 TEST(LayerFenceTest, TheSourceTreeKeepsTheTable) {
-  const auto table = DocumentTable();
-  const auto sources = ProjectSources(table);
-  ASSERT_GT(sources.size(), 500u);
-  const auto widgets = WidgetHeaders();
-  ASSERT_TRUE(widgets.count("QWidget"));
-  const FenceInput input{table, sources, widgets};
-  EXPECT_EQ(Joined(fence::FolderViolations(input)), "");
-  EXPECT_EQ(Joined(fence::WidgetViolations(input)), "");
-  EXPECT_EQ(Joined(fence::SubfolderViolations(input)), "");
-
-  std::map<std::string, std::string> cmake;
-  for (const auto& entry : table.mayUse) {
-    const auto file = fs::path(VEXAL_SOURCE_DIR) / entry.first / "CMakeLists.txt";
-    if (fs::exists(file)) cmake[entry.first] = ReadAll(file);
-  }
-  EXPECT_EQ(Joined(fence::DependsViolations(table, cmake)), "");
+  EXPECT_EQ(Joined(fence::TreeViolations(VEXAL_SOURCE_DIR, VEXAL_QT_WIDGETS_DIR)), "");
 }
 
 }  // namespace

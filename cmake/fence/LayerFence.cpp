@@ -1,6 +1,8 @@
-#include "LayerFence.h"
+#include "cmake/fence/LayerFence.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -233,6 +235,44 @@ std::vector<std::string> DependsViolations(const LayerTable& table, const std::m
       found.push_back(folder + "/CMakeLists.txt declares " + word);
     }
   }
+  return found;
+}
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir) {
+  namespace fs = std::filesystem;
+  const fs::path root(sourceDir);
+  const LayerTable table = ParseLayerTable(ReadAll(root / "docs/ARCHITECTURE.md"));
+  if (table.mayUse.empty()) return {"docs/ARCHITECTURE.md holds no folder table"};
+  SourceTree sources;
+  std::map<std::string, std::string> cmake;
+  for (const auto& entry : table.mayUse) {
+    if (!fs::is_directory(root / entry.first)) continue;
+    for (const auto& file : fs::recursive_directory_iterator(root / entry.first)) {
+      const auto extension = file.path().extension();
+      if (extension == ".h" || extension == ".cpp")
+        sources[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
+    }
+    if (fs::exists(root / entry.first / "CMakeLists.txt"))
+      cmake[entry.first] = ReadAll(root / entry.first / "CMakeLists.txt");
+  }
+  std::set<std::string> widgets;
+  for (const auto& file : fs::directory_iterator(qtWidgetsDir)) widgets.insert(file.path().filename().string());
+  const FenceInput input{table, sources, widgets};
+  std::vector<std::string> found;
+  for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
+                      DependsViolations(table, cmake)})
+    found.insert(found.end(), part.begin(), part.end());
   return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Which folder may include which: the table of docs/ARCHITECTURE.md checked against the sources.
+// Which folder may include which: the table of docs/ARCHITECTURE.md checked against the sources. Every
+// build runs the whole check (FenceCheck.cpp); the tests plant faults in small trees.
 
 #include <map>
 #include <set>
@@ -46,5 +47,9 @@ std::vector<std::string> WidgetViolations(const FenceInput& input);
 std::vector<std::string> SubfolderViolations(const FenceInput& input);
 // One line per library whose CMake declares a dependency the table does not allow.
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
+
+// The whole check of a source tree: its document's table against every source's includes and every
+// library's CMake, one line per fault (none when the tree keeps the table).
+std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
 
 }  // namespace fence
