@@ -25,15 +25,6 @@ namespace {
 constexpr int kMinThickness = 1;
 constexpr int kMaxThickness = 8;
 
-platform::RadioGroup* Radios(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
-{
-  auto* group = new platform::RadioGroup(parent);
-  group->setObjectName(QLatin1String(name));
-  group->setTitle(caption);
-  group->SetItems(items);
-  return group;
-}
-
 QLayout* Thickness(QWidget* parent, QLineEdit* edit, QToolButton* up, QToolButton* down)
 {
   auto* row = new QHBoxLayout;
@@ -52,12 +43,12 @@ QLayout* Thickness(QWidget* parent, QLineEdit* edit, QToolButton* up, QToolButto
 
 TLegendsPage::TLegendsPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(parent), d_(dialog)
 {
-  rgLType = Radios(this, "rgLType", QStringLiteral("Type"),
+  rgLType = NamedRadios(this, "rgLType", QStringLiteral("Type"),
                    {QStringLiteral("Lines Legend"), QStringLiteral("Color Legend")});
   rgLType->SetItemIndex(0);
   chLegendVisible = NamedCheck(this, "chLegendVisible", QStringLiteral("Visible"));
   chTransparent = NamedCheck(this, "chTransparent", QStringLiteral("Transparent"));
-  rgPosition = Radios(this, "rgPosition", QStringLiteral("Position"),
+  rgPosition = NamedRadios(this, "rgPosition", QStringLiteral("Position"),
                       {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Bottom"), QStringLiteral("Top")});
   bbLegendColor = NamedButton(this, "bbLegendColor", QStringLiteral("Color..."));
   bbLegendFont = NamedButton(this, "bbLegendFont", QStringLiteral("Font..."));

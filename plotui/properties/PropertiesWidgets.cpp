@@ -1,6 +1,7 @@
 #include "plotui/properties/PropertiesWidgets.h"
 
 #include "platform/CommonDialogs.h"
+#include "platform/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,6 +43,15 @@ QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& item
   combo->setObjectName(QLatin1String(name));
   combo->addItems(items);
   return combo;
+}
+
+platform::RadioGroup* NamedRadios(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
+{
+  auto* group = new platform::RadioGroup(parent);
+  group->setObjectName(QLatin1String(name));
+  group->setTitle(caption);
+  group->SetItems(items);
+  return group;
 }
 
 QToolButton* StepButton(QWidget* parent, const char* name, bool up)

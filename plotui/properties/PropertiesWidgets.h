@@ -16,6 +16,10 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
+namespace platform {
+class RadioGroup;
+}
+
 namespace plotui {
 
 QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption);
@@ -23,6 +27,7 @@ QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption)
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
 QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items);
+platform::RadioGroup* NamedRadios(QWidget* parent, const char* name, const QString& caption, const QStringList& items);
 // A small up or down stepper button.
 QToolButton* StepButton(QWidget* parent, const char* name, bool up);
 QLabel* Caption(QWidget* parent, const QString& text);
