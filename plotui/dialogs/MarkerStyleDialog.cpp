@@ -196,34 +196,29 @@ void TfmMarkerStyle::edSizeChange()
   RepaintSeries();
 }
 
-void TfmMarkerStyle::btPenColorClick()
+void TfmMarkerStyle::ChooseColor(platform::TColor& kept, TMarkerColorGetter get, TMarkerColorSetter set)
 {
   if (Filling)
     return;
-  ColorDialog1.Color = Series ? Series->GetMarkerColor2() : PenColor;
+  ColorDialog1.Color = Series ? (Series->*get)() : kept;
   if (!ColorDialog1.Execute())
     return;
   if (!Series) {
-    PenColor = ColorDialog1.Color;
+    kept = ColorDialog1.Color;
     return;
   }
-  Series->SetMarkerColor2(ColorDialog1.Color);
+  (Series->*set)(ColorDialog1.Color);
   RepaintSeries();
+}
+
+void TfmMarkerStyle::btPenColorClick()
+{
+  ChooseColor(PenColor, &TSeries::GetMarkerColor2, &TSeries::SetMarkerColor2);
 }
 
 void TfmMarkerStyle::btFillColorClick()
 {
-  if (Filling)
-    return;
-  ColorDialog1.Color = Series ? Series->GetMarkerColor() : FillColor;
-  if (!ColorDialog1.Execute())
-    return;
-  if (!Series) {
-    FillColor = ColorDialog1.Color;
-    return;
-  }
-  Series->SetMarkerColor(ColorDialog1.Color);
-  RepaintSeries();
+  ChooseColor(FillColor, &TSeries::GetMarkerColor, &TSeries::SetMarkerColor);
 }
 
 }  // namespace plotui

@@ -60,6 +60,11 @@ private:
   void edSizeChange();
   void btPenColorClick();
   void btFillColorClick();
+  using TMarkerColorGetter = platform::TColor (TSeries::*)() const;
+  using TMarkerColorSetter = void (TSeries::*)(platform::TColor);
+  // The colour dialog started at the series' colour, or at kept without a series; the colour
+  // accepted goes to the series (repainted) or to kept.
+  void ChooseColor(platform::TColor& kept, TMarkerColorGetter get, TMarkerColorSetter set);
   void ShowPreview(int style);
   void RepaintSeries();
   // The series selected with Series.
