@@ -2,6 +2,7 @@
 
 #include "plotui/Plot.h"
 #include "plotui/annotate/AnnotateToolGlyphs.h"
+#include "plotui/dialogs/NamedControls.h"
 
 #include "platform/Hints.h"
 
@@ -94,13 +95,11 @@ TfmAnnotateTools::TfmAnnotateTools() : Form(nullptr, true)
 
   const int width = 2 * kGap + kColumns * (kButton + 1);
   int y = kGap + 3 * (kButton + 1);
-  cbVisible = new QCheckBox(QStringLiteral("All Visible"), this);
-  cbVisible->setObjectName(QStringLiteral("cbVisible"));
+  cbVisible = NamedCheck(this, "cbVisible", QStringLiteral("All Visible"));
   cbVisible->setChecked(true);
   cbVisible->setGeometry(kGap, y, width - 2 * kGap, 20);
   y += 22;
-  chbAuto = new QCheckBox(QStringLiteral("Autorefresh"), this);
-  chbAuto->setObjectName(QStringLiteral("chbAuto"));
+  chbAuto = NamedCheck(this, "chbAuto", QStringLiteral("Autorefresh"));
   chbAuto->setGeometry(kGap, y, width - 2 * kGap, 20);
   connect(cbVisible, &QCheckBox::toggled, this, [this] { VisibleClick(); });
   connect(chbAuto, &QCheckBox::toggled, this, [this] { AutoClick(); });

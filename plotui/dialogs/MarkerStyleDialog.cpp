@@ -1,6 +1,7 @@
 #include "plotui/dialogs/MarkerStyleDialog.h"
 
 #include "plotui/dialogs/MarkerPictures.h"
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/series/Series.h"
 
 #include "plot/graph/Graph.h"
@@ -50,16 +51,11 @@ TfmMarkerStyle::TfmMarkerStyle(QWidget* parent) : Form(parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setFixedSize(kPreviewSide, kPreviewSide);
   Image1->setFrameShape(QFrame::Box);
-  edSize = new QLineEdit(this);
-  edSize->setObjectName(QStringLiteral("edSize"));
-  btPenColor = new QPushButton(QStringLiteral("Pen Color..."), this);
-  btPenColor->setObjectName(QStringLiteral("btPenColor"));
-  btFillColor = new QPushButton(QStringLiteral("Fill Color..."), this);
-  btFillColor->setObjectName(QStringLiteral("btFillColor"));
-  btClose = new QPushButton(QStringLiteral("Close"), this);
-  btClose->setObjectName(QStringLiteral("btClose"));
-  btCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btCancel->setObjectName(QStringLiteral("btCancel"));
+  edSize = NamedEdit(this, "edSize");
+  btPenColor = NamedPushButton(this, "btPenColor", QStringLiteral("Pen Color..."));
+  btFillColor = NamedPushButton(this, "btFillColor", QStringLiteral("Fill Color..."));
+  btClose = NamedPushButton(this, "btClose", QStringLiteral("Close"));
+  btCancel = NamedPushButton(this, "btCancel", QStringLiteral("&Cancel"));
   btCancel->setVisible(false);
 
   auto* side = new QVBoxLayout;

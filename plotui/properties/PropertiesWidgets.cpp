@@ -14,13 +14,6 @@
 
 namespace plotui {
 
-QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
 {
   auto* button = new QPushButton(caption, parent);
@@ -28,13 +21,6 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
-}
-
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text)
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
 }
 
 QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items)
