@@ -163,15 +163,8 @@ void TfmMarkerStyle::MarkersClick()
   if (Filling || i < 0)
     return;
   ShowPreview(i);
-  if (!Series) {
-    Style = i;
-    return;
-  }
-  Series->SetMarkerStyle(i);
   // The entry chosen, not the series' field: a matrix series keeps its styles in its two markers.
-  for (TSeries* other : Others())
-    other->SetMarkerStyle(i);
-  RepaintSeries();
+  ApplyToSeries(Style, &TSeries::SetMarkerStyle, i);
 }
 
 void TfmMarkerStyle::edSizeChange()
@@ -181,14 +174,18 @@ void TfmMarkerStyle::edSizeChange()
   sizeValidate_->FilterInput();
   if (!sizeValidate_->CheckSilent())
     return;
-  const int value = sizeValidate_->GetValue();
+  ApplyToSeries(Size, &TSeries::SetMarkerSize, sizeValidate_->GetValue());
+}
+
+void TfmMarkerStyle::ApplyToSeries(int& kept, void (TSeries::*set)(int), int value)
+{
   if (!Series) {
-    Size = value;
+    kept = value;
     return;
   }
-  Series->SetMarkerSize(value);
+  (Series->*set)(value);
   for (TSeries* other : Others())
-    other->SetMarkerSize(value);
+    (other->*set)(value);
   RepaintSeries();
 }
 

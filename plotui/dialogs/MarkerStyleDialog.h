@@ -58,6 +58,8 @@ protected:
 private:
   void MarkersClick();
   void edSizeChange();
+  // The value goes to the series and those selected with it (repainted), or to kept without a series.
+  void ApplyToSeries(int& kept, void (TSeries::*set)(int), int value);
   void btPenColorClick();
   void btFillColorClick();
   using TMarkerColorGetter = platform::TColor (TSeries::*)() const;
