@@ -151,15 +151,6 @@ double& TAxisGroup::HighEnd() const
   return inverted ? r.Top : r.Bottom;
 }
 
-void TAxisGroup::Change(const std::function<void()>& write)
-{
-  if (d_.Filling)
-    return;
-  write();
-  d_.MarkChanged();
-  d_.ApplyIfLive();
-}
-
 void TAxisGroup::Connect()
 {
   connect(edName, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -195,13 +186,13 @@ void TAxisGroup::Connect()
         d_.ApplyIfLive();
     });
   }
-  connect(chVisible, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetVisible(on); }); });
-  connect(chInvert, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetInverted(on); }); });
-  connect(chGrid, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetGrid(on); }); });
+  connect(chVisible, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetVisible(on); }); });
+  connect(chInvert, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetInverted(on); }); });
+  connect(chGrid, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetGrid(on); }); });
   connect(chLogarithm, &QCheckBox::clicked, this, [this](bool on) {
     if (d_.Filling)
       return;
-    Change([&] { Axis().SetLog(on); });
+    d_.Change([&] { Axis().SetLog(on); });
     page_.ShowRanges();
   });
   connect(chAutoMin, &QCheckBox::clicked, this, [this] { AutoClick(true); });
@@ -209,19 +200,19 @@ void TAxisGroup::Connect()
   connect(btColor, &QPushButton::clicked, this, [this] {
     platform::TColor color = Axis().Color();
     if (ChooseColor(color))
-      Change([&] { Axis().SetColor(color); });
+      d_.Change([&] { Axis().SetColor(color); });
   });
   connect(btFont, &QPushButton::clicked, this, [this] {
     platform::TFont font;
     font.Assign(Axis().Font());
     if (ChooseFont(font))
-      Change([&] { Axis().SetFont(font); });
+      d_.Change([&] { Axis().SetFont(font); });
   });
   connect(btNameFont, &QPushButton::clicked, this, [this] {
     platform::TFont font;
     font.Assign(Axis().NameFont());
     if (ChooseFont(font))
-      Change([&] { Axis().SetNameFont(font); });
+      d_.Change([&] { Axis().SetNameFont(font); });
   });
   connect(btTicks, &QPushButton::clicked, this, [this] {
     TfmGraphTicks ticks;
@@ -233,7 +224,7 @@ void TAxisGroup::Connect()
     if (d_.Filling)
       return;
     edPos->setEnabled(on);
-    Change([&] { Axis().SetLocation(on ? plot::alInside : plot::alOutside); });
+    d_.Change([&] { Axis().SetLocation(on ? plot::alInside : plot::alOutside); });
   });
   connect(edPos, &QLineEdit::textChanged, this, [this] {
     if (d_.Filling)
@@ -241,7 +232,7 @@ void TAxisGroup::Connect()
     plot::TRealValidate* v = d_.RealValidator(edPos);
     v->FilterInput();
     if (v->CheckSilent())
-      Change([&] { Axis().SetPosition(v->GetValue()); });
+      d_.Change([&] { Axis().SetPosition(v->GetValue()); });
   });
 }
 

@@ -173,6 +173,15 @@ void TfmGraphProperties::MarkChanged()
     btApply->setEnabled(true);
 }
 
+void TfmGraphProperties::Change(const std::function<void()>& write)
+{
+  if (Filling)
+    return;
+  write();
+  MarkChanged();
+  ApplyIfLive();
+}
+
 void TfmGraphProperties::ApplyIfLive()
 {
   if (!LiveUpdate())

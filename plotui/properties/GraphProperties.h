@@ -49,6 +49,9 @@ public:
   // The change machinery.
   void MarkChanged();
   void ApplyIfLive();
+  // A change the user made on a page: written unless the pages are being filled, then marked and
+  // applied when live.
+  void Change(const std::function<void()>& write);
   bool LiveUpdate() const;
   void btApplyClick();
   void btCloseClick();

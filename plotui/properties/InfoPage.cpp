@@ -97,11 +97,7 @@ void TInfoPage::Fill()
 void TInfoPage::Connect()
 {
   const auto change = [this](const std::function<void(TPlotInfo&)>& write) {
-    if (d_.Filling)
-      return;
-    write(*d_.Plot->Info);
-    d_.MarkChanged();
-    d_.ApplyIfLive();
+    d_.Change([&] { write(*d_.Plot->Info); });
   };
   connect(cmbStyle, &QComboBox::currentIndexChanged, this,
           [change](int i) { change([i](TPlotInfo& info) { info.SetStyle(plot::TInfoStyle(i)); }); });

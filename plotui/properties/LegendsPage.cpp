@@ -109,15 +109,6 @@ TPlotLegendBase& TLegendsPage::Target() const
   return *d_.Plot->Legend;
 }
 
-void TLegendsPage::Change(const std::function<void()>& write)
-{
-  if (d_.Filling)
-    return;
-  write();
-  d_.MarkChanged();
-  d_.ApplyIfLive();
-}
-
 void TLegendsPage::Connect()
 {
   rgLType->OnClick = [this] {
@@ -127,18 +118,18 @@ void TLegendsPage::Connect()
     d_.Settings->cbBarStyle->setCurrentIndex(d_.Plot->BarStyle());
     d_.Filling = filling;
   };
-  connect(chLegendVisible, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Target().SetVisible(on); }); });
+  connect(chLegendVisible, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Target().SetVisible(on); }); });
   connect(chTransparent, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetTransparentBackGround(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetTransparentBackGround(on); }); });
   rgPosition->OnClick = [this] {
-    Change([this] { Target().SetStyle(plot::TLegendStyle(rgPosition->ItemIndex())); });
+    d_.Change([this] { Target().SetStyle(plot::TLegendStyle(rgPosition->ItemIndex())); });
   };
   connect(chFrameVisible, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetFrameVisible(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetFrameVisible(on); }); });
   connect(chShadowVisible, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetShadowVisible(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetShadowVisible(on); }); });
   connect(cbFrameStyle, &QComboBox::activated, this,
-          [this](int index) { Change([&] { Target().SetFrameStyle(platform::TPenStyle(index)); }); });
+          [this](int index) { d_.Change([&] { Target().SetFrameStyle(platform::TPenStyle(index)); }); });
   // Colour and font buttons act also while the page fills.
   const auto colorButton = [this](QPushButton* button, auto get, auto set) {
     connect(button, &QPushButton::clicked, this, [this, get, set] {
