@@ -227,11 +227,7 @@ void TAxisGroup::Connect()
     d_.Change([&] { Axis().SetLocation(on ? plot::alInside : plot::alOutside); });
   });
   connect(edPos, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edPos);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TRealValidate* v = d_.TypedReal(edPos))
       d_.Change([&] { Axis().SetPosition(v->GetValue()); });
   });
 }
@@ -381,15 +377,8 @@ TAxisPage::TAxisPage(TfmGraphProperties& dialog, QWidget* parent, bool second)
   layout->addLayout(minLog);
   layout->addStretch();
   connect(edMinLog, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edMinLog);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->SetMinimumLogValue(v->GetValue());
-    d_.MarkChanged();
-    d_.ApplyIfLive();
+    if (plot::TRealValidate* v = d_.TypedReal(edMinLog))
+      d_.Change([&] { d_.Plot->SetMinimumLogValue(v->GetValue()); });
   });
 }
 

@@ -67,6 +67,10 @@ public:
 
   plot::TRealValidate* RealValidator(const QLineEdit* edit) const;
   plot::TIntValidate* IntValidator(const QLineEdit* edit) const;
+  // The edit's validator once the text typed is filtered and in range (a beep when it is not); null
+  // while the pages are being filled.
+  plot::TIntValidate* TypedInt(const QLineEdit* edit) const;
+  plot::TRealValidate* TypedReal(const QLineEdit* edit) const;
 
   TPlot* Plot = nullptr;
   plot::TGraph* Graph = nullptr;

@@ -115,11 +115,7 @@ void TInfoPage::Connect()
       change([&font](TPlotInfo& info) { info.SetFont(font); });
   });
   connect(edGeneral, &QLineEdit::textChanged, this, [this, change] {
-    if (d_.Filling)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edGeneral);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TIntValidate* v = d_.TypedInt(edGeneral))
       change([v](TPlotInfo& info) { info.SetNumberOfGeneralDigits(v->GetValue()); });
   });
   const std::pair<QCheckBox*, void (TPlotInfo::*)(bool)> switches[] = {

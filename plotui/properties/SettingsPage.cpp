@@ -124,22 +124,14 @@ void TSettingsPage::Build()
 void TSettingsPage::Connect()
 {
   connect(edExaggerate, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edExaggerate);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TRealValidate* v = d_.TypedReal(edExaggerate))
       d_.Change([this, v] { d_.Plot->SetExaggerate(v->GetValue()); });
   });
   connect(edView3D, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edView3D);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->SetView3D(v->GetValue());
-    d_.MarkChanged();
+    if (plot::TRealValidate* v = d_.TypedReal(edView3D)) {
+      d_.Plot->SetView3D(v->GetValue());
+      d_.MarkChanged();
+    }
   });
   const auto view3DApply = [this] {
     d_.MarkChanged();
@@ -195,22 +187,14 @@ void TSettingsPage::Connect()
   connect(cbZoomStyle, &QComboBox::activated, this,
           [this](int index) { d_.Plot->Zoom->SetStyle(plot::TZoomStyle(index)); });
   connect(edZoomSteps, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edZoomSteps);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TIntValidate* v = d_.TypedInt(edZoomSteps))
       d_.Plot->Zoom->SetSteps(v->GetValue());
   });
   connect(edZoomPerStep, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edZoomPerStep);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->Zoom->SetChangePerStep(v->GetValue());
-    d_.MarkChanged();
+    if (plot::TRealValidate* v = d_.TypedReal(edZoomPerStep)) {
+      d_.Plot->Zoom->SetChangePerStep(v->GetValue());
+      d_.MarkChanged();
+    }
   });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { StepFrameWidth(1); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { StepFrameWidth(-1); });
