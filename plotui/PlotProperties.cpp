@@ -23,6 +23,16 @@ void StoreAndRepaint(plot::TGraph& graph, T& field, T value)
   RepaintWhenLive(graph);
 }
 
+// Hands a value that differs to the part's setter and repaints when live; equal values change nothing.
+template <typename Part, typename Get, typename Set, typename T>
+void SetAndRepaint(plot::TGraph& graph, Part& part, Get get, Set set, const T& value)
+{
+  if ((part.*get)() == value)
+    return;
+  (part.*set)(value);
+  RepaintWhenLive(graph);
+}
+
 }  // namespace
 
 // Ticks.
@@ -72,10 +82,7 @@ void TPlotAxis::SetPosition(double value) { Store(axis_->Position, value); }
 
 void TPlotAxis::SetVisible(bool value)
 {
-  if (axis_->GetVisible() == value)
-    return;
-  axis_->SetVisible(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, *axis_, &plot::TAxis::GetVisible, &plot::TAxis::SetVisible, value);
 }
 
 void TPlotAxis::SetLog(bool value)
@@ -88,10 +95,7 @@ void TPlotAxis::SetLog(bool value)
 
 void TPlotAxis::SetColor(TColor value)
 {
-  if (axis_->GetColor() == value)
-    return;
-  axis_->SetColor(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, *axis_, &plot::TAxis::GetColor, &plot::TAxis::SetColor, value);
 }
 
 void TPlotAxis::SetFont(const platform::TFont& value)
@@ -201,18 +205,12 @@ void TPlotInfo::SetSeriesVisible(bool value) { Store(Info().SeriesVisible, value
 
 void TPlotInfo::SetColor(TColor value)
 {
-  if (Info().GetColor() == value)
-    return;
-  Info().SetColor(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, Info(), &plot::TGraphInfo::GetColor, &plot::TGraphInfo::SetColor, value);
 }
 
 void TPlotInfo::SetVisible(bool value)
 {
-  if (Info().GetVisible() == value)
-    return;
-  Info().SetVisible(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, Info(), &plot::TGraphInfo::GetVisible, &plot::TGraphInfo::SetVisible, value);
 }
 
 // Picture.
@@ -230,20 +228,14 @@ void TPlotPicture::SetPictureFileName(const QString& value)
 
 void TPlotPicture::SetVisible(bool value)
 {
-  if (Picture().GetVisible() == value)
-    return;
-  Picture().SetVisible(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, Picture(), &plot::TGraphPicture::GetVisible, &plot::TGraphPicture::SetVisible, value);
 }
 
 // Frame.
 
 void TPlotFrame::SetColor(TColor value)
 {
-  if (Frame().GetColor() == value)
-    return;
-  Frame().SetColor(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, Frame(), &plot::TGraphFrame::GetColor, &plot::TGraphFrame::SetColor, value);
 }
 
 void TPlotFrame::SetWidth(int value) { StoreAndRepaint(*graph_, Frame().Width, value); }
@@ -251,10 +243,7 @@ void TPlotFrame::SetStyle(int value) { StoreAndRepaint(*graph_, style_, value); 
 
 void TPlotFrame::SetVisible(bool value)
 {
-  if (Frame().GetVisible() == value)
-    return;
-  Frame().SetVisible(value);
-  RepaintWhenLive(*graph_);
+  SetAndRepaint(*graph_, Frame(), &plot::TGraphFrame::GetVisible, &plot::TGraphFrame::SetVisible, value);
 }
 
 }  // namespace plotui

@@ -97,6 +97,18 @@ void TDXF::PutLayerAndColor(const char* layerCode, const QString& layer, platfor
   Put("     " + QByteArray::number(ColorToDXFIndex(color)));
 }
 
+void TDXF::PutPoint(int code, double x, double y)
+{
+  Put(QByteArray::number(code));
+  Put(DXFFixed4(x));
+  Put(QByteArray::number(code + 10));
+  Put(DXFFixed4(y));
+  if (OutputMode == kDxfGroups) {
+    Put(QByteArray::number(code + 20));
+    Put("0.0");
+  }
+}
+
 void TDXF::WriteLine(const QString& layer, platform::TColor color, double x1, double y1, double x2, double y2)
 {
   switch (OutputMode) {
@@ -116,22 +128,8 @@ void TDXF::WriteLine(const QString& layer, platform::TColor color, double x1, do
   Put("0");
   Put("LINE");
   PutLayerAndColor("8", layer, color);
-  Put("10");
-  Put(DXFFixed4(x1));
-  Put("20");
-  Put(DXFFixed4(y1));
-  if (OutputMode == kDxfGroups) {
-    Put("30");
-    Put("0.0");
-  }
-  Put("11");
-  Put(DXFFixed4(x2));
-  Put("21");
-  Put(DXFFixed4(y2));
-  if (OutputMode == kDxfGroups) {
-    Put("31");
-    Put("0.0");
-  }
+  PutPoint(10, x1, y1);
+  PutPoint(11, x2, y2);
 }
 
 void TDXF::WriteRectangle(const TFloatRect& rect, const QString& layer, platform::TColor color)
@@ -149,14 +147,7 @@ void TDXF::WriteCircle(const QString& layer, platform::TColor color, double cx, 
   Put("0");
   Put("CIRCLE");
   PutLayerAndColor("8", layer, color);
-  Put("10");
-  Put(DXFFixed4(cx));
-  Put("20");
-  Put(DXFFixed4(cy));
-  if (OutputMode == kDxfGroups) {
-    Put("30");
-    Put("0.0");
-  }
+  PutPoint(10, cx, cy);
   Put("40");
   Put(DXFReal(r));
 }

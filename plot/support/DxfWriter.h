@@ -42,6 +42,8 @@ public:
 private:
   void Put(const QByteArray& line);
   void PutLayerAndColor(const char* layerCode, const QString& layer, platform::TColor color);
+  // A point's groups: code for x, code + 10 for y and, in 3-D output, code + 20 for a zero z.
+  void PutPoint(int code, double x, double y);
   bool GroupMode() const { return OutputMode == kDxfGroups2D || OutputMode == kDxfGroups; }
 
   QByteArray output_;

@@ -132,32 +132,11 @@ int FindBadRealChar(const QString& s)
 TIntValidate::TIntValidate(int min, int max, QLineEdit* edit, QWidget* form, const QString& caption)
     : edit_(edit), form_(form), caption_(CaptionOf(caption, edit))
 {
-  SetMin(min);
-  SetMax(max);
+  SetRange(min, max);
   QString text = edit ? edit->text() : QString();
   while (!text.isEmpty() && !ReadInteger(text))
     text.remove(ReadIntegerText(text).stop - 1, 1);
   lastText_ = text;
-}
-
-void TIntValidate::SetMin(int value)
-{
-  min_ = value;
-  if (max_ < value)
-    SetMax(value);
-}
-
-void TIntValidate::SetMax(int value)
-{
-  max_ = value;
-  if (value < min_)
-    SetMin(value);
-}
-
-void TIntValidate::SetRange(int min, int max)
-{
-  SetMin(min);
-  SetMax(max);
 }
 
 int TIntValidate::GetValue()
@@ -186,7 +165,7 @@ bool TIntValidate::InRange()
   if (!v)
     return false;
   value_ = *v;
-  return min_ <= value_ && value_ <= max_;
+  return Contains(value_);
 }
 
 const QLineEdit* TIntValidate::Edit() const { return edit_; }
@@ -195,7 +174,7 @@ bool TIntValidate::Check()
 {
   if (InRange())
     return true;
-  platform::MessageDlg(caption_ + QStringLiteral(" must be in the range [%1..%2]").arg(min_).arg(max_),
+  platform::MessageDlg(caption_ + QStringLiteral(" must be in the range [%1..%2]").arg(Min()).arg(Max()),
                        platform::mtError, platform::mbOK);
   FocusEdit(edit_);
   return false;
@@ -213,31 +192,10 @@ bool TIntValidate::CheckSilent()
 TRealValidate::TRealValidate(double min, double max, QLineEdit* edit, QWidget* form, const QString& caption)
     : edit_(edit), form_(form), caption_(CaptionOf(caption, edit))
 {
-  SetMin(min);
-  SetMax(max);
+  SetRange(min, max);
   if (edit && !ReadReal(edit->text()))
     edit->clear();
   lastText_ = edit ? edit->text() : QString();
-}
-
-void TRealValidate::SetMin(double value)
-{
-  min_ = value;
-  if (max_ < value)
-    SetMax(value);
-}
-
-void TRealValidate::SetMax(double value)
-{
-  max_ = value;
-  if (value < min_)
-    SetMin(value);
-}
-
-void TRealValidate::SetRange(double min, double max)
-{
-  SetMin(min);
-  SetMax(max);
 }
 
 double TRealValidate::GetValue()
@@ -268,7 +226,7 @@ bool TRealValidate::InRange()
   if (!v)
     return false;
   value_ = *v;
-  return min_ <= value_ && value_ <= max_;
+  return Contains(value_);
 }
 
 const QLineEdit* TRealValidate::Edit() const { return edit_; }
@@ -280,8 +238,8 @@ bool TRealValidate::Check()
   if (InRange())
     return true;
   if (edit_ && !edit_->text().isEmpty())
-    platform::MessageDlg(caption_ + QStringLiteral(" must be in the range [") + BoundText(min_) +
-                             QStringLiteral(" ... ") + BoundText(max_) + QLatin1Char(']'),
+    platform::MessageDlg(caption_ + QStringLiteral(" must be in the range [") + BoundText(Min()) +
+                             QStringLiteral(" ... ") + BoundText(Max()) + QLatin1Char(']'),
                          platform::mtError, platform::mbOK);
   FocusEdit(edit_);
   return false;

@@ -4,6 +4,8 @@
 // it against a closed range, with an error message or silently with a beep. The dialog calls
 // FilterInput from the edit's change signal.
 
+#include "plot/support/ValidateBounds.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -18,18 +20,12 @@ int FindBadIntegerChar(const QString& s);
 // The same for a real number: integer part, "." and fraction, "e" or "E" and signed exponent.
 int FindBadRealChar(const QString& s);
 
-class TIntValidate {
+class TIntValidate : public TValidateBounds<int> {
 public:
   // An empty caption takes the edit's object name. The last acceptable text is the edit's text with
   // the characters that stop its reading as an integer left out; the edit is not changed.
   TIntValidate(int min, int max, QLineEdit* edit, QWidget* form, const QString& caption);
 
-  // Each keeps Min <= Max by moving the other bound.
-  void SetMin(int value);
-  void SetMax(int value);
-  void SetRange(int min, int max);
-  int Min() const { return min_; }
-  int Max() const { return max_; }
   const QString& Caption() const { return caption_; }
   const QString& LastText() const { return lastText_; }
   const QLineEdit* Edit() const;
@@ -48,8 +44,6 @@ private:
   bool InRange();
   void Refuse();
 
-  int min_ = 0;
-  int max_ = 0;
   int value_ = 0;
   QPointer<QLineEdit> edit_;
   QPointer<QWidget> form_;
@@ -57,17 +51,12 @@ private:
   QString caption_;
 };
 
-class TRealValidate {
+class TRealValidate : public TValidateBounds<double> {
 public:
   // A text that does not read as a number is cleared from the edit.
   TRealValidate(double min, double max, QLineEdit* edit, QWidget* form, const QString& caption);
   virtual ~TRealValidate() = default;
 
-  void SetMin(double value);
-  void SetMax(double value);
-  void SetRange(double min, double max);
-  double Min() const { return min_; }
-  double Max() const { return max_; }
   const QString& Caption() const { return caption_; }
   const QString& LastText() const { return lastText_; }
   const QLineEdit* Edit() const;
@@ -86,8 +75,6 @@ private:
   bool InRange();
   void Refuse();
 
-  double min_ = 0;
-  double max_ = 0;
   double value_ = 0;
   QPointer<QLineEdit> edit_;
   QPointer<QWidget> form_;

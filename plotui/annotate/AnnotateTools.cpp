@@ -2,6 +2,7 @@
 
 #include "plotui/Plot.h"
 #include "plotui/annotate/AnnotateToolGlyphs.h"
+#include "plotui/dialogs/NamedControls.h"
 
 #include "platform/Hints.h"
 
@@ -59,20 +60,22 @@ TfmAnnotateTools::TfmAnnotateTools() : Form(nullptr, true)
                {"sbText", "Draw text"},
                {"sbCircle", "Draw circle"},
                {"sbPencil", "Pencil"}};
-  const auto place = [](platform::TSpeedButton& button, int index) {
-    button.setGeometry(kGap + (index % kColumns) * (kButton + 1), kGap + (index / kColumns) * (kButton + 1), kButton,
-                       kButton);
+  // A flat button at its place in the palette's grid.
+  const auto addButton = [this](const char* name, const char* hint, const platform::TBitmap& glyph, int index) {
+    auto* button = new platform::TSpeedButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->SetHint(QString::fromLatin1(hint));
+    button->SetFlat(true);
+    button->SetGlyph(glyph);
+    button->setGeometry(kGap + (index % kColumns) * (kButton + 1), kGap + (index / kColumns) * (kButton + 1), kButton,
+                        kButton);
+    return button;
   };
   for (int i = 0; i < int(ToolButtons.size()); ++i) {
-    auto* button = new platform::TSpeedButton(this);
-    button->setObjectName(QString::fromLatin1(tools[i].name));
-    button->SetHint(QString::fromLatin1(tools[i].hint));
-    button->SetFlat(true);
-    button->SetGroupIndex(1);
     const auto tool = static_cast<TAnnotateTool>(i);
-    button->SetGlyph(ToolGlyph(tool));
+    auto* button = addButton(tools[i].name, tools[i].hint, ToolGlyph(tool), i);
+    button->SetGroupIndex(1);
     button->OnClick = [this, tool] { ToolClick(tool); };
-    place(*button, i);
     ToolButtons[std::size_t(i)] = button;
   }
   sbNone = ToolButtons[atNone];
@@ -85,30 +88,18 @@ TfmAnnotateTools::TfmAnnotateTools() : Form(nullptr, true)
   sbPencil = ToolButtons[atPencil];
   sbNone->SetDown(true);
 
-  sbtRefresh = new platform::TSpeedButton(this);
-  sbtRefresh->setObjectName(QStringLiteral("sbtRefresh"));
-  sbtRefresh->SetHint(QStringLiteral("Refresh graph"));
-  sbtRefresh->SetFlat(true);
-  sbtRefresh->SetGlyph(RefreshGlyph());
+  sbtRefresh = addButton("sbtRefresh", "Refresh graph", RefreshGlyph(), 8);
   sbtRefresh->OnClick = [this] { RefreshClick(); };
-  place(*sbtRefresh, 8);
-  SpeedButton2 = new platform::TSpeedButton(this);
-  SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-  SpeedButton2->SetHint(QStringLiteral("Delete all"));
-  SpeedButton2->SetFlat(true);
-  SpeedButton2->SetGlyph(DeleteAllGlyph());
+  SpeedButton2 = addButton("SpeedButton2", "Delete all", DeleteAllGlyph(), 9);
   SpeedButton2->OnClick = [this] { DeleteAllClick(); };
-  place(*SpeedButton2, 9);
 
   const int width = 2 * kGap + kColumns * (kButton + 1);
   int y = kGap + 3 * (kButton + 1);
-  cbVisible = new QCheckBox(QStringLiteral("All Visible"), this);
-  cbVisible->setObjectName(QStringLiteral("cbVisible"));
+  cbVisible = NamedCheck(this, "cbVisible", QStringLiteral("All Visible"));
   cbVisible->setChecked(true);
   cbVisible->setGeometry(kGap, y, width - 2 * kGap, 20);
   y += 22;
-  chbAuto = new QCheckBox(QStringLiteral("Autorefresh"), this);
-  chbAuto->setObjectName(QStringLiteral("chbAuto"));
+  chbAuto = NamedCheck(this, "chbAuto", QStringLiteral("Autorefresh"));
   chbAuto->setGeometry(kGap, y, width - 2 * kGap, 20);
   connect(cbVisible, &QCheckBox::toggled, this, [this] { VisibleClick(); });
   connect(chbAuto, &QCheckBox::toggled, this, [this] { AutoClick(); });

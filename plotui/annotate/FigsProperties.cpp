@@ -1,5 +1,7 @@
 #include "plotui/annotate/FigsProperties.h"
 
+#include "plotui/dialogs/NamedControls.h"
+
 #include "plot/graph/Graph.h"
 
 #include "platform/Font.h"
@@ -49,8 +51,7 @@ TfmFigsProperties::TfmFigsProperties(QWidget* parent) : Form(parent)
   cbStyle->setObjectName(QStringLiteral("cbStyle"));
   lbWidth = new QLabel(QStringLiteral("Thickness"), this);
   lbWidth->setObjectName(QStringLiteral("lbWidth"));
-  edThickness = new QLineEdit(QStringLiteral("1"), this);
-  edThickness->setObjectName(QStringLiteral("edThickness"));
+  edThickness = NamedEdit(this, "edThickness", QStringLiteral("1"));
   edThickness->setReadOnly(true);
   udThickness = new platform::UpDown(this);
   udThickness->setObjectName(QStringLiteral("udThickness"));
@@ -63,8 +64,7 @@ TfmFigsProperties::TfmFigsProperties(QWidget* parent) : Form(parent)
   btApply = Button(QStringLiteral("Apply"), "btApply", this);
   lbText = new QLabel(QStringLiteral("Text"), this);
   lbText->setObjectName(QStringLiteral("lbText"));
-  edText = new QLineEdit(this);
-  edText->setObjectName(QStringLiteral("edText"));
+  edText = NamedEdit(this, "edText");
   btFont = Button(QStringLiteral("Font..."), "btFont", this);
   btBackColor = Button(QStringLiteral("Back Color..."), "btBackColor", this);
   cbAppearance = new QComboBox(this);

@@ -1,6 +1,7 @@
 #include "plotui/data/ExportDialog.h"
 
 #include "plotui/Plot.h"
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/series/Series.h"
 
 #include "platform/AtomicFile.h"
@@ -27,20 +28,6 @@ constexpr int kUserDefine = int(TExportDelimiter::UserDefine);
 constexpr int kComma = int(TExportDelimiter::Comma);
 constexpr int kTab = int(TExportDelimiter::Tab);
 
-QCheckBox* AddCheck(QWidget* parent, const char* name, const QString& caption, bool checked)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setChecked(checked);
-  return box;
-}
-
-QLineEdit* AddEdit(QWidget* parent, const char* name, const QString& text)
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QString::fromLatin1(name));
-  return edit;
-}
 
 }  // namespace
 
@@ -52,14 +39,14 @@ TfmExports::TfmExports(QWidget* parent) : Form(parent)
   clSeries = new QListWidget(this);
   clSeries->setObjectName(QStringLiteral("clSeries"));
   clSeries->setSelectionMode(QAbstractItemView::MultiSelection);
-  edXColumn = AddEdit(this, "edXColumn", QStringLiteral("1"));
-  edYColumn = AddEdit(this, "edYColumn", QStringLiteral("2"));
-  chName = AddCheck(this, "chName", QStringLiteral("Name"), true);
-  chTitle = AddCheck(this, "chTitle", QStringLiteral("Title"), false);
-  chXAxis = AddCheck(this, "chXAxis", QStringLiteral("X Axis"), true);
-  chYAxis = AddCheck(this, "chYAxis", QStringLiteral("Y Axis"), true);
-  chFoot = AddCheck(this, "chFoot", QStringLiteral("Foot"), false);
-  cbClearClipBoard = AddCheck(this, "cbClearClipBoard", QStringLiteral("Clear clipboard"), true);
+  edXColumn = NamedEdit(this, "edXColumn", QStringLiteral("1"));
+  edYColumn = NamedEdit(this, "edYColumn", QStringLiteral("2"));
+  chName = NamedCheck(this, "chName", QStringLiteral("Name"), true);
+  chTitle = NamedCheck(this, "chTitle", QStringLiteral("Title"), false);
+  chXAxis = NamedCheck(this, "chXAxis", QStringLiteral("X Axis"), true);
+  chYAxis = NamedCheck(this, "chYAxis", QStringLiteral("Y Axis"), true);
+  chFoot = NamedCheck(this, "chFoot", QStringLiteral("Foot"), false);
+  cbClearClipBoard = NamedCheck(this, "cbClearClipBoard", QStringLiteral("Clear clipboard"), true);
   rgDelimiters = new platform::RadioGroup(this);
   rgDelimiters->setObjectName(QStringLiteral("rgDelimiters"));
   rgDelimiters->setTitle(QStringLiteral("Delimiters"));
@@ -67,17 +54,14 @@ TfmExports::TfmExports(QWidget* parent) : Form(parent)
   rgDelimiters->SetItems({QStringLiteral("Automatic"), QStringLiteral("Space"), QStringLiteral("Comma"),
                           QStringLiteral("Tab"), QStringLiteral("Slash"), QStringLiteral("User define")});
   rgDelimiters->SetItemIndex(kTab);
-  edUserDefine = AddEdit(this, "edUserDefine", QStringLiteral("(none)"));
+  edUserDefine = NamedEdit(this, "edUserDefine", QStringLiteral("(none)"));
   edUserDefine->setEnabled(false);
   Memo1 = new QListWidget(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setUniformItemSizes(true);
-  btFile = new QPushButton(QStringLiteral("Copy to &file"), this);
-  btFile->setObjectName(QStringLiteral("btFile"));
-  btClipboard = new QPushButton(QStringLiteral("Copy to &Clipboard"), this);
-  btClipboard->setObjectName(QStringLiteral("btClipboard"));
-  btClose = new QPushButton(QStringLiteral("C&lose"), this);
-  btClose->setObjectName(QStringLiteral("btClose"));
+  btFile = NamedPushButton(this, "btFile", QStringLiteral("Copy to &file"));
+  btClipboard = NamedPushButton(this, "btClipboard", QStringLiteral("Copy to &Clipboard"));
+  btClose = NamedPushButton(this, "btClose", QStringLiteral("C&lose"));
 
   auto* columns = new QGridLayout;
   columns->addWidget(new QLabel(QStringLiteral("X column"), this), 0, 0);

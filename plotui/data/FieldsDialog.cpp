@@ -1,5 +1,7 @@
 #include "plotui/data/FieldsDialog.h"
 
+#include "plotui/dialogs/NamedControls.h"
+
 #include "platform/MessageDlg.h"
 
 #include <QGridLayout>
@@ -30,12 +32,9 @@ TfmFields::TfmFields(const QStringList& required, const QStringList& input, QWid
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
   Memo->setReadOnly(true);
-  BitBtn1 = new QPushButton(QStringLiteral("<--"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  btOk = new QPushButton(QStringLiteral("&OK"), this);
-  btOk->setObjectName(QStringLiteral("btOk"));
-  btCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btCancel->setObjectName(QStringLiteral("btCancel"));
+  BitBtn1 = NamedPushButton(this, "BitBtn1", QStringLiteral("<--"));
+  btOk = NamedPushButton(this, "btOk", QStringLiteral("&OK"));
+  btCancel = NamedPushButton(this, "btCancel", QStringLiteral("&Cancel"));
 
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Required Fields"), this), 0, 0);

@@ -2,6 +2,7 @@
 
 #include "plotui/data/ImportText.h"
 #include "plotui/data/TextFileLines.h"
+#include "plotui/dialogs/NamedControls.h"
 
 #include "platform/MessageDlg.h"
 
@@ -19,14 +20,6 @@ namespace plotui {
 namespace {
 
 constexpr int kMaxUserDelimiters = 6;
-
-QCheckBox* AddCheck(QWidget* parent, const char* name, const QString& caption, bool checked)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setChecked(checked);
-  return box;
-}
 
 // The file's lines as the list shows them: each made into text only when it comes into view.
 class TLinesModel : public QAbstractListModel {
@@ -66,24 +59,19 @@ TfmFileData::TfmFileData(const TTextFileLines& lines, QWidget* parent) : Form(pa
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setModel(lines_);
-  edXColumn = new QLineEdit(this);
-  edXColumn->setObjectName(QStringLiteral("edXColumn"));
-  edYColumn = new QLineEdit(this);
-  edYColumn->setObjectName(QStringLiteral("edYColumn"));
+  edXColumn = NamedEdit(this, "edXColumn");
+  edYColumn = NamedEdit(this, "edYColumn");
   auto* delimiters = new QGroupBox(QStringLiteral("Delimiters"), this);
-  chSpace = AddCheck(delimiters, "chSpace", QStringLiteral("Space"), true);
-  chComma = AddCheck(delimiters, "chComma", QStringLiteral("Comma"), true);
-  chTab = AddCheck(delimiters, "chTab", QStringLiteral("Tab"), true);
-  chSlash = AddCheck(delimiters, "chSlash", QStringLiteral("Slash"), false);
-  chNull = AddCheck(delimiters, "chNull", QStringLiteral("Null"), false);
-  chUser = AddCheck(delimiters, "chUser", QStringLiteral("User define"), false);
-  edUser = new QLineEdit(QStringLiteral("(none)"), this);
-  edUser->setObjectName(QStringLiteral("edUser"));
+  chSpace = NamedCheck(delimiters, "chSpace", QStringLiteral("Space"), true);
+  chComma = NamedCheck(delimiters, "chComma", QStringLiteral("Comma"), true);
+  chTab = NamedCheck(delimiters, "chTab", QStringLiteral("Tab"), true);
+  chSlash = NamedCheck(delimiters, "chSlash", QStringLiteral("Slash"), false);
+  chNull = NamedCheck(delimiters, "chNull", QStringLiteral("Null"), false);
+  chUser = NamedCheck(delimiters, "chUser", QStringLiteral("User define"), false);
+  edUser = NamedEdit(this, "edUser", QStringLiteral("(none)"));
   edUser->setEnabled(false);
-  btOk = new QPushButton(QStringLiteral("&OK"), this);
-  btOk->setObjectName(QStringLiteral("btOk"));
-  btCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btCancel->setObjectName(QStringLiteral("btCancel"));
+  btOk = NamedPushButton(this, "btOk", QStringLiteral("&OK"));
+  btCancel = NamedPushButton(this, "btCancel", QStringLiteral("&Cancel"));
 
   auto* checks = new QGridLayout(delimiters);
   QCheckBox* const boxes[] = {chSpace, chComma, chTab, chSlash, chNull, chUser};

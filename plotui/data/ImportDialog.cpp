@@ -5,6 +5,7 @@
 #include "plotui/data/FileDataDialog.h"
 #include "plotui/data/TextFileLines.h"
 #include "plotui/dialogs/MarkerStyleDialog.h"
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/series/Series.h"
 #include "plotui/series/SeriesLegend.h"
 
@@ -69,11 +70,9 @@ TfmGraphImport::TfmGraphImport(QWidget* parent) : Form(parent)
   sbOpen = &ToolBar->AddButton(QStringLiteral("sbOpen"), QStringLiteral("Load from ASCII file"),
                                [this] { platform::Guard([this] { OpenTextFile(); }); });
 
-  edXHeader = new QLineEdit(this);
-  edXHeader->setObjectName(QStringLiteral("edXHeader"));
+  edXHeader = NamedEdit(this, "edXHeader");
   edXHeader->setReadOnly(true);
-  edYHeader = new QLineEdit(this);
-  edYHeader->setObjectName(QStringLiteral("edYHeader"));
+  edYHeader = NamedEdit(this, "edYHeader");
   edYHeader->setReadOnly(true);
   sgMain = new platform::TStringGrid(this);
   sgMain->setObjectName(QStringLiteral("sgMain"));
@@ -116,8 +115,7 @@ TfmGraphImport::TfmGraphImport(QWidget* parent) : Form(parent)
 
   gbSeries = new QGroupBox(QStringLiteral("Series Properties"), this);
   gbSeries->setObjectName(QStringLiteral("gbSeries"));
-  edSeriesName = new QLineEdit(gbSeries);
-  edSeriesName->setObjectName(QStringLiteral("edSeriesName"));
+  edSeriesName = NamedEdit(gbSeries, "edSeriesName");
   cbSeriesStyle = new QComboBox(gbSeries);
   cbSeriesStyle->setObjectName(QStringLiteral("cbSeriesStyle"));
   cbSeriesStyle->addItems({QStringLiteral("Points"), QStringLiteral("Line"), QStringLiteral("Line and Point "),
@@ -126,25 +124,19 @@ TfmGraphImport::TfmGraphImport(QWidget* parent) : Form(parent)
   cbSeriesLineStyle->setObjectName(QStringLiteral("cbSeriesLineStyle"));
   cbSeriesLineStyle->addItems({QStringLiteral("Solid"), QStringLiteral("Dash "), QStringLiteral("Dot"),
                                QStringLiteral("DashDot"), QStringLiteral("DashDotDot "), QStringLiteral("Clear")});
-  edLineWidth = new QLineEdit(gbSeries);
-  edLineWidth->setObjectName(QStringLiteral("edLineWidth"));
+  edLineWidth = NamedEdit(gbSeries, "edLineWidth");
   edLineWidth->setReadOnly(true);
   udLineWidth = new platform::UpDown(gbSeries);
   udLineWidth->setObjectName(QStringLiteral("udLineWidth"));
   udLineWidth->SetMin(1);
   udLineWidth->SetMax(10);
   udLineWidth->SetAssociate(edLineWidth);
-  chShowInLegend = new QCheckBox(QStringLiteral("Show In Legend"), gbSeries);
-  chShowInLegend->setObjectName(QStringLiteral("chShowInLegend"));
+  chShowInLegend = NamedCheck(gbSeries, "chShowInLegend", QStringLiteral("Show In Legend"));
   chShowInLegend->setVisible(false);
-  btSymbols = new QPushButton(QStringLiteral("Symbols..."), this);
-  btSymbols->setObjectName(QStringLiteral("btSymbols"));
-  btColor = new QPushButton(QStringLiteral("Color..."), this);
-  btColor->setObjectName(QStringLiteral("btColor"));
-  BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-  btCancel->setObjectName(QStringLiteral("btCancel"));
+  btSymbols = NamedPushButton(this, "btSymbols", QStringLiteral("Symbols..."));
+  btColor = NamedPushButton(this, "btColor", QStringLiteral("Color..."));
+  BitBtn1 = NamedPushButton(this, "BitBtn1", QStringLiteral("&OK"));
+  btCancel = NamedPushButton(this, "btCancel", QStringLiteral("Cancel"));
 
   auto* series = new QGridLayout(gbSeries);
   series->addWidget(new QLabel(QStringLiteral("Name"), gbSeries), 0, 0);

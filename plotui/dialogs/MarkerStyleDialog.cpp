@@ -1,6 +1,7 @@
 #include "plotui/dialogs/MarkerStyleDialog.h"
 
 #include "plotui/dialogs/MarkerPictures.h"
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/series/Series.h"
 
 #include "plot/graph/Graph.h"
@@ -50,16 +51,11 @@ TfmMarkerStyle::TfmMarkerStyle(QWidget* parent) : Form(parent)
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setFixedSize(kPreviewSide, kPreviewSide);
   Image1->setFrameShape(QFrame::Box);
-  edSize = new QLineEdit(this);
-  edSize->setObjectName(QStringLiteral("edSize"));
-  btPenColor = new QPushButton(QStringLiteral("Pen Color..."), this);
-  btPenColor->setObjectName(QStringLiteral("btPenColor"));
-  btFillColor = new QPushButton(QStringLiteral("Fill Color..."), this);
-  btFillColor->setObjectName(QStringLiteral("btFillColor"));
-  btClose = new QPushButton(QStringLiteral("Close"), this);
-  btClose->setObjectName(QStringLiteral("btClose"));
-  btCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-  btCancel->setObjectName(QStringLiteral("btCancel"));
+  edSize = NamedEdit(this, "edSize");
+  btPenColor = NamedPushButton(this, "btPenColor", QStringLiteral("Pen Color..."));
+  btFillColor = NamedPushButton(this, "btFillColor", QStringLiteral("Fill Color..."));
+  btClose = NamedPushButton(this, "btClose", QStringLiteral("Close"));
+  btCancel = NamedPushButton(this, "btCancel", QStringLiteral("&Cancel"));
   btCancel->setVisible(false);
 
   auto* side = new QVBoxLayout;
@@ -167,15 +163,8 @@ void TfmMarkerStyle::MarkersClick()
   if (Filling || i < 0)
     return;
   ShowPreview(i);
-  if (!Series) {
-    Style = i;
-    return;
-  }
-  Series->SetMarkerStyle(i);
   // The entry chosen, not the series' field: a matrix series keeps its styles in its two markers.
-  for (TSeries* other : Others())
-    other->SetMarkerStyle(i);
-  RepaintSeries();
+  ApplyToSeries(Style, &TSeries::SetMarkerStyle, i);
 }
 
 void TfmMarkerStyle::edSizeChange()
@@ -185,45 +174,44 @@ void TfmMarkerStyle::edSizeChange()
   sizeValidate_->FilterInput();
   if (!sizeValidate_->CheckSilent())
     return;
-  const int value = sizeValidate_->GetValue();
+  ApplyToSeries(Size, &TSeries::SetMarkerSize, sizeValidate_->GetValue());
+}
+
+void TfmMarkerStyle::ApplyToSeries(int& kept, void (TSeries::*set)(int), int value)
+{
   if (!Series) {
-    Size = value;
+    kept = value;
     return;
   }
-  Series->SetMarkerSize(value);
+  (Series->*set)(value);
   for (TSeries* other : Others())
-    other->SetMarkerSize(value);
+    (other->*set)(value);
+  RepaintSeries();
+}
+
+void TfmMarkerStyle::ChooseColor(platform::TColor& kept, TMarkerColorGetter get, TMarkerColorSetter set)
+{
+  if (Filling)
+    return;
+  ColorDialog1.Color = Series ? (Series->*get)() : kept;
+  if (!ColorDialog1.Execute())
+    return;
+  if (!Series) {
+    kept = ColorDialog1.Color;
+    return;
+  }
+  (Series->*set)(ColorDialog1.Color);
   RepaintSeries();
 }
 
 void TfmMarkerStyle::btPenColorClick()
 {
-  if (Filling)
-    return;
-  ColorDialog1.Color = Series ? Series->GetMarkerColor2() : PenColor;
-  if (!ColorDialog1.Execute())
-    return;
-  if (!Series) {
-    PenColor = ColorDialog1.Color;
-    return;
-  }
-  Series->SetMarkerColor2(ColorDialog1.Color);
-  RepaintSeries();
+  ChooseColor(PenColor, &TSeries::GetMarkerColor2, &TSeries::SetMarkerColor2);
 }
 
 void TfmMarkerStyle::btFillColorClick()
 {
-  if (Filling)
-    return;
-  ColorDialog1.Color = Series ? Series->GetMarkerColor() : FillColor;
-  if (!ColorDialog1.Execute())
-    return;
-  if (!Series) {
-    FillColor = ColorDialog1.Color;
-    return;
-  }
-  Series->SetMarkerColor(ColorDialog1.Color);
-  RepaintSeries();
+  ChooseColor(FillColor, &TSeries::GetMarkerColor, &TSeries::SetMarkerColor);
 }
 
 }  // namespace plotui

@@ -58,8 +58,15 @@ protected:
 private:
   void MarkersClick();
   void edSizeChange();
+  // The value goes to the series and those selected with it (repainted), or to kept without a series.
+  void ApplyToSeries(int& kept, void (TSeries::*set)(int), int value);
   void btPenColorClick();
   void btFillColorClick();
+  using TMarkerColorGetter = platform::TColor (TSeries::*)() const;
+  using TMarkerColorSetter = void (TSeries::*)(platform::TColor);
+  // The colour dialog started at the series' colour, or at kept without a series; the colour
+  // accepted goes to the series (repainted) or to kept.
+  void ChooseColor(platform::TColor& kept, TMarkerColorGetter get, TMarkerColorSetter set);
   void ShowPreview(int style);
   void RepaintSeries();
   // The series selected with Series.

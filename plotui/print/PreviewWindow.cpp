@@ -1,6 +1,7 @@
 #include "plotui/print/PreviewWindow.h"
 
 #include "plotui/PlotCursors.h"
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/print/PreviewImage.h"
 #include "plotui/print/PrintDialog.h"
 #include "plotui/print/PrintPage.h"
@@ -50,13 +51,6 @@ private:
   plot::TGraphImage* own_;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
 }  // namespace
 
 TPreView::TPreView(TPrintDlg& dialog, QWidget* owner) : Form(owner), dialog_(dialog)
@@ -70,10 +64,10 @@ TPreView::TPreView(TPrintDlg& dialog, QWidget* owner) : Form(owner), dialog_(dia
   top->setFixedHeight(31);
   auto* row = new QHBoxLayout(top);
   row->setContentsMargins(4, 2, 4, 2);
-  btnMargins = Button(top, "btnMargins", QStringLiteral("Printer &Setup"));
-  btnPrint = Button(top, "btnPrint", QStringLiteral("&Print"));
-  btnClose = Button(top, "btnClose", QStringLiteral("E&xit"));
-  btnHelp = Button(top, "btnHelp", QStringLiteral("&Help"));
+  btnMargins = NamedPushButton(top, "btnMargins", QStringLiteral("Printer &Setup"));
+  btnPrint = NamedPushButton(top, "btnPrint", QStringLiteral("&Print"));
+  btnClose = NamedPushButton(top, "btnClose", QStringLiteral("E&xit"));
+  btnHelp = NamedPushButton(top, "btnHelp", QStringLiteral("&Help"));
   for (QPushButton* b : {btnMargins, btnPrint, btnClose, btnHelp})
     row->addWidget(b);
   row->addStretch(1);

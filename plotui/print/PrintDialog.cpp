@@ -1,5 +1,6 @@
 #include "plotui/print/PrintDialog.h"
 
+#include "plotui/dialogs/NamedControls.h"
 #include "plotui/print/PreviewWindow.h"
 
 #include "plot/graph/Graph.h"
@@ -70,20 +71,6 @@ void TakeQtFont(platform::TFont& font, const QFont& q, platform::TColor color)
   font.SetColor(color);
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  return button;
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
 QComboBox* AlignList(QWidget* parent, const char* name)
 {
   auto* list = new QComboBox(parent);
@@ -122,10 +109,10 @@ TPrintDlg::TPrintDlg(QWidget* owner) : Form(owner)
   column->addWidget(pcPrint, 1);
 
   auto* buttons = new QHBoxLayout;
-  bbPrint = Button(this, "bbPrint", QStringLiteral("&Print"));
-  bbPreview = Button(this, "bbPreview", QStringLiteral("Preview"));
-  bbCancel = Button(this, "bbCancel", QStringLiteral("&Cancel"));
-  bbSave = Button(this, "bbSave", QStringLiteral("&Save"));
+  bbPrint = NamedPushButton(this, "bbPrint", QStringLiteral("&Print"));
+  bbPreview = NamedPushButton(this, "bbPreview", QStringLiteral("Preview"));
+  bbCancel = NamedPushButton(this, "bbCancel", QStringLiteral("&Cancel"));
+  bbSave = NamedPushButton(this, "bbSave", QStringLiteral("&Save"));
   bbSave->setToolTip(QStringLiteral("Save"));
   for (QPushButton* b : {bbSave, bbPreview, bbCancel, bbPrint})
     buttons->addWidget(b);
@@ -190,7 +177,7 @@ void TPrintDlg::BuildPageLayout(QWidget& page)
   mgrid->addWidget(rgUnits, 5, 0, 1, 3);
   grid->addWidget(margins, 0, 0, 3, 1);
 
-  prsetup = Button(&page, "prsetup", QStringLiteral("Printer Setup"));
+  prsetup = NamedPushButton(&page, "prsetup", QStringLiteral("Printer Setup"));
   connect(prsetup, &QPushButton::clicked, this, [this] { platform::Guard([this] { prsetupClick(); }); });
   grid->addWidget(prsetup, 0, 1);
   rgOrientation = new platform::RadioGroup(&page);
@@ -203,8 +190,7 @@ void TPrintDlg::BuildPageLayout(QWidget& page)
   grid->addWidget(rgOrientation, 1, 1);
   auto* copies = new QHBoxLayout;
   copies->addWidget(new QLabel(QStringLiteral("Number of Copies"), &page));
-  edNCopies = new QLineEdit(QStringLiteral("1"), &page);
-  edNCopies->setObjectName(QStringLiteral("edNCopies"));
+  edNCopies = NamedEdit(&page, "edNCopies", QStringLiteral("1"));
   copies->addWidget(edNCopies);
   auto* copiesUpDown = new platform::UpDown(&page);
   copiesUpDown->SetMin(1);
@@ -214,17 +200,17 @@ void TPrintDlg::BuildPageLayout(QWidget& page)
   copies->addWidget(copiesUpDown);
   connect(edNCopies, &QLineEdit::textChanged, this, [this] { platform::Guard([this] { edNCopiesChange(); }); });
   grid->addLayout(copies, 3, 0);
-  chbBlackAndWhite = CheckBox(&page, "chbBlackAndWhite", QStringLiteral("Black && White"));
+  chbBlackAndWhite = NamedCheck(&page, "chbBlackAndWhite", QStringLiteral("Black && White"));
   connect(chbBlackAndWhite, &QCheckBox::toggled, this, [this] { chbBlackAndWhiteClick(); });
   grid->addWidget(chbBlackAndWhite, 4, 0);
 
   auto* design = new QGroupBox(QStringLiteral("Page Design "), &page);
   auto* dcol = new QVBoxLayout(design);
-  chbProgramTitle = CheckBox(design, "chbProgramTitle", QStringLiteral("Program Title"));
-  chbCompanyLogo = CheckBox(design, "chbCompanyLogo", QStringLiteral("Company Logo"));
-  chbProjectTitle = CheckBox(design, "chbProjectTitle", QStringLiteral("Project Title"));
-  chbDescription = CheckBox(design, "chbDescription", QStringLiteral("Plot Description"));
-  chbBorders = CheckBox(design, "chbBorders", QStringLiteral("Plot Borders"));
+  chbProgramTitle = NamedCheck(design, "chbProgramTitle", QStringLiteral("Program Title"));
+  chbCompanyLogo = NamedCheck(design, "chbCompanyLogo", QStringLiteral("Company Logo"));
+  chbProjectTitle = NamedCheck(design, "chbProjectTitle", QStringLiteral("Project Title"));
+  chbDescription = NamedCheck(design, "chbDescription", QStringLiteral("Plot Description"));
+  chbBorders = NamedCheck(design, "chbBorders", QStringLiteral("Plot Borders"));
   chbBorders->setChecked(true);
   for (QCheckBox* box : {chbProgramTitle, chbCompanyLogo, chbProjectTitle, chbDescription, chbBorders})
     dcol->addWidget(box);
@@ -244,7 +230,7 @@ void TPrintDlg::BuildTitleBlocks(QWidget& page)
   mmComment->setObjectName(QStringLiteral("mmComment"));
   mmComment->setLineWrapMode(QPlainTextEdit::NoWrap);
   dgrid->addWidget(mmComment, 0, 0, 3, 1);
-  btCommentFont = Button(&description, "btCommentFont", QStringLiteral("Font..."));
+  btCommentFont = NamedPushButton(&description, "btCommentFont", QStringLiteral("Font..."));
   connect(btCommentFont, &QPushButton::clicked, this, [this] { platform::Guard([this] { btCommentFontClick(); }); });
   dgrid->addWidget(btCommentFont, 0, 1);
   dgrid->addWidget(new QLabel(QStringLiteral("Align"), &description), 1, 1);
@@ -260,7 +246,7 @@ void TPrintDlg::BuildTitleBlocks(QWidget& page)
   cbLogoType->addItems({QStringLiteral("Company Logo"), QStringLiteral("Project Title")});
   connect(cbLogoType, &QComboBox::activated, this, [this] { platform::Guard([this] { cbLogoTypeChange(); }); });
   bgrid->addWidget(cbLogoType, 0, 1);
-  btFont = Button(&blocks, "btFont", QStringLiteral("Font..."));
+  btFont = NamedPushButton(&blocks, "btFont", QStringLiteral("Font..."));
   connect(btFont, &QPushButton::clicked, this, [this] { platform::Guard([this] { btFontClick(); }); });
   bgrid->addWidget(btFont, 0, 2);
   bgrid->addWidget(new QLabel(QStringLiteral("Align"), &blocks), 0, 3);
@@ -275,14 +261,13 @@ void TPrintDlg::BuildTitleBlocks(QWidget& page)
   auto* bitmap = new QGroupBox(QStringLiteral("Bitmap"), &blocks);
   auto* bmgrid = new QGridLayout(bitmap);
   bmgrid->addWidget(new QLabel(QStringLiteral("File Name"), bitmap), 0, 0, 1, 2);
-  edFileName = new QLineEdit(bitmap);
-  edFileName->setObjectName(QStringLiteral("edFileName"));
+  edFileName = NamedEdit(bitmap, "edFileName");
   edFileName->setReadOnly(true);
   bmgrid->addWidget(edFileName, 1, 0, 1, 2);
-  btBrowse = Button(bitmap, "btBrowse", QStringLiteral("Browse..."));
+  btBrowse = NamedPushButton(bitmap, "btBrowse", QStringLiteral("Browse..."));
   connect(btBrowse, &QPushButton::clicked, this, [this] { platform::Guard([this] { BrowseClick(); }); });
   bmgrid->addWidget(btBrowse, 2, 0);
-  btDelete = Button(bitmap, "btDelete", QStringLiteral("&Delete"));
+  btDelete = NamedPushButton(bitmap, "btDelete", QStringLiteral("&Delete"));
   btDelete->setToolTip(QStringLiteral("Delete"));
   connect(btDelete, &QPushButton::clicked, this, [this] { platform::Guard([this] { btDeleteClick(); }); });
   bmgrid->addWidget(btDelete, 2, 1);

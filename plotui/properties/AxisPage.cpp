@@ -151,15 +151,6 @@ double& TAxisGroup::HighEnd() const
   return inverted ? r.Top : r.Bottom;
 }
 
-void TAxisGroup::Change(const std::function<void()>& write)
-{
-  if (d_.Filling)
-    return;
-  write();
-  d_.MarkChanged();
-  d_.ApplyIfLive();
-}
-
 void TAxisGroup::Connect()
 {
   connect(edName, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -195,13 +186,13 @@ void TAxisGroup::Connect()
         d_.ApplyIfLive();
     });
   }
-  connect(chVisible, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetVisible(on); }); });
-  connect(chInvert, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetInverted(on); }); });
-  connect(chGrid, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Axis().SetGrid(on); }); });
+  connect(chVisible, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetVisible(on); }); });
+  connect(chInvert, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetInverted(on); }); });
+  connect(chGrid, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Axis().SetGrid(on); }); });
   connect(chLogarithm, &QCheckBox::clicked, this, [this](bool on) {
     if (d_.Filling)
       return;
-    Change([&] { Axis().SetLog(on); });
+    d_.Change([&] { Axis().SetLog(on); });
     page_.ShowRanges();
   });
   connect(chAutoMin, &QCheckBox::clicked, this, [this] { AutoClick(true); });
@@ -209,19 +200,19 @@ void TAxisGroup::Connect()
   connect(btColor, &QPushButton::clicked, this, [this] {
     platform::TColor color = Axis().Color();
     if (ChooseColor(color))
-      Change([&] { Axis().SetColor(color); });
+      d_.Change([&] { Axis().SetColor(color); });
   });
   connect(btFont, &QPushButton::clicked, this, [this] {
     platform::TFont font;
     font.Assign(Axis().Font());
     if (ChooseFont(font))
-      Change([&] { Axis().SetFont(font); });
+      d_.Change([&] { Axis().SetFont(font); });
   });
   connect(btNameFont, &QPushButton::clicked, this, [this] {
     platform::TFont font;
     font.Assign(Axis().NameFont());
     if (ChooseFont(font))
-      Change([&] { Axis().SetNameFont(font); });
+      d_.Change([&] { Axis().SetNameFont(font); });
   });
   connect(btTicks, &QPushButton::clicked, this, [this] {
     TfmGraphTicks ticks;
@@ -233,15 +224,11 @@ void TAxisGroup::Connect()
     if (d_.Filling)
       return;
     edPos->setEnabled(on);
-    Change([&] { Axis().SetLocation(on ? plot::alInside : plot::alOutside); });
+    d_.Change([&] { Axis().SetLocation(on ? plot::alInside : plot::alOutside); });
   });
   connect(edPos, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edPos);
-    v->FilterInput();
-    if (v->CheckSilent())
-      Change([&] { Axis().SetPosition(v->GetValue()); });
+    if (plot::TRealValidate* v = d_.TypedReal(edPos))
+      d_.Change([&] { Axis().SetPosition(v->GetValue()); });
   });
 }
 
@@ -390,15 +377,8 @@ TAxisPage::TAxisPage(TfmGraphProperties& dialog, QWidget* parent, bool second)
   layout->addLayout(minLog);
   layout->addStretch();
   connect(edMinLog, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edMinLog);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->SetMinimumLogValue(v->GetValue());
-    d_.MarkChanged();
-    d_.ApplyIfLive();
+    if (plot::TRealValidate* v = d_.TypedReal(edMinLog))
+      d_.Change([&] { d_.Plot->SetMinimumLogValue(v->GetValue()); });
   });
 }
 

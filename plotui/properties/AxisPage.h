@@ -61,7 +61,6 @@ private:
   // The end of the range the minimum (maximum) edit shows, in data units.
   double ShownEnd(bool isMin) const;
   void Connect();
-  void Change(const std::function<void()>& write);
   // A typed limit takes effect when the edit is left or Enter is pressed. One that does not read,
   // lies beyond what an axis takes or is not on its side of the other end is refused with a
   // message naming the field; the range stays and the edit shows it again. False when refused.

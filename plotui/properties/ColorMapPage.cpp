@@ -31,15 +31,6 @@ namespace {
 
 constexpr int kPreviewBands = 110;
 
-platform::RadioGroup* Radios(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
-{
-  auto* group = new platform::RadioGroup(parent);
-  group->setObjectName(QLatin1String(name));
-  group->setTitle(caption);
-  group->SetItems(items);
-  return group;
-}
-
 // The number of a text as the standard conversion reads it.
 bool ReadNumber(const QString& text, double& value)
 {
@@ -52,13 +43,13 @@ bool ReadNumber(const QString& text, double& value)
 
 TColorMapPage::TColorMapPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(parent), d_(dialog)
 {
-  rgPalette = Radios(this, "rgPalette", QStringLiteral("Palette"),
+  rgPalette = NamedRadios(this, "rgPalette", QStringLiteral("Palette"),
                      {QStringLiteral("Rainbow"), QStringLiteral("Black"), QStringLiteral("Red"), QStringLiteral("Blue"),
                       QStringLiteral("Yellow"), QStringLiteral("Green"), QStringLiteral("Aqua"),
                       QStringLiteral("Fuchsia")});
   rgPalette->SetColumns(2);
   rgPalette->SetItemIndex(0);
-  rgQuality = Radios(this, "rgQuality", QStringLiteral("Quality"),
+  rgQuality = NamedRadios(this, "rgQuality", QStringLiteral("Quality"),
                      {QStringLiteral("High"), QStringLiteral("Good"), QStringLiteral("Middle"), QStringLiteral("Poor"),
                       QStringLiteral("Low")});
   rgQuality->SetItemIndex(2);

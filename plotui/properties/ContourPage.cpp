@@ -264,12 +264,10 @@ void TContourPage::MarkAndApply()
 
 void TContourPage::LimitChange(bool lower)
 {
-  if (d_.Filling || !ContourLayer)
+  if (!ContourLayer)
     return;
-  QLineEdit* edit = lower ? edMin : edMax;
-  plot::TRealValidate* v = d_.RealValidator(edit);
-  v->FilterInput();
-  if (!v->CheckSilent())
+  plot::TRealValidate* v = d_.TypedReal(lower ? edMin : edMax);
+  if (!v)
     return;
   SyncContourLevels();
   (lower ? ContourLayer->ScaleMin : ContourLayer->ScaleMax) = v->GetValue();
@@ -328,27 +326,20 @@ void TContourPage::Connect()
     Recalculate();
     d_.ApplyIfLive();
   };
-  connect(edNum, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling || !ContourLayer)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edNum);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
+  // The number of levels and their interval set the levels as they are typed.
+  const auto levelsTyped = [this] {
     SyncContourLevels();
     d_.MarkChanged();
+  };
+  connect(edNum, &QLineEdit::textChanged, this, [this, levelsTyped] {
+    if (ContourLayer && d_.TypedInt(edNum))
+      levelsTyped();
   });
   d_.OnExit(edNum, recalculateAndApply);
   d_.OnEnter(edNum, recalculateAndApply);
-  connect(edInt, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling || !ContourLayer)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edInt);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    SyncContourLevels();
-    d_.MarkChanged();
+  connect(edInt, &QLineEdit::textChanged, this, [this, levelsTyped] {
+    if (ContourLayer && d_.TypedReal(edInt))
+      levelsTyped();
   });
   d_.OnEnter(edInt, recalculateAndApply);
   connect(edMin, &QLineEdit::textChanged, this, [this] { LimitChange(true); });
@@ -389,21 +380,15 @@ void TContourPage::Connect()
     MarkAndApply();
   });
   connect(edLblInt, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling || !ContourLayer)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edLblInt);
-    v->FilterInput();
-    if (!v->CheckSilent())
+    plot::TIntValidate* v = ContourLayer ? d_.TypedInt(edLblInt) : nullptr;
+    if (!v)
       return;
     ContourLayer->LabelInterval = v->GetValue();
     MarkAndApply();
   });
   connect(edPos, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling || !ContourLayer)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edPos);
-    v->FilterInput();
-    if (!v->CheckSilent())
+    plot::TIntValidate* v = ContourLayer ? d_.TypedInt(edPos) : nullptr;
+    if (!v)
       return;
     ContourLayer->DecimalPlaces = v->GetValue();
     ContourLayer->CreateLabels();

@@ -133,6 +133,29 @@ void TfmGraphProperties::WatchEdits()
 plot::TRealValidate* TfmGraphProperties::RealValidator(const QLineEdit* edit) const { return validators_->Real(edit); }
 plot::TIntValidate* TfmGraphProperties::IntValidator(const QLineEdit* edit) const { return validators_->Int(edit); }
 
+namespace {
+
+template <typename Validate>
+Validate* FilteredInRange(Validate* v)
+{
+  if (!v)
+    return nullptr;
+  v->FilterInput();
+  return v->CheckSilent() ? v : nullptr;
+}
+
+}  // namespace
+
+plot::TIntValidate* TfmGraphProperties::TypedInt(const QLineEdit* edit) const
+{
+  return Filling ? nullptr : FilteredInRange(IntValidator(edit));
+}
+
+plot::TRealValidate* TfmGraphProperties::TypedReal(const QLineEdit* edit) const
+{
+  return Filling ? nullptr : FilteredInRange(RealValidator(edit));
+}
+
 void TfmGraphProperties::Execute(TPlot& plot, plot::TGraph& graph)
 {
   Plot = &plot;
@@ -171,6 +194,15 @@ void TfmGraphProperties::MarkChanged()
   Changed = true;
   if (!LiveUpdate())
     btApply->setEnabled(true);
+}
+
+void TfmGraphProperties::Change(const std::function<void()>& write)
+{
+  if (Filling)
+    return;
+  write();
+  MarkChanged();
+  ApplyIfLive();
 }
 
 void TfmGraphProperties::ApplyIfLive()

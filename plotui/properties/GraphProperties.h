@@ -49,6 +49,9 @@ public:
   // The change machinery.
   void MarkChanged();
   void ApplyIfLive();
+  // A change the user made on a page: written unless the pages are being filled, then marked and
+  // applied when live.
+  void Change(const std::function<void()>& write);
   bool LiveUpdate() const;
   void btApplyClick();
   void btCloseClick();
@@ -64,6 +67,10 @@ public:
 
   plot::TRealValidate* RealValidator(const QLineEdit* edit) const;
   plot::TIntValidate* IntValidator(const QLineEdit* edit) const;
+  // The edit's validator once the text typed is filtered and in range (a beep when it is not); null
+  // while the pages are being filled.
+  plot::TIntValidate* TypedInt(const QLineEdit* edit) const;
+  plot::TRealValidate* TypedReal(const QLineEdit* edit) const;
 
   TPlot* Plot = nullptr;
   plot::TGraph* Graph = nullptr;

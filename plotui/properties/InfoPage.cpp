@@ -97,11 +97,7 @@ void TInfoPage::Fill()
 void TInfoPage::Connect()
 {
   const auto change = [this](const std::function<void(TPlotInfo&)>& write) {
-    if (d_.Filling)
-      return;
-    write(*d_.Plot->Info);
-    d_.MarkChanged();
-    d_.ApplyIfLive();
+    d_.Change([&] { write(*d_.Plot->Info); });
   };
   connect(cmbStyle, &QComboBox::currentIndexChanged, this,
           [change](int i) { change([i](TPlotInfo& info) { info.SetStyle(plot::TInfoStyle(i)); }); });
@@ -119,11 +115,7 @@ void TInfoPage::Connect()
       change([&font](TPlotInfo& info) { info.SetFont(font); });
   });
   connect(edGeneral, &QLineEdit::textChanged, this, [this, change] {
-    if (d_.Filling)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edGeneral);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TIntValidate* v = d_.TypedInt(edGeneral))
       change([v](TPlotInfo& info) { info.SetNumberOfGeneralDigits(v->GetValue()); });
   });
   const std::pair<QCheckBox*, void (TPlotInfo::*)(bool)> switches[] = {

@@ -25,15 +25,6 @@ namespace {
 constexpr int kMinThickness = 1;
 constexpr int kMaxThickness = 8;
 
-platform::RadioGroup* Radios(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
-{
-  auto* group = new platform::RadioGroup(parent);
-  group->setObjectName(QLatin1String(name));
-  group->setTitle(caption);
-  group->SetItems(items);
-  return group;
-}
-
 QLayout* Thickness(QWidget* parent, QLineEdit* edit, QToolButton* up, QToolButton* down)
 {
   auto* row = new QHBoxLayout;
@@ -52,12 +43,12 @@ QLayout* Thickness(QWidget* parent, QLineEdit* edit, QToolButton* up, QToolButto
 
 TLegendsPage::TLegendsPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(parent), d_(dialog)
 {
-  rgLType = Radios(this, "rgLType", QStringLiteral("Type"),
+  rgLType = NamedRadios(this, "rgLType", QStringLiteral("Type"),
                    {QStringLiteral("Lines Legend"), QStringLiteral("Color Legend")});
   rgLType->SetItemIndex(0);
   chLegendVisible = NamedCheck(this, "chLegendVisible", QStringLiteral("Visible"));
   chTransparent = NamedCheck(this, "chTransparent", QStringLiteral("Transparent"));
-  rgPosition = Radios(this, "rgPosition", QStringLiteral("Position"),
+  rgPosition = NamedRadios(this, "rgPosition", QStringLiteral("Position"),
                       {QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Bottom"), QStringLiteral("Top")});
   bbLegendColor = NamedButton(this, "bbLegendColor", QStringLiteral("Color..."));
   bbLegendFont = NamedButton(this, "bbLegendFont", QStringLiteral("Font..."));
@@ -118,15 +109,6 @@ TPlotLegendBase& TLegendsPage::Target() const
   return *d_.Plot->Legend;
 }
 
-void TLegendsPage::Change(const std::function<void()>& write)
-{
-  if (d_.Filling)
-    return;
-  write();
-  d_.MarkChanged();
-  d_.ApplyIfLive();
-}
-
 void TLegendsPage::Connect()
 {
   rgLType->OnClick = [this] {
@@ -136,18 +118,18 @@ void TLegendsPage::Connect()
     d_.Settings->cbBarStyle->setCurrentIndex(d_.Plot->BarStyle());
     d_.Filling = filling;
   };
-  connect(chLegendVisible, &QCheckBox::clicked, this, [this](bool on) { Change([&] { Target().SetVisible(on); }); });
+  connect(chLegendVisible, &QCheckBox::clicked, this, [this](bool on) { d_.Change([&] { Target().SetVisible(on); }); });
   connect(chTransparent, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetTransparentBackGround(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetTransparentBackGround(on); }); });
   rgPosition->OnClick = [this] {
-    Change([this] { Target().SetStyle(plot::TLegendStyle(rgPosition->ItemIndex())); });
+    d_.Change([this] { Target().SetStyle(plot::TLegendStyle(rgPosition->ItemIndex())); });
   };
   connect(chFrameVisible, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetFrameVisible(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetFrameVisible(on); }); });
   connect(chShadowVisible, &QCheckBox::clicked, this,
-          [this](bool on) { Change([&] { Target().SetShadowVisible(on); }); });
+          [this](bool on) { d_.Change([&] { Target().SetShadowVisible(on); }); });
   connect(cbFrameStyle, &QComboBox::activated, this,
-          [this](int index) { Change([&] { Target().SetFrameStyle(platform::TPenStyle(index)); }); });
+          [this](int index) { d_.Change([&] { Target().SetFrameStyle(platform::TPenStyle(index)); }); });
   // Colour and font buttons act also while the page fills.
   const auto colorButton = [this](QPushButton* button, auto get, auto set) {
     connect(button, &QPushButton::clicked, this, [this, get, set] {

@@ -48,7 +48,6 @@ public:
 private:
   TPlotLegendBase& Target() const;
   void Connect();
-  void Change(const std::function<void()>& write);
   void StepThickness(QLineEdit& edit, int delta, bool frame);
 
   TfmGraphProperties& d_;

@@ -1,6 +1,7 @@
 #include "plotui/properties/PropertiesWidgets.h"
 
 #include "platform/CommonDialogs.h"
+#include "platform/RadioGroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,13 +14,6 @@
 
 namespace plotui {
 
-QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption)
-{
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  return box;
-}
-
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption)
 {
   auto* button = new QPushButton(caption, parent);
@@ -29,19 +23,21 @@ QPushButton* NamedButton(QWidget* parent, const char* name, const QString& capti
   return button;
 }
 
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text)
-{
-  auto* edit = new QLineEdit(text, parent);
-  edit->setObjectName(QLatin1String(name));
-  return edit;
-}
-
 QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items)
 {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QLatin1String(name));
   combo->addItems(items);
   return combo;
+}
+
+platform::RadioGroup* NamedRadios(QWidget* parent, const char* name, const QString& caption, const QStringList& items)
+{
+  auto* group = new platform::RadioGroup(parent);
+  group->setObjectName(QLatin1String(name));
+  group->setTitle(caption);
+  group->SetItems(items);
+  return group;
 }
 
 QToolButton* StepButton(QWidget* parent, const char* name, bool up)

@@ -2,6 +2,8 @@
 // Small builders and helpers shared by the pages of the properties dialogs: named controls, numbers
 // in the general format, and the colour and font dialogs started at a value.
 
+#include "plotui/dialogs/NamedControls.h"
+
 #include "platform/Color.h"
 #include "platform/Font.h"
 
@@ -16,13 +18,16 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 
+namespace platform {
+class RadioGroup;
+}
+
 namespace plotui {
 
-QCheckBox* NamedCheck(QWidget* parent, const char* name, const QString& caption);
 // Never a default button: Enter belongs to the edits.
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
-QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
 QComboBox* NamedCombo(QWidget* parent, const char* name, const QStringList& items);
+platform::RadioGroup* NamedRadios(QWidget* parent, const char* name, const QString& caption, const QStringList& items);
 // A small up or down stepper button.
 QToolButton* StepButton(QWidget* parent, const char* name, bool up);
 QLabel* Caption(QWidget* parent, const QString& text);

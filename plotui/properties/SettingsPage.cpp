@@ -121,34 +121,17 @@ void TSettingsPage::Build()
   grid->setRowStretch(4, 1);
 }
 
-void TSettingsPage::Change(const std::function<void()>& write)
-{
-  if (d_.Filling)
-    return;
-  write();
-  d_.MarkChanged();
-  d_.ApplyIfLive();
-}
-
 void TSettingsPage::Connect()
 {
   connect(edExaggerate, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edExaggerate);
-    v->FilterInput();
-    if (v->CheckSilent())
-      Change([this, v] { d_.Plot->SetExaggerate(v->GetValue()); });
+    if (plot::TRealValidate* v = d_.TypedReal(edExaggerate))
+      d_.Change([this, v] { d_.Plot->SetExaggerate(v->GetValue()); });
   });
   connect(edView3D, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edView3D);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->SetView3D(v->GetValue());
-    d_.MarkChanged();
+    if (plot::TRealValidate* v = d_.TypedReal(edView3D)) {
+      d_.Plot->SetView3D(v->GetValue());
+      d_.MarkChanged();
+    }
   });
   const auto view3DApply = [this] {
     d_.MarkChanged();
@@ -166,12 +149,12 @@ void TSettingsPage::Connect()
       d_.ApplyIfLive();
   });
   connect(chClipMarkers, &QCheckBox::clicked, this,
-          [this](bool on) { Change([this, on] { d_.Plot->SetClipMarkers(on); }); });
+          [this](bool on) { d_.Change([this, on] { d_.Plot->SetClipMarkers(on); }); });
   const auto colorButton = [this](QPushButton* button, auto get, auto set) {
     connect(button, &QPushButton::clicked, this, [this, get, set] {
       platform::TColor color = get();
       if (ChooseColor(color))
-        Change([&] { set(color); });
+        d_.Change([&] { set(color); });
     });
   };
   colorButton(bbPlotColor, [this] { return d_.Plot->PlotColor(); },
@@ -185,7 +168,7 @@ void TSettingsPage::Connect()
   colorButton(BitBtn1, [this] { return d_.Plot->Frame->Color(); },
               [this](platform::TColor c) { d_.Plot->Frame->SetColor(c); });
   connect(cbGradientStyle, &QComboBox::activated, this, [this](int index) {
-    Change([this, index] { d_.Plot->Gradient->SetStyle(plot::TGradientStyle(index)); });
+    d_.Change([this, index] { d_.Plot->Gradient->SetStyle(plot::TGradientStyle(index)); });
   });
   connect(chPictureVisible, &QCheckBox::clicked, this, [this](bool on) {
     if (d_.Filling)
@@ -199,27 +182,19 @@ void TSettingsPage::Connect()
   d_.OnExit(edPictureFileName, [this] { LoadPictureFile(edPictureFileName->text()); });
   connect(btBrowse, &QPushButton::clicked, this, [this] { btBrowseClick(); });
   connect(cbPictureStyle, &QComboBox::activated, this, [this](int index) {
-    Change([this, index] { d_.Plot->Picture->SetStyle(plot::TPictureStyle(index)); });
+    d_.Change([this, index] { d_.Plot->Picture->SetStyle(plot::TPictureStyle(index)); });
   });
   connect(cbZoomStyle, &QComboBox::activated, this,
           [this](int index) { d_.Plot->Zoom->SetStyle(plot::TZoomStyle(index)); });
   connect(edZoomSteps, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TIntValidate* v = d_.IntValidator(edZoomSteps);
-    v->FilterInput();
-    if (v->CheckSilent())
+    if (plot::TIntValidate* v = d_.TypedInt(edZoomSteps))
       d_.Plot->Zoom->SetSteps(v->GetValue());
   });
   connect(edZoomPerStep, &QLineEdit::textChanged, this, [this] {
-    if (d_.Filling)
-      return;
-    plot::TRealValidate* v = d_.RealValidator(edZoomPerStep);
-    v->FilterInput();
-    if (!v->CheckSilent())
-      return;
-    d_.Plot->Zoom->SetChangePerStep(v->GetValue());
-    d_.MarkChanged();
+    if (plot::TRealValidate* v = d_.TypedReal(edZoomPerStep)) {
+      d_.Plot->Zoom->SetChangePerStep(v->GetValue());
+      d_.MarkChanged();
+    }
   });
   connect(SpeedButton6, &QToolButton::clicked, this, [this] { StepFrameWidth(1); });
   connect(SpeedButton5, &QToolButton::clicked, this, [this] { StepFrameWidth(-1); });
@@ -275,7 +250,7 @@ void TSettingsPage::StepFrameWidth(int delta)
     return;
   width += delta;
   Edit2->setText(QString::number(width));
-  Change([this, width] { d_.Plot->Frame->SetWidth(width); });
+  d_.Change([this, width] { d_.Plot->Frame->SetWidth(width); });
 }
 
 }  // namespace plotui

@@ -51,8 +51,6 @@ public:
 private:
   void Build();
   void Connect();
-  // Nothing while the dialog fills; else change, then mark and apply.
-  void Change(const std::function<void()>& write);
   void LoadPictureFile(const QString& name);
   void btBrowseClick();
   void StepFrameWidth(int delta);

@@ -80,13 +80,7 @@ void TTitlesPage::Connect(bool title)
 {
   QPlainTextEdit* memo = title ? mmTitle : mmFoot;
   const auto titles = [this, title]() -> TPlotTitles& { return title ? *d_.Plot->Title : *d_.Plot->Foot; };
-  const auto change = [this](const std::function<void()>& write) {
-    if (d_.Filling)
-      return;
-    write();
-    d_.MarkChanged();
-    d_.ApplyIfLive();
-  };
+  const auto change = [this](const std::function<void()>& write) { d_.Change(write); };
   // Typed lines are pending until the memo is left: Apply offers them at once.
   connect(memo, &QPlainTextEdit::textChanged, this, [this] {
     if (!d_.Filling)

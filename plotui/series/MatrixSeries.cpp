@@ -284,25 +284,18 @@ void TMatrixSeries::SetMarkerStyle(int style)
 
 int TMatrixSeries::GetMarkerStyle() const { return PositiveMarker ? ActiveMarker().Style : TSeries::GetMarkerStyle(); }
 
-void TMatrixSeries::SetMarkerColor(platform::TColor color)
+void TMatrixSeries::SetActiveMarkerColor(platform::TColor plot::TMarker::*which, platform::TColor color)
 {
   if (!PositiveMarker)
     return;
-  ActiveMarker().Color = color;
+  ActiveMarker().*which = color;
   TSeriesLegend* entry = StyleCalls % 2 == 0 ? Legend : NegativeLegend;
   if (entry)
-    entry->Marker->Color = color;
+    (*entry->Marker).*which = color;
 }
 
-void TMatrixSeries::SetMarkerColor2(platform::TColor color)
-{
-  if (!PositiveMarker)
-    return;
-  ActiveMarker().Color2 = color;
-  TSeriesLegend* entry = StyleCalls % 2 == 0 ? Legend : NegativeLegend;
-  if (entry)
-    entry->Marker->Color2 = color;
-}
+void TMatrixSeries::SetMarkerColor(platform::TColor color) { SetActiveMarkerColor(&plot::TMarker::Color, color); }
+void TMatrixSeries::SetMarkerColor2(platform::TColor color) { SetActiveMarkerColor(&plot::TMarker::Color2, color); }
 
 void TMatrixSeries::UpdateLegend(TSeriesLegend& entry)
 {

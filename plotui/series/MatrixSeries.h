@@ -78,6 +78,8 @@ public:
 
 private:
   plot::TMarker& ActiveMarker() const { return StyleCalls % 2 == 0 ? *PositiveMarker : *NegativeMarker; }
+  // A colour (fill or outline) of the active marker and of its legend entry.
+  void SetActiveMarkerColor(platform::TColor plot::TMarker::*which, platform::TColor color);
   double CellValue(double x, double y) const;
   void SpanAxes();
   // The entries go into the series legend, or out of it into the series' keeping.

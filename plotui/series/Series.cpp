@@ -335,23 +335,22 @@ void TSeries::GetExtents(double& xMin, double& xMax, double& yMin, double& yMax)
   }
 }
 
-int TSeries::GetMaxBarCount() const
+namespace {
+
+// The most points a series of the style holds in the graph.
+int MostPointsOfStyle(const plot::TGraph& graph, plot::TSeriesStyle style)
 {
   int n = 0;
-  for (int i = 0; i < Graph->GetLayerCount(); ++i)
-    if (const plot::TSeriesLayer* s = plot::AsSeries(Graph->GetLayer(i)); s && s->GetStyle() == plot::kStyleBar)
+  for (int i = 0; i < graph.GetLayerCount(); ++i)
+    if (const plot::TSeriesLayer* s = plot::AsSeries(graph.GetLayer(i)); s && s->GetStyle() == style)
       n = std::max(n, s->GetCount());
   return n;
 }
 
-int TSeries::GetMaxZBarCount() const
-{
-  int n = 0;
-  for (int i = 0; i < Graph->GetLayerCount(); ++i)
-    if (const plot::TSeriesLayer* s = plot::AsSeries(Graph->GetLayer(i)); s && s->GetStyle() == plot::kStyleDepthBar)
-      n = std::max(n, s->GetCount());
-  return n;
-}
+}  // namespace
+
+int TSeries::GetMaxBarCount() const { return MostPointsOfStyle(*Graph, plot::kStyleBar); }
+int TSeries::GetMaxZBarCount() const { return MostPointsOfStyle(*Graph, plot::kStyleDepthBar); }
 
 int TSeries::GetBarSymbolWidth() const { return GetSymbolWidth(GetMaxBarCount(), GetMaxZBarCount()); }
 

@@ -38,6 +38,21 @@ void ReportLoadError(const plot::TGraph& graph, TGraphFileReader& file, const QS
 // A point block could not be opened or closed: the series ends there, and the load with it.
 struct TPointBlockError {};
 
+// The line that opens or closes a point's block of the class; a missing or unreadable one is
+// reported and ends the series' points.
+void ExpectBlockLine(plot::TGraph& graph, TGraphFileReader& file, const char* className)
+{
+  bool found = false;
+  try {
+    found = !file.AtEnd() && NextLineIs(graph, file, className);
+  } catch (const EGraphFileError&) {
+  }
+  if (found)
+    return;
+  ReportLoadError(graph, file, QString::fromLatin1(className));
+  throw TPointBlockError();
+}
+
 }  // namespace
 
 void TSeries::SaveToFile(TGraphFileWriter& file) const
@@ -138,15 +153,7 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
   plot::TGraph& graph = *Graph;
   for (int i = 0; i < count; ++i) {
     // The announced count may exceed what the file holds: the end of the file ends the series.
-    bool opened = false;
-    try {
-      opened = !file.AtEnd() && NextLineIs(graph, file, kDataClass);
-    } catch (const EGraphFileError&) {
-    }
-    if (!opened) {
-      ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
-      throw TPointBlockError();
-    }
+    ExpectBlockLine(graph, file, kDataClass);
     // The point stays, with what could be read of it, however its block ends.
     TGraphData& data = Points.emplace_back(graph, *this);
     bool noMarker = false;
@@ -170,26 +177,10 @@ void TSeries::ReadPoints(TGraphFileReader& file, int count)
       ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
     }
     if (!noMarker) {
-      bool markerOpened = false;
-      try {
-        markerOpened = !file.AtEnd() && NextLineIs(graph, file, kMarkerClass);
-      } catch (const EGraphFileError&) {
-      }
-      if (!markerOpened) {
-        ReportLoadError(graph, file, QString::fromLatin1(kMarkerClass));
-        throw TPointBlockError();
-      }
+      ExpectBlockLine(graph, file, kMarkerClass);
       data.Marker.emplace(*plot::TMarker::CreateFromFile(graph, this, file));
     }
-    bool closed = false;
-    try {
-      closed = !file.AtEnd() && NextLineIs(graph, file, kDataClass);
-    } catch (const EGraphFileError&) {
-    }
-    if (!closed) {
-      ReportLoadError(graph, file, QString::fromLatin1(kDataClass));
-      throw TPointBlockError();
-    }
+    ExpectBlockLine(graph, file, kDataClass);
   }
 }
 

@@ -1,9 +1,5 @@
 // Annotation figures: made by the tools with the mouse, dragged, and deleted through the popup.
-#include "PlotFixture.h"
-
-#include "plotui/annotate/GraphAnnotate.h"
-
-#include "plot/graph/Graph.h"
+#include "AnnotateFixture.h"
 
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
@@ -17,29 +13,6 @@ using platform::mbLeft;
 using platform::mbRight;
 using platform::ssLeft;
 using platform::ssRight;
-
-struct TAnnotateFixture : TPlotFixture {
-  TGraphAnnotate& layer;
-  TAnnotateFixture() : layer(dynamic_cast<TGraphAnnotate&>(chart->Graph->GetAnnotations()))
-  {
-    // Points in the corners only, away from the figures.
-    AddSeries("s", plot::kStylePoints, platform::clBlue, {{0, 0}, {10, 10}});
-    chart->Redraw();
-  }
-  plot::TGraph& graph() { return *chart->Graph; }
-  platform::TPoint Centre() const
-  {
-    const platform::TRect r = chart->Graph->GetPlotRect();
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  }
-  void Drag(int x1, int y1, int x2, int y2)
-  {
-    graph().MouseDown(mbLeft, ssLeft, x1, y1);
-    graph().MouseMove(ssLeft, (x1 + x2) / 2, (y1 + y2) / 2);
-    graph().MouseMove(ssLeft, x2, y2);
-    graph().MouseUp(mbLeft, 0, x2, y2);
-  }
-};
 
 TEST(Annotate, ALineToolClickLeavesAZeroLengthLineAtTheClick)
 {

@@ -1,8 +1,7 @@
 // The figure property dialog on lines, arrows, rectangles and notes, answered as the user does.
-#include "PlotFixture.h"
+#include "AnnotateFixture.h"
 
 #include "plotui/annotate/FigsProperties.h"
-#include "plotui/annotate/GraphAnnotate.h"
 
 #include "platform/ModalRun.h"
 #include "tests/support/KeyInput.h"
@@ -21,21 +20,9 @@ using testing_support::Click;
 using testing_support::PressKey;
 using testing_support::TypeText;
 
-struct TDialogsFixture : TPlotFixture {
-  TGraphAnnotate& layer;
-  TDialogsFixture() : layer(dynamic_cast<TGraphAnnotate&>(chart->Graph->GetAnnotations()))
-  {
-    AddSeries("s", plot::kStylePoints, platform::clBlue, {{0, 0}, {10, 10}});
-    chart->Redraw();
-    InstallFigureDialogs();
-  }
+struct TDialogsFixture : TAnnotateFixture {
+  TDialogsFixture() { InstallFigureDialogs(); }
   ~TDialogsFixture() { FigureDialogs() = {}; }
-  plot::TGraph& graph() { return *chart->Graph; }
-  platform::TPoint Centre() const
-  {
-    const platform::TRect r = chart->Graph->GetPlotRect();
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  }
   template <typename Kind>
   Kind& Add()
   {

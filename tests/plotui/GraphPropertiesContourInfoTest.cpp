@@ -1,5 +1,6 @@
 // The Contour, Axis (2) and Info pages of the properties dialog, driven through their controls.
 #include "PlotFixture.h"
+#include "ShownPixels.h"
 
 #include "plotui/dialogs/GraphFormatHelp.h"
 #include "plotui/properties/AxisPage.h"
@@ -59,17 +60,6 @@ void Pick(QComboBox& box, int index)
 {
   box.setCurrentIndex(index);
   emit box.activated(index);
-}
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 int CountColor(const QImage& image, platform::TColor color)

@@ -1,6 +1,7 @@
 // The matrix series: cells as sized markers or colour cells, its legend entries, hit test, value
 // queries, marker style parity and its block of the graph text file.
 #include "PlotFixture.h"
+#include "ShownPixels.h"
 
 #include "plotui/series/MatrixSeries.h"
 
@@ -40,16 +41,6 @@ struct TMatrixFixture : TPlotFixture {
     return captions;
   }
 };
-
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
 
 // The share of pixels of the colour in the square of half-width h around p.
 int CountNear(const QImage& image, QPoint p, int h, QRgb rgb)

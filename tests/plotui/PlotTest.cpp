@@ -212,6 +212,15 @@ TEST(Plot, SaveAsWritesTheFileTypeChosenWithItsExtension)
   f.AddSeries("s", plot::kStyleLine, platform::clRed, {{0, 0}, {1, 1}});
   f.chart->Redraw();
   QTemporaryDir dir;
+  // Saves under the name typed with the file type chosen; the bytes of the file written.
+  const auto savedAs = [&](int filter, const char* name, const char* written) {
+    platform::ModalScript script;
+    script.Choose(dir.filePath(name), filter);
+    f.chart->SavePictureAs();
+    QFile file(dir.filePath(written));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << written;
+    return file.readAll();
+  };
   const struct {
     int filter;
     const char* name;
@@ -220,14 +229,8 @@ TEST(Plot, SaveAsWritesTheFileTypeChosenWithItsExtension)
   } cases[] = {{3, "picture", "picture.EMF", QByteArray::fromHex("01000000")},
                {2, "drawing", "drawing.WMF", QByteArray::fromHex("d7cdc69a")},
                {1, "image", "image.BMP", QByteArray("BM")}};
-  for (const auto& c : cases) {
-    platform::ModalScript script;
-    script.Choose(dir.filePath(c.name), c.filter);
-    f.chart->SavePictureAs();
-    QFile file(dir.filePath(c.written));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.written;
-    EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.written;
-  }
+  for (const auto& c : cases)
+    EXPECT_TRUE(savedAs(c.filter, c.name, c.written).startsWith(c.start)) << c.written;
   // The extension typed, in either case, wins over the file type chosen.
   const struct {
     int filter;
@@ -238,14 +241,8 @@ TEST(Plot, SaveAsWritesTheFileTypeChosenWithItsExtension)
                {3, "typed.bmp", QByteArray("BM")},
                {1, "typed.png", QByteArray("\x89PNG")},
                {2, "typed.pic", QByteArray::fromHex("d7cdc69a")}};
-  for (const auto& c : typed) {
-    platform::ModalScript script;
-    script.Choose(dir.filePath(c.name), c.filter);
-    f.chart->SavePictureAs();
-    QFile file(dir.filePath(c.name));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
-    EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.name;
-  }
+  for (const auto& c : typed)
+    EXPECT_TRUE(savedAs(c.filter, c.name, c.name).startsWith(c.start)) << c.name;
   platform::ModalScript cancel;
   cancel.Dismiss(platform::ModalKind::SaveDialog);
   f.chart->SavePictureAs();

@@ -1,6 +1,7 @@
 // Picking and editing series points with the mouse on the plot's picture: the hit test of each
 // style, cursors, the delete, hide and select gestures, the popup's items and point dragging.
 #include "PlotFixture.h"
+#include "ShownPixels.h"
 
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
@@ -242,17 +243,6 @@ TEST(SeriesPick, DraggingAStepMovesThePointAndTheNextStartOnALogAxisToo)
     EXPECT_EQ(s.Pick.DragState, 0x10);
     EXPECT_EQ(s.GetData(3).Y1, s.GetData(2).Y2);
   }
-}
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 bool RedNear(const QImage& image, QPoint at)

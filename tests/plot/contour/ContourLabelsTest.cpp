@@ -254,34 +254,54 @@ TEST(ContourLabels, ALevelTracedTwiceKeepsItsLabelsApartAndItsLinesOpen)
             })));
 }
 
+// A one-level contour over the unit square, painted once, whose single chain runs through the points
+// given and carries the label "0.50".
+struct TLabelledChain {
+  TGraphFixture f;
+  TContour* contour = nullptr;
+  TContourLabel* label = nullptr;
+
+  explicit TLabelledChain(const TChainPoints& points)
+  {
+    auto layer = std::make_unique<TContour>(f.graph, Nodes({0, 1}), Nodes({0, 1}), Values({{0, 0}, {1, 1}}), 1,
+                                            true, false);
+    contour = layer.get();
+    f.graph.AddLayer(std::move(layer));
+    f.graph.Paint();
+    contour->SetColorMap(false);
+    TContourChain chain;
+    chain.Level = 0.5;
+    chain.Points = points;
+    contour->Chains.push_back(chain);
+    label = &contour->AddLabel(std::make_unique<TContourLabel>(f.graph, chain.Points[0], chain.Points[1], "0.50",
+                                                               &contour->Chains.back(), *contour));
+    contour->Chains.back().Label = label;
+  }
+
+  // Draws the labels alone; the text they write, or null.
+  const platform::TCanvasRecord* DrawnText()
+  {
+    f.image.Recording().Clear();
+    contour->DrawLabels();
+    const auto& records = f.image.Recording().Records();
+    const auto text = std::find_if(records.begin(), records.end(),
+                                   [](const platform::TCanvasRecord& r) { return r.Op == TCanvasOp::TextOut; });
+    return text == records.end() ? nullptr : &*text;
+  }
+};
+
 // A line running down the screen is labelled reading upward, from the corner that keeps
 // the text upright.
 TEST(ContourLabels, AStraightDownLineIsLabelledReadingUpward)
 {
   for (const bool down : {true, false}) {
-    TGraphFixture f;
-    auto layer = std::make_unique<TContour>(f.graph, Nodes({0, 1}), Nodes({0, 1}), Values({{0, 0}, {1, 1}}), 1,
-                                            true, false);
-    TContour& contour = *layer;
-    f.graph.AddLayer(std::move(layer));
-    f.graph.Paint();
-    contour.SetColorMap(false);
-    TContourChain chain;
-    chain.Level = 0.5;
     // Off the vertical by a hair, so that the angle rounds to a whole -90 or 90 degrees.
-    chain.Points = down ? TChainPoints{{0.5, 0.9}, {0.5001, 0.1}} : TChainPoints{{0.5, 0.1}, {0.5001, 0.9}};
-    contour.Chains.push_back(chain);
-    TContourLabel& label = contour.AddLabel(std::make_unique<TContourLabel>(
-        f.graph, chain.Points[0], chain.Points[1], "0.50", &contour.Chains.back(), contour));
-    contour.Chains.back().Label = &label;
+    TLabelledChain c(down ? TChainPoints{{0.5, 0.9}, {0.5001, 0.1}} : TChainPoints{{0.5, 0.1}, {0.5001, 0.9}});
+    const TContourLabel& label = *c.label;
     EXPECT_EQ(label.TextAngle(), down ? -90 : 90);
-    f.image.Recording().Clear();
-    contour.DrawLabels();
+    const platform::TCanvasRecord* text = c.DrawnText();
     ASSERT_FALSE(label.Hidden);
-    const auto& records = f.image.Recording().Records();
-    const auto text = std::find_if(records.begin(), records.end(),
-                                   [](const platform::TCanvasRecord& r) { return r.Op == TCanvasOp::TextOut; });
-    ASSERT_NE(text, records.end());
+    ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->State.Font.Escapement, 900) << down;
     // Written from the corner at the lower left on the screen.
     EXPECT_EQ(text->Points[0], label.Corner(down ? 2 : 4)) << down;
@@ -296,41 +316,24 @@ TEST(ContourLabels, AStraightDownLineIsLabelledReadingUpward)
 TEST(ContourLabels, LabelsAreNeverUpsideDown)
 {
   // A text pointing left on the screen is written from corner 2, turned by half a turn less.
-  TGraphFixture f;
-  auto layer = std::make_unique<TContour>(f.graph, Nodes({0, 1}), Nodes({0, 1}), Values({{0, 0}, {1, 1}}), 1, true,
-                                          false);
-  TContour& contour = *layer;
-  f.graph.AddLayer(std::move(layer));
-  f.graph.Paint();
-  contour.SetColorMap(false);
-  TContourChain chain;
-  chain.Level = 0.5;
-  chain.Points = {{0.9, 0.5}, {0.1, 0.5}};
-  contour.Chains.push_back(chain);
-  TContourLabel& label =
-      contour.AddLabel(std::make_unique<TContourLabel>(f.graph, chain.Points[0], chain.Points[1], "0.50",
-                                                       &contour.Chains.back(), contour));
-  contour.Chains.back().Label = &label;
+  TLabelledChain c({{0.9, 0.5}, {0.1, 0.5}});
+  const TContourLabel& label = *c.label;
   EXPECT_EQ(label.TextAngle(), 180);
-  f.image.Recording().Clear();
-  contour.DrawLabels();
+  const platform::TCanvasRecord* text = c.DrawnText();
   ASSERT_FALSE(label.Hidden);
-  const auto& records = f.image.Recording().Records();
-  const auto text = std::find_if(records.begin(), records.end(),
-                                 [](const platform::TCanvasRecord& r) { return r.Op == TCanvasOp::TextOut; });
-  ASSERT_NE(text, records.end());
+  ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->Points[0], label.Corner(2));
   EXPECT_EQ(text->State.Font.Escapement, 0);
   EXPECT_LT(label.Corner(2).X, label.Corner(4).X);  // corner 2 is the upper left on the screen
   EXPECT_LT(label.Corner(2).Y, label.Corner(4).Y);
 
   // The print preview writes labels at half their size.
-  f.graph.SetPaintContext({TPaintTarget::Preview});
-  f.image.Recording().Clear();
-  contour.DrawLabels();
-  f.graph.SetPaintContext({});
+  c.f.graph.SetPaintContext({TPaintTarget::Preview});
+  c.f.image.Recording().Clear();
+  c.contour->DrawLabels();
+  c.f.graph.SetPaintContext({});
   int written = 0;
-  for (const auto& r : f.image.Recording().Records())
+  for (const auto& r : c.f.image.Recording().Records())
     if (r.Op == TCanvasOp::TextOut) {
       platform::TFont font;
       font.SetData(r.State.Font);
