@@ -33,25 +33,25 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
   if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
     return;
   const auto segment = static_cast<TEndRef>(segments_.size());
-  segments_.push_back({{p, q}, labelSlope});
-  partner_.push_back(kNone);
-  partner_.push_back(kNone);
-  Pair(2 * segment, keyP);
-  Pair(2 * segment + 1, keyQ);
+  segments_.push_back({labelSlope, {0, 0}, {kNone, kNone}});
+  Pair(2 * segment, keyP, p);
+  Pair(2 * segment + 1, keyQ, q);
 }
 
 void TLevelTrace::Reserve(std::size_t segments)
 {
+  // Most points are met by two ends: about one a segment.
   segments_.reserve(segments);
-  partner_.reserve(2 * segments);
+  points_.reserve(segments);
   order_.reserve(segments);
   AdviseHugePages(segments_);
-  AdviseHugePages(partner_);
+  AdviseHugePages(points_);
   AdviseHugePages(order_);
 }
 
-void TLevelTrace::Pair(TEndRef end, TKey key)
+void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point)
 {
+  TSegment& segment = segments_[static_cast<std::size_t>(end) / 2];
   if (waiting_.empty())
     waiting_.assign(1024, {kEmpty, kNone});
   const std::size_t mask = waiting_.size() - 1;
@@ -60,8 +60,10 @@ void TLevelTrace::Pair(TEndRef end, TKey key)
     if (waiting_[i].Key != key)
       continue;
     const TEndRef other = waiting_[i].End;
-    partner_[static_cast<std::size_t>(end)] = other;
-    partner_[static_cast<std::size_t>(other)] = end;
+    TSegment& otherSegment = segments_[static_cast<std::size_t>(other) / 2];
+    segment.Partner[end & 1] = other;
+    segment.Point[end & 1] = otherSegment.Point[other & 1];
+    otherSegment.Partner[other & 1] = end;
     // Linear probing without tombstones: the entries after the freed slot move back to where
     // their probe would find them.
     std::size_t hole = i;
@@ -78,6 +80,8 @@ void TLevelTrace::Pair(TEndRef end, TKey key)
     }
     return;
   }
+  segment.Point[end & 1] = static_cast<std::uint32_t>(points_.size());
+  points_.push_back(point);
   waiting_[i] = {key, end};
   if (2 * ++waitingCount_ > waiting_.size())
     GrowWaiting();
@@ -105,18 +109,18 @@ void TLevelTrace::WalkChain(std::int32_t segment)
   taken_[static_cast<std::size_t>(segment)] = true;
   order_.push_back(2 * segment);
   const TEndRef start = 2 * segment;
-  for (TEndRef at = partner_[static_cast<std::size_t>(2 * segment + 1)]; at != kNone && at != start;) {
+  for (TEndRef at = PartnerOf(2 * segment + 1); at != kNone && at != start;) {
     taken_[static_cast<std::size_t>(at) / 2] = true;
     order_.push_back(at);
-    at = partner_[static_cast<std::size_t>(at ^ 1)];
+    at = PartnerOf(at ^ 1);
   }
-  if (order_.size() > first + 1 && partner_[static_cast<std::size_t>(order_.back() ^ 1)] == start)
+  if (order_.size() > first + 1 && PartnerOf(order_.back() ^ 1) == start)
     return;  // closed
   backward_.clear();
-  for (TEndRef at = partner_[static_cast<std::size_t>(start)]; at != kNone;) {
+  for (TEndRef at = PartnerOf(start); at != kNone;) {
     taken_[static_cast<std::size_t>(at) / 2] = true;
     backward_.push_back(at ^ 1);  // walked the other way along the chain
-    at = partner_[static_cast<std::size_t>(at ^ 1)];
+    at = PartnerOf(at ^ 1);
   }
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(first), backward_.rbegin(), backward_.rend());
 }
@@ -134,11 +138,12 @@ void TLevelTrace::MakeChain(double level, const TBufferPtr& buffer, std::size_t 
     // A long chain wanders through the segments: those a few steps on are fetched ahead.
     if (i + kSegmentFetchAhead < order_.size())
       __builtin_prefetch(&segments_[static_cast<std::size_t>(order_[i + kSegmentFetchAhead]) / 2]);
-    const std::size_t end = static_cast<std::size_t>(order_[i]);
+    const TEndRef entered = order_[i];
+    const std::size_t end = static_cast<std::size_t>(entered);
     const TSegment& segment = segments_[end / 2];
     if (i == firstEnd)
-      points.push_back(segment.End[end % 2]);
-    points.push_back(segment.End[1 - end % 2]);
+      points.push_back(PointOf(entered));
+    points.push_back(PointOf(entered ^ 1));
     const bool flatter =
         segment.Slope < chain.LabelSlope || (segment.Slope == chain.LabelSlope && end / 2 < labelSegment);
     if (i == firstEnd || flatter) {
@@ -212,7 +217,7 @@ void TLevelTrace::Recycle(std::vector<TBufferPtr> buffers)
 void TLevelTrace::Clear()
 {
   segments_.clear();
-  partner_.clear();
+  points_.clear();
   betweenVertices_.clear();
   std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
   waitingCount_ = 0;

@@ -52,16 +52,25 @@ public:
   void DropSpares() { spares_.clear(); }
 
 private:
+  // A segment's ends as points of the level and the ends they meet: 24 bytes, where its two
+  // points, slope and partners took 48. Each point of the level is kept once, by the first end
+  // at its key; the end paired with it takes the same.
   struct TSegment {
-    TFloatPoint End[2];
     double Slope;
+    std::uint32_t Point[2];
+    std::int32_t Partner[2];  // by end: the end it meets, or kNone
   };
   // An end of a segment: 2 * segment + end.
   using TEndRef = std::int32_t;
   static constexpr TEndRef kNone = -1;
 
-  // Pairs the end with the one waiting at its key, or leaves it waiting there.
-  void Pair(TEndRef end, TKey key);
+  TEndRef PartnerOf(TEndRef end) const { return segments_[static_cast<std::size_t>(end) / 2].Partner[end & 1]; }
+  const TFloatPoint& PointOf(TEndRef end) const
+  {
+    return points_[segments_[static_cast<std::size_t>(end) / 2].Point[end & 1]];
+  }
+  // Pairs the end with the one waiting at its key, or leaves it waiting there at a new point.
+  void Pair(TEndRef end, TKey key, const TFloatPoint& point);
   void GrowWaiting();
   // The chain through the segment as the ends its segments are entered at, in order along it.
   void WalkChain(std::int32_t segment);
@@ -71,7 +80,7 @@ private:
   TBufferPtr TakeBuffer(std::size_t points);
 
   std::vector<TSegment> segments_;
-  std::vector<TEndRef> partner_;  // by end: the end it meets, or kNone
+  std::vector<TFloatPoint> points_;
   std::set<std::pair<TKey, TKey>> betweenVertices_;
   // Open-addressed table of the ends waiting for a partner, by key.
   struct TSlot {
