@@ -24,7 +24,10 @@ bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU)
 
 }  // namespace
 
-void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope)
+void TLevelTrace::UsePlaces(std::size_t count) { places_.assign(count, {kEmpty, kNone}); }
+
+void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope,
+                      TPlace placeP, TPlace placeQ)
 {
   if (keyP == keyQ)
     return;
@@ -34,8 +37,8 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
     return;
   const auto segment = static_cast<TEndRef>(segments_.size());
   segments_.push_back({labelSlope, {0, 0}, {kNone, kNone}});
-  Pair(2 * segment, keyP, p);
-  Pair(2 * segment + 1, keyQ, q);
+  Pair(2 * segment, keyP, p, placeP);
+  Pair(2 * segment + 1, keyQ, q, placeQ);
 }
 
 void TLevelTrace::Reserve(std::size_t segments)
@@ -49,9 +52,34 @@ void TLevelTrace::Reserve(std::size_t segments)
   AdviseHugePages(order_);
 }
 
-void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point)
+void TLevelTrace::Meet(TEndRef end, TEndRef waited)
 {
   TSegment& segment = segments_[static_cast<std::size_t>(end) / 2];
+  TSegment& other = segments_[static_cast<std::size_t>(waited) / 2];
+  segment.Partner[end & 1] = waited;
+  segment.Point[end & 1] = other.Point[waited & 1];
+  other.Partner[waited & 1] = end;
+}
+
+void TLevelTrace::NewPoint(TEndRef end, const TFloatPoint& point)
+{
+  segments_[static_cast<std::size_t>(end) / 2].Point[end & 1] = static_cast<std::uint32_t>(points_.size());
+  points_.push_back(point);
+}
+
+void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point, TPlace place)
+{
+  if (place != kByKey) {
+    TSlot& slot = places_[static_cast<std::size_t>(place)];
+    if (slot.Key == key) {
+      Meet(end, slot.End);
+      slot.Key = kEmpty;
+    } else {
+      NewPoint(end, point);
+      slot = {key, end};
+    }
+    return;
+  }
   if (waiting_.empty())
     waiting_.assign(1024, {kEmpty, kNone});
   const std::size_t mask = waiting_.size() - 1;
@@ -59,11 +87,7 @@ void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point)
   for (; waiting_[i].Key != kEmpty; i = (i + 1) & mask) {
     if (waiting_[i].Key != key)
       continue;
-    const TEndRef other = waiting_[i].End;
-    TSegment& otherSegment = segments_[static_cast<std::size_t>(other) / 2];
-    segment.Partner[end & 1] = other;
-    segment.Point[end & 1] = otherSegment.Point[other & 1];
-    otherSegment.Partner[other & 1] = end;
+    Meet(end, waiting_[i].End);
     // Linear probing without tombstones: the entries after the freed slot move back to where
     // their probe would find them.
     std::size_t hole = i;
@@ -80,8 +104,7 @@ void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point)
     }
     return;
   }
-  segment.Point[end & 1] = static_cast<std::uint32_t>(points_.size());
-  points_.push_back(point);
+  NewPoint(end, point);
   waiting_[i] = {key, end};
   if (2 * ++waitingCount_ > waiting_.size())
     GrowWaiting();
@@ -220,6 +243,7 @@ void TLevelTrace::Clear()
   points_.clear();
   betweenVertices_.clear();
   std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
+  std::fill(places_.begin(), places_.end(), TSlot{kEmpty, kNone});
   waitingCount_ = 0;
 }
 

@@ -30,9 +30,19 @@ public:
     return a < b ? static_cast<TKey>(a) << 32 | b : static_cast<TKey>(b) << 32 | a;
   }
 
+  // Where an end waits for the other end at its key: at a place the caller numbers, or in a table
+  // by key. The ends of a key given a place all come to that one place, and no end of another key
+  // comes there while one of them waits for its partner; the places are a flat array, which ends
+  // met in the order of the cells fill and empty in that order.
+  using TPlace = std::int32_t;
+  static constexpr TPlace kByKey = -1;
+  // Places 0 .. count - 1, none holding an end; Clear empties them again.
+  void UsePlaces(std::size_t count);
+
   // A segment from p to q whose label would sit in a cell of the given squared gradient. One with
   // both ends at one key is no segment; one between two vertices given before is dropped.
-  void Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope);
+  void Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope,
+           TPlace placeP = kByKey, TPlace placeQ = kByKey);
   std::size_t SegmentCount() const { return segments_.size(); }
   // Room for this many segments in a level, taken at once rather than grown into.
   void Reserve(std::size_t segments);
@@ -70,7 +80,11 @@ private:
     return points_[segments_[static_cast<std::size_t>(end) / 2].Point[end & 1]];
   }
   // Pairs the end with the one waiting at its key, or leaves it waiting there at a new point.
-  void Pair(TEndRef end, TKey key, const TFloatPoint& point);
+  void Pair(TEndRef end, TKey key, const TFloatPoint& point, TPlace place);
+  // Makes the two ends meet, the new one at the point of the one that waited.
+  void Meet(TEndRef end, TEndRef waited);
+  // Leaves the end at a point of its own.
+  void NewPoint(TEndRef end, const TFloatPoint& point);
   void GrowWaiting();
   // The chain through the segment as the ends its segments are entered at, in order along it.
   void WalkChain(std::int32_t segment);
@@ -89,6 +103,7 @@ private:
   };
   static constexpr TKey kEmpty = ~TKey{0};
   std::vector<TSlot> waiting_;
+  std::vector<TSlot> places_;
   std::size_t waitingCount_ = 0;
   std::vector<bool> taken_;
   std::vector<TEndRef> order_;  // entered ends of the chains one after another
