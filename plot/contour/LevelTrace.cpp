@@ -19,6 +19,7 @@ std::uint64_t Mix(std::uint64_t x)
 }
 
 constexpr std::size_t kSegmentFetchAhead = 16;
+constexpr std::size_t kPointFetchAhead = 8;
 
 bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
 
@@ -36,7 +37,9 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
   if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
     return;
   const auto segment = static_cast<TEndRef>(segments_.size());
-  segments_.push_back({labelSlope, {0, 0}, {kNone, kNone}});
+  segments_.push_back({labelSlope, {0, 0}});
+  partner_.push_back(kNone);
+  partner_.push_back(kNone);
   Pair(2 * segment, keyP, p, placeP);
   Pair(2 * segment + 1, keyQ, q, placeQ);
 }
@@ -46,19 +49,21 @@ void TLevelTrace::Reserve(std::size_t segments)
   // Most points are met by two ends: about one a segment.
   segments_.reserve(segments);
   points_.reserve(segments);
+  partner_.reserve(2 * segments);
   order_.reserve(segments);
   AdviseHugePages(segments_);
   AdviseHugePages(points_);
+  AdviseHugePages(partner_);
   AdviseHugePages(order_);
 }
 
 void TLevelTrace::Meet(TEndRef end, TEndRef waited)
 {
   TSegment& segment = segments_[static_cast<std::size_t>(end) / 2];
-  TSegment& other = segments_[static_cast<std::size_t>(waited) / 2];
-  segment.Partner[end & 1] = waited;
+  const TSegment& other = segments_[static_cast<std::size_t>(waited) / 2];
+  partner_[static_cast<std::size_t>(end)] = waited;
+  partner_[static_cast<std::size_t>(waited)] = end;
   segment.Point[end & 1] = other.Point[waited & 1];
-  other.Partner[waited & 1] = end;
 }
 
 void TLevelTrace::NewPoint(TEndRef end, const TFloatPoint& point)
@@ -158,9 +163,14 @@ void TLevelTrace::MakeChain(double level, const TBufferPtr& buffer, std::size_t 
   // The label sits on the piece of the least slope, the first traced of those alike.
   std::size_t labelSegment = 0;
   for (std::size_t i = firstEnd; i < lastEnd; ++i) {
-    // A long chain wanders through the segments: those a few steps on are fetched ahead.
+    // A long chain wanders through the segments and their points: those a few steps on are
+    // fetched ahead, the points once their segments are near.
     if (i + kSegmentFetchAhead < order_.size())
       __builtin_prefetch(&segments_[static_cast<std::size_t>(order_[i + kSegmentFetchAhead]) / 2]);
+    if (i + kPointFetchAhead < order_.size()) {
+      const TEndRef ahead = order_[i + kPointFetchAhead];
+      __builtin_prefetch(&PointOf(ahead ^ 1));
+    }
     const TEndRef entered = order_[i];
     const std::size_t end = static_cast<std::size_t>(entered);
     const TSegment& segment = segments_[end / 2];
@@ -241,6 +251,7 @@ void TLevelTrace::Clear()
 {
   segments_.clear();
   points_.clear();
+  partner_.clear();
   betweenVertices_.clear();
   std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
   std::fill(places_.begin(), places_.end(), TSlot{kEmpty, kNone});

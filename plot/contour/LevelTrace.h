@@ -62,19 +62,19 @@ public:
   void DropSpares() { spares_.clear(); }
 
 private:
-  // A segment's ends as points of the level and the ends they meet: 24 bytes, where its two
-  // points, slope and partners took 48. Each point of the level is kept once, by the first end
-  // at its key; the end paired with it takes the same.
+  // A segment's ends as points of the level and the slope of its cell: 16 bytes, where its two
+  // points and slope took 40. Each point of the level is kept once, by the first end at its key;
+  // the end paired with it takes the same. The partners are apart, all the walk along the chains
+  // reads.
   struct TSegment {
     double Slope;
     std::uint32_t Point[2];
-    std::int32_t Partner[2];  // by end: the end it meets, or kNone
   };
   // An end of a segment: 2 * segment + end.
   using TEndRef = std::int32_t;
   static constexpr TEndRef kNone = -1;
 
-  TEndRef PartnerOf(TEndRef end) const { return segments_[static_cast<std::size_t>(end) / 2].Partner[end & 1]; }
+  TEndRef PartnerOf(TEndRef end) const { return partner_[static_cast<std::size_t>(end)]; }
   const TFloatPoint& PointOf(TEndRef end) const
   {
     return points_[segments_[static_cast<std::size_t>(end) / 2].Point[end & 1]];
@@ -95,6 +95,7 @@ private:
 
   std::vector<TSegment> segments_;
   std::vector<TFloatPoint> points_;
+  std::vector<TEndRef> partner_;  // by end: the end it meets, or kNone
   std::set<std::pair<TKey, TKey>> betweenVertices_;
   // Open-addressed table of the ends waiting for a partner, by key.
   struct TSlot {
