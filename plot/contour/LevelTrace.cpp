@@ -18,8 +18,8 @@ std::uint64_t Mix(std::uint64_t x)
   return x ^ (x >> 31);
 }
 
-constexpr std::size_t kSegmentFetchAhead = 16;
-constexpr std::size_t kPointFetchAhead = 8;
+constexpr std::size_t kSegmentFetchAhead = 64;
+constexpr std::size_t kPointFetchAhead = 32;
 
 bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
 
