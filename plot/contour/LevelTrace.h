@@ -5,8 +5,9 @@
 // exactly where their lines do: every line comes out as one chain, a closed one with its first
 // point again at its end. The points of all the chains of the level go into one buffer.
 //
-// An end is paired with the other end at its key as it comes; only the ends still waiting for
-// theirs are looked up, few while cells are traced in order. One trace serves level after level,
+// An end is paired with the other end at its key as it comes: at a place the caller gives, or
+// else in a table of the ends still waiting, few while cells are traced in order. Its point is
+// kept once for both. One trace serves level after level,
 // and calculation after calculation: the point buffers of chains since released are filled again
 // rather than fresh memory taken.
 
@@ -62,10 +63,9 @@ public:
   void DropSpares() { spares_.clear(); }
 
 private:
-  // A segment's ends as points of the level and the slope of its cell: 16 bytes, where its two
-  // points and slope took 40. Each point of the level is kept once, by the first end at its key;
-  // the end paired with it takes the same. The partners are apart, all the walk along the chains
-  // reads.
+  // A segment's ends as numbers of points of the level, and the slope of its cell: 16 bytes. The
+  // first end at a key adds the point; the end paired with it takes the same. The partners are
+  // apart: they are all the walk along the chains reads.
   struct TSegment {
     double Slope;
     std::uint32_t Point[2];
