@@ -13,7 +13,10 @@ namespace plot {
 class TCellPlaces {
 public:
   // Of the cell whose first corner is in the given row (from 0) of a grid of so many rows.
-  TCellPlaces(std::uint32_t rows, std::uint32_t row) : rows_(static_cast<std::int32_t>(rows)), row_(static_cast<std::int32_t>(row)) {}
+  TCellPlaces(std::uint32_t rows, std::uint32_t row)
+      : rows_(static_cast<std::int32_t>(rows)), row_(static_cast<std::int32_t>(row))
+  {
+  }
 
   // The places a grid of so many rows uses.
   static std::size_t Count(std::uint32_t rows) { return 2 * std::size_t{rows} + 4; }

@@ -317,7 +317,8 @@ void TContour::AddLevel(TContourChains& list, double level)
         continue;
       std::uint32_t vertices[5];
       numbers.OfCell(static_cast<std::uint32_t>(r - 1), static_cast<std::uint32_t>(c - 1), missing, vertices);
-      TraceCell(trace, level, cell, vertices, TCellPlaces(static_cast<std::uint32_t>(nR), static_cast<std::uint32_t>(r - 1)));
+      const TCellPlaces places(static_cast<std::uint32_t>(nR), static_cast<std::uint32_t>(r - 1));
+      TraceCell(trace, level, cell, vertices, places);
     }
   trace.Join(level, list);
 }
