@@ -1,6 +1,7 @@
 #include "plot/contour/Contour.h"
 
 #include "plot/contour/LevelCrossings.h"
+#include "plot/contour/CellPlaces.h"
 #include "plot/contour/LevelTrace.h"
 
 #include "plot/graph/Graph.h"
@@ -294,6 +295,7 @@ void TContour::AddLevel(TContourChains& list, double level)
   TLevelTrace own;
   TLevelTrace& trace = levelTrace_ ? *levelTrace_ : own;
   trace.Clear();
+  trace.UsePlaces(TCellPlaces::Count(static_cast<std::uint32_t>(nR)));
   const double* z = ZValues.Data().data();
   const std::size_t cols = static_cast<std::size_t>(ZValues.Cols);
   for (int c = 1; c < nC; ++c)
@@ -315,27 +317,32 @@ void TContour::AddLevel(TContourChains& list, double level)
         continue;
       std::uint32_t vertices[5];
       numbers.OfCell(static_cast<std::uint32_t>(r - 1), static_cast<std::uint32_t>(c - 1), missing, vertices);
-      TraceCell(trace, level, cell, vertices);
+      const TCellPlaces places(static_cast<std::uint32_t>(nR), static_cast<std::uint32_t>(r - 1));
+      TraceCell(trace, level, cell, vertices, places);
     }
   trace.Join(level, list);
 }
 
 // The four triangles of a cell around its centre, each giving at most one segment.
 void TContour::TraceCell(TLevelTrace& trace, double level, const TContourCell& cell,
-                         const std::uint32_t (&vertices)[5])
+                         const std::uint32_t (&vertices)[5], const TCellPlaces& places)
 {
   const TFloatPoint centre{(cell.x[0] + cell.x[1]) / 2, (cell.y[0] + cell.y[2]) / 2};
   const double zc = (cell.z[0] + cell.z[1] + cell.z[2] + cell.z[3]) / 4;
   const double slope = CellSlope(cell);
-  const auto add = [&](TLevelTrace::TKey keyP, const TFloatPoint& p, TLevelTrace::TKey keyQ, const TFloatPoint& q) {
+  const auto add = [&](TLevelTrace::TKey keyP, const TFloatPoint& p, TLevelTrace::TKey keyQ, const TFloatPoint& q,
+                       TLevelTrace::TPlace placeP = TLevelTrace::kByKey,
+                       TLevelTrace::TPlace placeQ = TLevelTrace::kByKey) {
     ++segments_;
-    trace.Add(keyP, p, keyQ, q, slope);
+    trace.Add(keyP, p, keyQ, q, slope, placeP, placeQ);
   };
   for (int i = 0; i < 4; ++i) {
     const int j = (i + 1) % 4;
     const TFloatPoint v[3] = {{cell.x[i], cell.y[i]}, {cell.x[j], cell.y[j]}, centre};
     const double z[3] = {cell.z[i], cell.z[j], zc};
     const std::uint32_t id[3] = {vertices[i], vertices[j], vertices[4]};
+    // The places of the crossings of the triangle's edges: the grid's, then the two to the centre.
+    const TLevelTrace::TPlace edgePlace[3] = {places.OfSide(i), places.ToCentre(j), places.ToCentre(i)};
     if ((z[0] > level && z[1] > level && z[2] > level) || (z[0] < level && z[1] < level && z[2] < level) ||
         (z[0] == level && z[1] == level && z[2] == level))
       continue;
@@ -354,6 +361,7 @@ void TContour::TraceCell(TLevelTrace& trace, double level, const TContourCell& c
     }
     TFloatPoint crossings[3];
     TLevelTrace::TKey keys[3];
+    TLevelTrace::TPlace keyPlaces[3];
     int count = 0;
     for (int k = 0; k < 3; ++k) {
       // Along the edge from its vertex of the lower number: both triangles at an edge cross it at
@@ -371,12 +379,14 @@ void TContour::TraceCell(TLevelTrace& trace, double level, const TContourCell& c
       if (std::find(keys, keys + count, key) != keys + count)
         continue;
       keys[count] = key;
+      keyPlaces[count] = t == 0 || t == 1 ? TLevelTrace::kByKey : edgePlace[k];
       crossings[count++] = t == 0   ? v[a]
                            : t == 1 ? v[b]
                                     : TFloatPoint{v[a].X + (v[b].X - v[a].X) * t, v[a].Y + (v[b].Y - v[a].Y) * t};
     }
     if (count >= 2)
-      add(keys[count - 1], crossings[count - 1], keys[count - 2], crossings[count - 2]);
+      add(keys[count - 1], crossings[count - 1], keys[count - 2], crossings[count - 2], keyPlaces[count - 1],
+          keyPlaces[count - 2]);
   }
 }
 

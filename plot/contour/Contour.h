@@ -28,6 +28,7 @@
 namespace plot {
 
 class TLevelTrace;
+class TCellPlaces;
 
 // One traced line of one level, from EndA to EndB; at least two points, a closed line's last one
 // its first again.
@@ -184,7 +185,8 @@ private:
   std::unique_ptr<TLevelTrace> levelTrace_;
   long long cellsSinceProgress_ = 0;
   long long segments_ = 0;
-  void TraceCell(TLevelTrace& trace, double level, const TContourCell& cell, const std::uint32_t (&vertices)[5]);
+  void TraceCell(TLevelTrace& trace, double level, const TContourCell& cell, const std::uint32_t (&vertices)[5],
+                 const TCellPlaces& places);
   void DrawLines();
   bool PlaceInside(TContourLabel& label, int textWidth, int textHeight);
   bool PlaceClearOfOthers(std::size_t index, int textWidth, int textHeight);

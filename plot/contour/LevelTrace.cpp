@@ -18,13 +18,17 @@ std::uint64_t Mix(std::uint64_t x)
   return x ^ (x >> 31);
 }
 
-constexpr std::size_t kSegmentFetchAhead = 16;
+constexpr std::size_t kSegmentFetchAhead = 64;
+constexpr std::size_t kPointFetchAhead = 32;
 
 bool AtVertex(TLevelTrace::TKey key) { return (key >> 32) == (key & 0xffffffffU); }
 
 }  // namespace
 
-void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope)
+void TLevelTrace::UsePlaces(std::size_t count) { places_.assign(count, {kEmpty, kNone}); }
+
+void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPoint& q, double labelSlope,
+                      TPlace placeP, TPlace placeQ)
 {
   if (keyP == keyQ)
     return;
@@ -33,25 +37,54 @@ void TLevelTrace::Add(TKey keyP, const TFloatPoint& p, TKey keyQ, const TFloatPo
   if (AtVertex(keyP) && AtVertex(keyQ) && !betweenVertices_.insert(std::minmax(keyP, keyQ)).second)
     return;
   const auto segment = static_cast<TEndRef>(segments_.size());
-  segments_.push_back({{p, q}, labelSlope});
+  segments_.push_back({labelSlope, {0, 0}});
   partner_.push_back(kNone);
   partner_.push_back(kNone);
-  Pair(2 * segment, keyP);
-  Pair(2 * segment + 1, keyQ);
+  Pair(2 * segment, keyP, p, placeP);
+  Pair(2 * segment + 1, keyQ, q, placeQ);
 }
 
 void TLevelTrace::Reserve(std::size_t segments)
 {
+  // Most points are met by two ends: about one a segment.
   segments_.reserve(segments);
+  points_.reserve(segments);
   partner_.reserve(2 * segments);
   order_.reserve(segments);
   AdviseHugePages(segments_);
+  AdviseHugePages(points_);
   AdviseHugePages(partner_);
   AdviseHugePages(order_);
 }
 
-void TLevelTrace::Pair(TEndRef end, TKey key)
+void TLevelTrace::Meet(TEndRef end, TEndRef waited)
 {
+  TSegment& segment = segments_[static_cast<std::size_t>(end) / 2];
+  const TSegment& other = segments_[static_cast<std::size_t>(waited) / 2];
+  partner_[static_cast<std::size_t>(end)] = waited;
+  partner_[static_cast<std::size_t>(waited)] = end;
+  segment.Point[end & 1] = other.Point[waited & 1];
+}
+
+void TLevelTrace::NewPoint(TEndRef end, const TFloatPoint& point)
+{
+  segments_[static_cast<std::size_t>(end) / 2].Point[end & 1] = static_cast<std::uint32_t>(points_.size());
+  points_.push_back(point);
+}
+
+void TLevelTrace::Pair(TEndRef end, TKey key, const TFloatPoint& point, TPlace place)
+{
+  if (place != kByKey) {
+    TSlot& slot = places_[static_cast<std::size_t>(place)];
+    if (slot.Key == key) {
+      Meet(end, slot.End);
+      slot.Key = kEmpty;
+    } else {
+      NewPoint(end, point);
+      slot = {key, end};
+    }
+    return;
+  }
   if (waiting_.empty())
     waiting_.assign(1024, {kEmpty, kNone});
   const std::size_t mask = waiting_.size() - 1;
@@ -59,9 +92,7 @@ void TLevelTrace::Pair(TEndRef end, TKey key)
   for (; waiting_[i].Key != kEmpty; i = (i + 1) & mask) {
     if (waiting_[i].Key != key)
       continue;
-    const TEndRef other = waiting_[i].End;
-    partner_[static_cast<std::size_t>(end)] = other;
-    partner_[static_cast<std::size_t>(other)] = end;
+    Meet(end, waiting_[i].End);
     // Linear probing without tombstones: the entries after the freed slot move back to where
     // their probe would find them.
     std::size_t hole = i;
@@ -78,6 +109,7 @@ void TLevelTrace::Pair(TEndRef end, TKey key)
     }
     return;
   }
+  NewPoint(end, point);
   waiting_[i] = {key, end};
   if (2 * ++waitingCount_ > waiting_.size())
     GrowWaiting();
@@ -105,18 +137,18 @@ void TLevelTrace::WalkChain(std::int32_t segment)
   taken_[static_cast<std::size_t>(segment)] = true;
   order_.push_back(2 * segment);
   const TEndRef start = 2 * segment;
-  for (TEndRef at = partner_[static_cast<std::size_t>(2 * segment + 1)]; at != kNone && at != start;) {
+  for (TEndRef at = PartnerOf(2 * segment + 1); at != kNone && at != start;) {
     taken_[static_cast<std::size_t>(at) / 2] = true;
     order_.push_back(at);
-    at = partner_[static_cast<std::size_t>(at ^ 1)];
+    at = PartnerOf(at ^ 1);
   }
-  if (order_.size() > first + 1 && partner_[static_cast<std::size_t>(order_.back() ^ 1)] == start)
+  if (order_.size() > first + 1 && PartnerOf(order_.back() ^ 1) == start)
     return;  // closed
   backward_.clear();
-  for (TEndRef at = partner_[static_cast<std::size_t>(start)]; at != kNone;) {
+  for (TEndRef at = PartnerOf(start); at != kNone;) {
     taken_[static_cast<std::size_t>(at) / 2] = true;
     backward_.push_back(at ^ 1);  // walked the other way along the chain
-    at = partner_[static_cast<std::size_t>(at ^ 1)];
+    at = PartnerOf(at ^ 1);
   }
   order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(first), backward_.rbegin(), backward_.rend());
 }
@@ -131,14 +163,20 @@ void TLevelTrace::MakeChain(double level, const TBufferPtr& buffer, std::size_t 
   // The label sits on the piece of the least slope, the first traced of those alike.
   std::size_t labelSegment = 0;
   for (std::size_t i = firstEnd; i < lastEnd; ++i) {
-    // A long chain wanders through the segments: those a few steps on are fetched ahead.
+    // A long chain wanders through the segments and their points: those a few steps on are
+    // fetched ahead, the points once their segments are near.
     if (i + kSegmentFetchAhead < order_.size())
       __builtin_prefetch(&segments_[static_cast<std::size_t>(order_[i + kSegmentFetchAhead]) / 2]);
-    const std::size_t end = static_cast<std::size_t>(order_[i]);
+    if (i + kPointFetchAhead < order_.size()) {
+      const TEndRef ahead = order_[i + kPointFetchAhead];
+      __builtin_prefetch(&PointOf(ahead ^ 1));
+    }
+    const TEndRef entered = order_[i];
+    const std::size_t end = static_cast<std::size_t>(entered);
     const TSegment& segment = segments_[end / 2];
     if (i == firstEnd)
-      points.push_back(segment.End[end % 2]);
-    points.push_back(segment.End[1 - end % 2]);
+      points.push_back(PointOf(entered));
+    points.push_back(PointOf(entered ^ 1));
     const bool flatter =
         segment.Slope < chain.LabelSlope || (segment.Slope == chain.LabelSlope && end / 2 < labelSegment);
     if (i == firstEnd || flatter) {
@@ -212,9 +250,11 @@ void TLevelTrace::Recycle(std::vector<TBufferPtr> buffers)
 void TLevelTrace::Clear()
 {
   segments_.clear();
+  points_.clear();
   partner_.clear();
   betweenVertices_.clear();
   std::fill(waiting_.begin(), waiting_.end(), TSlot{kEmpty, kNone});
+  std::fill(places_.begin(), places_.end(), TSlot{kEmpty, kNone});
   waitingCount_ = 0;
 }
 

@@ -185,5 +185,33 @@ TEST(TracedLines, LevelTraceJoinsByKeys)
   EXPECT_EQ(path.Level, 0.5);
 }
 
+// Ends waiting at places: ends of one key meet there, an end of another key takes the place over
+// (its partner can no longer come), and nothing waits from one level into the next.
+TEST(TracedLines, LevelTraceJoinsAtPlaces)
+{
+  using K = TLevelTrace;
+  TLevelTrace trace;
+  trace.UsePlaces(2);
+  trace.Add(K::EdgeKey(1, 2), {0, 0}, K::EdgeKey(5, 6), {0, 5}, 1, 0, K::kByKey);
+  trace.Add(K::EdgeKey(3, 4), {1, 0}, K::EdgeKey(7, 8), {1, 1}, 1, 0, 1);
+  trace.Add(K::EdgeKey(7, 8), {1, 1}, K::EdgeKey(9, 10), {1, 2}, 1, 1, K::kByKey);
+  trace.Add(K::EdgeKey(1, 2), {0, 0}, K::EdgeKey(11, 12), {0, -5}, 1, 0, K::kByKey);
+  trace.Add(K::EdgeKey(13, 14), {2, 0}, K::EdgeKey(15, 16), {2, 1}, 1, 1, K::kByKey);
+  TContourChains chains;
+  trace.Join(0.5, chains);
+  ASSERT_EQ(chains.size(), 4u);
+  auto chain = chains.begin();
+  EXPECT_EQ(chain->Points, (TChainPoints{{0, 0}, {0, 5}}));
+  EXPECT_EQ((++chain)->Points, (TChainPoints{{1, 0}, {1, 1}, {1, 2}}));
+  EXPECT_EQ((++chain)->Points, (TChainPoints{{0, 0}, {0, -5}}));
+
+  // The end at place 1 of the level before is gone: the same key there starts a line anew.
+  TContourChains next;
+  trace.Add(K::EdgeKey(13, 14), {3, 0}, K::EdgeKey(17, 18), {3, 1}, 1, 1, K::kByKey);
+  trace.Join(0.75, next);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next.front().Points, (TChainPoints{{3, 0}, {3, 1}}));
+}
+
 }  // namespace
 }  // namespace plot::test
