@@ -9,6 +9,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/PolarPlotWindow.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -25,16 +26,7 @@ namespace {
 
 using testing_support::Click;
 using testing_support::ClickAt;
-
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 class PolarPlotPageTest : public MainWindowTest {
 protected:

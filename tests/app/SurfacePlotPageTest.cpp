@@ -8,6 +8,7 @@
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/SurfacePlotWindow.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -23,28 +24,8 @@ namespace app::testing {
 namespace {
 
 using testing_support::Click;
-
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of a hue: the surface's cells (the rest of the chart is grey).
-int TintedPixels(const QImage& image)
-{
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      n += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
-    }
-  return n;
-}
+using testing_support::OnScreen;
+using testing_support::TintedPixels;
 
 class SurfacePlotPageTest : public MainWindowTest {
 protected:

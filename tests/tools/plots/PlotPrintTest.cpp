@@ -22,6 +22,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,6 +50,7 @@ using testing_support::Click;
 using testing_support::MoveHeldTo;
 using testing_support::PressAt;
 using testing_support::ReleaseAt;
+using testing_support::OnScreen;
 
 void Retype(QLineEdit& edit, const QString& text)
 {
@@ -64,17 +66,6 @@ void ClickRadio(QWidget& button) { testing_support::ClickAt(button, QPointF(8, b
 QStringList EditTexts(const TPrintDlg& dialog)
 {
   return {dialog.edLeft->text(), dialog.edRight->text(), dialog.edTop->text(), dialog.edBottom->text()};
-}
-
-// The control's pixels as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }

@@ -8,6 +8,7 @@
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
 #include "tests/support/MouseInput.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,15 +23,7 @@
 namespace tools {
 namespace {
 
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 struct TUndoWindow {
   QTemporaryDir folder;

@@ -21,6 +21,7 @@
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,17 +49,7 @@ namespace {
 
 using testing_support::Click;
 using testing_support::ClickAt;
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 // Whether the colour is on the screen within a pixel of (x, y).
 bool ColorNear(const QImage& image, int x, int y, platform::TColor color)
