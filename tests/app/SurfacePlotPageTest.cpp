@@ -1,6 +1,6 @@
 // The surface plot from the Graphics page: typed, ranged and launched as the user does, seen in the
 // surface window on the screen.
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
 
 #include "app/CompMessDialog.h"
 #include "chart/panel/CustomChart.h"
@@ -27,7 +27,7 @@ using testing_support::Click;
 using testing_support::OnScreen;
 using testing_support::TintedPixels;
 
-class SurfacePlotPageTest : public MainWindowTest {
+class SurfacePlotPageTest : public GraphicsPageFixture {
 protected:
   // Types the expression, picks "Surface" and types both ranges.
   void SetUpSurface(const QString& expression, const QString& from, const QString& to, const QString& steps)
@@ -43,18 +43,6 @@ protected:
       Retype(*edit, to);
     Retype(*window->Graphics().edStepsX, steps);
     Retype(*window->Graphics().edStepsY, steps);
-  }
-
-  // Presses OK and answers the one message box, which must start with the text given.
-  void PlotExpectingMessage(const QString& start)
-  {
-    platform::ModalScript script;
-    script.Then([&](platform::ModalSubject& subject) {
-      EXPECT_TRUE(subject.Describe().contains(start)) << subject.Describe().toStdString();
-      return platform::mrOk;
-    });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0) << start.toStdString();
   }
 
   tools::TfmSurfaceTee& Surface() { return *window->Graphics().fmSurfaceTee; }
@@ -134,13 +122,7 @@ TEST_F(SurfacePlotPageTest, TheStopButtonEndsALongLaunchAndTheLastSurfaceStays)
 {
   Open();
   SetUpSurface(QStringLiteral("sin(x)*cos(y)"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("499"));
-  {
-    platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
-    QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  PlotPressingStop(platform::mrYes);
   EXPECT_FALSE(Surface().isVisible());
   EXPECT_EQ(Series().Count(), 15 * 15);
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
