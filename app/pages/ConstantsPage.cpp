@@ -37,13 +37,10 @@ TConstantsPage::TConstantsPage(std::function<void(const QString&)> insert) : ins
   connect(lbConst, &QListWidget::itemClicked, this, [this] { lbConstClick(); });
   connect(edFind, &QLineEdit::textChanged, this, [this] { edFindChange(); });
   auto* buttons = new QHBoxLayout;
-  bbPaste = new QPushButton(QStringLiteral("Paste"), tsConst);
-  bbEdit = new QPushButton(QStringLiteral("Edit"), tsConst);
-  bbReload = new QPushButton(QStringLiteral("Reload"), tsConst);
+  bbPaste = ClickButton(tsConst, QStringLiteral("Paste"), this, [this] { lbConstClick(); });
+  bbEdit = ClickButton(tsConst, QStringLiteral("Edit"), this, [this] { bbEditClick(); });
+  bbReload = ClickButton(tsConst, QStringLiteral("Reload"), this, [this] { bbReloadClick(); });
   bbReload->setEnabled(false);  // until "Edit" was used
-  connect(bbPaste, &QPushButton::clicked, this, [this] { lbConstClick(); });
-  connect(bbEdit, &QPushButton::clicked, this, [this] { bbEditClick(); });
-  connect(bbReload, &QPushButton::clicked, this, [this] { bbReloadClick(); });
   for (QPushButton* button : {bbPaste, bbEdit, bbReload})
     buttons->addWidget(button);
   buttons->addWidget(HelpButton(tsConst));

@@ -45,6 +45,14 @@ platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const Q
   return group;
 }
 
+QPushButton* ClickButton(QWidget* parent, const QString& caption, const QObject* receiver,
+                         std::function<void()> onClick)
+{
+  auto* button = new QPushButton(caption, parent);
+  QObject::connect(button, &QPushButton::clicked, receiver, std::move(onClick));
+  return button;
+}
+
 QPushButton* HelpButton(QWidget* parent)
 {
   auto* button = new QPushButton(QStringLiteral("Help"), parent);

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QBoxLayout;
+class QObject;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -22,6 +25,9 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {}
 // A radio group of the items in the columns given, the first item chosen.
 platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title,
                                       const QStringList& items, int columns);
+// A button whose click runs onClick while receiver lives.
+QPushButton* ClickButton(QWidget* parent, const QString& caption, const QObject* receiver,
+                         std::function<void()> onClick);
 // A "Help" button: the program's help.
 QPushButton* HelpButton(QWidget* parent);
 // A button added to a page's row of buttons, as narrow as its caption allows.

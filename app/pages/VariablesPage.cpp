@@ -63,13 +63,10 @@ TVariablesPage::TVariablesPage(TfmCalc& calc) : calc_(calc)
   lbError->setStyleSheet(QStringLiteral("color: #ff0000;"));
   grid->addWidget(lbError, 11, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Calculate All"), tsVars);
-  connect(all, &QPushButton::clicked, this, [this] { CalculateAll(); });
+  auto* all = ClickButton(tsVars, QStringLiteral("Calculate All"), this, [this] { CalculateAll(); });
   buttons->addWidget(all);
-  BitBtn13 = new QPushButton(QStringLiteral("Save"), tsVars);
-  connect(BitBtn13, &QPushButton::clicked, this, [this] { SaveVariablesFile(); });
-  BitBtn14 = new QPushButton(QStringLiteral("Load"), tsVars);
-  connect(BitBtn14, &QPushButton::clicked, this, [this] { LoadVariablesFile(); });
+  BitBtn13 = ClickButton(tsVars, QStringLiteral("Save"), this, [this] { SaveVariablesFile(); });
+  BitBtn14 = ClickButton(tsVars, QStringLiteral("Load"), this, [this] { LoadVariablesFile(); });
   buttons->addWidget(BitBtn13);
   buttons->addWidget(BitBtn14);
   buttons->addWidget(HelpButton(tsVars));
