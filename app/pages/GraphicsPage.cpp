@@ -464,6 +464,16 @@ QString TGraphicsPage::PlotExpression() const
   return text;
 }
 
+tools::TPlotGrid TGraphicsPage::TypedGrid() const
+{
+  return {.X0 = RealValidator(edFromX).GetValue(),
+          .X1 = RealValidator(edToX).GetValue(),
+          .Y0 = RealValidator(edFromY).GetValue(),
+          .Y1 = RealValidator(edToY).GetValue(),
+          .StepsX = IntValidator(edStepsX).GetValue(),
+          .StepsY = IntValidator(edStepsY).GetValue()};
+}
+
 void TGraphicsPage::MoveToHistoryTop(const QString& expression)
 {
   const int found = calc_.cbHistory->findText(expression, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -529,12 +539,7 @@ void TGraphicsPage::btGraphFxyClick(bool colorShade)
                                                         .XName = edX->text(),
                                                         .YName = edY->text(),
                                                         .Title = edTitle->text(),
-                                                        .X0 = RealValidator(edFromX).GetValue(),
-                                                        .X1 = RealValidator(edToX).GetValue(),
-                                                        .Y0 = RealValidator(edFromY).GetValue(),
-                                                        .Y1 = RealValidator(edToY).GetValue(),
-                                                        .StepsX = IntValidator(edStepsX).GetValue(),
-                                                        .StepsY = IntValidator(edStepsY).GetValue(),
+                                                        .Grid = TypedGrid(),
                                                         .Exaggerate = number ? exaggerate : 0,
                                                         .Complex = calc_.ComplexMode,
                                                         .ColorShade = colorShade});
@@ -571,12 +576,7 @@ void TGraphicsPage::PlotSurface()
                                                                                   QStringLiteral("|")
                                                                             : edLegend->text(),
                                                        .XName = edX->text(),
-                                                       .X0 = RealValidator(edFromX).GetValue(),
-                                                       .X1 = RealValidator(edToX).GetValue(),
-                                                       .Y0 = RealValidator(edFromY).GetValue(),
-                                                       .Y1 = RealValidator(edToY).GetValue(),
-                                                       .StepsX = IntValidator(edStepsX).GetValue(),
-                                                       .StepsY = IntValidator(edStepsY).GetValue(),
+                                                       .Grid = TypedGrid(),
                                                        .Complex = calc_.ComplexMode});
   if (!launcher.Fits())
     return;  // the validators keep the steps within the surface's grid

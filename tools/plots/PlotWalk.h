@@ -96,10 +96,25 @@ class TLineWalk {
   int reached_ = 0;
 };
 
+// The rectangle of a plot over x and y and its intervals a side.
+struct TPlotGrid {
+  double X0 = 0;
+  double X1 = 1;
+  double Y0 = 0;
+  double Y1 = 1;
+  int StepsX = 1;
+  int StepsY = 1;
+
+  long long Nodes() const { return (long long)(StepsX + 1) * (StepsY + 1); }
+};
+
 // The nodes of a plot over x and y evaluated in turn, X varying slowest.
 class TGridWalk {
  public:
-  TGridWalk(TAxisPoints xs, TAxisPoints ys) : xs_(xs), ys_(ys) {}
+  explicit TGridWalk(const TPlotGrid& grid)
+      : xs_(grid.X0, grid.X1, grid.StepsX), ys_(grid.Y0, grid.Y1, grid.StepsY)
+  {
+  }
 
   long long Nodes() const { return (long long)xs_.Count() * ys_.Count(); }
   const TAxisPoints& Xs() const { return xs_; }

@@ -89,12 +89,7 @@ class SurfaceEditorTest : public ::testing::Test {
     TSurfacePlotLauncher launcher(*form, {.Expression = QString::fromLatin1(expression),
                                           .Title = QStringLiteral("S"),
                                           .XName = QStringLiteral("X"),
-                                          .X0 = -2,
-                                          .X1 = 2,
-                                          .Y0 = -2,
-                                          .Y1 = 2,
-                                          .StepsX = 20,
-                                          .StepsY = 20,
+                                          .Grid = {.X0 = -2, .X1 = 2, .Y0 = -2, .Y1 = 2, .StepsX = 20, .StepsY = 20},
                                           .Complex = false});
     const TPlotOutcome outcome = launcher.Evaluate(host, gauge);
     ASSERT_FALSE(outcome.Failed || outcome.Stopped);

@@ -43,12 +43,7 @@ protected:
     return {.Expression = QString::fromLatin1(expression),
             .Title = QStringLiteral("A surface"),
             .XName = QStringLiteral("X"),
-            .X0 = from,
-            .X1 = to,
-            .Y0 = from,
-            .Y1 = to,
-            .StepsX = steps,
-            .StepsY = steps,
+            .Grid = {.X0 = from, .X1 = to, .Y0 = from, .Y1 = to, .StepsX = steps, .StepsY = steps},
             .Complex = false};
   }
   chart::TSurfaceSeries& Series() { return *form->SurfaceSeries1; }
@@ -158,8 +153,8 @@ TEST_F(SurfaceLauncherTest, TheGridTakesAtMost499IntervalsASide)
   const TCase cases[] = {{499, 499, true}, {1, 1, true}, {500, 10, false}, {10, 500, false}, {16000, 2, false}, {0, 4, false}};
   for (const TCase& c : cases) {
     TSurfacePlotRequest request = Request("x", 0, 1, 1);
-    request.StepsX = c.StepsX;
-    request.StepsY = c.StepsY;
+    request.Grid.StepsX = c.StepsX;
+    request.Grid.StepsY = c.StepsY;
     EXPECT_EQ(TSurfacePlotLauncher(*form, request).Fits(), c.Fits) << c.StepsX << " x " << c.StepsY;
   }
 }
