@@ -65,7 +65,7 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   // x = -1.5, y = 1.5 in the calculator's angle unit, degrees.
   EXPECT_NEAR(Series().YValues().GetValue(10 * 41 + 30), -0.02616797812147191636105931480453920936551, 1e-15);
   EXPECT_EQ(Surface().Chart->Title().Text(), QStringList{QStringLiteral("f(sin(x) * cos(y))")});
-  EXPECT_DOUBLE_EQ(Surface().XStep, 0.15);
+  EXPECT_DOUBLE_EQ(Surface().Grid.StepX(), 0.15);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("sin(x) * cos(y)"));
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
   EXPECT_TRUE(window->Graphics().mi3DPlotfXY->isEnabled());

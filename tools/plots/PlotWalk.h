@@ -3,6 +3,7 @@
 // nodes, X varying slowest (contour, colour shade, surface). Each knows where it ended, which the
 // launcher then leaves in the calculator's X (and Y) with LeaveInCalculator.
 
+#include "tools/plots/PlotGrid.h"
 #include "tools/plots/PlotLoop.h"
 
 #include "engine/PointEvaluation.h"
@@ -94,18 +95,6 @@ class TLineWalk {
   TAxisPoints points_;
   TLineEnd end_;
   int reached_ = 0;
-};
-
-// The rectangle of a plot over x and y and its intervals a side.
-struct TPlotGrid {
-  double X0 = 0;
-  double X1 = 1;
-  double Y0 = 0;
-  double Y1 = 1;
-  int StepsX = 1;
-  int StepsY = 1;
-
-  long long Nodes() const { return (long long)(StepsX + 1) * (StepsY + 1); }
 };
 
 // The nodes of a plot over x and y evaluated in turn, X varying slowest.

@@ -59,12 +59,7 @@ void TSurfacePlotLauncher::Show()
   c.LeftAxis().SetLabelStyle(chart::TAxisLabelStyle::talAuto);
   series.SetNumXValues(nx + 1);
   series.SetNumZValues(ny + 1);
-  w.XMin = grid.X0;
-  w.XMax = grid.X1;
-  w.XStep = (grid.X1 - grid.X0) / nx;
-  w.YMin = grid.Y0;
-  w.YMax = grid.Y1;
-  w.YStep = (grid.Y1 - grid.Y0) / ny;
+  w.Grid = grid;
   {
     // The lists grow once to the whole grid, and the chart repaints once at the end.
     const bool ready = c.IsReady();

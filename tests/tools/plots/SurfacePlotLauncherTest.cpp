@@ -94,10 +94,10 @@ TEST_F(SurfaceLauncherTest, EvaluatesEveryNodeAndFillsTheSeriesAndTheChart)
   EXPECT_TRUE(chart.Title().Visible());
   EXPECT_EQ(chart.BottomAxis().Title().Caption(), QStringLiteral("X"));
   EXPECT_FALSE(chart.AllowZoom());
-  EXPECT_DOUBLE_EQ(form->XMin, -3);
-  EXPECT_DOUBLE_EQ(form->XMax, 3);
-  EXPECT_DOUBLE_EQ(form->XStep, 0.15);
-  EXPECT_DOUBLE_EQ(form->YStep, 0.15);
+  EXPECT_DOUBLE_EQ(form->Grid.X0, -3);
+  EXPECT_DOUBLE_EQ(form->Grid.X1, 3);
+  EXPECT_DOUBLE_EQ(form->Grid.StepX(), 0.15);
+  EXPECT_DOUBLE_EQ(form->Grid.StepY(), 0.15);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(double(engine::VarValues[1]), 3.0);  // the loop's last point
 }
