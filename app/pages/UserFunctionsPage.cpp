@@ -189,10 +189,8 @@ void TUserFunctionsPage::BitBtn8Click()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
-                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (!dialog.Execute())
+  if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
+                        QStringLiteral("User functions files (*.FNC)|*.FNC")))
     return;
   engine::UserFunctions->LoadFromFile(EngineFileName(dialog.FileName));
   LoadFunctionRows(dialog.FileName);

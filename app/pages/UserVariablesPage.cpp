@@ -182,10 +182,8 @@ void TUserVariablesPage::bnSaveAsClick()
 void TUserVariablesPage::btLoadClick()
 {
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
-                  QStringLiteral("User variables files (*.USR)|*.USR"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (dialog.Execute())
+  if (ChooseFileToLoad(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
+                       QStringLiteral("User variables files (*.USR)|*.USR")))
     LoadUserVariables(dialog.FileName);
 }
 

@@ -150,10 +150,8 @@ void TVariablesPage::LoadVariablesFile()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("VAR"),
-                  QStringLiteral("User variables files (*.VAR)|*.VAR"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (dialog.Execute()) {
+  if (ChooseFileToLoad(dialog, QStringLiteral("Load variables from File"), QStringLiteral("VAR"),
+                       QStringLiteral("User variables files (*.VAR)|*.VAR"))) {
     try {
       const QString error = ReadVariablesFileLines(platform::ReadTextLines(dialog.FileName));
       if (!error.isEmpty())
