@@ -21,6 +21,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/PdfPrinter.h"
 #include "tests/support/InstalledProgram.h"
 #include "tests/tools/plots/ScreenPixels.h"
 
@@ -91,12 +92,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(folder.isValid());
-    platform::TPrinter& printer = platform::Printer();
-    printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
-    printer.SetFileName(Pdf());
-    printer.SetPaperSize(QPageSize::A4);
-    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-    printer.SetResolution(600);
+    testsupport::UseA4PdfPrinter(Pdf());
     plot::PrintDefaults().BlackAndWhite = false;
     plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
     title = {};
