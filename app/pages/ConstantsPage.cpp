@@ -23,16 +23,14 @@ namespace app {
 
 TConstantsPage::TConstantsPage(std::function<void(const QString&)> insert) : insert_(std::move(insert))
 {
-  tsConst = new QWidget;
-  tsConst->setObjectName(QStringLiteral("tsConst"));
+  tsConst = NamedPage("tsConst");
   auto* column = new QVBoxLayout(tsConst);
   auto* row = new QHBoxLayout;
   edFind = NamedEdit(tsConst, "edFind");
   row->addWidget(new QLabel(QStringLiteral("Find"), tsConst));
   row->addWidget(edFind, 1);
   column->addLayout(row);
-  lbConst = new controls::TTextListBox(tsConst);
-  lbConst->setObjectName(QStringLiteral("lbConst"));
+  lbConst = NamedListBox(tsConst, "lbConst");
   column->addWidget(lbConst, 1);
   connect(lbConst, &QListWidget::itemClicked, this, [this] { lbConstClick(); });
   connect(edFind, &QLineEdit::textChanged, this, [this] { edFindChange(); });

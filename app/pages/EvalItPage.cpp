@@ -66,8 +66,7 @@ std::optional<std::string> EightBitOrNothing(const QString& text)
 
 TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
 {
-  tsEval = new QWidget;
-  tsEval->setObjectName(QStringLiteral("tsEval"));
+  tsEval = NamedPage("tsEval");
   auto* column = new QVBoxLayout(tsEval);
   editorController_ = std::make_unique<controls::TOvcController>(&calc);
   OE = new controls::TOvcTextFileEditor(tsEval);

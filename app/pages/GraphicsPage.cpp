@@ -86,8 +86,7 @@ QGroupBox* RangeBox(QWidget* page, char axis, const QString& steps, QLineEdit*& 
 
 TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
 {
-  tsGraph = new QWidget;
-  tsGraph->setObjectName(QStringLiteral("tsGraph"));
+  tsGraph = NamedPage("tsGraph");
   auto* page = new QHBoxLayout(tsGraph);
   rgPlot = NamedRadioGroup(tsGraph, "rgPlot", QStringLiteral("Plot type"),
                            {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);

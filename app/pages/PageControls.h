@@ -11,6 +11,9 @@ class QObject;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+namespace controls {
+class TTextListBox;
+}
 namespace platform {
 class RadioGroup;
 }
@@ -21,7 +24,10 @@ inline const QString kLoadFileHint = QStringLiteral("Load expressions from file.
 inline const QString kSaveFileHint = QStringLiteral("Save to file... <Ctrl+S>");
 inline const QString kTextFileFilter = QStringLiteral("Text files (*.txt)|*.txt|All files (*.*)|*.*");
 
+// A page of the main window's tabs.
+QWidget* NamedPage(const char* name);
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text = {});
+controls::TTextListBox* NamedListBox(QWidget* parent, const char* name);
 // A radio group of the items in the columns given, the first item chosen.
 platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title,
                                       const QStringList& items, int columns);

@@ -22,8 +22,7 @@ namespace app {
 
 TTapePage::TTapePage(platform::TSaveDialog& saveDialog) : saveDialog_(saveDialog)
 {
-  tsTape = new QWidget;
-  tsTape->setObjectName(QStringLiteral("tsTape"));
+  tsTape = NamedPage("tsTape");
   auto* column = new QVBoxLayout(tsTape);
   mmTape = new TLinesMemo(tsTape);
   mmTape->setObjectName(QStringLiteral("mmTape"));

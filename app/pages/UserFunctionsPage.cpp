@@ -39,11 +39,9 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
 
 TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
 {
-  tsUserFuncs = new QWidget;
-  tsUserFuncs->setObjectName(QStringLiteral("tsUserFuncs"));
+  tsUserFuncs = NamedPage("tsUserFuncs");
   auto* column = new QVBoxLayout(tsUserFuncs);
-  lbFuncs = new controls::TTextListBox(tsUserFuncs);
-  lbFuncs->setObjectName(QStringLiteral("lbFuncs"));
+  lbFuncs = NamedListBox(tsUserFuncs, "lbFuncs");
   column->addWidget(lbFuncs, 1);
   auto* row = new QHBoxLayout;
   edFuncName = NamedEdit(tsUserFuncs, "edFuncName");

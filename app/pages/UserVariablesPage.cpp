@@ -32,11 +32,9 @@ namespace app {
 
 TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc)
 {
-  tsUserVars = new QWidget;
-  tsUserVars->setObjectName(QStringLiteral("tsUserVars"));
+  tsUserVars = NamedPage("tsUserVars");
   auto* row = new QHBoxLayout(tsUserVars);
-  lbVars = new controls::TTextListBox(tsUserVars);
-  lbVars->setObjectName(QStringLiteral("lbVars"));
+  lbVars = NamedListBox(tsUserVars, "lbVars");
   lbVars->setToolTip(QStringLiteral("Double click for modify"));
   row->addWidget(lbVars, 1);
   auto* side = new QFormLayout;

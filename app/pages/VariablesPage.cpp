@@ -31,8 +31,7 @@ namespace app {
 
 TVariablesPage::TVariablesPage(TfmCalc& calc) : calc_(calc)
 {
-  tsVars = new QWidget;
-  tsVars->setObjectName(QStringLiteral("tsVars"));
+  tsVars = NamedPage("tsVars");
   auto* grid = new QGridLayout(tsVars);
   grid->addWidget(new QLabel(QStringLiteral("Expression"), tsVars), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Value"), tsVars), 0, 2);
