@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <array>
+#include <functional>
 
 namespace app {
 
@@ -70,6 +72,25 @@ QWidget* DigitControl(QWidget* parent, const QString& caption, QLineEdit*& edit,
   row->addWidget(upDown);
   row->addStretch();
   return box;
+}
+
+// The X..N buttons in a row of their own group, kept in buttons; a click calls onClick with the
+// variable's number (1..10) while receiver lives.
+QGroupBox* VariableButtons(QWidget* page, std::array<QToolButton*, 10>& buttons, const QObject* receiver,
+                           const std::function<void(int)>& onClick)
+{
+  auto* group = new QGroupBox(page);
+  auto* row = new QGridLayout(group);
+  row->setSpacing(3);
+  for (int i = 1; i <= 10; ++i) {
+    auto* button = new QToolButton(group);
+    button->setText(QString(QLatin1Char(engine::VarName(i))));
+    button->setFixedSize(kButtonWidth / 2 + 6, kButtonHeight);
+    QObject::connect(button, &QToolButton::clicked, receiver, [onClick, i] { onClick(i); });
+    buttons[std::size_t(i - 1)] = button;
+    row->addWidget(button, 0, i - 1);
+  }
+  return group;
 }
 
 // The mode controls of one of the two keypad pages, which carry them twice.
@@ -272,17 +293,7 @@ void TfmCalc::BuildCalculatorPage()
   fgrid->setColumnStretch(7, 1);
 
   // Variables X..N
-  auto* variables = new QGroupBox(tsCalc);
-  auto* vrow = new QGridLayout(variables);
-  vrow->setSpacing(3);
-  for (int i = 1; i <= 10; ++i) {
-    auto* button = new QToolButton(variables);
-    button->setText(QString(QLatin1Char(engine::VarName(i))));
-    button->setFixedSize(kButtonWidth / 2 + 6, kButtonHeight);
-    connect(button, &QToolButton::clicked, this, [this, i] { VariableButtonClick(i); });
-    VarButtons[std::size_t(i - 1)] = button;
-    vrow->addWidget(button, 0, i - 1);
-  }
+  QGroupBox* variables = VariableButtons(tsCalc, VarButtons, this, [this](int i) { VariableButtonClick(i); });
 
   auto* left = new QVBoxLayout;
   left->addWidget(keypad);
@@ -398,18 +409,8 @@ void TfmCalc::BuildExtendedPage()
   pnlBase2 = rgBase2;
   pnlComp2 = rgComplexForm2;
 
-  auto* variables = new QGroupBox(tsExt);
-  auto* vrow = new QGridLayout(variables);
-  vrow->setSpacing(3);
-  for (int i = 1; i <= 10; ++i) {
-    auto* button = new QToolButton(variables);
-    button->setText(QString(QLatin1Char(engine::VarName(i))));
-    button->setFixedSize(kButtonWidth / 2 + 6, kButtonHeight);
-    connect(button, &QToolButton::clicked, this, [this, i] { VariableButtonClick(i); });
-    VarButtons2[std::size_t(i - 1)] = button;
-    vrow->addWidget(button, 0, i - 1);
-  }
-  vrow->setColumnStretch(10, 1);
+  QGroupBox* variables = VariableButtons(tsExt, VarButtons2, this, [this](int i) { VariableButtonClick(i); });
+  qobject_cast<QGridLayout*>(variables->layout())->setColumnStretch(10, 1);  // the row kept to the left
 
   auto* left = new QVBoxLayout;
   left->addWidget(functions);

@@ -3,6 +3,8 @@
 
 #include "app/pages/AboutPage.h"
 
+#include "app/pages/PageControls.h"
+
 #include "controls/small/RxLabel.h"
 
 #include "platform/Shell.h"
@@ -24,8 +26,7 @@ namespace app {
 
 TAboutPage::TAboutPage()
 {
-  tsAbout = new QWidget;
-  tsAbout->setObjectName(QStringLiteral("tsAbout"));
+  tsAbout = NamedPage("tsAbout");
   auto* column = new QVBoxLayout(tsAbout);
   auto* title = new controls::TRxLabel(tsAbout, QStringLiteral("Vexal v.4.26"));
   title->Font().SetSize(18);

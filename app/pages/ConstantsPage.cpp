@@ -23,27 +23,22 @@ namespace app {
 
 TConstantsPage::TConstantsPage(std::function<void(const QString&)> insert) : insert_(std::move(insert))
 {
-  tsConst = new QWidget;
-  tsConst->setObjectName(QStringLiteral("tsConst"));
+  tsConst = NamedPage("tsConst");
   auto* column = new QVBoxLayout(tsConst);
   auto* row = new QHBoxLayout;
   edFind = NamedEdit(tsConst, "edFind");
   row->addWidget(new QLabel(QStringLiteral("Find"), tsConst));
   row->addWidget(edFind, 1);
   column->addLayout(row);
-  lbConst = new controls::TTextListBox(tsConst);
-  lbConst->setObjectName(QStringLiteral("lbConst"));
+  lbConst = NamedListBox(tsConst, "lbConst");
   column->addWidget(lbConst, 1);
   connect(lbConst, &QListWidget::itemClicked, this, [this] { lbConstClick(); });
   connect(edFind, &QLineEdit::textChanged, this, [this] { edFindChange(); });
   auto* buttons = new QHBoxLayout;
-  bbPaste = new QPushButton(QStringLiteral("Paste"), tsConst);
-  bbEdit = new QPushButton(QStringLiteral("Edit"), tsConst);
-  bbReload = new QPushButton(QStringLiteral("Reload"), tsConst);
+  bbPaste = ClickButton(tsConst, QStringLiteral("Paste"), this, [this] { lbConstClick(); });
+  bbEdit = ClickButton(tsConst, QStringLiteral("Edit"), this, [this] { bbEditClick(); });
+  bbReload = ClickButton(tsConst, QStringLiteral("Reload"), this, [this] { bbReloadClick(); });
   bbReload->setEnabled(false);  // until "Edit" was used
-  connect(bbPaste, &QPushButton::clicked, this, [this] { lbConstClick(); });
-  connect(bbEdit, &QPushButton::clicked, this, [this] { bbEditClick(); });
-  connect(bbReload, &QPushButton::clicked, this, [this] { bbReloadClick(); });
   for (QPushButton* button : {bbPaste, bbEdit, bbReload})
     buttons->addWidget(button);
   buttons->addWidget(HelpButton(tsConst));

@@ -66,8 +66,7 @@ std::optional<std::string> EightBitOrNothing(const QString& text)
 
 TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
 {
-  tsEval = new QWidget;
-  tsEval->setObjectName(QStringLiteral("tsEval"));
+  tsEval = NamedPage("tsEval");
   auto* column = new QVBoxLayout(tsEval);
   editorController_ = std::make_unique<controls::TOvcController>(&calc);
   OE = new controls::TOvcTextFileEditor(tsEval);
@@ -234,10 +233,15 @@ void TEvalItPage::SpeedButton36Click()
   PrintControl(OE, title, QStringLiteral("The text was printed to the file "));
 }
 
-void TEvalItPage::SpeedButton20Click()
+bool TEvalItPage::AskSearch(controls::TEditorSearchOptions option)
 {
   OE->setFocus();
-  if (!frmFindReplace.Execute(TfrmFindReplace::kFind, platform::FromLatin1(OE->GetCurrentWord())))
+  return frmFindReplace.Execute(option, platform::FromLatin1(OE->GetCurrentWord()));
+}
+
+void TEvalItPage::SpeedButton20Click()
+{
+  if (!AskSearch(TfrmFindReplace::kFind))
     return;
   const QString text = frmFindReplace.cmbFind->currentText();
   const std::optional<std::string> find = EightBitOrNothing(text);
@@ -247,8 +251,7 @@ void TEvalItPage::SpeedButton20Click()
 
 void TEvalItPage::SpeedButton24Click()
 {
-  OE->setFocus();
-  if (!frmFindReplace.Execute(TfrmFindReplace::kReplace, platform::FromLatin1(OE->GetCurrentWord())))
+  if (!AskSearch(TfrmFindReplace::kReplace))
     return;
   const QString text = frmFindReplace.cmbFind->currentText();
   const std::optional<std::string> find = EightBitOrNothing(text);

@@ -58,6 +58,9 @@ class TEvalItPage : public QObject {
   void OEKeyDown(int& key, platform::TShiftState shift);
 
  private:
+  // The find or replace dialog (option) on the word at the caret; true when the user went on.
+  bool AskSearch(controls::TEditorSearchOptions option);
+
   TfmCalc& calc_;
   std::unique_ptr<controls::TOvcController> editorController_;  // key tables and timers of the editor
   // The source was edited since it was opened or saved, though "Eval it" wrote it to its work file (the

@@ -86,8 +86,7 @@ QGroupBox* RangeBox(QWidget* page, char axis, const QString& steps, QLineEdit*& 
 
 TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
 {
-  tsGraph = new QWidget;
-  tsGraph->setObjectName(QStringLiteral("tsGraph"));
+  tsGraph = NamedPage("tsGraph");
   auto* page = new QHBoxLayout(tsGraph);
   rgPlot = NamedRadioGroup(tsGraph, "rgPlot", QStringLiteral("Plot type"),
                            {"Plot f(x)", "Contour Plot f(X,Y)", "Color Shading f(X,Y)", "Surface", "Polar"}, 1);
@@ -464,6 +463,16 @@ QString TGraphicsPage::PlotExpression() const
   return text;
 }
 
+tools::TPlotGrid TGraphicsPage::TypedGrid() const
+{
+  return {.X0 = RealValidator(edFromX).GetValue(),
+          .X1 = RealValidator(edToX).GetValue(),
+          .Y0 = RealValidator(edFromY).GetValue(),
+          .Y1 = RealValidator(edToY).GetValue(),
+          .StepsX = IntValidator(edStepsX).GetValue(),
+          .StepsY = IntValidator(edStepsY).GetValue()};
+}
+
 void TGraphicsPage::MoveToHistoryTop(const QString& expression)
 {
   const int found = calc_.cbHistory->findText(expression, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -529,12 +538,7 @@ void TGraphicsPage::btGraphFxyClick(bool colorShade)
                                                         .XName = edX->text(),
                                                         .YName = edY->text(),
                                                         .Title = edTitle->text(),
-                                                        .X0 = RealValidator(edFromX).GetValue(),
-                                                        .X1 = RealValidator(edToX).GetValue(),
-                                                        .Y0 = RealValidator(edFromY).GetValue(),
-                                                        .Y1 = RealValidator(edToY).GetValue(),
-                                                        .StepsX = IntValidator(edStepsX).GetValue(),
-                                                        .StepsY = IntValidator(edStepsY).GetValue(),
+                                                        .Grid = TypedGrid(),
                                                         .Exaggerate = number ? exaggerate : 0,
                                                         .Complex = calc_.ComplexMode,
                                                         .ColorShade = colorShade});
@@ -571,12 +575,7 @@ void TGraphicsPage::PlotSurface()
                                                                                   QStringLiteral("|")
                                                                             : edLegend->text(),
                                                        .XName = edX->text(),
-                                                       .X0 = RealValidator(edFromX).GetValue(),
-                                                       .X1 = RealValidator(edToX).GetValue(),
-                                                       .Y0 = RealValidator(edFromY).GetValue(),
-                                                       .Y1 = RealValidator(edToY).GetValue(),
-                                                       .StepsX = IntValidator(edStepsX).GetValue(),
-                                                       .StepsY = IntValidator(edStepsY).GetValue(),
+                                                       .Grid = TypedGrid(),
                                                        .Complex = calc_.ComplexMode});
   if (!launcher.Fits())
     return;  // the validators keep the steps within the surface's grid

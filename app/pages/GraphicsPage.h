@@ -27,6 +27,7 @@ class TfmContourPlot;
 class TfmPlot2D;
 class TfmSurfaceTee;
 class TPolarForm;
+struct TPlotGrid;
 struct TPlotOutcome;
 }  // namespace tools
 
@@ -125,6 +126,8 @@ class TGraphicsPage : public QObject {
   TRealValidate& RealValidator(const QLineEdit* edit) const;
   // The expression typed, blanks removed, as the plot loops evaluate it.
   QString PlotExpression() const;
+  // The X and Y ranges and steps typed, for a plot over x and y.
+  tools::TPlotGrid TypedGrid() const;
   void MoveToHistoryTop(const QString& expression);
   // After a plot loop: the gauge back to 0; a failure shown in the result line and a message. True
   // when the loop ran through.

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFiles.h"
 
+#include "controls/small/TextListBox.h"
 #include "platform/RadioGroup.h"
 #include "platform/Shell.h"
 
@@ -26,11 +27,25 @@ int CaptionWidth(const QPushButton& button)
 
 }  // namespace
 
+QWidget* NamedPage(const char* name)
+{
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  return page;
+}
+
 QLineEdit* NamedEdit(QWidget* parent, const char* name, const QString& text)
 {
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(QString::fromLatin1(name));
   return edit;
+}
+
+controls::TTextListBox* NamedListBox(QWidget* parent, const char* name)
+{
+  auto* list = new controls::TTextListBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  return list;
 }
 
 platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const QString& title,
@@ -43,6 +58,14 @@ platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const Q
   group->SetItems(items);
   group->SetItemIndex(0);
   return group;
+}
+
+QPushButton* ClickButton(QWidget* parent, const QString& caption, const QObject* receiver,
+                         std::function<void()> onClick)
+{
+  auto* button = new QPushButton(caption, parent);
+  QObject::connect(button, &QPushButton::clicked, receiver, std::move(onClick));
+  return button;
 }
 
 QPushButton* HelpButton(QWidget* parent)

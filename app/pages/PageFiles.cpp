@@ -39,4 +39,11 @@ void SetUpFileDialog(platform::TFileDialog& dialog, const QString& title, const 
   dialog.Options = options;
 }
 
+bool ChooseFileToLoad(platform::TOpenDialog& dialog, const QString& title, const QString& defaultExt,
+                      const QString& filter)
+{
+  SetUpFileDialog(dialog, title, defaultExt, filter, platform::ofHideReadOnly | platform::ofFileMustExist);
+  return dialog.Execute();
+}
+
 }  // namespace app

@@ -18,5 +18,9 @@ void WriteFilesKey(const QString& key, const QString& path);
 // A shared file dialog set up for one kind of file.
 void SetUpFileDialog(platform::TFileDialog& dialog, const QString& title, const QString& defaultExt,
                      const QString& filter, platform::TOpenOptions options);
+// The shared open dialog set up for one kind of file, which must exist, and shown; true when the user
+// chose a file.
+bool ChooseFileToLoad(platform::TOpenDialog& dialog, const QString& title, const QString& defaultExt,
+                      const QString& filter);
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include "app/pages/PeriodicTablePage.h"
 
+#include "app/pages/PageControls.h"
+
 #include "platform/ExceptionBoundary.h"
 #include "platform/ProgramFolder.h"
 #include "tools/elements/PeriodicTableWindow.h"
@@ -98,8 +100,7 @@ QToolButton* ElementButton(QWidget* page, int z)
 
 TPeriodicTablePage::TPeriodicTablePage() : frnPT(std::make_unique<tools::TfrnPT>(platform::ProgramFolder()))
 {
-  TabSheet2 = new QWidget;
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  TabSheet2 = NamedPage("TabSheet2");
   auto* grid = new QGridLayout(TabSheet2);
   grid->setSpacing(2);
   // Labels in row 0 and column 0; the table from row 1 and column 1.

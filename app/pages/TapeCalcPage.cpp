@@ -26,8 +26,7 @@ namespace app {
 
 TTapeCalcPage::TTapeCalcPage(TfmCalc& calc) : calc_(calc)
 {
-  tsTapeCalc = new QWidget;
-  tsTapeCalc->setObjectName(QStringLiteral("tsTapeCalc"));
+  tsTapeCalc = NamedPage("tsTapeCalc");
   auto* column = new QVBoxLayout(tsTapeCalc);
   OET = new TLinesMemo(tsTapeCalc);
   OET->setObjectName(QStringLiteral("OET"));

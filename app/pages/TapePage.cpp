@@ -22,8 +22,7 @@ namespace app {
 
 TTapePage::TTapePage(platform::TSaveDialog& saveDialog) : saveDialog_(saveDialog)
 {
-  tsTape = new QWidget;
-  tsTape->setObjectName(QStringLiteral("tsTape"));
+  tsTape = NamedPage("tsTape");
   auto* column = new QVBoxLayout(tsTape);
   mmTape = new TLinesMemo(tsTape);
   mmTape->setObjectName(QStringLiteral("mmTape"));
@@ -31,14 +30,10 @@ TTapePage::TTapePage(platform::TSaveDialog& saveDialog) : saveDialog_(saveDialog
   column->addWidget(mmTape, 1);
   auto* row = new QHBoxLayout;
   chbRes = new QCheckBox(QStringLiteral("Result only"), tsTape);
-  btCopy = new QPushButton(QStringLiteral("Copy"), tsTape);
-  btCut = new QPushButton(QStringLiteral("Cut"), tsTape);
-  btToFile = new QPushButton(QStringLiteral("To File..."), tsTape);
-  btPrint = new QPushButton(QStringLiteral("Print"), tsTape);
-  connect(btCopy, &QPushButton::clicked, this, [this] { btCopyClick(); });
-  connect(btCut, &QPushButton::clicked, this, [this] { btCutClick(); });
-  connect(btToFile, &QPushButton::clicked, this, [this] { btToFileClick(); });
-  connect(btPrint, &QPushButton::clicked, this, [this] { btPrintClick(); });
+  btCopy = ClickButton(tsTape, QStringLiteral("Copy"), this, [this] { btCopyClick(); });
+  btCut = ClickButton(tsTape, QStringLiteral("Cut"), this, [this] { btCutClick(); });
+  btToFile = ClickButton(tsTape, QStringLiteral("To File..."), this, [this] { btToFileClick(); });
+  btPrint = ClickButton(tsTape, QStringLiteral("Print"), this, [this] { btPrintClick(); });
   // Print and To File need lines; Copy and Cut a selection.
   connect(mmTape, &QPlainTextEdit::textChanged, this, [this] { UpdateTapeButtons(); });
   connect(mmTape, &QPlainTextEdit::selectionChanged, this, [this] { UpdateTapeButtons(); });

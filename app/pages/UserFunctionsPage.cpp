@@ -39,11 +39,9 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
 
 TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
 {
-  tsUserFuncs = new QWidget;
-  tsUserFuncs->setObjectName(QStringLiteral("tsUserFuncs"));
+  tsUserFuncs = NamedPage("tsUserFuncs");
   auto* column = new QVBoxLayout(tsUserFuncs);
-  lbFuncs = new controls::TTextListBox(tsUserFuncs);
-  lbFuncs->setObjectName(QStringLiteral("lbFuncs"));
+  lbFuncs = NamedListBox(tsUserFuncs, "lbFuncs");
   column->addWidget(lbFuncs, 1);
   auto* row = new QHBoxLayout;
   edFuncName = NamedEdit(tsUserFuncs, "edFuncName");
@@ -56,16 +54,11 @@ TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
   connect(lbFuncs, &QListWidget::itemClicked, this, [this] { lbFuncsClick(); });
   connect(edFuncName, &QLineEdit::textChanged, this, [this] { FilterName(*edFuncName, QStringLiteral("(),")); });
   auto* buttons = new QHBoxLayout;
-  bbAddFunc = new QPushButton(QStringLiteral("Add/Modify"), tsUserFuncs);
-  bbDeleteFunc = new QPushButton(QStringLiteral("Delete"), tsUserFuncs);
-  BitBtn7 = new QPushButton(QStringLiteral("Save"), tsUserFuncs);
-  BitBtn5 = new QPushButton(QStringLiteral("Save As"), tsUserFuncs);
-  BitBtn8 = new QPushButton(QStringLiteral("Load"), tsUserFuncs);
-  connect(bbAddFunc, &QPushButton::clicked, this, [this] { bbAddFuncClick(); });
-  connect(bbDeleteFunc, &QPushButton::clicked, this, [this] { bbDeleteFuncClick(); });
-  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-  connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
-  connect(BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+  bbAddFunc = ClickButton(tsUserFuncs, QStringLiteral("Add/Modify"), this, [this] { bbAddFuncClick(); });
+  bbDeleteFunc = ClickButton(tsUserFuncs, QStringLiteral("Delete"), this, [this] { bbDeleteFuncClick(); });
+  BitBtn7 = ClickButton(tsUserFuncs, QStringLiteral("Save"), this, [this] { BitBtn7Click(); });
+  BitBtn5 = ClickButton(tsUserFuncs, QStringLiteral("Save As"), this, [this] { BitBtn5Click(); });
+  BitBtn8 = ClickButton(tsUserFuncs, QStringLiteral("Load"), this, [this] { BitBtn8Click(); });
   for (QPushButton* button : {bbAddFunc, bbDeleteFunc, BitBtn7, BitBtn5, BitBtn8})
     buttons->addWidget(button);
   buttons->addStretch();
@@ -194,10 +187,8 @@ void TUserFunctionsPage::BitBtn8Click()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
-                  QStringLiteral("User functions files (*.FNC)|*.FNC"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (!dialog.Execute())
+  if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
+                        QStringLiteral("User functions files (*.FNC)|*.FNC")))
     return;
   engine::UserFunctions->LoadFromFile(EngineFileName(dialog.FileName));
   LoadFunctionRows(dialog.FileName);

@@ -32,11 +32,9 @@ namespace app {
 
 TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc)
 {
-  tsUserVars = new QWidget;
-  tsUserVars->setObjectName(QStringLiteral("tsUserVars"));
+  tsUserVars = NamedPage("tsUserVars");
   auto* row = new QHBoxLayout(tsUserVars);
-  lbVars = new controls::TTextListBox(tsUserVars);
-  lbVars->setObjectName(QStringLiteral("lbVars"));
+  lbVars = NamedListBox(tsUserVars, "lbVars");
   lbVars->setToolTip(QStringLiteral("Double click for modify"));
   row->addWidget(lbVars, 1);
   auto* side = new QFormLayout;
@@ -48,16 +46,11 @@ TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc)
   connect(lbVars, &QListWidget::itemDoubleClicked, this, [this] { lbVarsDblClick(); });
   // Names are ASCII letters only: anything else typed or pasted goes at once.
   connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName, QString()); });
-  btAdd = new QPushButton(QStringLiteral("Add/Modify"), tsUserVars);
-  btDelete = new QPushButton(QStringLiteral("Delete"), tsUserVars);
-  bbSave = new QPushButton(QStringLiteral("Save"), tsUserVars);
-  bnSaveAs = new QPushButton(QStringLiteral("Save As"), tsUserVars);
-  btLoad = new QPushButton(QStringLiteral("Load"), tsUserVars);
-  connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
-  connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
-  connect(bbSave, &QPushButton::clicked, this, [this] { bbSaveClick(); });
-  connect(bnSaveAs, &QPushButton::clicked, this, [this] { bnSaveAsClick(); });
-  connect(btLoad, &QPushButton::clicked, this, [this] { btLoadClick(); });
+  btAdd = ClickButton(tsUserVars, QStringLiteral("Add/Modify"), this, [this] { btAddClick(); });
+  btDelete = ClickButton(tsUserVars, QStringLiteral("Delete"), this, [this] { btDeleteClick(); });
+  bbSave = ClickButton(tsUserVars, QStringLiteral("Save"), this, [this] { bbSaveClick(); });
+  bnSaveAs = ClickButton(tsUserVars, QStringLiteral("Save As"), this, [this] { bnSaveAsClick(); });
+  btLoad = ClickButton(tsUserVars, QStringLiteral("Load"), this, [this] { btLoadClick(); });
   for (QPushButton* button : {btAdd, btDelete, bbSave, bnSaveAs, btLoad})
     side->addRow(button);
   row->addLayout(side);
@@ -187,10 +180,8 @@ void TUserVariablesPage::bnSaveAsClick()
 void TUserVariablesPage::btLoadClick()
 {
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
-                  QStringLiteral("User variables files (*.USR)|*.USR"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (dialog.Execute())
+  if (ChooseFileToLoad(dialog, QStringLiteral("Load variables from File"), QStringLiteral("USR"),
+                       QStringLiteral("User variables files (*.USR)|*.USR")))
     LoadUserVariables(dialog.FileName);
 }
 

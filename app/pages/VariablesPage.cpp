@@ -31,8 +31,7 @@ namespace app {
 
 TVariablesPage::TVariablesPage(TfmCalc& calc) : calc_(calc)
 {
-  tsVars = new QWidget;
-  tsVars->setObjectName(QStringLiteral("tsVars"));
+  tsVars = NamedPage("tsVars");
   auto* grid = new QGridLayout(tsVars);
   grid->addWidget(new QLabel(QStringLiteral("Expression"), tsVars), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("Value"), tsVars), 0, 2);
@@ -63,13 +62,10 @@ TVariablesPage::TVariablesPage(TfmCalc& calc) : calc_(calc)
   lbError->setStyleSheet(QStringLiteral("color: #ff0000;"));
   grid->addWidget(lbError, 11, 1, 1, 2);
   auto* buttons = new QHBoxLayout;
-  auto* all = new QPushButton(QStringLiteral("Calculate All"), tsVars);
-  connect(all, &QPushButton::clicked, this, [this] { CalculateAll(); });
+  auto* all = ClickButton(tsVars, QStringLiteral("Calculate All"), this, [this] { CalculateAll(); });
   buttons->addWidget(all);
-  BitBtn13 = new QPushButton(QStringLiteral("Save"), tsVars);
-  connect(BitBtn13, &QPushButton::clicked, this, [this] { SaveVariablesFile(); });
-  BitBtn14 = new QPushButton(QStringLiteral("Load"), tsVars);
-  connect(BitBtn14, &QPushButton::clicked, this, [this] { LoadVariablesFile(); });
+  BitBtn13 = ClickButton(tsVars, QStringLiteral("Save"), this, [this] { SaveVariablesFile(); });
+  BitBtn14 = ClickButton(tsVars, QStringLiteral("Load"), this, [this] { LoadVariablesFile(); });
   buttons->addWidget(BitBtn13);
   buttons->addWidget(BitBtn14);
   buttons->addWidget(HelpButton(tsVars));
@@ -153,10 +149,8 @@ void TVariablesPage::LoadVariablesFile()
   if (calc_.Calculating())
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
-  SetUpFileDialog(dialog, QStringLiteral("Load variables from File"), QStringLiteral("VAR"),
-                  QStringLiteral("User variables files (*.VAR)|*.VAR"),
-                  platform::ofHideReadOnly | platform::ofFileMustExist);
-  if (dialog.Execute()) {
+  if (ChooseFileToLoad(dialog, QStringLiteral("Load variables from File"), QStringLiteral("VAR"),
+                       QStringLiteral("User variables files (*.VAR)|*.VAR"))) {
     try {
       const QString error = ReadVariablesFileLines(platform::ReadTextLines(dialog.FileName));
       if (!error.isEmpty())

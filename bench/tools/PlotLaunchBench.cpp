@@ -41,6 +41,12 @@ constexpr int kCurveSteps = 16000;  // 16001 points
 constexpr int kGridSteps = 500;     // 501 x 501 points
 constexpr int kPumpEvery = 64;      // the launchers pump the window's events this often
 
+// The grids of the plots over x and y: half the curve's range on both axes.
+tools::TPlotGrid HalfRangeGrid(int steps)
+{
+  return {.X0 = kX0 / 2, .X1 = kX1 / 2, .Y0 = kX0 / 2, .Y1 = kX1 / 2, .StepsX = steps, .StepsY = steps};
+}
+
 const char* const kCurve = "sin(x)*exp(-x/10)";
 const char* const kSurface = "sin(x)*cos(y)";
 
@@ -196,12 +202,7 @@ void BM_ContourLaunch(benchmark::State& state)
                                                   .XName = {},
                                                   .YName = {},
                                                   .Title = {},
-                                                  .X0 = kX0 / 2,
-                                                  .X1 = kX1 / 2,
-                                                  .Y0 = kX0 / 2,
-                                                  .Y1 = kX1 / 2,
-                                                  .StepsX = kGridSteps,
-                                                  .StepsY = kGridSteps,
+                                                  .Grid = HalfRangeGrid(kGridSteps),
                                                   .ColorShade = colorShade});
     const tools::TPlotOutcome outcome = launcher.Evaluate(host, gauge);
     if (outcome.Failed || outcome.Stopped || launcher.Trace(host, 10) != plot::TTraceEnd::Done)
@@ -223,12 +224,7 @@ void BM_SurfaceLaunch(benchmark::State& state)
     tools::TSurfacePlotLauncher launcher(window, {.Expression = QString::fromLatin1(kSurface),
                                                   .Title = {},
                                                   .XName = {},
-                                                  .X0 = kX0 / 2,
-                                                  .X1 = kX1 / 2,
-                                                  .Y0 = kX0 / 2,
-                                                  .Y1 = kX1 / 2,
-                                                  .StepsX = steps,
-                                                  .StepsY = steps});
+                                                  .Grid = HalfRangeGrid(steps)});
     const tools::TPlotOutcome outcome = launcher.Evaluate(host, gauge);
     if (outcome.Failed || outcome.Stopped)
       state.SkipWithError("f(x,y) failed");

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
 
 #include "engine/Evaluator.h"
 #include "plotui/series/Series.h"
@@ -51,7 +51,7 @@ QString Shots()
   return shots;
 }
 
-class GraphicsPageTest : public MainWindowTest {
+class GraphicsPageTest : public GraphicsPageFixture {
  protected:
   // Types the expression, opens the Graphics page, picks the plot type and types the X range.
   void SetUpPlot(const QString& expression, const QString& from, const QString& to, const QString& steps)
@@ -62,18 +62,6 @@ class GraphicsPageTest : public MainWindowTest {
     Retype(*window->Graphics().edFromX, from);
     Retype(*window->Graphics().edToX, to);
     Retype(*window->Graphics().edStepsX, steps);
-  }
-
-  // Presses OK and answers the one message box, which must hold the part given.
-  void PlotExpectingMessage(const QString& part)
-  {
-    platform::ModalScript script;
-    script.Then([&](platform::ModalSubject& subject) {
-      EXPECT_TRUE(subject.Describe().contains(part)) << subject.Describe().toStdString();
-      return platform::mrOk;
-    });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0) << part.toStdString();
   }
 
   // Types the expression and both ranges for a plot over x and y of the type given.
@@ -419,25 +407,12 @@ TEST_F(GraphicsPageTest, TheStopButtonEndsTheLoopWithoutAPlotAndNoToTheQuestionL
 {
   Open();
   SetUpPlot(QStringLiteral("x^3"), QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("16000"));
-  {
-    // Stop is pressed while the loop pumps events; Yes to the question ends it quietly.
-    platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
-    QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  PlotPressingStop(platform::mrYes);
   EXPECT_FALSE(PlotWindow().isVisible());
   EXPECT_EQ(SeriesCount(), 0);
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
   EXPECT_TRUE(window->Graphics().tsGraph->isEnabled());
-  {
-    platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrNo);
-    QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  PlotPressingStop(platform::mrNo);
   ASSERT_EQ(SeriesCount(), 1);
   EXPECT_EQ(Series(0).GetCount(), 16001);
   EXPECT_TRUE(PlotWindow().isVisible());

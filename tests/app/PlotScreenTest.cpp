@@ -9,6 +9,7 @@
 #include "tests/support/MouseInput.h"
 #include "tools/plots/ContourPlotWindow.h"
 #include "tools/plots/Plot2DWindow.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,17 +30,7 @@ using testing_support::Drag;
 using testing_support::MoveHeldTo;
 using testing_support::PressAt;
 using testing_support::ReleaseAt;
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 QImage Bitmap(const plotui::TPlot& chart) { return chart.Image->Picture.Image().convertToFormat(QImage::Format_RGB32); }
 

@@ -1,6 +1,6 @@
 // Polar plots from the Graphics page: r(phi) typed in the expression line, "Polar" chosen and OK
 // pressed by mouse; the polar window's screen, the show-plots items, errors and Stop.
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
 
 #include "chart/series/PolarSeries.h"
 #include "engine/Evaluator.h"
@@ -9,6 +9,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/PolarPlotWindow.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -25,18 +26,9 @@ namespace {
 
 using testing_support::Click;
 using testing_support::ClickAt;
+using testing_support::OnScreen;
 
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-class PolarPlotPageTest : public MainWindowTest {
+class PolarPlotPageTest : public GraphicsPageFixture {
 protected:
   // Picks the angle unit and the polar type by mouse and types the expression and the range.
   void SetUpPolar(const QString& expression, bool degrees, const QString& from, const QString& to,
@@ -141,13 +133,7 @@ TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
   EXPECT_NE(window->cbHistory->itemText(0), QStringLiteral("1/(x-90)"));
 
   SetUpPolar(QStringLiteral("x^3"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("16000"));
-  {
-    platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
-    QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  PlotPressingStop(platform::mrYes);
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(Series().empty());
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);

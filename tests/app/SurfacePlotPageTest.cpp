@@ -1,6 +1,6 @@
 // The surface plot from the Graphics page: typed, ranged and launched as the user does, seen in the
 // surface window on the screen.
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
 
 #include "app/CompMessDialog.h"
 #include "chart/panel/CustomChart.h"
@@ -8,6 +8,7 @@
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/SurfacePlotWindow.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -23,30 +24,10 @@ namespace app::testing {
 namespace {
 
 using testing_support::Click;
+using testing_support::OnScreen;
+using testing_support::TintedPixels;
 
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of a hue: the surface's cells (the rest of the chart is grey).
-int TintedPixels(const QImage& image)
-{
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      n += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
-    }
-  return n;
-}
-
-class SurfacePlotPageTest : public MainWindowTest {
+class SurfacePlotPageTest : public GraphicsPageFixture {
 protected:
   // Types the expression, picks "Surface" and types both ranges.
   void SetUpSurface(const QString& expression, const QString& from, const QString& to, const QString& steps)
@@ -62,18 +43,6 @@ protected:
       Retype(*edit, to);
     Retype(*window->Graphics().edStepsX, steps);
     Retype(*window->Graphics().edStepsY, steps);
-  }
-
-  // Presses OK and answers the one message box, which must start with the text given.
-  void PlotExpectingMessage(const QString& start)
-  {
-    platform::ModalScript script;
-    script.Then([&](platform::ModalSubject& subject) {
-      EXPECT_TRUE(subject.Describe().contains(start)) << subject.Describe().toStdString();
-      return platform::mrOk;
-    });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0) << start.toStdString();
   }
 
   tools::TfmSurfaceTee& Surface() { return *window->Graphics().fmSurfaceTee; }
@@ -96,7 +65,7 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   // x = -1.5, y = 1.5 in the calculator's angle unit, degrees.
   EXPECT_NEAR(Series().YValues().GetValue(10 * 41 + 30), -0.02616797812147191636105931480453920936551, 1e-15);
   EXPECT_EQ(Surface().Chart->Title().Text(), QStringList{QStringLiteral("f(sin(x) * cos(y))")});
-  EXPECT_DOUBLE_EQ(Surface().XStep, 0.15);
+  EXPECT_DOUBLE_EQ(Surface().Grid.StepX(), 0.15);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("sin(x) * cos(y)"));
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
   EXPECT_TRUE(window->Graphics().mi3DPlotfXY->isEnabled());
@@ -153,13 +122,7 @@ TEST_F(SurfacePlotPageTest, TheStopButtonEndsALongLaunchAndTheLastSurfaceStays)
 {
   Open();
   SetUpSurface(QStringLiteral("sin(x)*cos(y)"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("499"));
-  {
-    platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
-    QTimer::singleShot(0, window.get(), [this] { Click(*window->sbStop); });
-    Click(*window->Graphics().bbOK);
-    EXPECT_EQ(script.StepsLeft(), 0);
-  }
+  PlotPressingStop(platform::mrYes);
   EXPECT_FALSE(Surface().isVisible());
   EXPECT_EQ(Series().Count(), 15 * 15);
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);

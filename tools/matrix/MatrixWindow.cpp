@@ -1,6 +1,7 @@
 #include "tools/matrix/MatrixWindow.h"
 
 #include "tools/EngineText.h"
+#include "tools/ToolButtons.h"
 
 #include "engine/EngineState.h"
 #include "platform/Application.h"
@@ -41,15 +42,6 @@ using platform::TStringGrid;
 
 constexpr int kMaxSize = 100;
 constexpr int kDefaultSize = 4;
-
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
-{
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setToolTip(hint);
-  return button;
-}
 
 QPushButton* OperationButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {

@@ -21,23 +21,20 @@ TContourPlotLauncher::TContourPlotLauncher(TfmContourPlot& window, TContourPlotR
 
 TPlotOutcome TContourPlotLauncher::Evaluate(engine::EngineHost& host, QProgressBar& gauge)
 {
-  const double x0 = request_.X0;
-  const double x1 = request_.X1;
-  const double y0 = request_.Y0;
-  const double y1 = request_.Y1;
+  const TPlotGrid& grid = request_.Grid;
   plotui::TPlot& plot = *window_.Chart;
   window_.ClearPlot();
   for (plotui::TPlotAxis* axis : {plot.XAxis.get(), plot.YAxis.get()}) {
     axis->SetAutoMin(false);
     axis->SetAutoMax(false);
   }
-  plot.XAxis->SetMinimum(x0);
-  plot.XAxis->SetMaximum(x1);
-  plot.YAxis->SetMinimum(y0);
-  plot.YAxis->SetMaximum(y1);
+  plot.XAxis->SetMinimum(grid.X0);
+  plot.XAxis->SetMaximum(grid.X1);
+  plot.YAxis->SetMinimum(grid.Y0);
+  plot.YAxis->SetMaximum(grid.Y1);
   plot.SetClipMarkers(false);
 
-  TGridWalk walk({x0, x1, request_.StepsX}, {y0, y1, request_.StepsY});
+  TGridWalk walk(grid);
   xs_.SetLength(walk.Xs().Count());
   ys_.SetLength(walk.Ys().Count());
   zs_.Resize(walk.Xs().Count(), walk.Ys().Count());

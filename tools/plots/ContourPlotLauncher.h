@@ -21,12 +21,7 @@ struct TContourPlotRequest {
   QString Expression;  // as evaluated, blanks removed
   QString Name;        // the contour's name: the line as typed
   QString XName, YName, Title;
-  double X0 = 0;
-  double X1 = 1;
-  double Y0 = 0;
-  double Y1 = 1;
-  int StepsX = 1;
-  int StepsY = 1;
+  TPlotGrid Grid;
   double Exaggerate = 0;
   bool Complex = false;  // the modulus is plotted
   bool ColorShade = false;
@@ -40,7 +35,7 @@ class TContourPlotLauncher {
   // The plot's exaggeration, axes' names and title set.
   TContourPlotLauncher(TfmContourPlot& window, TContourPlotRequest request);
 
-  long long Nodes() const { return (long long)(request_.StepsX + 1) * (request_.StepsY + 1); }
+  long long Nodes() const { return request_.Grid.Nodes(); }
   // Beyond kMaxNodes the grid is refused before anything is allocated, and the plot shown stays.
   bool Fits() const { return Nodes() <= kMaxNodes; }
   // The plot cleared for the new grid, then z at every node. The calculator's X and Y afterwards: the

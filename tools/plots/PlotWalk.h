@@ -3,6 +3,7 @@
 // nodes, X varying slowest (contour, colour shade, surface). Each knows where it ended, which the
 // launcher then leaves in the calculator's X (and Y) with LeaveInCalculator.
 
+#include "tools/plots/PlotGrid.h"
 #include "tools/plots/PlotLoop.h"
 
 #include "engine/PointEvaluation.h"
@@ -99,7 +100,10 @@ class TLineWalk {
 // The nodes of a plot over x and y evaluated in turn, X varying slowest.
 class TGridWalk {
  public:
-  TGridWalk(TAxisPoints xs, TAxisPoints ys) : xs_(xs), ys_(ys) {}
+  explicit TGridWalk(const TPlotGrid& grid)
+      : xs_(grid.X0, grid.X1, grid.StepsX), ys_(grid.Y0, grid.Y1, grid.StepsY)
+  {
+  }
 
   long long Nodes() const { return (long long)xs_.Count() * ys_.Count(); }
   const TAxisPoints& Xs() const { return xs_; }

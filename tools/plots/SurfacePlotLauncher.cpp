@@ -18,7 +18,7 @@ TSurfacePlotLauncher::TSurfacePlotLauncher(TfmSurfaceTee& window, TSurfacePlotRe
 bool TSurfacePlotLauncher::Fits() const
 {
   const auto within = [](int steps) { return steps >= 1 && steps <= kMaxSteps; };
-  return within(request_.StepsX) && within(request_.StepsY);
+  return within(request_.Grid.StepsX) && within(request_.Grid.StepsY);
 }
 
 QString TSurfacePlotLauncher::EvaluatedText() const
@@ -29,7 +29,7 @@ QString TSurfacePlotLauncher::EvaluatedText() const
 TPlotOutcome TSurfacePlotLauncher::Evaluate(engine::EngineHost& host, QProgressBar& gauge)
 {
   values_.clear();
-  TGridWalk walk({request_.X0, request_.X1, request_.StepsX}, {request_.Y0, request_.Y1, request_.StepsY});
+  TGridWalk walk(request_.Grid);
   std::vector<double> values;
   values.reserve(std::size_t(walk.Nodes()));
   // Every node evaluates the blank-free text, in complex mode its modulus.
@@ -46,8 +46,9 @@ void TSurfacePlotLauncher::Show()
   TfmSurfaceTee& w = window_;
   chart::TChart& c = *w.Chart;
   chart::TSurfaceSeries& series = w.Surface();  // a new one when the editor deleted it
-  const int nx = request_.StepsX;
-  const int ny = request_.StepsY;
+  const TPlotGrid& grid = request_.Grid;
+  const int nx = grid.StepsX;
+  const int ny = grid.StepsY;
   w.close();
   c.Title().SetText({request_.Title});
   c.Title().SetVisible(true);
@@ -58,12 +59,7 @@ void TSurfacePlotLauncher::Show()
   c.LeftAxis().SetLabelStyle(chart::TAxisLabelStyle::talAuto);
   series.SetNumXValues(nx + 1);
   series.SetNumZValues(ny + 1);
-  w.XMin = request_.X0;
-  w.XMax = request_.X1;
-  w.XStep = (request_.X1 - request_.X0) / nx;
-  w.YMin = request_.Y0;
-  w.YMax = request_.Y1;
-  w.YStep = (request_.Y1 - request_.Y0) / ny;
+  w.Grid = grid;
   {
     // The lists grow once to the whole grid, and the chart repaints once at the end.
     const bool ready = c.IsReady();

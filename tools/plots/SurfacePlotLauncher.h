@@ -19,12 +19,7 @@ struct TSurfacePlotRequest {
   QString Expression;  // as evaluated, blanks removed
   QString Title;       // the chart's title line
   QString XName;       // the bottom axis' title
-  double X0 = 0;
-  double X1 = 1;
-  double Y0 = 0;
-  double Y1 = 1;
-  int StepsX = 1;
-  int StepsY = 1;
+  TPlotGrid Grid;
   bool Complex = false;  // the modulus is plotted
 };
 
@@ -37,7 +32,7 @@ class TSurfacePlotLauncher {
 
   // Between 1 and kMaxSteps intervals a side; a grid beyond is refused before anything is evaluated.
   bool Fits() const;
-  long long Nodes() const { return (long long)(request_.StepsX + 1) * (request_.StepsY + 1); }
+  long long Nodes() const { return request_.Grid.Nodes(); }
   // z at every node into the launcher's buffer; the window is not touched. The calculator's X and Y
   // afterwards: the point that failed or stopped the loop, else the last.
   TPlotOutcome Evaluate(engine::EngineHost& host, QProgressBar& gauge);

@@ -4,6 +4,8 @@
 // clean view, colour mode), the print preview, picture files and the clipboard. Created once and
 // only shown and hidden; the surface launcher fills its chart and series.
 
+#include "tools/plots/PlotGrid.h"
+
 #include "chart/model/SeriesCreation.h"
 #include "chart/model/SeriesRef.h"
 #include "platform/Color.h"
@@ -61,13 +63,7 @@ public:
   bool Shown = false;             // set at the first showing
   std::function<void()> OnShown;  // the owner enables its show-plots command
 
-  // The grid of the last plot, recorded by the launcher.
-  double XMin = 0;
-  double XMax = 0;
-  double XStep = 0;
-  double YMin = 0;
-  double YMax = 0;
-  double YStep = 0;
+  TPlotGrid Grid;  // the grid of the last plot, recorded by the launcher
   // Remembered by the clean view and the pen commands.
   platform::TColor SavedChartColor = platform::clWhite;
   platform::TColor SavedPenColor = platform::clBlack;

@@ -7,6 +7,7 @@
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "tools/units/UnitFactorEntry.h"
+#include "tools/ToolButtons.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -32,15 +33,6 @@ std::string HeadingOf(const std::string& name)
       heading += '&';
   }
   return heading;
-}
-
-QToolButton* ToolButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
-{
-  auto* button = new QToolButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setToolTip(hint);
-  return button;
 }
 
 grid::TtsGrid* OneColumnGrid(QWidget* parent, const char* name, const char* heading)

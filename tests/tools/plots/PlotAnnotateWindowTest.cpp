@@ -11,6 +11,7 @@
 #include "platform/ModalRun.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -30,28 +31,8 @@ using testing_support::ClickAt;
 using testing_support::MoveHeldTo;
 using testing_support::PressAt;
 using testing_support::ReleaseAt;
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of one colour (a TColor) within the area.
-int CountColour(const QImage& image, const QRect& area, platform::TColor color)
-{
-  const QRgb wanted = qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-  int n = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
-  return n;
-}
+using testing_support::OnScreen;
+using testing_support::CountColour;
 
 class PlotAnnotateWindowTest : public ::testing::Test {
 protected:

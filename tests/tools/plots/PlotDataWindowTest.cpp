@@ -11,6 +11,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
 #include "tests/support/MouseInput.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -24,26 +25,8 @@ namespace tools {
 namespace {
 
 using testing_support::Click;
-
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-int CountColour(const QImage& image, platform::TColor color)
-{
-  const QRgb wanted = qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
-  return n;
-}
+using testing_support::OnScreen;
+using testing_support::CountColour;
 
 TEST(PlotDataWindow, ImportedSeriesIsDrawnAndExportListsIt)
 {

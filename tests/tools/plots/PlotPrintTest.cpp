@@ -21,7 +21,9 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/PdfPrinter.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -49,6 +51,7 @@ using testing_support::Click;
 using testing_support::MoveHeldTo;
 using testing_support::PressAt;
 using testing_support::ReleaseAt;
+using testing_support::OnScreen;
 
 void Retype(QLineEdit& edit, const QString& text)
 {
@@ -64,17 +67,6 @@ void ClickRadio(QWidget& button) { testing_support::ClickAt(button, QPointF(8, b
 QStringList EditTexts(const TPrintDlg& dialog)
 {
   return {dialog.edLeft->text(), dialog.edRight->text(), dialog.edTop->text(), dialog.edBottom->text()};
-}
-
-// The control's pixels as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
@@ -100,12 +92,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(folder.isValid());
-    platform::TPrinter& printer = platform::Printer();
-    printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
-    printer.SetFileName(Pdf());
-    printer.SetPaperSize(QPageSize::A4);
-    printer.SetOrientation(platform::TPrinterOrientation::poPortrait);
-    printer.SetResolution(600);
+    testsupport::UseA4PdfPrinter(Pdf());
     plot::PrintDefaults().BlackAndWhite = false;
     plot::TProgramTitleDefaults& title = plot::PrintDefaults().ProgramTitle;
     title = {};

@@ -8,6 +8,7 @@
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
 #include "tests/support/MouseInput.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,15 +23,7 @@
 namespace tools {
 namespace {
 
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 struct TUndoWindow {
   QTemporaryDir folder;
@@ -87,6 +80,15 @@ struct TUndoWindow {
   void PressUndoKey() { QTest::keyClick(form.Chart->Image, Qt::Key_Z, Qt::ControlModifier); }
 };
 
+// The edit deleting the point at (x, y) by Ctrl+click, deleting allowed.
+std::function<void(TUndoWindow&)> CtrlClickDeletes(double x, double y)
+{
+  return [x, y](TUndoWindow& w) {
+    w.series->MouseRules.AllowDelete = true;
+    w.ClickWith(w.At(x, y), Qt::ControlModifier);
+  };
+}
+
 TEST(PlotUndoWindow, UndoPutsBackThePictureFromBeforeEachMouseEdit)
 {
   const struct {
@@ -96,24 +98,9 @@ TEST(PlotUndoWindow, UndoPutsBackThePictureFromBeforeEachMouseEdit)
     std::function<void(TUndoWindow&)> edit;
     int countAfter;
   } cases[] = {
-      {"middle point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}},
-       [](TUndoWindow& w) {
-         w.series->MouseRules.AllowDelete = true;
-         w.ClickWith(w.At(5, 5), Qt::ControlModifier);
-       },
-       2},
-      {"first point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}},
-       [](TUndoWindow& w) {
-         w.series->MouseRules.AllowDelete = true;
-         w.ClickWith(w.At(0, 0), Qt::ControlModifier);
-       },
-       2},
-      {"only point deleted", plot::kStylePoints, {{5, 5}},
-       [](TUndoWindow& w) {
-         w.series->MouseRules.AllowDelete = true;
-         w.ClickWith(w.At(5, 5), Qt::ControlModifier);
-       },
-       0},
+      {"middle point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}}, CtrlClickDeletes(5, 5), 2},
+      {"first point deleted", plot::kStyleLineAndPoint, {{0, 0}, {5, 5}, {10, 0}}, CtrlClickDeletes(0, 0), 2},
+      {"only point deleted", plot::kStylePoints, {{5, 5}}, CtrlClickDeletes(5, 5), 0},
       {"marker hidden", plot::kStylePoints, {{0, 0}, {5, 5}, {10, 0}},
        [](TUndoWindow& w) {
          w.series->MouseRules.AllowHide = true;

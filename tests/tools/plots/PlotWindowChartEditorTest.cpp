@@ -21,6 +21,7 @@
 #include "platform/ModalRun.h"
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QProgressBar>
@@ -43,20 +44,11 @@ void Settle()
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// Pixels of a hue: the surface's cells (walls, axes and background are grey shades).
+// Pixels of a hue on the screen: the surface's cells.
 int TintedPixels(QWidget& control)
 {
   Settle();
-  QWidget& top = *control.window();
-  const QImage shown = top.windowHandle()->screen()->grabWindow(top.winId()).toImage();
-  const QImage image = shown.copy(QRect(control.mapTo(&top, QPoint(0, 0)), control.size()));
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      n += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 24;
-    }
-  return n;
+  return testing_support::TintedPixels(testing_support::OnScreen(control));
 }
 
 // The editor opened by open: action runs in it, then "Close".
@@ -97,12 +89,7 @@ class SurfaceEditorTest : public ::testing::Test {
     TSurfacePlotLauncher launcher(*form, {.Expression = QString::fromLatin1(expression),
                                           .Title = QStringLiteral("S"),
                                           .XName = QStringLiteral("X"),
-                                          .X0 = -2,
-                                          .X1 = 2,
-                                          .Y0 = -2,
-                                          .Y1 = 2,
-                                          .StepsX = 20,
-                                          .StepsY = 20,
+                                          .Grid = {.X0 = -2, .X1 = 2, .Y0 = -2, .Y1 = 2, .StepsX = 20, .StepsY = 20},
                                           .Complex = false});
     const TPlotOutcome outcome = launcher.Evaluate(host, gauge);
     ASSERT_FALSE(outcome.Failed || outcome.Stopped);

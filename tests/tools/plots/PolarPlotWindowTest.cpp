@@ -21,6 +21,7 @@
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,17 +49,7 @@ namespace {
 
 using testing_support::Click;
 using testing_support::ClickAt;
-
-// The pixels of the control as the screen shows them once pending paints have run.
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 // Whether the colour is on the screen within a pixel of (x, y).
 bool ColorNear(const QImage& image, int x, int y, platform::TColor color)
@@ -108,6 +99,21 @@ protected:
   }
 
   const chart::TPolarSeries& Last() const { return *form.PolarSeries().back(); }
+
+  // "Print" on the tool bar, then "Print" and "Close" in the chart's preview: the page goes to the
+  // printer's file, pdf.
+  void PrintThroughPreview(const QString& pdf)
+  {
+    platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    script
+        .Act([](platform::Form& window) {
+          window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
+          window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
+        })
+        .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
+    Click(*form.sbPrint);
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
 
   TPolarForm form;
   QProgressBar gauge;
@@ -354,29 +360,31 @@ TEST_F(PolarPlotWindowTest, TheRingsFollowAResize)
   EXPECT_TRUE(ColorNear(shown, circle.CenterX(), circle.CenterY() - circle.RadiusY(), circle.SeriesColor()));
 }
 
+// The program's printer is shared by the tests that follow: its settings come back afterwards.
+struct TRestoredPrinter {
+  platform::TPrinter& Printer;
+  int Index = Printer.PrinterIndex();
+  QString FileName = Printer.FileName();
+  QPageSize::PageSizeId Paper = Printer.PaperSize();
+  int Resolution = Printer.Resolution();
+  platform::TPrinterOrientation Orientation = Printer.Orientation();
+  ~TRestoredPrinter()
+  {
+    Printer.SetPrinterIndex(Index);
+    Printer.SetFileName(FileName);
+    Printer.SetPaperSize(Paper);
+    Printer.SetResolution(Resolution);
+    Printer.SetOrientation(Orientation);
+  }
+};
+
 // "Print" opens the chart's preview; its page on the "PDF file" printer holds the title and the
 // legend, and a circle of constant radius comes out round.
 TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
 {
   QTemporaryDir folder;
   platform::TPrinter& printer = platform::Printer();
-  // The program's printer is shared by the tests that follow: its settings come back afterwards.
-  struct TRestorePrinter {
-    platform::TPrinter& Printer;
-    int Index = Printer.PrinterIndex();
-    QString FileName = Printer.FileName();
-    QPageSize::PageSizeId Paper = Printer.PaperSize();
-    int Resolution = Printer.Resolution();
-    platform::TPrinterOrientation Orientation = Printer.Orientation();
-    ~TRestorePrinter()
-    {
-      Printer.SetPrinterIndex(Index);
-      Printer.SetFileName(FileName);
-      Printer.SetPaperSize(Paper);
-      Printer.SetResolution(Resolution);
-      Printer.SetOrientation(Orientation);
-    }
-  } restore{printer};
+  const TRestoredPrinter restore{printer};
   printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
   printer.SetPaperSize(QPageSize::A4);
   printer.SetResolution(600);
@@ -384,15 +392,7 @@ TEST_F(PolarPlotWindowTest, PrintedThroughThePreviewTheCircleIsRound)
   form.MenuItem(QStringLiteral("miView3D")).Click();
   const auto print = [&](const QString& pdf) {
     printer.SetFileName(pdf);
-    platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    script
-        .Act([](platform::Form& window) {
-          window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
-          window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
-        })
-        .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
-    Click(*form.sbPrint);
-    EXPECT_EQ(script.StepsLeft(), 0);
+    PrintThroughPreview(pdf);
   };
   const QString withLegend = folder.filePath(QStringLiteral("legend.pdf"));
   print(withLegend);
@@ -446,20 +446,7 @@ TEST_F(PolarPlotWindowTest, PrintedLabelsKeepTheirSizeBesideTheTitle)
 {
   QTemporaryDir folder;
   platform::TPrinter& printer = platform::Printer();
-  struct TRestorePrinter {
-    platform::TPrinter& Printer;
-    int Index = Printer.PrinterIndex();
-    QString FileName = Printer.FileName();
-    int Resolution = Printer.Resolution();
-    platform::TPrinterOrientation Orientation = Printer.Orientation();
-    ~TRestorePrinter()
-    {
-      Printer.SetPrinterIndex(Index);
-      Printer.SetFileName(FileName);
-      Printer.SetResolution(Resolution);
-      Printer.SetOrientation(Orientation);
-    }
-  } restore{printer};
+  const TRestoredPrinter restore{printer};
   printer.SetPrinterIndex(int(printer.Printers().indexOf(platform::kPdfPrinterName)));
   printer.SetResolution(600);
   const QString pdf = folder.filePath(QStringLiteral("labels.pdf"));
@@ -467,15 +454,7 @@ TEST_F(PolarPlotWindowTest, PrintedLabelsKeepTheirSizeBesideTheTitle)
   ASSERT_TRUE(Plot(QStringLiteral("1"), 0, 360, 36));
   form.MenuItem(QStringLiteral("miView3D")).Click();
   OnScreen(*form.Chart1);
-  platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-  script
-      .Act([](platform::Form& window) {
-        window.findChild<QPushButton*>(QStringLiteral("BPrint"))->click();
-        window.findChild<QPushButton*>(QStringLiteral("BClose"))->click();
-      })
-      .ExpectMessage("The chart was printed to the file " + QDir::toNativeSeparators(pdf), platform::mrOk);
-  Click(*form.sbPrint);
-  EXPECT_EQ(script.StepsLeft(), 0);
+  PrintThroughPreview(pdf);
   const QString page = testsupport::InstalledProgramOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
 
   const auto screenHeight = [](const platform::TFont& font) {

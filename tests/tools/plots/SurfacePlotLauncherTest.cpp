@@ -43,12 +43,7 @@ protected:
     return {.Expression = QString::fromLatin1(expression),
             .Title = QStringLiteral("A surface"),
             .XName = QStringLiteral("X"),
-            .X0 = from,
-            .X1 = to,
-            .Y0 = from,
-            .Y1 = to,
-            .StepsX = steps,
-            .StepsY = steps,
+            .Grid = {.X0 = from, .X1 = to, .Y0 = from, .Y1 = to, .StepsX = steps, .StepsY = steps},
             .Complex = false};
   }
   chart::TSurfaceSeries& Series() { return *form->SurfaceSeries1; }
@@ -99,10 +94,10 @@ TEST_F(SurfaceLauncherTest, EvaluatesEveryNodeAndFillsTheSeriesAndTheChart)
   EXPECT_TRUE(chart.Title().Visible());
   EXPECT_EQ(chart.BottomAxis().Title().Caption(), QStringLiteral("X"));
   EXPECT_FALSE(chart.AllowZoom());
-  EXPECT_DOUBLE_EQ(form->XMin, -3);
-  EXPECT_DOUBLE_EQ(form->XMax, 3);
-  EXPECT_DOUBLE_EQ(form->XStep, 0.15);
-  EXPECT_DOUBLE_EQ(form->YStep, 0.15);
+  EXPECT_DOUBLE_EQ(form->Grid.X0, -3);
+  EXPECT_DOUBLE_EQ(form->Grid.X1, 3);
+  EXPECT_DOUBLE_EQ(form->Grid.StepX(), 0.15);
+  EXPECT_DOUBLE_EQ(form->Grid.StepY(), 0.15);
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(double(engine::VarValues[1]), 3.0);  // the loop's last point
 }
@@ -158,8 +153,8 @@ TEST_F(SurfaceLauncherTest, TheGridTakesAtMost499IntervalsASide)
   const TCase cases[] = {{499, 499, true}, {1, 1, true}, {500, 10, false}, {10, 500, false}, {16000, 2, false}, {0, 4, false}};
   for (const TCase& c : cases) {
     TSurfacePlotRequest request = Request("x", 0, 1, 1);
-    request.StepsX = c.StepsX;
-    request.StepsY = c.StepsY;
+    request.Grid.StepsX = c.StepsX;
+    request.Grid.StepsY = c.StepsY;
     EXPECT_EQ(TSurfacePlotLauncher(*form, request).Fits(), c.Fits) << c.StepsX << " x " << c.StepsY;
   }
 }

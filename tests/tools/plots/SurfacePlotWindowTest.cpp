@@ -18,6 +18,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/tools/plots/ScreenPixels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,31 +38,8 @@ namespace {
 using testing_support::Click;
 using testing_support::ClickAt;
 using testing_support::PressKey;
-
-QImage OnScreen(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *control.window();
-  const QPixmap shown = top.windowHandle()->screen()->grabWindow(top.winId());
-  const QPoint at = control.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, control.size())).convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of a hue (not grey, white or black): the surface's cells, as the walls, axes and the
-// background gradient are all grey shades.
-int TintedPixels(const QImage& image)
-{
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb p = image.pixel(x, y);
-      const int hi = std::max({qRed(p), qGreen(p), qBlue(p)});
-      const int lo = std::min({qRed(p), qGreen(p), qBlue(p)});
-      n += hi - lo > 24;
-    }
-  return n;
-}
+using testing_support::OnScreen;
+using testing_support::TintedPixels;
 
 // Kept for a look by eye beside the test program.
 void SaveShot(const QImage& image, const char* name)
