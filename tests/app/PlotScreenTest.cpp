@@ -9,7 +9,7 @@
 #include "tests/support/MouseInput.h"
 #include "tools/plots/ContourPlotWindow.h"
 #include "tools/plots/Plot2DWindow.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/PolarPlotWindow.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>

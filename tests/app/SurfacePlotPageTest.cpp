@@ -8,7 +8,7 @@
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/SurfacePlotWindow.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 // The Contour, Axis (2) and Info pages of the properties dialog, driven through their controls.
 #include "PlotFixture.h"
-#include "ShownPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "plotui/dialogs/GraphFormatHelp.h"
 #include "plotui/properties/AxisPage.h"
@@ -33,6 +33,8 @@
 
 namespace plotui::test {
 namespace {
+
+using testing_support::OnScreen;
 
 using testing_support::Click;
 

@@ -1,7 +1,7 @@
 // The matrix series: cells as sized markers or colour cells, its legend entries, hit test, value
 // queries, marker style parity and its block of the graph text file.
 #include "PlotFixture.h"
-#include "ShownPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "plotui/series/MatrixSeries.h"
 
@@ -21,6 +21,8 @@
 
 namespace plotui::test {
 namespace {
+
+using testing_support::OnScreen;
 
 // A 2 x 3 matrix series (rows along X, columns along Y) on a plot.
 struct TMatrixFixture : TPlotFixture {

@@ -1,7 +1,7 @@
 // Picking and editing series points with the mouse on the plot's picture: the hit test of each
 // style, cursors, the delete, hide and select gestures, the popup's items and point dragging.
 #include "PlotFixture.h"
-#include "ShownPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
@@ -17,6 +17,8 @@
 
 namespace plotui::test {
 namespace {
+
+using testing_support::OnScreen;
 
 using testing_support::MoveHeldTo;
 using testing_support::PressAt;

@@ -11,7 +11,7 @@
 #include "platform/ModalRun.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QLineEdit>

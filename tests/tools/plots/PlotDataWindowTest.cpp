@@ -11,7 +11,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
 #include "tests/support/MouseInput.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QListWidget>

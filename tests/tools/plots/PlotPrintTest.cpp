@@ -23,7 +23,7 @@
 #include "tests/support/MouseInput.h"
 #include "tests/support/PdfPrinter.h"
 #include "tests/support/InstalledProgram.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -15,7 +15,7 @@
 #include "platform/ToolBar.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QAction>
 #include <QApplication>

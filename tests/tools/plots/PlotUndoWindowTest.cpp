@@ -8,7 +8,7 @@
 #include "platform/Menus.h"
 #include "platform/ModalRun.h"
 #include "tests/support/MouseInput.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QAction>
 #include <QApplication>

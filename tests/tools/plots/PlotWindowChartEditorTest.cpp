@@ -21,7 +21,7 @@
 #include "platform/ModalRun.h"
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QProgressBar>

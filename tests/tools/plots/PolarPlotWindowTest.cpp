@@ -21,7 +21,7 @@
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
 #include "tests/support/InstalledProgram.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -18,7 +18,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tests/tools/plots/ScreenPixels.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QClipboard>
