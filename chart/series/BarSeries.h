@@ -26,7 +26,6 @@ public:
 
 protected:
   bool BarsHorizontal() const override { return false; }
-  void DrawBar(int valueIndex, int startPos, int endPos) override;
 };
 
 }  // namespace chart

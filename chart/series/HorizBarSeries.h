@@ -29,7 +29,6 @@ public:
 
 protected:
   bool BarsHorizontal() const override { return true; }
-  void DrawBar(int valueIndex, int startPos, int endPos) override;
 };
 
 }  // namespace chart
