@@ -13,7 +13,7 @@
 
 namespace chart {
 
-TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   RGMultiArea = grid.Radios("RGMultiArea", QStringLiteral("&Multiple Areas:"),
@@ -52,8 +52,7 @@ TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
 
 void TAreaSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TAreaSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   RGMultiArea->SetItemIndex(int(series_->MultiArea()));
   CBColorEach->setChecked(series_->ColorEachPoint());
   CBAreaBrush->setCurrentIndex(int(series_->AreaBrush()));

@@ -9,7 +9,7 @@
 
 namespace chart {
 
-TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   arrowWidth_ = grid.Spin("SEArrowWidth", "UDArrowWidth", QStringLiteral("&Width:"), 1, 100);
@@ -44,8 +44,7 @@ TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
 
 void TArrowSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TArrowSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   arrowWidth_.SetPosition(series_->ArrowWidth());
   arrowHeight_.SetPosition(series_->ArrowHeight());
   CBColorEach->setChecked(series_->ColorEachPoint());

@@ -12,7 +12,7 @@
 
 namespace chart {
 
-TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   CBBarStyle = grid.Combo("CBBarStyle", QStringLiteral("St&yle:"),
@@ -78,16 +78,9 @@ TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
   SHBarColor->OnClick = [this] { EditBarColor(); };
 }
 
-void TBarSeriesEditor::Change(const std::function<void(TCustomBarSeries&)>& change)
-{
-  if (Filling() || !series_) return;
-  RunGuarded([&] { change(*series_); });
-}
-
 void TBarSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustomBarSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBBarStyle->setCurrentIndex(int(series_->BarStyle()));
   barWidth_.SetPosition(series_->BarWidthPercent());
   barOffset_.SetPosition(series_->OffsetPercent());

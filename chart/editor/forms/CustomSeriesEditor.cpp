@@ -14,7 +14,7 @@
 
 namespace chart {
 
-TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   auto* column = new QVBoxLayout(this);
   lineGroup_ = new QGroupBox(QStringLiteral("Line:"), this);
@@ -54,8 +54,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
 
 void TCustomSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustomSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBColorEach->setChecked(series_->ColorEachPoint());
   ShColor->SetColor(series_->SeriesColor());
   CBLineBrush->setCurrentIndex(int(series_->LineBrush()));

@@ -1,6 +1,7 @@
 #include "chart/editor/forms/SeriesFormBase.h"
 
 #include "chart/editor/EditDialogs.h"
+#include "chart/editor/forms/FormControls.h"
 #include "chart/model/ChartSeries.h"
 #include "chart/series/CustomSeries.h"
 #include "chart/support/FlagScope.h"
@@ -50,6 +51,11 @@ void TSeriesFormBase::AddTab(const QString& formClassName, const char* caption, 
   if (!SeriesPage || tabAdded_) return;
   tabAdded_ = true;
   SeriesPage->AddFormTab(formClassName, 1, QString::fromLatin1(caption), tag);
+}
+
+void TSeriesFormBase::ChangeUnlessFilling(const std::function<void()>& change)
+{
+  if (!Filling()) RunGuarded(change);
 }
 
 }  // namespace chart

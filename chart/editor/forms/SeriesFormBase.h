@@ -30,6 +30,8 @@ class TSeriesFormBase : public TSeriesEditorForm {
 
   template <typename Series>
   Series* TagSeries() const { return dynamic_cast<Series*>(Tag.Series()); }
+  // Runs change, guarded against exceptions, unless the controls are being filled.
+  void ChangeUnlessFilling(const std::function<void()>& change);
 
   // The "Point" tab with the pointer editor on pointer, or the "Grid 3D" tab on series; once per form.
   void AddPointTab(TSeriesPointer& pointer);
@@ -44,6 +46,29 @@ class TSeriesFormBase : public TSeriesEditorForm {
 
   bool filling_ = false;
   bool tabAdded_ = false;
+};
+
+// A form over one kind of series: the series it edits, taken from Tag on each fill, and the changes
+// its handlers make to it.
+template <typename Series>
+class TSeriesKindForm : public TSeriesFormBase {
+ public:
+  using TSeriesFormBase::TSeriesFormBase;
+
+ protected:
+  // Takes the series of the kind from Tag; false when Tag holds none.
+  bool TakeTagSeries()
+  {
+    series_ = TagSeries<Series>();
+    return series_ != nullptr;
+  }
+  // Runs change while the controls are not being filled and a series is edited.
+  void Change(const std::function<void(Series&)>& change)
+  {
+    if (series_) ChangeUnlessFilling([&] { change(*series_); });
+  }
+
+  TSeriesRef<Series> series_;
 };
 
 }  // namespace chart
