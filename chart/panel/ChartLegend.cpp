@@ -55,11 +55,7 @@ void TCustomChartLegend::SetBrush(const platform::TBrush& brush)
   Invalidate();
 }
 
-void TCustomChartLegend::SetColor(platform::TColor value)
-{
-  if (Store(color_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetColor(platform::TColor value) { SetInvalidating(color_, value); }
 
 void TCustomChartLegend::SetColorWidth(int value)
 {
@@ -80,17 +76,9 @@ void TCustomChartLegend::SetFirstValue(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetHorizMargin(int value)
-{
-  if (Store(horizMargin_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetHorizMargin(int value) { SetInvalidating(horizMargin_, value); }
 
-void TCustomChartLegend::SetInverted(bool value)
-{
-  if (Store(inverted_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetInverted(bool value) { SetInvalidating(inverted_, value); }
 
 void TCustomChartLegend::SetLegendStyle(TLegendStyle value)
 {
@@ -100,29 +88,13 @@ void TCustomChartLegend::SetLegendStyle(TLegendStyle value)
   Repaint();
 }
 
-void TCustomChartLegend::SetMaxNumRows(int value)
-{
-  if (Store(maxNumRows_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetMaxNumRows(int value) { SetInvalidating(maxNumRows_, value); }
 
-void TCustomChartLegend::SetResizeChart(bool value)
-{
-  if (Store(resizeChart_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetResizeChart(bool value) { SetInvalidating(resizeChart_, value); }
 
-void TCustomChartLegend::SetShadowColor(platform::TColor value)
-{
-  if (Store(shadowColor_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetShadowColor(platform::TColor value) { SetInvalidating(shadowColor_, value); }
 
-void TCustomChartLegend::SetShadowSize(int value)
-{
-  if (Store(shadowSize_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetShadowSize(int value) { SetInvalidating(shadowSize_, value); }
 
 void TCustomChartLegend::SetTextStyle(TLegendTextStyle value)
 {
@@ -139,17 +111,9 @@ void TCustomChartLegend::SetTopPos(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetVertMargin(int value)
-{
-  if (Store(vertMargin_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetVertMargin(int value) { SetInvalidating(vertMargin_, value); }
 
-void TCustomChartLegend::SetVisible(bool value)
-{
-  if (Store(visible_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetVisible(bool value) { SetInvalidating(visible_, value); }
 
 void TChartLegend::SetVisible(bool value) { TCustomChartLegend::SetVisible(value); }
 

@@ -29,13 +29,7 @@ TCustomTeePanel::TCustomTeePanel(QWidget* parent)
 
 TCustomTeePanel::~TCustomTeePanel() = default;
 
-void TCustomTeePanel::SetView3D(bool value)
-{
-  if (view3D_ == value)
-    return;
-  view3D_ = value;
-  Invalidate();
-}
+void TCustomTeePanel::SetView3D(bool value) { SetInvalidating(view3D_, value); }
 
 void TCustomTeePanel::SetChart3DPercent(int value)
 {
@@ -43,19 +37,10 @@ void TCustomTeePanel::SetChart3DPercent(int value)
   constexpr int kMax = 100;
   if (value < kMin || value > kMax)
     throw ChartException(FormatMessage(msg::Chart3DPercent, {kMin, kMax}));
-  if (chart3DPercent_ == value)
-    return;
-  chart3DPercent_ = value;
-  Invalidate();
+  SetInvalidating(chart3DPercent_, value);
 }
 
-void TCustomTeePanel::SetMargin(int index, int value)
-{
-  if (margins_[index] == value)
-    return;
-  margins_[index] = value;
-  Invalidate();
-}
+void TCustomTeePanel::SetMargin(int index, int value) { SetInvalidating(margins_[index], value); }
 
 void TCustomTeePanel::SetMonochrome(bool value) { canvas_->SetMonochromeFlag(value); }
 
@@ -67,37 +52,13 @@ void TCustomTeePanel::SetColor(TColor color)
   Invalidate();
 }
 
-void TCustomTeePanel::SetBevelInner(TPanelBevel value)
-{
-  if (bevelInner_ != value) {
-    bevelInner_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelInner(TPanelBevel value) { SetInvalidating(bevelInner_, value); }
 
-void TCustomTeePanel::SetBevelOuter(TPanelBevel value)
-{
-  if (bevelOuter_ != value) {
-    bevelOuter_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelOuter(TPanelBevel value) { SetInvalidating(bevelOuter_, value); }
 
-void TCustomTeePanel::SetBevelWidth(int value)
-{
-  if (bevelWidth_ != value) {
-    bevelWidth_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelWidth(int value) { SetInvalidating(bevelWidth_, value); }
 
-void TCustomTeePanel::SetBorderWidth(int value)
-{
-  if (borderWidth_ != value) {
-    borderWidth_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBorderWidth(int value) { SetInvalidating(borderWidth_, value); }
 
 void TCustomTeePanel::Assign(const TCustomTeePanel& source)
 {
