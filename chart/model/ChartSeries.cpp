@@ -48,38 +48,27 @@ TChartValueList& TChartSeries::CreateValueList(const QString& name)
 
 // Settings
 
-void TChartSeries::SetBooleanProperty(bool& field, bool value)
+template <typename T>
+void TChartSeries::StoreAndRepaint(T& field, const T& value)
 {
   if (field == value) return;
   field = value;
   Repaint();
 }
 
-void TChartSeries::SetIntegerProperty(int& field, int value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetBooleanProperty(bool& field, bool value) { StoreAndRepaint(field, value); }
 
-void TChartSeries::SetDoubleProperty(double& field, double value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetIntegerProperty(int& field, int value) { StoreAndRepaint(field, value); }
 
-void TChartSeries::SetColorProperty(TColor& field, TColor value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetDoubleProperty(double& field, double value) { StoreAndRepaint(field, value); }
 
-void TChartSeries::SetStringProperty(QString& field, const QString& value)
+void TChartSeries::SetColorProperty(TColor& field, TColor value) { StoreAndRepaint(field, value); }
+
+void TChartSeries::SetStringProperty(QString& field, const QString& value) { StoreAndRepaint(field, value); }
+
+void TChartSeries::AssignValueList(TChartValueList& list, const TChartValueList& source)
 {
-  if (field == value) return;
-  field = value;
+  list.Assign(source);
   Repaint();
 }
 
@@ -141,17 +130,9 @@ void TChartSeries::SetCustomVertAxis(TChartAxis* axis)
 
 void TChartSeries::SetMarks(const TSeriesMarks& marks) { marks_->Assign(marks); }
 
-void TChartSeries::SetXValues(const TChartValueList& source)
-{
-  xValues_->Assign(source);
-  Repaint();
-}
+void TChartSeries::SetXValues(const TChartValueList& source) { AssignValueList(*xValues_, source); }
 
-void TChartSeries::SetYValues(const TChartValueList& source)
-{
-  yValues_->Assign(source);
-  Repaint();
-}
+void TChartSeries::SetYValues(const TChartValueList& source) { AssignValueList(*yValues_, source); }
 
 void TChartSeries::SetActive(bool on) { SetBooleanProperty(active_, on); }
 

@@ -178,6 +178,8 @@ public:
   void SetDoubleProperty(double& field, double value);
   void SetColorProperty(TColor& field, TColor value);
   void SetStringProperty(QString& field, const QString& value);
+  // Copies source's values and settings into list, then repaints.
+  void AssignValueList(TChartValueList& list, const TChartValueList& source);
   void Repaint() const;
   std::unique_ptr<TChartPen> CreateChartPen();
   // The sample values' random integers; the default draws from a generator seeded by the clock.
@@ -324,6 +326,8 @@ protected:
   bool hasZValues_ = false;
 
 private:
+  template <typename T>
+  void StoreAndRepaint(T& field, const T& value);
   QString FormattedMarkValue(int valueIndex) const;  // GetMarkValue by ValueFormat
   QString XValueText(int valueIndex) const;          // as the horizontal axis labels it
   void ApplyMarksFont(TTeeCanvas3D& canvas) const;   // zoomed in a 3-D chart
