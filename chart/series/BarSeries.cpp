@@ -17,10 +17,6 @@ TBarSeries::TBarSeries()
   YValues().SetOrder(TChartListOrder::loNone);
 }
 
-int TBarSeries::CalcXPos(int valueIndex) const { return BarStartPixel(valueIndex); }
-
-int TBarSeries::CalcYPos(int valueIndex) const { return BarValuePixel(valueIndex); }
-
 void TBarSeries::DrawMark(int valueIndex, const QString& text, TSeriesMarkPosition& position)
 {
   const int half = BarWidth() / 2;

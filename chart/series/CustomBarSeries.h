@@ -76,6 +76,9 @@ public:
   TBarStyle PointBarStyle(int valueIndex);
   virtual bool IsPointInBar(int valueIndex, int x, int y) const;
 
+  // The bar's start across its spacing axis and its value end, each as the coordinate it stands for.
+  int CalcXPos(int valueIndex) const override;
+  int CalcYPos(int valueIndex) const override;
   int NumSampleValues() const override { return 6; }
   void PrepareForGallery(bool isEnabled) override;
   QString GetEditorClassName() const override { return QStringLiteral("TBarSeriesEditor"); }

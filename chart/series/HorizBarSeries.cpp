@@ -22,10 +22,6 @@ THorizBarSeries::THorizBarSeries()
   XValues().SetOrder(TChartListOrder::loNone);
 }
 
-int THorizBarSeries::CalcXPos(int valueIndex) const { return BarValuePixel(valueIndex); }
-
-int THorizBarSeries::CalcYPos(int valueIndex) const { return BarStartPixel(valueIndex); }
-
 void THorizBarSeries::FillSampleValues(int numValues)
 {
   if (numValues <= 0) throw BarException(QString::fromLatin1(msg::SampleValuesCount));
