@@ -8,6 +8,7 @@
 #include "chart/model/TeeFunction.h"
 #include "chart/support/LibraryItems.h"
 #include "chart/support/Palette.h"
+#include "chart/support/StoreChanged.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -48,23 +49,18 @@ TChartValueList& TChartSeries::CreateValueList(const QString& name)
 
 // Settings
 
-template <typename T>
-void TChartSeries::StoreAndRepaint(T& field, const T& value)
+void TChartSeries::SetBooleanProperty(bool& field, bool value) { if (StoreChanged(field, value)) Repaint(); }
+
+void TChartSeries::SetIntegerProperty(int& field, int value) { if (StoreChanged(field, value)) Repaint(); }
+
+void TChartSeries::SetDoubleProperty(double& field, double value) { if (StoreChanged(field, value)) Repaint(); }
+
+void TChartSeries::SetColorProperty(TColor& field, TColor value) { if (StoreChanged(field, value)) Repaint(); }
+
+void TChartSeries::SetStringProperty(QString& field, const QString& value)
 {
-  if (field == value) return;
-  field = value;
-  Repaint();
+  if (StoreChanged(field, value)) Repaint();
 }
-
-void TChartSeries::SetBooleanProperty(bool& field, bool value) { StoreAndRepaint(field, value); }
-
-void TChartSeries::SetIntegerProperty(int& field, int value) { StoreAndRepaint(field, value); }
-
-void TChartSeries::SetDoubleProperty(double& field, double value) { StoreAndRepaint(field, value); }
-
-void TChartSeries::SetColorProperty(TColor& field, TColor value) { StoreAndRepaint(field, value); }
-
-void TChartSeries::SetStringProperty(QString& field, const QString& value) { StoreAndRepaint(field, value); }
 
 void TChartSeries::AssignValueList(TChartValueList& list, const TChartValueList& source)
 {

@@ -326,8 +326,6 @@ protected:
   bool hasZValues_ = false;
 
 private:
-  template <typename T>
-  void StoreAndRepaint(T& field, const T& value);
   QString FormattedMarkValue(int valueIndex) const;  // GetMarkValue by ValueFormat
   QString XValueText(int valueIndex) const;          // as the horizontal axis labels it
   void ApplyMarksFont(TTeeCanvas3D& canvas) const;   // zoomed in a 3-D chart

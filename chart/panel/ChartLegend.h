@@ -108,16 +108,6 @@ protected:
   void Invalidate() const;
 
 private:
-  // Stores value and invalidates the chart when it differs from what field holds.
-  template <typename T>
-  void SetInvalidating(T& field, T value)
-  {
-    if (field == value)
-      return;
-    field = value;
-    Invalidate();
-  }
-
   // One drawing's geometry.
   struct TLayout {
     int FontHeight = 0;

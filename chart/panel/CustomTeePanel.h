@@ -154,16 +154,6 @@ protected:
 
 private:
   void PrepareCanvas();
-  // Stores value and invalidates the chart when it differs from what field holds.
-  template <typename T>
-  void SetInvalidating(T& field, T value)
-  {
-    if (field == value)
-      return;
-    field = value;
-    Invalidate();
-  }
-
   TRect chartBounds_;
   int chartWidth_ = 0;
   int chartHeight_ = 0;
