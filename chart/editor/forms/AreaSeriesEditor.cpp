@@ -46,8 +46,7 @@ TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
     series_->SetColorEachPoint(on);
     RefreshColor();
   });
-  connect(BAreaColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditAreaColor(); }); });
-  SHAreaColor->OnClick = [this] { EditAreaColor(); };
+  ConnectColorPicker(BAreaColor, SHAreaColor, [this] { EditAreaColor(); });
 }
 
 void TAreaSeriesEditor::FillControls()

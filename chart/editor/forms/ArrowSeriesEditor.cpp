@@ -38,8 +38,7 @@ TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
     if (on) series_->Pointer().Brush().SetColor(platform::clDefault);
     RefreshColor();
   });
-  connect(BArrowColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditArrowColor(); }); });
-  SHArrowColor->OnClick = [this] { EditArrowColor(); };
+  ConnectColorPicker(BArrowColor, SHArrowColor, [this] { EditArrowColor(); });
 }
 
 void TArrowSeriesEditor::FillControls()

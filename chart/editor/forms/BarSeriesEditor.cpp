@@ -74,8 +74,7 @@ TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
     Change([on](TCustomBarSeries& s) { s.SetColorEachPoint(on); });
     if (!Filling() && series_) RefreshColor();
   });
-  connect(BBarColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditBarColor(); }); });
-  SHBarColor->OnClick = [this] { EditBarColor(); };
+  ConnectColorPicker(BBarColor, SHBarColor, [this] { EditBarColor(); });
 }
 
 void TBarSeriesEditor::FillControls()

@@ -73,8 +73,7 @@ TChartShapeEditor::TChartShapeEditor(QWidget* owner) : TSeriesKindForm(owner)
     MemoText->setFont(platform::ToQFont(series_->Font().Data()));
   });
   connect(CBTrans, &QCheckBox::clicked, this, [this](bool on) { Change([on](TChartShape& s) { s.SetTransparent(on); }); });
-  connect(BShapeColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditShapeColor(); }); });
-  SHColor->OnClick = [this] { EditShapeColor(); };
+  ConnectColorPicker(BShapeColor, SHColor, [this] { EditShapeColor(); });
   connect(BShapePen, &QPushButton::clicked, this, [this] {
     if (series_) RunGuarded([this] { EditChartPen(this, series_->Pen()); });
   });

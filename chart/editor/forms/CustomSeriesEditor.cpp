@@ -35,8 +35,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesKindForm(owner
   CBDark3D = rest.Check("CBDark3D", QStringLiteral("&Dark 3D"));
   column->addStretch();
 
-  ShColor->OnClick = [this] { EditSeriesColor(); };
-  connect(BLineColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditSeriesColor(); }); });
+  ConnectColorPicker(BLineColor, ShColor, [this] { EditSeriesColor(); });
   connect(BLineBorder, &QPushButton::clicked, this, [this] {
     if (series_) RunGuarded([this] { EditChartPen(this, series_->LinePen()); });
   });

@@ -29,8 +29,7 @@ TGanttSeriesEditor::TGanttSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
     series_->SetColorEachPoint(on);
     RefreshColor();
   });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditGanttColor(); }); });
-  SHColor->OnClick = [this] { EditGanttColor(); };
+  ConnectColorPicker(BitBtn1, SHColor, [this] { EditGanttColor(); });
 }
 
 void TGanttSeriesEditor::FillControls()

@@ -7,6 +7,7 @@
 #include "chart/support/FlagScope.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace chart {
 
@@ -56,6 +57,13 @@ void TSeriesFormBase::AddTab(const QString& formClassName, const char* caption, 
 void TSeriesFormBase::ChangeUnlessFilling(const std::function<void()>& change)
 {
   if (!Filling()) RunGuarded(change);
+}
+
+void TSeriesFormBase::ConnectColorPicker(QPushButton* button, TColorSwatch* swatch,
+                                         const std::function<void()>& edit)
+{
+  connect(button, &QPushButton::clicked, this, [edit] { RunGuarded(edit); });
+  swatch->OnClick = edit;
 }
 
 }  // namespace chart

@@ -8,9 +8,11 @@
 #include <functional>
 
 class QCheckBox;
+class QPushButton;
 
 namespace chart {
 
+class TColorSwatch;
 class TCustomSeries;
 
 // The captions of the tabs the forms add to the series page.
@@ -38,6 +40,8 @@ class TSeriesFormBase : public TSeriesEditorForm {
   void AddGrid3DTab(TChartSeries& series);
   // The series' one colour, from the colour dialog: a colour for each point goes off, box and all.
   void PickSeriesColor(TChartSeries& series, QCheckBox& colorEach);
+  // The colour button and its swatch, both running edit; the button's run is guarded.
+  void ConnectColorPicker(QPushButton* button, TColorSwatch* swatch, const std::function<void()>& edit);
   // The stairs box and its "Inverted" box (enabled with stairs), wired to the series that series() gives.
   void ConnectStairs(QCheckBox* stairs, QCheckBox* inverted, std::function<TCustomSeries*()> series);
 
