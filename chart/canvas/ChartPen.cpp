@@ -6,23 +6,18 @@ namespace chart {
 
 TChartPen::TChartPen(std::function<void()> onChange) { OnChange = std::move(onChange); }
 
-void TChartPen::SetSmallDots(bool on)
+void TChartPen::SetFlag(bool& flag, bool on)
 {
-  if (on == smallDots_)
+  if (on == flag)
     return;
-  smallDots_ = on;
+  flag = on;
   if (OnChange)
     OnChange();
 }
 
-void TChartPen::SetVisible(bool on)
-{
-  if (on == visible_)
-    return;
-  visible_ = on;
-  if (OnChange)
-    OnChange();
-}
+void TChartPen::SetSmallDots(bool on) { SetFlag(smallDots_, on); }
+
+void TChartPen::SetVisible(bool on) { SetFlag(visible_, on); }
 
 void TChartPen::Assign(const TChartPen& other)
 {

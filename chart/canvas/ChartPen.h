@@ -19,6 +19,9 @@ public:
   void Assign(const TChartPen& other);
 
 private:
+  // Stores on in flag and notifies when it changes.
+  void SetFlag(bool& flag, bool on);
+
   bool smallDots_ = false;
   bool visible_ = true;
 };

@@ -55,52 +55,33 @@ void TCustomChartAxis::DrawAxisLabelAt(int x, int y, int z, int angle, const QSt
     }
     return;
   }
-  if (horizontal_) {
-    switch (angle) {
-    case 0:
-      align = r ? TA_CENTER | TA_TOP : TA_CENTER | TA_BOTTOM;
-      y -= r ? f : n * f;
-      break;
-    case 90:
-      align = r ? TA_RIGHT : TA_LEFT;
-      x -= halfHeight;
-      x -= platform::SafeRound(f * (n + 1) / 2.0);
-      break;
-    case 180:
-      align = r ? TA_CENTER | TA_BOTTOM : TA_CENTER | TA_TOP;
-      y -= r ? n * f : f;
-      break;
-    case 270:
-      align = r ? TA_LEFT : TA_RIGHT;
-      x += halfHeight;
-      x -= platform::SafeRound(f * (n + 1) / 2.0);
-      break;
-    default:
-      break;
-    }
-  } else {
-    switch (angle) {
-    case 0:
-      align = r ? TA_RIGHT : TA_LEFT;
-      y -= halfHeight;
-      y -= platform::SafeRound(f * (n + 1) / 2.0);
-      break;
-    case 90:
-      align = r ? TA_CENTER | TA_BOTTOM : TA_CENTER | TA_TOP;
-      x -= r ? n * f : f;
-      break;
-    case 180:
-      align = r ? TA_LEFT : TA_RIGHT;
-      y += halfHeight;
-      y -= platform::SafeRound(f * (n + 1) / 2.0);
-      break;
-    case 270:
-      align = r ? TA_CENTER | TA_TOP : TA_CENTER | TA_BOTTOM;
-      x -= r ? f : n * f;
-      break;
-    default:
-      break;
-    }
+  // A vertical axis' label at an angle is placed as a horizontal axis' one a quarter turn further,
+  // with the roles of x and y swapped.
+  const bool quarter = angle >= 0 && angle < 360 && angle % 90 == 0;
+  const int turned = horizontal_ || !quarter ? angle : (angle + 90) % 360;
+  int& along = horizontal_ ? x : y;
+  int& across = horizontal_ ? y : x;
+  switch (turned) {
+  case 0:
+    align = r ? TA_CENTER | TA_TOP : TA_CENTER | TA_BOTTOM;
+    across -= r ? f : n * f;
+    break;
+  case 90:
+    align = r ? TA_RIGHT : TA_LEFT;
+    along -= halfHeight;
+    along -= platform::SafeRound(f * (n + 1) / 2.0);
+    break;
+  case 180:
+    align = r ? TA_CENTER | TA_BOTTOM : TA_CENTER | TA_TOP;
+    across -= r ? n * f : f;
+    break;
+  case 270:
+    align = r ? TA_LEFT : TA_RIGHT;
+    along += halfHeight;
+    along -= platform::SafeRound(f * (n + 1) / 2.0);
+    break;
+  default:
+    break;
   }
   canvas.SetTextAlignment(align);
   for (const QString& line : lines) {

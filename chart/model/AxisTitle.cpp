@@ -2,16 +2,11 @@
 
 #include "chart/support/Messages.h"
 #include "chart/support/Palette.h"
+#include "chart/support/StoreChanged.h"
 
 namespace chart {
 
-void TChartAxisTitle::SetCaption(const QString& caption)
-{
-  if (caption_ == caption)
-    return;
-  caption_ = caption;
-  Repaint();
-}
+void TChartAxisTitle::SetCaption(const QString& caption) { if (StoreChanged(caption_, caption)) Repaint(); }
 
 void TChartAxisTitle::SetAngle(int angle)
 {

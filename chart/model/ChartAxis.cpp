@@ -46,21 +46,16 @@ void TCustomChartAxis::SetAutomatic(bool on)
   automaticMaximum_ = on;
 }
 
-void TCustomChartAxis::SetAutomaticMinimum(bool on)
-{
-  SetRepaint(automaticMinimum_, on);
-  if (!on)
-    automatic_ = false;
-  else if (automaticMaximum_)
-    automatic_ = true;
-}
+void TCustomChartAxis::SetAutomaticMinimum(bool on) { SetAutomaticEnd(automaticMinimum_, automaticMaximum_, on); }
 
-void TCustomChartAxis::SetAutomaticMaximum(bool on)
+void TCustomChartAxis::SetAutomaticMaximum(bool on) { SetAutomaticEnd(automaticMaximum_, automaticMinimum_, on); }
+
+void TCustomChartAxis::SetAutomaticEnd(bool& end, bool otherEnd, bool on)
 {
-  SetRepaint(automaticMaximum_, on);
+  SetRepaint(end, on);
   if (!on)
     automatic_ = false;
-  else if (automaticMinimum_)
+  else if (otherEnd)
     automatic_ = true;
 }
 

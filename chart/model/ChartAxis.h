@@ -221,6 +221,9 @@ protected:
   }
 
 private:
+  // Sets one end's automatic flag; the whole axis is automatic while both ends are.
+  void SetAutomaticEnd(bool& end, bool otherEnd, bool on);
+
   friend class TAxisPainter;
 
   // D pixels into the plot by PositionPercent, as a signed shift of a position across the axis.

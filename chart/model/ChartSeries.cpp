@@ -8,6 +8,7 @@
 #include "chart/model/TeeFunction.h"
 #include "chart/support/LibraryItems.h"
 #include "chart/support/Palette.h"
+#include "chart/support/StoreChanged.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -48,38 +49,22 @@ TChartValueList& TChartSeries::CreateValueList(const QString& name)
 
 // Settings
 
-void TChartSeries::SetBooleanProperty(bool& field, bool value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetBooleanProperty(bool& field, bool value) { if (StoreChanged(field, value)) Repaint(); }
 
-void TChartSeries::SetIntegerProperty(int& field, int value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetIntegerProperty(int& field, int value) { if (StoreChanged(field, value)) Repaint(); }
 
-void TChartSeries::SetDoubleProperty(double& field, double value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetDoubleProperty(double& field, double value) { if (StoreChanged(field, value)) Repaint(); }
 
-void TChartSeries::SetColorProperty(TColor& field, TColor value)
-{
-  if (field == value) return;
-  field = value;
-  Repaint();
-}
+void TChartSeries::SetColorProperty(TColor& field, TColor value) { if (StoreChanged(field, value)) Repaint(); }
 
 void TChartSeries::SetStringProperty(QString& field, const QString& value)
 {
-  if (field == value) return;
-  field = value;
+  if (StoreChanged(field, value)) Repaint();
+}
+
+void TChartSeries::AssignValueList(TChartValueList& list, const TChartValueList& source)
+{
+  list.Assign(source);
   Repaint();
 }
 
@@ -141,17 +126,9 @@ void TChartSeries::SetCustomVertAxis(TChartAxis* axis)
 
 void TChartSeries::SetMarks(const TSeriesMarks& marks) { marks_->Assign(marks); }
 
-void TChartSeries::SetXValues(const TChartValueList& source)
-{
-  xValues_->Assign(source);
-  Repaint();
-}
+void TChartSeries::SetXValues(const TChartValueList& source) { AssignValueList(*xValues_, source); }
 
-void TChartSeries::SetYValues(const TChartValueList& source)
-{
-  yValues_->Assign(source);
-  Repaint();
-}
+void TChartSeries::SetYValues(const TChartValueList& source) { AssignValueList(*yValues_, source); }
 
 void TChartSeries::SetActive(bool on) { SetBooleanProperty(active_, on); }
 

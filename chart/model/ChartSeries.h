@@ -178,6 +178,8 @@ public:
   void SetDoubleProperty(double& field, double value);
   void SetColorProperty(TColor& field, TColor value);
   void SetStringProperty(QString& field, const QString& value);
+  // Copies source's values and settings into list, then repaints.
+  void AssignValueList(TChartValueList& list, const TChartValueList& source);
   void Repaint() const;
   std::unique_ptr<TChartPen> CreateChartPen();
   // The sample values' random integers; the default draws from a generator seeded by the clock.

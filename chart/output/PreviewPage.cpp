@@ -2,6 +2,7 @@
 
 #include "chart/panel/CustomTeePanel.h"
 #include "chart/support/LibraryItems.h"
+#include "chart/support/StoreChanged.h"
 #include "platform/Bitmap.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/CanvasImage.h"
@@ -48,13 +49,7 @@ TTeePreviewPage::TTeePreviewPage(QWidget* parent) : platform::CustomControl(pare
 
 TTeePreviewPage::~TTeePreviewPage() = default;
 
-void TTeePreviewPage::SetAsBitmap(bool on)
-{
-  if (asBitmap_ == on)
-    return;
-  asBitmap_ = on;
-  InvalidatePage();
-}
+void TTeePreviewPage::SetAsBitmap(bool on) { if (StoreChanged(asBitmap_, on)) InvalidatePage(); }
 
 void TTeePreviewPage::SetImage(TCustomTeePanel* panel)
 {
@@ -63,21 +58,9 @@ void TTeePreviewPage::SetImage(TCustomTeePanel* panel)
   InvalidatePage();
 }
 
-void TTeePreviewPage::SetPaperColor(platform::TColor color)
-{
-  if (paperColor_ == color)
-    return;
-  paperColor_ = color;
-  InvalidatePage();
-}
+void TTeePreviewPage::SetPaperColor(platform::TColor color) { if (StoreChanged(paperColor_, color)) InvalidatePage(); }
 
-void TTeePreviewPage::SetShowImage(bool on)
-{
-  if (showImage_ == on)
-    return;
-  showImage_ = on;
-  InvalidatePage();
-}
+void TTeePreviewPage::SetShowImage(bool on) { if (StoreChanged(showImage_, on)) InvalidatePage(); }
 
 void TTeePreviewPage::SetShowMargins(bool on)
 {

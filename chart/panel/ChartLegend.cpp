@@ -6,21 +6,13 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/TextLines.h"
+#include "chart/support/StoreChanged.h"
 
 #include <algorithm>
 
 namespace chart {
 
 namespace {
-
-template <typename T>
-bool Store(T& field, T value)
-{
-  if (field == value)
-    return false;
-  field = value;
-  return true;
-}
 
 void CheckPercent(int value, const char* message)
 {
@@ -45,7 +37,7 @@ void TCustomChartLegend::Invalidate() const { chart_.Invalidate(); }
 
 void TCustomChartLegend::SetAlignment(TLegendAlignment value)
 {
-  if (Store(alignment_, value))
+  if (StoreChanged(alignment_, value))
     Repaint();
 }
 
@@ -55,11 +47,7 @@ void TCustomChartLegend::SetBrush(const platform::TBrush& brush)
   Invalidate();
 }
 
-void TCustomChartLegend::SetColor(platform::TColor value)
-{
-  if (Store(color_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetColor(platform::TColor value) { if (StoreChanged(color_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetColorWidth(int value)
 {
@@ -80,53 +68,29 @@ void TCustomChartLegend::SetFirstValue(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetHorizMargin(int value)
-{
-  if (Store(horizMargin_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetHorizMargin(int value) { if (StoreChanged(horizMargin_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetInverted(bool value)
-{
-  if (Store(inverted_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetInverted(bool value) { if (StoreChanged(inverted_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetLegendStyle(TLegendStyle value)
 {
-  if (!Store(legendStyle_, value))
+  if (!StoreChanged(legendStyle_, value))
     return;
   ResolveStyle();
   Repaint();
 }
 
-void TCustomChartLegend::SetMaxNumRows(int value)
-{
-  if (Store(maxNumRows_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetMaxNumRows(int value) { if (StoreChanged(maxNumRows_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetResizeChart(bool value)
-{
-  if (Store(resizeChart_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetResizeChart(bool value) { if (StoreChanged(resizeChart_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetShadowColor(platform::TColor value)
-{
-  if (Store(shadowColor_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetShadowColor(platform::TColor value) { if (StoreChanged(shadowColor_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetShadowSize(int value)
-{
-  if (Store(shadowSize_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetShadowSize(int value) { if (StoreChanged(shadowSize_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetTextStyle(TLegendTextStyle value)
 {
-  if (Store(textStyle_, value))
+  if (StoreChanged(textStyle_, value))
     Repaint();
 }
 
@@ -139,17 +103,9 @@ void TCustomChartLegend::SetTopPos(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetVertMargin(int value)
-{
-  if (Store(vertMargin_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetVertMargin(int value) { if (StoreChanged(vertMargin_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetVisible(bool value)
-{
-  if (Store(visible_, value))
-    Invalidate();
-}
+void TCustomChartLegend::SetVisible(bool value) { if (StoreChanged(visible_, value)) Invalidate(); }
 
 void TChartLegend::SetVisible(bool value) { TCustomChartLegend::SetVisible(value); }
 

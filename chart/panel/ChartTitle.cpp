@@ -1,6 +1,7 @@
 #include "chart/panel/ChartTitle.h"
 
 #include "chart/support/ChartFont.h"
+#include "chart/support/StoreChanged.h"
 
 namespace chart {
 
@@ -11,45 +12,15 @@ TChartTitle::TChartTitle(TParentChart* chart)
   Font().SetColor(defaultFontColor_);
 }
 
-void TChartTitle::SetAdjustFrame(bool on)
-{
-  if (adjustFrame_ == on)
-    return;
-  adjustFrame_ = on;
-  Repaint();
-}
+void TChartTitle::SetAdjustFrame(bool on) { if (StoreChanged(adjustFrame_, on)) Repaint(); }
 
-void TChartTitle::SetAlignment(TAlignment alignment)
-{
-  if (alignment_ == alignment)
-    return;
-  alignment_ = alignment;
-  Repaint();
-}
+void TChartTitle::SetAlignment(TAlignment alignment) { if (StoreChanged(alignment_, alignment)) Repaint(); }
 
-void TChartTitle::SetColor(platform::TColor color)
-{
-  if (color_ == color)
-    return;
-  color_ = color;
-  Repaint();
-}
+void TChartTitle::SetColor(platform::TColor color) { if (StoreChanged(color_, color)) Repaint(); }
 
-void TChartTitle::SetText(const QStringList& lines)
-{
-  if (text_ == lines)
-    return;
-  text_ = lines;
-  Repaint();
-}
+void TChartTitle::SetText(const QStringList& lines) { if (StoreChanged(text_, lines)) Repaint(); }
 
-void TChartTitle::SetVisible(bool on)
-{
-  if (visible_ == on)
-    return;
-  visible_ = on;
-  Repaint();
-}
+void TChartTitle::SetVisible(bool on) { if (StoreChanged(visible_, on)) Repaint(); }
 
 void TChartTitle::SetFontDefaults(platform::TColor color, platform::TFontStyles style)
 {

@@ -1,6 +1,7 @@
 #include "chart/panel/ChartWall.h"
 
 #include "chart/model/ParentChart.h"
+#include "chart/support/StoreChanged.h"
 
 namespace chart {
 
@@ -20,29 +21,11 @@ void TChartWall::Repaint() const
     chart_->Invalidate();
 }
 
-void TChartWall::SetColor(platform::TColor color)
-{
-  if (color_ == color)
-    return;
-  color_ = color;
-  Repaint();
-}
+void TChartWall::SetColor(platform::TColor color) { if (StoreChanged(color_, color)) Repaint(); }
 
-void TChartWall::SetDark3D(bool on)
-{
-  if (dark3D_ == on)
-    return;
-  dark3D_ = on;
-  Repaint();
-}
+void TChartWall::SetDark3D(bool on) { if (StoreChanged(dark3D_, on)) Repaint(); }
 
-void TChartWall::SetSize(int pixels)
-{
-  if (size_ == pixels)
-    return;
-  size_ = pixels;
-  Repaint();
-}
+void TChartWall::SetSize(int pixels) { if (StoreChanged(size_, pixels)) Repaint(); }
 
 bool TChartWall::ShouldDarken() const
 {

@@ -4,6 +4,7 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/Palette.h"
+#include "chart/support/StoreChanged.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,37 +41,13 @@ TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomTeePanelExtended(pa
 
 TCustomAxisPanel::~TCustomAxisPanel() { FreeAllSeries(); }
 
-void TCustomAxisPanel::SetAxisVisible(bool on)
-{
-  if (axisVisible_ == on)
-    return;
-  axisVisible_ = on;
-  Invalidate();
-}
+void TCustomAxisPanel::SetAxisVisible(bool on) { if (StoreChanged(axisVisible_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetClipPoints(bool on)
-{
-  if (clipPoints_ == on)
-    return;
-  clipPoints_ = on;
-  Invalidate();
-}
+void TCustomAxisPanel::SetClipPoints(bool on) { if (StoreChanged(clipPoints_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetView3DWalls(bool on)
-{
-  if (view3DWalls_ == on)
-    return;
-  view3DWalls_ = on;
-  Invalidate();
-}
+void TCustomAxisPanel::SetView3DWalls(bool on) { if (StoreChanged(view3DWalls_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetScaleLastPage(bool on)
-{
-  if (scaleLastPage_ == on)
-    return;
-  scaleLastPage_ = on;
-  Invalidate();
-}
+void TCustomAxisPanel::SetScaleLastPage(bool on) { if (StoreChanged(scaleLastPage_, on)) Invalidate(); }
 
 void TCustomAxisPanel::SetMaxPointsPerPage(int value)
 {

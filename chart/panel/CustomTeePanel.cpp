@@ -3,6 +3,7 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/TextLines.h"
+#include "chart/support/StoreChanged.h"
 #include "platform/Bitmap.h"
 #include "platform/CanvasEdge.h"
 #include "platform/CanvasRounding.h"
@@ -29,13 +30,7 @@ TCustomTeePanel::TCustomTeePanel(QWidget* parent)
 
 TCustomTeePanel::~TCustomTeePanel() = default;
 
-void TCustomTeePanel::SetView3D(bool value)
-{
-  if (view3D_ == value)
-    return;
-  view3D_ = value;
-  Invalidate();
-}
+void TCustomTeePanel::SetView3D(bool value) { if (StoreChanged(view3D_, value)) Invalidate(); }
 
 void TCustomTeePanel::SetChart3DPercent(int value)
 {
@@ -43,19 +38,11 @@ void TCustomTeePanel::SetChart3DPercent(int value)
   constexpr int kMax = 100;
   if (value < kMin || value > kMax)
     throw ChartException(FormatMessage(msg::Chart3DPercent, {kMin, kMax}));
-  if (chart3DPercent_ == value)
-    return;
-  chart3DPercent_ = value;
-  Invalidate();
+  if (StoreChanged(chart3DPercent_, value))
+    Invalidate();
 }
 
-void TCustomTeePanel::SetMargin(int index, int value)
-{
-  if (margins_[index] == value)
-    return;
-  margins_[index] = value;
-  Invalidate();
-}
+void TCustomTeePanel::SetMargin(int index, int value) { if (StoreChanged(margins_[index], value)) Invalidate(); }
 
 void TCustomTeePanel::SetMonochrome(bool value) { canvas_->SetMonochromeFlag(value); }
 
@@ -67,37 +54,13 @@ void TCustomTeePanel::SetColor(TColor color)
   Invalidate();
 }
 
-void TCustomTeePanel::SetBevelInner(TPanelBevel value)
-{
-  if (bevelInner_ != value) {
-    bevelInner_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelInner(TPanelBevel value) { if (StoreChanged(bevelInner_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBevelOuter(TPanelBevel value)
-{
-  if (bevelOuter_ != value) {
-    bevelOuter_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelOuter(TPanelBevel value) { if (StoreChanged(bevelOuter_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBevelWidth(int value)
-{
-  if (bevelWidth_ != value) {
-    bevelWidth_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBevelWidth(int value) { if (StoreChanged(bevelWidth_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBorderWidth(int value)
-{
-  if (borderWidth_ != value) {
-    borderWidth_ = value;
-    Invalidate();
-  }
-}
+void TCustomTeePanel::SetBorderWidth(int value) { if (StoreChanged(borderWidth_, value)) Invalidate(); }
 
 void TCustomTeePanel::Assign(const TCustomTeePanel& source)
 {

@@ -154,7 +154,6 @@ protected:
 
 private:
   void PrepareCanvas();
-
   TRect chartBounds_;
   int chartWidth_ = 0;
   int chartHeight_ = 0;

@@ -1,4 +1,5 @@
 #include "chart/panel/CustomTeePanelExtended.h"
+#include "chart/support/StoreChanged.h"
 
 #include "platform/Picture.h"
 
@@ -14,30 +15,18 @@ TCustomTeePanelExtended::TCustomTeePanelExtended(QWidget* parent)
 
 TCustomTeePanelExtended::~TCustomTeePanelExtended() = default;
 
-void TCustomTeePanelExtended::SetAnimatedZoom(bool value)
-{
-  if (animatedZoom_ == value)
-    return;
-  animatedZoom_ = value;
-  Invalidate();
-}
+void TCustomTeePanelExtended::SetAnimatedZoom(bool value) { if (StoreChanged(animatedZoom_, value)) Invalidate(); }
 
 void TCustomTeePanelExtended::SetAnimatedZoomSteps(int value)
 {
-  if (animatedZoomSteps_ == value)
-    return;
-  animatedZoomSteps_ = value;
-  Invalidate();
+  if (StoreChanged(animatedZoomSteps_, value)) Invalidate();
 }
 
 void TCustomTeePanelExtended::SetBackImage(const platform::TPicture& picture) { backImage_->Assign(picture); }
 
 void TCustomTeePanelExtended::SetBackImageMode(TTeeBackImageMode value)
 {
-  if (backImageMode_ == value)
-    return;
-  backImageMode_ = value;
-  Invalidate();
+  if (StoreChanged(backImageMode_, value)) Invalidate();
 }
 
 void TCustomTeePanelExtended::Assign(const TCustomTeePanel& source)

@@ -37,6 +37,19 @@ void Box(QPainter& p, const QRect& rect, const QColor& fill)
   p.drawRect(rect);
 }
 
+struct TBox {
+  QRect Rect;
+  QColor Fill;
+};
+
+// Sharp-edged boxes over the axes.
+void BoxesOnAxes(QPainter& p, std::initializer_list<TBox> boxes)
+{
+  p.setRenderHint(QPainter::Antialiasing, false);
+  Axes(p);
+  for (const TBox& box : boxes) Box(p, box.Rect, box.Fill);
+}
+
 void Disc(QPainter& p, const QPointF& centre, double radius, const QColor& fill)
 {
   p.setPen(QPen(kOutline, 1));
@@ -66,20 +79,12 @@ void DrawLine(QPainter& p)
 
 void DrawBar(QPainter& p)
 {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  Axes(p);
-  Box(p, {5, 11, 3, 10}, kRed);
-  Box(p, {10, 5, 3, 16}, kGreen);
-  Box(p, {15, 8, 3, 13}, kBlue);
+  BoxesOnAxes(p, {{{5, 11, 3, 10}, kRed}, {{10, 5, 3, 16}, kGreen}, {{15, 8, 3, 13}, kBlue}});
 }
 
 void DrawHorizBar(QPainter& p)
 {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  Axes(p);
-  Box(p, {2, 3, 10, 3}, kRed);
-  Box(p, {2, 9, 16, 3}, kGreen);
-  Box(p, {2, 15, 7, 3}, kBlue);
+  BoxesOnAxes(p, {{{2, 3, 10, 3}, kRed}, {{2, 9, 16, 3}, kGreen}, {{2, 15, 7, 3}, kBlue}});
 }
 
 void DrawArea(QPainter& p)
@@ -92,12 +97,7 @@ void DrawArea(QPainter& p)
 
 void DrawPoint(QPainter& p)
 {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  Axes(p);
-  Box(p, {5, 13, 4, 4}, kRed);
-  Box(p, {12, 6, 4, 4}, kRed);
-  Box(p, {9, 15, 4, 4}, kBlue);
-  Box(p, {16, 11, 4, 4}, kBlue);
+  BoxesOnAxes(p, {{{5, 13, 4, 4}, kRed}, {{12, 6, 4, 4}, kRed}, {{9, 15, 4, 4}, kBlue}, {{16, 11, 4, 4}, kBlue}});
 }
 
 void DrawPie(QPainter& p)
@@ -174,11 +174,7 @@ void DrawArrow(QPainter& p)
 
 void DrawGantt(QPainter& p)
 {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  Axes(p);
-  Box(p, {4, 3, 8, 3}, kYellow);
-  Box(p, {10, 9, 9, 3}, kBlue);
-  Box(p, {6, 15, 12, 3}, kRed);
+  BoxesOnAxes(p, {{{4, 3, 8, 3}, kYellow}, {{10, 9, 9, 3}, kBlue}, {{6, 15, 12, 3}, kRed}});
 }
 
 void DrawShape(QPainter& p)

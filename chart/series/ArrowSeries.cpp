@@ -24,17 +24,9 @@ TArrowSeries::TArrowSeries()
   Marks().SetTransparent(true);
 }
 
-void TArrowSeries::SetEndXValues(const TChartValueList& source)
-{
-  endXValues_->Assign(source);
-  Repaint();
-}
+void TArrowSeries::SetEndXValues(const TChartValueList& source) { AssignValueList(*endXValues_, source); }
 
-void TArrowSeries::SetEndYValues(const TChartValueList& source)
-{
-  endYValues_->Assign(source);
-  Repaint();
-}
+void TArrowSeries::SetEndYValues(const TChartValueList& source) { AssignValueList(*endYValues_, source); }
 
 int TArrowSeries::AddFromTo(double x0, double y0, double x1, double y1, const QString& label, TColor color)
 {

@@ -13,9 +13,6 @@ public:
   int CustomBarWidth() const { return customBarSize_; }
   void SetCustomBarWidth(int pixels) { SetIntegerProperty(customBarSize_, pixels); }
 
-  // The bar's left edge and its value end.
-  int CalcXPos(int valueIndex) const override;
-  int CalcYPos(int valueIndex) const override;
   double MaxYValue() const override { return MaxBarValue(TCustomBarSeries::MaxYValue()); }
   double MinYValue() const override { return MinBarValue(TCustomBarSeries::MinYValue()); }
   void DrawMark(int valueIndex, const QString& text, TSeriesMarkPosition& position) override;
@@ -26,7 +23,6 @@ public:
 
 protected:
   bool BarsHorizontal() const override { return false; }
-  void DrawBar(int valueIndex, int startPos, int endPos) override;
 };
 
 }  // namespace chart

@@ -20,11 +20,7 @@ TBubbleSeries::TBubbleSeries() : radiusValues_(&CreateValueList(QStringLiteral("
   Marks().SetTransparent(true);
 }
 
-void TBubbleSeries::SetRadiusValues(const TChartValueList& source)
-{
-  radiusValues_->Assign(source);
-  Repaint();
-}
+void TBubbleSeries::SetRadiusValues(const TChartValueList& source) { AssignValueList(*radiusValues_, source); }
 
 int TBubbleSeries::AddXYRadius(double x, double y, double radius, const QString& label, TColor color)
 {

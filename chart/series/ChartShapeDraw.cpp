@@ -72,6 +72,13 @@ void TChartShape::DrawFigure(bool in3D, const platform::TRect& r)
     line(r.Left, r.Top, r.Right, r.Bottom);
     line(r.Left, r.Bottom, r.Right, r.Top);
   };
+  // Its apex at the middle of the tip edge, its base along the other.
+  const auto pyramid = [&](int tip, int base) {
+    if (in3D)
+      canvas.Pyramid3D(true, r.Left, tip, r.Right, base, DepthStart, DepthEnd, !transparent_);
+    else
+      triangle(P{r.Left, base}, P{cx, tip}, P{r.Right, base});
+  };
 
   switch (style_) {
   case TChartShapeStyle::chasRectangle:
@@ -134,16 +141,10 @@ void TChartShape::DrawFigure(bool in3D, const platform::TRect& r)
     diagonalCross();
     break;
   case TChartShapeStyle::chasPyramid:
-    if (in3D)
-      canvas.Pyramid3D(true, r.Left, r.Top, r.Right, r.Bottom, DepthStart, DepthEnd, !transparent_);
-    else
-      triangle(P{r.Left, r.Bottom}, P{cx, r.Top}, P{r.Right, r.Bottom});
+    pyramid(r.Top, r.Bottom);
     break;
   case TChartShapeStyle::chasInvertPyramid:
-    if (in3D)
-      canvas.Pyramid3D(true, r.Left, r.Bottom, r.Right, r.Top, DepthStart, DepthEnd, !transparent_);
-    else
-      triangle(P{r.Left, r.Top}, P{cx, r.Bottom}, P{r.Right, r.Top});
+    pyramid(r.Bottom, r.Top);
     break;
   }
 }

@@ -17,6 +17,19 @@ namespace chart {
 
 namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
+
+// One direction of the circle: a custom radius sets the bounds; otherwise the radius shared with the
+// other circled series (when given) or the own bounds set the radius.
+void FitCircleRadius(int custom, const int* shared, int& bounds, int& radius)
+{
+  if (custom != 0) {
+    radius = custom;
+    bounds = 2 * custom;
+    return;
+  }
+  if (shared != nullptr) bounds = 2 * *shared;
+  radius = bounds / 2;
+}
 }  // namespace
 
 TCircledSeries::TCircledSeries()
@@ -185,20 +198,8 @@ void TCircledSeries::CalcRadius()
 {
   int sharedX = 0, sharedY = 0;
   const bool shared = SharedRadii(sharedX, sharedY);
-  if (customXRadius_ != 0) {
-    radiusX_ = customXRadius_;
-    boundsWidth_ = 2 * customXRadius_;
-  } else {
-    if (shared) boundsWidth_ = 2 * sharedX;
-    radiusX_ = boundsWidth_ / 2;
-  }
-  if (customYRadius_ != 0) {
-    radiusY_ = customYRadius_;
-    boundsHeight_ = 2 * customYRadius_;
-  } else {
-    if (shared) boundsHeight_ = 2 * sharedY;
-    radiusY_ = boundsHeight_ / 2;
-  }
+  FitCircleRadius(customXRadius_, shared ? &sharedX : nullptr, boundsWidth_, radiusX_);
+  FitCircleRadius(customYRadius_, shared ? &sharedY : nullptr, boundsHeight_, radiusY_);
   circleBounds_ = {centerX_ - radiusX_, centerY_ - radiusY_, centerX_ + radiusX_, centerY_ + radiusY_};
 }
 

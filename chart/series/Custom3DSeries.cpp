@@ -12,11 +12,7 @@ TCustom3DSeries::TCustom3DSeries() : zValues_(CreateValueList(QStringLiteral("Z"
   restrictToAxisRange_ = false;
 }
 
-void TCustom3DSeries::SetZValues(const TChartValueList& source)
-{
-  zValues_.Assign(source);
-  Repaint();
-}
+void TCustom3DSeries::SetZValues(const TChartValueList& source) { AssignValueList(zValues_, source); }
 
 bool TCustom3DSeries::IsZValuesStored() const
 {

@@ -256,6 +256,16 @@ bool TCustomBarSeries::AnyValueAboveOrigin() const
   return false;
 }
 
+int TCustomBarSeries::CalcXPos(int valueIndex) const
+{
+  return BarsHorizontal() ? BarValuePixel(valueIndex) : BarStartPixel(valueIndex);
+}
+
+int TCustomBarSeries::CalcYPos(int valueIndex) const
+{
+  return BarsHorizontal() ? BarStartPixel(valueIndex) : BarValuePixel(valueIndex);
+}
+
 TBarStyle TCustomBarSeries::PointBarStyle(int valueIndex)
 {
   TBarStyle style = barStyle_;

@@ -76,6 +76,9 @@ public:
   TBarStyle PointBarStyle(int valueIndex);
   virtual bool IsPointInBar(int valueIndex, int x, int y) const;
 
+  // The bar's start across its spacing axis and its value end, each as the coordinate it stands for.
+  int CalcXPos(int valueIndex) const override;
+  int CalcYPos(int valueIndex) const override;
   int NumSampleValues() const override { return 6; }
   void PrepareForGallery(bool isEnabled) override;
   QString GetEditorClassName() const override { return QStringLiteral("TBarSeriesEditor"); }
@@ -89,8 +92,10 @@ public:
 protected:
   // True for the kind whose bars lie along the horizontal axis.
   virtual bool BarsHorizontal() const = 0;
-  // Draws one bar between StartPos and EndPos on the value axis.
-  virtual void DrawBar(int valueIndex, int startPos, int endPos) = 0;
+  // Draws one bar between StartPos and EndPos on the value axis, turned as BarsHorizontal says.
+  void DrawBar(int valueIndex, int startPos, int endPos);
+  // Widens both margins along the spacing axis to the room the side-by-side bars take.
+  void WidenForSideSeries(int& before, int& after) const;
   const TChartAxis* SpacingAxis() const;
   const TChartAxis* ValueAxis() const;
   int ValuePixel(double value) const;

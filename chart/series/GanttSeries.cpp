@@ -38,17 +38,9 @@ TGanttSeries::TGanttSeries()
 
 TGanttSeries::~TGanttSeries() = default;
 
-void TGanttSeries::SetEndValues(const TChartValueList& source)
-{
-  endValues_->Assign(source);
-  Repaint();
-}
+void TGanttSeries::SetEndValues(const TChartValueList& source) { AssignValueList(*endValues_, source); }
 
-void TGanttSeries::SetNextTask(const TChartValueList& source)
-{
-  nextTask_->Assign(source);
-  Repaint();
-}
+void TGanttSeries::SetNextTask(const TChartValueList& source) { AssignValueList(*nextTask_, source); }
 
 void TGanttSeries::SetConnectingPen(const TChartPen& pen) { connectingPen_->Assign(pen); }
 

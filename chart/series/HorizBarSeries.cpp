@@ -1,4 +1,4 @@
-// Horizontal bars: the vertical kind's shapes turned by a quarter, marks beside the bars, samples.
+// Horizontal bars: marks beside the bars, margins for the bars and marks, samples.
 #include "chart/series/HorizBarSeries.h"
 
 #include "chart/canvas/ChartPen.h"
@@ -10,24 +10,17 @@
 #include "chart/support/Messages.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <memory>
 #include <random>
 
 namespace chart {
 
-using platform::TPoint;
-
 THorizBarSeries::THorizBarSeries()
 {
   XValues().SetName(QStringLiteral("Bar"));
   XValues().SetOrder(TChartListOrder::loNone);
 }
-
-int THorizBarSeries::CalcXPos(int valueIndex) const { return BarValuePixel(valueIndex); }
-
-int THorizBarSeries::CalcYPos(int valueIndex) const { return BarStartPixel(valueIndex); }
 
 void THorizBarSeries::FillSampleValues(int numValues)
 {
@@ -49,75 +42,6 @@ void THorizBarSeries::FillSampleValues(int numValues)
   NotifyLinked(TSeriesNotification::Refresh, -1);
 }
 
-void THorizBarSeries::DrawBar(int valueIndex, int startPos, int endPos)
-{
-  TSeriesChart* chart = ParentChart();
-  TTeeCanvas3D& canvas = chart->Canvas();
-  const TColor color = BarColor();
-  PrepareBarCanvas(color);
-  const int top = BarStartPixel(valueIndex);
-  const int bottom = top + BarWidth();
-  const int mid = int((static_cast<long long>(top) + bottom) / 2);
-  const int width = bottom - top;
-  const bool is3D = chart->View3D();
-  const int front = DepthStart, back = DepthEnd;
-  const TBarStyle style = PointBarStyle(valueIndex);
-  switch (style) {
-  case TBarStyle::bsRectangle:
-  case TBarStyle::bsCilinder:
-    if (!is3D)
-      DrawBarRectangle(startPos, top, endPos, bottom);
-    else if (style == TBarStyle::bsRectangle)
-      canvas.Box3D(startPos, endPos, top, bottom, front, back, Dark3D());
-    else
-      canvas.Cylinder3D(false, startPos, top, endPos, bottom, front, back, Dark3D());
-    break;
-  case TBarStyle::bsPyramid:
-    if (is3D) {
-      canvas.Pyramid3D(false, startPos, top, endPos, bottom, front, back, Dark3D());
-    } else {
-      const std::array<TPoint, 3> p{TPoint{startPos, top}, TPoint{endPos, mid}, TPoint{startPos, bottom}};
-      canvas.DrawPolygon(p);
-    }
-    break;
-  case TBarStyle::bsInvPyramid:
-    if (is3D) {
-      canvas.Pyramid3D(false, endPos, top, startPos, bottom, front, back, Dark3D());
-    } else {
-      const std::array<TPoint, 3> p{TPoint{endPos, top}, TPoint{startPos, mid}, TPoint{endPos, bottom}};
-      canvas.DrawPolygon(p);
-    }
-    break;
-  case TBarStyle::bsEllipse:
-    if (is3D)
-      canvas.Ellipse3D(startPos, top, endPos, bottom, DepthMiddle);
-    else
-      canvas.DrawEllipse(startPos, top, endPos, bottom);
-    break;
-  case TBarStyle::bsArrow:
-    canvas.Arrow3D(true, TPoint{startPos, mid}, TPoint{endPos, mid}, width, width / 2, DepthMiddle);
-    break;
-  case TBarStyle::bsRectGradient: {
-    if (!is3D) {
-      canvas.GradientFill({startPos, top, endPos, bottom}, platform::clWhite, color, TGradientDirection::gdLeftRight);
-      if (BarPen().Visible()) {
-        canvas.Brush().SetStyle(platform::TBrushStyle::bsClear);
-        canvas.DrawRectangle(startPos, top, endPos, bottom);
-      }
-      break;
-    }
-    canvas.Box3D(startPos, endPos, top, bottom, front, back, Dark3D());
-    if (!canvas.IsOrthogonal()) break;
-    const TPoint a = canvas.ChartToScreen(startPos, top, front);
-    const TPoint b = canvas.ChartToScreen(endPos, bottom, front);
-    const int pen = BarPen().Visible() ? BarPen().Width() : 0;
-    canvas.GradientFill({a.X + pen, a.Y + pen, b.X - pen, b.Y - pen}, platform::clWhite, color,
-                        TGradientDirection::gdLeftRight);
-    break;
-  }
-  }
-}
-
 void THorizBarSeries::DrawMark(int valueIndex, const QString& text, TSeriesMarkPosition& position)
 {
   const int length = Marks().ArrowLength();
@@ -136,10 +60,7 @@ void THorizBarSeries::DrawMark(int valueIndex, const QString& text, TSeriesMarkP
 void THorizBarSeries::CalcVerticalMargins(int& top, int& bottom) const
 {
   TCustomBarSeries::CalcVerticalMargins(top, bottom);
-  int total = NumSideSeries() * BarWidth();
-  if (!SideMargins()) total /= 2;
-  top = std::max(top, total);
-  bottom = std::max(bottom, total);
+  WidenForSideSeries(top, bottom);
 }
 
 int THorizBarSeries::MarkSize() const

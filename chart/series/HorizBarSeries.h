@@ -15,9 +15,6 @@ public:
 
   const TChartValueList& MandatoryValueList() const override { return XValues(); }
   using TChartSeries::MandatoryValueList;
-  // The bar's value end and its top edge.
-  int CalcXPos(int valueIndex) const override;
-  int CalcYPos(int valueIndex) const override;
   double MaxXValue() const override { return MaxBarValue(TCustomBarSeries::MaxXValue()); }
   double MinXValue() const override { return MinBarValue(TCustomBarSeries::MinXValue()); }
   // A random walk of values, one per position from the vertical axis' minimum; BarException for none.
@@ -29,7 +26,6 @@ public:
 
 protected:
   bool BarsHorizontal() const override { return true; }
-  void DrawBar(int valueIndex, int startPos, int endPos) override;
 };
 
 }  // namespace chart

@@ -13,7 +13,7 @@
 
 namespace chart {
 
-TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   RGMultiArea = grid.Radios("RGMultiArea", QStringLiteral("&Multiple Areas:"),
@@ -46,14 +46,12 @@ TAreaSeriesEditor::TAreaSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     series_->SetColorEachPoint(on);
     RefreshColor();
   });
-  connect(BAreaColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditAreaColor(); }); });
-  SHAreaColor->OnClick = [this] { EditAreaColor(); };
+  ConnectColorPicker(BAreaColor, SHAreaColor, [this] { EditAreaColor(); });
 }
 
 void TAreaSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TAreaSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   RGMultiArea->SetItemIndex(int(series_->MultiArea()));
   CBColorEach->setChecked(series_->ColorEachPoint());
   CBAreaBrush->setCurrentIndex(int(series_->AreaBrush()));

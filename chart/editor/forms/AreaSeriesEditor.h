@@ -13,7 +13,7 @@ namespace chart {
 
 class TAreaSeries;
 
-class TAreaSeriesEditor : public TSeriesFormBase {
+class TAreaSeriesEditor : public TSeriesKindForm<TAreaSeries> {
  public:
   explicit TAreaSeriesEditor(QWidget* owner);
 
@@ -24,7 +24,6 @@ class TAreaSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditAreaColor();
 
-  TSeriesRef<TAreaSeries> series_;
   platform::RadioGroup* RGMultiArea;
   QComboBox* CBAreaBrush;
   QCheckBox* CBStairs;

@@ -9,7 +9,7 @@
 
 namespace chart {
 
-TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   arrowWidth_ = grid.Spin("SEArrowWidth", "UDArrowWidth", QStringLiteral("&Width:"), 1, 100);
@@ -38,14 +38,12 @@ TArrowSeriesEditor::TArrowSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     if (on) series_->Pointer().Brush().SetColor(platform::clDefault);
     RefreshColor();
   });
-  connect(BArrowColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditArrowColor(); }); });
-  SHArrowColor->OnClick = [this] { EditArrowColor(); };
+  ConnectColorPicker(BArrowColor, SHArrowColor, [this] { EditArrowColor(); });
 }
 
 void TArrowSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TArrowSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   arrowWidth_.SetPosition(series_->ArrowWidth());
   arrowHeight_.SetPosition(series_->ArrowHeight());
   CBColorEach->setChecked(series_->ColorEachPoint());

@@ -11,7 +11,7 @@ namespace chart {
 
 class TArrowSeries;
 
-class TArrowSeriesEditor : public TSeriesFormBase {
+class TArrowSeriesEditor : public TSeriesKindForm<TArrowSeries> {
  public:
   explicit TArrowSeriesEditor(QWidget* owner);
 
@@ -22,7 +22,6 @@ class TArrowSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditArrowColor();
 
-  TSeriesRef<TArrowSeries> series_;
   TSpinEdit arrowWidth_;
   TSpinEdit arrowHeight_;
   QPushButton* BPen;

@@ -12,7 +12,7 @@
 
 namespace chart {
 
-TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   CBBarStyle = grid.Combo("CBBarStyle", QStringLiteral("St&yle:"),
@@ -74,20 +74,12 @@ TBarSeriesEditor::TBarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     Change([on](TCustomBarSeries& s) { s.SetColorEachPoint(on); });
     if (!Filling() && series_) RefreshColor();
   });
-  connect(BBarColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditBarColor(); }); });
-  SHBarColor->OnClick = [this] { EditBarColor(); };
-}
-
-void TBarSeriesEditor::Change(const std::function<void(TCustomBarSeries&)>& change)
-{
-  if (Filling() || !series_) return;
-  RunGuarded([&] { change(*series_); });
+  ConnectColorPicker(BBarColor, SHBarColor, [this] { EditBarColor(); });
 }
 
 void TBarSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustomBarSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBBarStyle->setCurrentIndex(int(series_->BarStyle()));
   barWidth_.SetPosition(series_->BarWidthPercent());
   barOffset_.SetPosition(series_->OffsetPercent());

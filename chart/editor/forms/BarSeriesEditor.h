@@ -14,7 +14,7 @@ namespace chart {
 
 class TCustomBarSeries;
 
-class TBarSeriesEditor : public TSeriesFormBase {
+class TBarSeriesEditor : public TSeriesKindForm<TCustomBarSeries> {
  public:
   explicit TBarSeriesEditor(QWidget* owner);
 
@@ -24,10 +24,7 @@ class TBarSeriesEditor : public TSeriesFormBase {
  private:
   void RefreshColor();
   void EditBarColor();
-  // Runs change while the controls are not being filled and a series is edited.
-  void Change(const std::function<void(TCustomBarSeries&)>& change);
 
-  TSeriesRef<TCustomBarSeries> series_;
   QComboBox* CBBarStyle;
   TSpinEdit barWidth_;
   TSpinEdit barOffset_;

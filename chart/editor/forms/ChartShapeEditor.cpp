@@ -29,7 +29,7 @@ int AlignmentIndex(TAlignment alignment)
 
 }  // namespace
 
-TChartShapeEditor::TChartShapeEditor(QWidget* owner) : TSeriesFormBase(owner)
+TChartShapeEditor::TChartShapeEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   CBStyle = grid.Combo("CBStyle", QStringLiteral("&Style:"),
@@ -68,20 +68,19 @@ TChartShapeEditor::TChartShapeEditor(QWidget* owner) : TSeriesFormBase(owner)
     if (index >= 0 && index < 3) Change([index](TChartShape& s) { s.SetAlignment(kAlignments[index]); });
   };
   connect(Button1, &QPushButton::clicked, this, [this] {
-    if (!shape_) return;
-    RunGuarded([this] { EditFont(this, shape_->Font()); });
-    MemoText->setFont(platform::ToQFont(shape_->Font().Data()));
+    if (!series_) return;
+    RunGuarded([this] { EditFont(this, series_->Font()); });
+    MemoText->setFont(platform::ToQFont(series_->Font().Data()));
   });
   connect(CBTrans, &QCheckBox::clicked, this, [this](bool on) { Change([on](TChartShape& s) { s.SetTransparent(on); }); });
-  connect(BShapeColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditShapeColor(); }); });
-  SHColor->OnClick = [this] { EditShapeColor(); };
+  ConnectColorPicker(BShapeColor, SHColor, [this] { EditShapeColor(); });
   connect(BShapePen, &QPushButton::clicked, this, [this] {
-    if (shape_) RunGuarded([this] { EditChartPen(this, shape_->Pen()); });
+    if (series_) RunGuarded([this] { EditChartPen(this, series_->Pen()); });
   });
   connect(BShapeBrush, &QPushButton::clicked, this, [this] {
-    if (!shape_) return;
-    RunGuarded([this] { EditChartBrush(this, shape_->Brush()); });
-    SHColor->SetColor(shape_->Brush().Color());
+    if (!series_) return;
+    RunGuarded([this] { EditChartBrush(this, series_->Brush()); });
+    SHColor->SetColor(series_->Brush().Color());
   });
 }
 
@@ -94,35 +93,28 @@ void TChartShapeEditor::BindCorner(QLineEdit* edit, void (TChartShape::*set)(dou
   });
 }
 
-void TChartShapeEditor::Change(const std::function<void(TChartShape&)>& change)
-{
-  if (Filling() || !shape_) return;
-  RunGuarded([&] { change(*shape_); });
-}
-
 void TChartShapeEditor::FillControls()
 {
-  shape_ = TagSeries<TChartShape>();
-  if (!shape_) return;
-  SHColor->SetColor(shape_->Brush().Color());
-  CBStyle->setCurrentIndex(int(shape_->Style()));
-  CBTrans->setChecked(shape_->Transparent());
-  if (shape_->Count() == 2) {
-    SEX0->setText(QString::number(shape_->X0(), 'g', 15));
-    SEY0->setText(QString::number(shape_->Y0(), 'g', 15));
-    SEX1->setText(QString::number(shape_->X1(), 'g', 15));
-    SEY1->setText(QString::number(shape_->Y1(), 'g', 15));
+  if (!TakeTagSeries()) return;
+  SHColor->SetColor(series_->Brush().Color());
+  CBStyle->setCurrentIndex(int(series_->Style()));
+  CBTrans->setChecked(series_->Transparent());
+  if (series_->Count() == 2) {
+    SEX0->setText(QString::number(series_->X0(), 'g', 15));
+    SEY0->setText(QString::number(series_->Y0(), 'g', 15));
+    SEX1->setText(QString::number(series_->X1(), 'g', 15));
+    SEY1->setText(QString::number(series_->Y1(), 'g', 15));
   }
-  MemoText->setFont(platform::ToQFont(shape_->Font().Data()));
-  MemoText->setPlainText(shape_->Text().join(QLatin1Char('\n')));
-  RGAlign->SetItemIndex(AlignmentIndex(shape_->Alignment()));
+  MemoText->setFont(platform::ToQFont(series_->Font().Data()));
+  MemoText->setPlainText(series_->Text().join(QLatin1Char('\n')));
+  RGAlign->SetItemIndex(AlignmentIndex(series_->Alignment()));
 }
 
 void TChartShapeEditor::EditShapeColor()
 {
-  if (!shape_) return;
-  shape_->Brush().SetColor(EditColor(this, shape_->Brush().Color()));
-  SHColor->SetColor(shape_->Brush().Color());
+  if (!series_) return;
+  series_->Brush().SetColor(EditColor(this, series_->Brush().Color()));
+  SHColor->SetColor(series_->Brush().Color());
 }
 
 }  // namespace chart

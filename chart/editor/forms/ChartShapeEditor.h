@@ -14,7 +14,7 @@ namespace chart {
 
 class TChartShape;
 
-class TChartShapeEditor : public TSeriesFormBase {
+class TChartShapeEditor : public TSeriesKindForm<TChartShape> {
  public:
   explicit TChartShapeEditor(QWidget* owner);
 
@@ -22,12 +22,10 @@ class TChartShapeEditor : public TSeriesFormBase {
   void FillControls() override;
 
  private:
-  void Change(const std::function<void(TChartShape&)>& change);
   // A corner edit: the number typed goes to its coordinate.
   void BindCorner(QLineEdit* edit, void (TChartShape::*set)(double));
   void EditShapeColor();
 
-  TSeriesRef<TChartShape> shape_;
   QComboBox* CBStyle;
   QLineEdit* SEX0;
   QLineEdit* SEY0;

@@ -14,7 +14,7 @@
 
 namespace chart {
 
-TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   auto* column = new QVBoxLayout(this);
   lineGroup_ = new QGroupBox(QStringLiteral("Line:"), this);
@@ -35,8 +35,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
   CBDark3D = rest.Check("CBDark3D", QStringLiteral("&Dark 3D"));
   column->addStretch();
 
-  ShColor->OnClick = [this] { EditSeriesColor(); };
-  connect(BLineColor, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditSeriesColor(); }); });
+  ConnectColorPicker(BLineColor, ShColor, [this] { EditSeriesColor(); });
   connect(BLineBorder, &QPushButton::clicked, this, [this] {
     if (series_) RunGuarded([this] { EditChartPen(this, series_->LinePen()); });
   });
@@ -54,8 +53,7 @@ TCustomSeriesEditor::TCustomSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
 
 void TCustomSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustomSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBColorEach->setChecked(series_->ColorEachPoint());
   ShColor->SetColor(series_->SeriesColor());
   CBLineBrush->setCurrentIndex(int(series_->LineBrush()));

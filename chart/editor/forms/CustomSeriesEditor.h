@@ -15,7 +15,7 @@ namespace chart {
 
 class TCustomSeries;
 
-class TCustomSeriesEditor : public TSeriesFormBase {
+class TCustomSeriesEditor : public TSeriesKindForm<TCustomSeries> {
  public:
   explicit TCustomSeriesEditor(QWidget* owner);
 
@@ -25,7 +25,6 @@ class TCustomSeriesEditor : public TSeriesFormBase {
  private:
   void EditSeriesColor();
 
-  TSeriesRef<TCustomSeries> series_;
   QGroupBox* lineGroup_;
   TColorSwatch* ShColor;
   QPushButton* BLineColor;

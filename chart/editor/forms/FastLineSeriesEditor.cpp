@@ -8,7 +8,7 @@
 
 namespace chart {
 
-TFastLineSeriesEditor::TFastLineSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TFastLineSeriesEditor::TFastLineSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   SHColor = grid.Swatch("SHColor");
@@ -23,8 +23,7 @@ TFastLineSeriesEditor::TFastLineSeriesEditor(QWidget* owner) : TSeriesFormBase(o
 
 void TFastLineSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TFastLineSeries>();
-  if (series_) SHColor->SetColor(series_->SeriesColor());
+  if (TakeTagSeries()) SHColor->SetColor(series_->SeriesColor());
 }
 
 void TFastLineSeriesEditor::EditLinePen()

@@ -10,7 +10,7 @@ namespace chart {
 
 class TFastLineSeries;
 
-class TFastLineSeriesEditor : public TSeriesFormBase {
+class TFastLineSeriesEditor : public TSeriesKindForm<TFastLineSeries> {
  public:
   explicit TFastLineSeriesEditor(QWidget* owner);
 
@@ -20,7 +20,6 @@ class TFastLineSeriesEditor : public TSeriesFormBase {
  private:
   void EditLinePen();
 
-  TSeriesRef<TFastLineSeries> series_;
   TColorSwatch* SHColor;
   QPushButton* BLinePen;
 };

@@ -91,18 +91,12 @@ void TFormGrid::Place(QWidget* control, QLabel* label)
 
 QCheckBox* TFormGrid::Check(const char* name, const QString& caption)
 {
-  auto* box = new QCheckBox(caption, parent_);
-  box->setObjectName(QString::fromLatin1(name));
-  Place(box, nullptr);
-  return box;
+  return Placed(name, new QCheckBox(caption, parent_), nullptr);
 }
 
 QPushButton* TFormGrid::Button(const char* name, const QString& caption)
 {
-  auto* button = new QPushButton(caption, parent_);
-  button->setObjectName(QString::fromLatin1(name));
-  Place(button, nullptr);
-  return button;
+  return Placed(name, new QPushButton(caption, parent_), nullptr);
 }
 
 QComboBox* TFormGrid::Combo(const char* name, const QString& caption, const QStringList& items)
@@ -117,10 +111,8 @@ QComboBox* TFormGrid::Combo(const char* name, const QString& caption, const QStr
 
 QLineEdit* TFormGrid::Edit(const char* name, const QString& caption, const QString& text)
 {
-  auto* edit = new QLineEdit(text, parent_);
-  edit->setObjectName(QString::fromLatin1(name));
-  Place(edit, caption.isEmpty() ? nullptr : new QLabel(caption, parent_));
-  return edit;
+  auto* edit = new QLineEdit(text, parent_);  // the children stay in the order they are placed
+  return Placed(name, edit, caption.isEmpty() ? nullptr : new QLabel(caption, parent_));
 }
 
 TSpinEdit TFormGrid::Spin(const char* name, const char* upDownName, const QString& caption, int min, int max,
@@ -150,25 +142,17 @@ TSpinEdit TFormGrid::Spin(const char* name, const char* upDownName, const QStrin
 QPlainTextEdit* TFormGrid::Memo(const char* name, const QString& caption)
 {
   auto* memo = new QPlainTextEdit(parent_);
-  memo->setObjectName(QString::fromLatin1(name));
-  Place(memo, new QLabel(caption, parent_));
-  return memo;
+  return Placed(name, memo, new QLabel(caption, parent_));
 }
 
 TColorSwatch* TFormGrid::Swatch(const char* name)
 {
-  auto* swatch = new TColorSwatch(parent_);
-  swatch->setObjectName(QString::fromLatin1(name));
-  Place(swatch, nullptr);
-  return swatch;
+  return Placed(name, new TColorSwatch(parent_), nullptr);
 }
 
 QGroupBox* TFormGrid::Group(const char* name, const QString& caption)
 {
-  auto* group = new QGroupBox(caption, parent_);
-  group->setObjectName(QString::fromLatin1(name));
-  Place(group, nullptr);
-  return group;
+  return Placed(name, new QGroupBox(caption, parent_), nullptr);
 }
 
 platform::RadioGroup* TFormGrid::Radios(const char* name, const QString& caption, const QStringList& items)

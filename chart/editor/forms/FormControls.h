@@ -64,6 +64,14 @@ class TFormGrid {
 
  private:
   void Place(QWidget* control, QLabel* label);
+  // Names control, places it with its label (if any) and returns it.
+  template <class Control>
+  Control* Placed(const char* name, Control* control, QLabel* label)
+  {
+    control->setObjectName(QString::fromLatin1(name));
+    Place(control, label);
+    return control;
+  }
 
   static constexpr int kSpareColumn = 2;
   QWidget* parent_;

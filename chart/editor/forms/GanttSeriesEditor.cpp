@@ -9,7 +9,7 @@
 
 namespace chart {
 
-TGanttSeriesEditor::TGanttSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TGanttSeriesEditor::TGanttSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   vertSize_ = grid.Spin("SEPointVertSize", "UDPointVertSize", QStringLiteral("&Height:"), 1, 1000);
@@ -29,14 +29,12 @@ TGanttSeriesEditor::TGanttSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
     series_->SetColorEachPoint(on);
     RefreshColor();
   });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded([this] { EditGanttColor(); }); });
-  SHColor->OnClick = [this] { EditGanttColor(); };
+  ConnectColorPicker(BitBtn1, SHColor, [this] { EditGanttColor(); });
 }
 
 void TGanttSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TGanttSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   vertSize_.SetPosition(series_->Pointer().VertSize());
   CBColorEach->setChecked(series_->ColorEachPoint());
   RefreshColor();

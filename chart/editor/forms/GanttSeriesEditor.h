@@ -11,7 +11,7 @@ namespace chart {
 
 class TGanttSeries;
 
-class TGanttSeriesEditor : public TSeriesFormBase {
+class TGanttSeriesEditor : public TSeriesKindForm<TGanttSeries> {
  public:
   explicit TGanttSeriesEditor(QWidget* owner);
 
@@ -22,7 +22,6 @@ class TGanttSeriesEditor : public TSeriesFormBase {
   void RefreshColor();
   void EditGanttColor();
 
-  TSeriesRef<TGanttSeries> series_;
   TSpinEdit vertSize_;
   QPushButton* BConnLines;
   QCheckBox* CBColorEach;

@@ -35,7 +35,7 @@ TColorSwatch* AddSwatch(QGroupBox* group, const char* name, const QString& capti
 
 }  // namespace
 
-TGrid3DSeriesEditor::TGrid3DSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TGrid3DSeriesEditor::TGrid3DSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   auto* column = new QVBoxLayout(this);
   auto* mode = new QGroupBox(QStringLiteral("Color Mode:"), this);
@@ -78,8 +78,7 @@ TGrid3DSeriesEditor::TGrid3DSeriesEditor(QWidget* owner) : TSeriesFormBase(owner
 
 void TGrid3DSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustom3DGridSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   xGrid_.SetPosition(series_->NumXValues());
   zGrid_.SetPosition(series_->NumZValues());
   const bool computable = series_->CanComputeValues();

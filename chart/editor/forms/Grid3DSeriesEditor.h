@@ -11,7 +11,7 @@ namespace chart {
 
 class TCustom3DGridSeries;
 
-class TGrid3DSeriesEditor : public TSeriesFormBase {
+class TGrid3DSeriesEditor : public TSeriesKindForm<TCustom3DGridSeries> {
  public:
   explicit TGrid3DSeriesEditor(QWidget* owner);
 
@@ -26,7 +26,6 @@ class TGrid3DSeriesEditor : public TSeriesFormBase {
   void EditSwatch(TColorSwatch* swatch, platform::TColor (TCustom3DGridSeries::*get)() const,
                   void (TCustom3DGridSeries::*set)(platform::TColor));
 
-  TSeriesRef<TCustom3DGridSeries> series_;
   QRadioButton* RGColor;
   TColorSwatch* Shape1;
   QRadioButton* RGRange;

@@ -14,7 +14,7 @@
 
 namespace chart {
 
-TPieSeriesEditor::TPieSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TPieSeriesEditor::TPieSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   CBCircled = grid.Check("CBCircled", QStringLiteral("&Circled Pie"));
@@ -98,16 +98,9 @@ TPieSeriesEditor::TPieSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
   });
 }
 
-void TPieSeriesEditor::Change(const std::function<void(TPieSeries&)>& change)
-{
-  if (Filling() || !series_) return;
-  RunGuarded([&] { change(*series_); });
-}
-
 void TPieSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TPieSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBCircled->setChecked(series_->Circled());
   CB3D->setEnabled(series_->ParentChart() != nullptr);
   CB3D->setChecked(series_->ParentChart() && series_->ParentChart()->View3D());

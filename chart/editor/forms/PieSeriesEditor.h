@@ -14,7 +14,7 @@ namespace chart {
 
 class TPieSeries;
 
-class TPieSeriesEditor : public TSeriesFormBase {
+class TPieSeriesEditor : public TSeriesKindForm<TPieSeries> {
  public:
   explicit TPieSeriesEditor(QWidget* owner);
 
@@ -22,10 +22,8 @@ class TPieSeriesEditor : public TSeriesFormBase {
   void FillControls() override;
 
  private:
-  void Change(const std::function<void(TPieSeries&)>& change);
   void EnableOther();
 
-  TSeriesRef<TPieSeries> series_;
   QCheckBox* CBCircled;
   QCheckBox* CB3D;
   TSpinEdit rotation_;

@@ -12,7 +12,7 @@
 
 namespace chart {
 
-TPolarSeriesEditor::TPolarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TPolarSeriesEditor::TPolarSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   CBCircled = grid.Check("CBCircled", QStringLiteral("&Circled"));
@@ -64,16 +64,9 @@ TPolarSeriesEditor::TPolarSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
   });
 }
 
-void TPolarSeriesEditor::Change(const std::function<void(TCustomPolarSeries&)>& change)
-{
-  if (Filling() || !series_) return;
-  RunGuarded([&] { change(*series_); });
-}
-
 void TPolarSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TCustomPolarSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   CBCircled->setChecked(series_->Circled());
   CheckBox1->setChecked(series_->CloseCircle());
   rotation_.SetPosition(series_->RotationAngle());

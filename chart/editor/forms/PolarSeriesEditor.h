@@ -12,7 +12,7 @@ namespace chart {
 
 class TCustomPolarSeries;
 
-class TPolarSeriesEditor : public TSeriesFormBase {
+class TPolarSeriesEditor : public TSeriesKindForm<TCustomPolarSeries> {
  public:
   explicit TPolarSeriesEditor(QWidget* owner);
 
@@ -20,9 +20,6 @@ class TPolarSeriesEditor : public TSeriesFormBase {
   void FillControls() override;
 
  private:
-  void Change(const std::function<void(TCustomPolarSeries&)>& change);
-
-  TSeriesRef<TCustomPolarSeries> series_;
   QCheckBox* CBCircled;
   QCheckBox* CheckBox1;
   TSpinEdit rotation_;

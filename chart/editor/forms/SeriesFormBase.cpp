@@ -1,11 +1,13 @@
 #include "chart/editor/forms/SeriesFormBase.h"
 
 #include "chart/editor/EditDialogs.h"
+#include "chart/editor/forms/FormControls.h"
 #include "chart/model/ChartSeries.h"
 #include "chart/series/CustomSeries.h"
 #include "chart/support/FlagScope.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 namespace chart {
 
@@ -50,6 +52,18 @@ void TSeriesFormBase::AddTab(const QString& formClassName, const char* caption, 
   if (!SeriesPage || tabAdded_) return;
   tabAdded_ = true;
   SeriesPage->AddFormTab(formClassName, 1, QString::fromLatin1(caption), tag);
+}
+
+void TSeriesFormBase::ChangeUnlessFilling(const std::function<void()>& change)
+{
+  if (!Filling()) RunGuarded(change);
+}
+
+void TSeriesFormBase::ConnectColorPicker(QPushButton* button, TColorSwatch* swatch,
+                                         const std::function<void()>& edit)
+{
+  connect(button, &QPushButton::clicked, this, [edit] { RunGuarded(edit); });
+  swatch->OnClick = edit;
 }
 
 }  // namespace chart

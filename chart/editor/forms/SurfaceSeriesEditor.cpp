@@ -9,7 +9,7 @@
 
 namespace chart {
 
-TSurfaceSeriesEditor::TSurfaceSeriesEditor(QWidget* owner) : TSeriesFormBase(owner)
+TSurfaceSeriesEditor::TSurfaceSeriesEditor(QWidget* owner) : TSeriesKindForm(owner)
 {
   TFormGrid grid(this);
   RadioGroup1 = grid.Radios("RadioGroup1", QStringLiteral("Drawing Mode:"),
@@ -40,8 +40,7 @@ TSurfaceSeriesEditor::TSurfaceSeriesEditor(QWidget* owner) : TSeriesFormBase(own
 
 void TSurfaceSeriesEditor::FillControls()
 {
-  series_ = TagSeries<TSurfaceSeries>();
-  if (!series_) return;
+  if (!TakeTagSeries()) return;
   RadioGroup1->SetItemIndex(series_->WireFrame() ? 1 : series_->DotFrame() ? 2 : 0);
   AddGrid3DTab(*series_);
 }

@@ -10,7 +10,7 @@ namespace chart {
 
 class TSurfaceSeries;
 
-class TSurfaceSeriesEditor : public TSeriesFormBase {
+class TSurfaceSeriesEditor : public TSeriesKindForm<TSurfaceSeries> {
  public:
   explicit TSurfaceSeriesEditor(QWidget* owner);
 
@@ -18,7 +18,6 @@ class TSurfaceSeriesEditor : public TSeriesFormBase {
   void FillControls() override;
 
  private:
-  TSeriesRef<TSurfaceSeries> series_;
   platform::RadioGroup* RadioGroup1;
   QPushButton* Button2;
   QPushButton* Button3;

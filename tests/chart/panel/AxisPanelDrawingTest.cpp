@@ -1,23 +1,20 @@
+#include "ShownOnScreen.h"
 #include "TestAxisPanel.h"
 
 #include "chart/model/SeriesMarks.h"
 #include "platform/Bitmap.h"
 #include "platform/CanvasRecording.h"
 
-#include <QApplication>
-#include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace chart {
 namespace {
 
+using testing::DrawOnImage;
+using testing::Shown;
 using testing::TLoggedAxisPanel;
 using testing::TLoggedSeries;
 using testing::TStepLog;
-
-void DrawOnImage(TCustomAxisPanel& panel) { panel.CreateBitmap(platform::clWhite, panel.GetRectangle()); }
 
 // The log from the first series value on.
 TStepLog SeriesSteps(const TStepLog& log)
@@ -169,16 +166,6 @@ TEST(AxisPanelDrawing, PointsBeyondThePlotShowOnlyWithoutClipping)
     ASSERT_GE(y, 0);
     EXPECT_EQ(platform::FromQColor(QColor(bitmap->Image().pixel(x, y))) == platform::clRed, !clip);
   }
-}
-
-// What the panel shows on the screen after the pending paints.
-QImage Shown(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  control.repaint();
-  const QPixmap shown = control.windowHandle()->screen()->grabWindow(control.winId());
-  return shown.toImage().copy(QRect(QPoint(0, 0), control.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 TEST(AxisPanelDrawing, TheSeriesPointsReachTheScreenAndTheRecording)

@@ -9,11 +9,10 @@
 namespace chart {
 namespace {
 
+using testing::DrawOnImage;
 using testing::TLoggedAxisPanel;
 using testing::TLoggedSeries;
 using testing::TStepLog;
-
-void DrawOnImage(TCustomAxisPanel& panel) { panel.CreateBitmap(platform::clWhite, panel.GetRectangle()); }
 
 TEST(AxisPanelSeries, SeriesJoinAndLeaveTheChartOnce)
 {

@@ -1,27 +1,15 @@
+#include "ShownOnScreen.h"
 #include "TestPanel.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace chart {
 namespace {
 
 using testing::kChartColor;
+using testing::Shown;
 using testing::TTestPanel;
-
-// What the panel shows on the screen after the pending paints.
-QImage Shown(QWidget& control)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  control.repaint();
-  const QPixmap shown = control.windowHandle()->screen()->grabWindow(control.winId());
-  return shown.toImage().copy(QRect(QPoint(0, 0), control.size())).convertToFormat(QImage::Format_RGB32);
-}
 
 TColor At(const QImage& image, int x, int y) { return platform::FromQColor(QColor(image.pixel(x, y))); }
 

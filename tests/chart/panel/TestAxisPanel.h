@@ -4,6 +4,7 @@
 
 #include "chart/model/ChartSeries.h"
 #include "chart/panel/CustomAxisPanel.h"
+#include "platform/Bitmap.h"
 
 #include <QString>
 #include <string>
@@ -12,6 +13,9 @@
 namespace chart::testing {
 
 using TStepLog = std::vector<std::string>;
+
+// Draws the panel's whole chart on a white bitmap.
+inline void DrawOnImage(TCustomAxisPanel& panel) { panel.CreateBitmap(platform::clWhite, panel.GetRectangle()); }
 
 class TLoggedSeries : public TChartSeries {
 public:

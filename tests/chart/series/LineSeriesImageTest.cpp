@@ -14,17 +14,23 @@ namespace {
 using platform::clRed;
 using platform::clWhite;
 
-struct LineImageTest : testing::TLineChartImageTest {};
+struct LineImageTest : testing::TLineChartImageTest {
+  // Puts series on the chart in red through (1, 10), (2, middle) and (3, 20).
+  void AddRedPeak(TChartSeries& series, double middle)
+  {
+    Chart.InsertSeries(series);
+    series.SetSeriesColor(clRed);
+    series.AddXY(1, 10);
+    series.AddXY(2, middle);
+    series.AddXY(3, 20);
+  }
+};
 
 // The middle point lies at pixel 39900, far below the picture: the canvas cuts both segments.
 TEST_F(LineImageTest, SegmentsTowardAFarPointReachTheEdge)
 {
   TLineSeries line;
-  Chart.InsertSeries(line);
-  line.SetSeriesColor(clRed);
-  line.AddXY(1, 10);
-  line.AddXY(2, -13200);
-  line.AddXY(3, 20);
+  AddRedPeak(line, -13200);
   Paint(line);
   for (int y : {275, 290, 299}) {
     EXPECT_EQ(At(40, y), clRed) << y;
@@ -50,11 +56,7 @@ TEST_F(LineImageTest, ZeroTotalStackLiesOnTheAxis)
 TEST_F(LineImageTest, AreaFillsBelowItsLineOnly)
 {
   TAreaSeries area;
-  Chart.InsertSeries(area);
-  area.SetSeriesColor(clRed);
-  area.AddXY(1, 10);
-  area.AddXY(2, 50);
-  area.AddXY(3, 20);
+  AddRedPeak(area, 50);
   Paint(area);
   for (auto [x, y] : {std::pair{60, 280}, {85, 200}, {110, 280}}) EXPECT_EQ(At(x, y), clRed) << x << "," << y;
   for (auto [x, y] : {std::pair{60, 200}, {80, 140}, {30, 290}, {130, 290}}) EXPECT_EQ(At(x, y), clWhite) << x << "," << y;
@@ -64,11 +66,7 @@ TEST_F(LineImageTest, AreaFillsBelowItsLineOnly)
 TEST_F(LineImageTest, RisingRibbonIsDarker)
 {
   TLineSeries line;
-  Chart.InsertSeries(line);
-  line.SetSeriesColor(clRed);
-  line.AddXY(1, 10);
-  line.AddXY(2, 50);
-  line.AddXY(3, 20);
+  AddRedPeak(line, 50);
   Chart.Is3D = true;
   Chart.SliceWidth = Chart.SliceHeight = 20;
   line.DepthStart = 10;
