@@ -5,6 +5,24 @@
 
 namespace grid {
 
+namespace {
+
+// A column width or row height by display position: the default for -1 or a position outside.
+int ExtentAt(const std::vector<int>& extents, int position, int defaultExtent)
+{
+  if (position < 0 || position >= int(extents.size()) || extents[std::size_t(position)] < 0)
+    return defaultExtent;
+  return extents[std::size_t(position)];
+}
+
+void StoreExtentAt(std::vector<int>& extents, int position, int extent)
+{
+  if (position >= 0 && position < int(extents.size()))
+    extents[std::size_t(position)] = extent;
+}
+
+}  // namespace
+
 TtsGridModel::TtsGridModel(TtsGridServices& services, int cols, int rows)
     : services_(services), colsOf_(*this), rowsOf_(*this), cellProps_(*this)
 {
@@ -125,31 +143,10 @@ void TtsGridModel::SetDefaultRowHeight(int height)
   services_.InvalidateGrid();
 }
 
-int TtsGridModel::ColWidth(int displayCol) const
-{
-  if (displayCol < 0 || displayCol >= int(colWidths_.size()) || colWidths_[std::size_t(displayCol)] < 0)
-    return defaultColWidth_;
-  return colWidths_[std::size_t(displayCol)];
-}
-
-void TtsGridModel::StoreColWidth(int displayCol, int width)
-{
-  if (displayCol >= 0 && displayCol < int(colWidths_.size()))
-    colWidths_[std::size_t(displayCol)] = width;
-}
-
-int TtsGridModel::RowHeight(int displayRow) const
-{
-  if (displayRow < 0 || displayRow >= int(rowHeights_.size()) || rowHeights_[std::size_t(displayRow)] < 0)
-    return defaultRowHeight_;
-  return rowHeights_[std::size_t(displayRow)];
-}
-
-void TtsGridModel::StoreRowHeight(int displayRow, int height)
-{
-  if (displayRow >= 0 && displayRow < int(rowHeights_.size()))
-    rowHeights_[std::size_t(displayRow)] = height;
-}
+int TtsGridModel::ColWidth(int displayCol) const { return ExtentAt(colWidths_, displayCol, defaultColWidth_); }
+void TtsGridModel::StoreColWidth(int displayCol, int width) { StoreExtentAt(colWidths_, displayCol, width); }
+int TtsGridModel::RowHeight(int displayRow) const { return ExtentAt(rowHeights_, displayRow, defaultRowHeight_); }
+void TtsGridModel::StoreRowHeight(int displayRow, int height) { StoreExtentAt(rowHeights_, displayRow, height); }
 
 int TtsGridModel::DataColOf(int displayCol) const
 {
@@ -317,67 +314,57 @@ int TtsGridModel::NextVisibleRow(int displayRow) const
 
 void TtsGridModel::ColumnVisibilityChanged(TtsCol& col)
 {
-  const int position = col.DisplayCol();
-  if (position == 0) {  // the row bar: only its extent
-    StoreColWidth(0, col.Visible() ? col.Width() : 0);
-  } else if (col.Visible()) {
-    visibleCols_.Add(position);
-    StoreColWidth(position, col.Width());
-    services_.UpdateScrollRange(true);
-    if (currentCol_ < 1 || currentCol_ > cols_) {  // no current column: this one takes it
-      currentCol_ = position;
-      services_.CurrentCellMoved();
-    }
-  } else {
-    visibleCols_.Remove(position);
-    StoreColWidth(position, 0);
-    if (colSelection_.Selected(position)) {
-      colSelection_.Set(position, false);
-      services_.SelectionChanged(kSelectCols);
-    }
-    if (currentCol_ == position) {
-      currentCol_ = NextVisibleCol(position);
-      services_.CurrentCellMoved();
-    }
-    if (position >= services_.FirstScrolledCol())
-      services_.UpdateScrollRange(false);
-  }
-  if (!col.Visible())
-    NarrowCellRangeForHiddenCol(position);
+  LineVisibilityChanged(true, col.DisplayCol(), col.Visible(), col.Width());
   AfterVisibilityChange();
 }
 
 void TtsGridModel::RowVisibilityChanged(TtsRow& row)
 {
-  const int position = row.DisplayRow();
-  if (position == 0) {  // the heading row: only its extent
-    StoreRowHeight(0, row.Visible() ? row.Height() : 0);
-  } else if (row.Visible()) {
-    visibleRows_.Add(position);
-    StoreRowHeight(position, row.Height());
+  LineVisibilityChanged(false, row.DisplayRow(), row.Visible(), row.Height());
+  services_.SelectionFollowsRow();
+  AfterVisibilityChange();
+}
+
+void TtsGridModel::LineVisibilityChanged(bool columns, int position, bool visible, int extent)
+{
+  const auto storeExtent = [&](int value) {
+    if (columns)
+      StoreColWidth(position, value);
+    else
+      StoreRowHeight(position, value);
+  };
+  int& current = columns ? currentCol_ : currentRow_;
+  if (position == 0) {  // the row bar or the heading row: only its extent
+    storeExtent(visible ? extent : 0);
+  } else if (visible) {
+    (columns ? visibleCols_ : visibleRows_).Add(position);
+    storeExtent(extent);
     services_.UpdateScrollRange(true);
-    if (currentRow_ < 1 || currentRow_ > rows_) {
-      currentRow_ = position;
+    if (current < 1 || current > (columns ? cols_ : rows_)) {  // none current: this one takes it
+      current = position;
       services_.CurrentCellMoved();
     }
   } else {
-    visibleRows_.Remove(position);
-    StoreRowHeight(position, 0);
-    if (rowSelection_.Selected(position)) {
-      rowSelection_.Set(position, false);
-      services_.SelectionChanged(kSelectRows);
+    (columns ? visibleCols_ : visibleRows_).Remove(position);
+    storeExtent(0);
+    TtsSelection& selection = columns ? colSelection_ : rowSelection_;
+    if (selection.Selected(position)) {
+      selection.Set(position, false);
+      services_.SelectionChanged(columns ? kSelectCols : kSelectRows);
     }
-    if (currentRow_ == position) {
-      currentRow_ = NextVisibleRow(position);
+    if (current == position) {
+      current = columns ? NextVisibleCol(position) : NextVisibleRow(position);
       services_.CurrentCellMoved();
     }
-    if (position >= services_.FirstScrolledRow())
+    if (position >= (columns ? services_.FirstScrolledCol() : services_.FirstScrolledRow()))
       services_.UpdateScrollRange(false);
   }
-  if (!row.Visible())
+  if (visible)
+    return;
+  if (columns)
+    NarrowCellRangeForHiddenCol(position);
+  else
     NarrowCellRangeForHiddenRow(position);
-  services_.SelectionFollowsRow();
-  AfterVisibilityChange();
 }
 
 void TtsGridModel::AfterVisibilityChange()

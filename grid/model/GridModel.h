@@ -16,6 +16,7 @@
 #include "grid/model/VisibleItems.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,9 +258,14 @@ class TtsGridModel {
   void FollowRowMove(int from, int to);
   void FinishMove();
   void FinishSingleMove(bool onScreen);
+  // The shared first steps of MoveColToEnd and MoveRowToEnd; the display position moved from, or
+  // none when nothing else is left to move.
+  std::optional<int> MoveToEndOfDisplay(bool columns, int dataIndex, int endPos);
   void DropCellElements(bool columns, int index);
   void RenumberCellElements(bool columns, int index, int endPos);
   void ShiftFontEntries(bool columns, int index);
+  // The shared part of ColumnVisibilityChanged and RowVisibilityChanged.
+  void LineVisibilityChanged(bool columns, int position, bool visible, int extent);
   void AfterVisibilityChange();
   void NarrowCellRange(bool columns, int edge, const std::function<bool(int)>& hidden);
   int NextVisibleCol(int displayCol) const;

@@ -532,6 +532,7 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   void NormalizeFixedRows();
   void ApplyFixedColCount();
   void ApplyFixedRowCount();
+  void ApplyFixedCount(bool columns);
   void SetStoreSizeHints();
   void PlaceCurrentCell(int displayCol, int displayRow);
   // After a delete: the current data cell, now at the display cell, keeps its edit and value.
