@@ -533,6 +533,8 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   void ApplyFixedColCount();
   void ApplyFixedRowCount();
   void ApplyFixedCount(bool columns);
+  // The focus cell invalidated and, with `updateNow`, painted; when hiding, out of direct paints meanwhile.
+  void RepaintFocus(bool updateNow, bool hide);
   void SetStoreSizeHints();
   void PlaceCurrentCell(int displayCol, int displayRow);
   // After a delete: the current data cell, now at the display cell, keeps its edit and value.
