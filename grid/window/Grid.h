@@ -537,6 +537,7 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   void RepaintFocus(bool updateNow, bool hide);
   void SetStoreSizeHints();
   void PlaceCurrentCell(int displayCol, int displayRow);
+  void MoveOrRefreshCurrent(int displayCol, int displayRow);  // the editor only refreshed where it stands
   // After a delete: the current data cell, now at the display cell, keeps its edit and value.
   void KeepCurrentDataCell(int displayCol, int displayRow);
   // After a delete of the current cell: the nearest cell takes it with its own value.
