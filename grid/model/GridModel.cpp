@@ -21,6 +21,16 @@ void StoreExtentAt(std::vector<int>& extents, int position, int extent)
     extents[std::size_t(position)] = extent;
 }
 
+// Runs `invalidate` unless the window is inside an update or a paint; whether it ran.
+template <class Invalidate>
+bool InvalidateUnlessBusy(const TtsGridServices& services, Invalidate invalidate)
+{
+  if (services.Updating() || services.Painting())
+    return false;
+  invalidate();
+  return true;
+}
+
 }  // namespace
 
 TtsGridModel::TtsGridModel(TtsGridServices& services, int cols, int rows)
@@ -93,53 +103,40 @@ void TtsGridModel::DateTimeDefRemoved(TtsDateTimeDefComponent& definition)
   definition.RemoveLink(dateTimeLink_, true);
 }
 
-void TtsGridModel::SetCols(int count)
+void TtsGridModel::SetCols(int count) { SetLineCount(true, count); }
+void TtsGridModel::SetRows(int count) { SetLineCount(false, count); }
+
+void TtsGridModel::SetLineCount(bool columns, int count)
 {
   count = std::max(count, 0);
-  const int old = cols_;
-  cols_ = count;
-  colWidths_.resize(std::size_t(count + 1), -1);
-  colMap_.resize(std::size_t(count + 1));
-  for (int i = old + 1; i <= count; ++i)  // entries already there keep their data column
-    colMap_[std::size_t(i)] = i;
-  colSelection_.SetSize(count + 1);
+  int& lines = columns ? cols_ : rows_;
+  const int old = lines;
+  lines = count;
+  (columns ? colWidths_ : rowHeights_).resize(std::size_t(count + 1), -1);
+  std::vector<int>& map = columns ? colMap_ : rowMap_;
+  map.resize(std::size_t(count + 1));
+  for (int i = old + 1; i <= count; ++i)  // entries already there keep their data index
+    map[std::size_t(i)] = i;
+  (columns ? colSelection_ : rowSelection_).SetSize(count + 1);
+  TtsVisibleItems& visible = columns ? visibleCols_ : visibleRows_;
   if (count < old)
-    visibleCols_.DropFrom(count + 1);
+    visible.DropFrom(count + 1);
   else
-    visibleCols_.SetCount(visibleCols_.VisibleCount() + (count - old), old + 1);
-  colsOf_.Resize(count + 1);
-  cellRowsOfCol_.SetCount(count + 1);
-}
-
-void TtsGridModel::SetRows(int count)
-{
-  count = std::max(count, 0);
-  const int old = rows_;
-  rows_ = count;
-  rowHeights_.resize(std::size_t(count + 1), -1);
-  rowMap_.resize(std::size_t(count + 1));
-  for (int i = old + 1; i <= count; ++i)
-    rowMap_[std::size_t(i)] = i;
-  rowSelection_.SetSize(count + 1);
-  if (count < old)
-    visibleRows_.DropFrom(count + 1);
+    visible.SetCount(visible.VisibleCount() + (count - old), old + 1);
+  if (columns)
+    colsOf_.Resize(count + 1);
   else
-    visibleRows_.SetCount(visibleRows_.VisibleCount() + (count - old), old + 1);
-  rowsOf_.Resize(count + 1);
-  cellColsOfRow_.SetCount(count + 1);
+    rowsOf_.Resize(count + 1);
+  (columns ? cellRowsOfCol_ : cellColsOfRow_).SetCount(count + 1);
 }
 
-void TtsGridModel::SetDefaultColWidth(int width)
-{
-  defaultColWidth_ = width;
-  std::fill(colWidths_.begin(), colWidths_.end(), -1);
-  services_.InvalidateGrid();
-}
+void TtsGridModel::SetDefaultColWidth(int width) { SetDefaultExtent(defaultColWidth_, colWidths_, width); }
+void TtsGridModel::SetDefaultRowHeight(int height) { SetDefaultExtent(defaultRowHeight_, rowHeights_, height); }
 
-void TtsGridModel::SetDefaultRowHeight(int height)
+void TtsGridModel::SetDefaultExtent(int& defaultExtent, std::vector<int>& extents, int value)
 {
-  defaultRowHeight_ = height;
-  std::fill(rowHeights_.begin(), rowHeights_.end(), -1);
+  defaultExtent = value;
+  std::fill(extents.begin(), extents.end(), -1);  // every column (row) takes the new default
   services_.InvalidateGrid();
 }
 
@@ -248,10 +245,7 @@ void TtsGridModel::InvalidateDisplayCol(int displayCol)
 
 bool TtsGridModel::RepaintDisplayCol(int displayCol)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateCol(displayCol);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateCol(displayCol); });
 }
 
 void TtsGridModel::InvalidateDisplayRow(int displayRow)
@@ -262,10 +256,7 @@ void TtsGridModel::InvalidateDisplayRow(int displayRow)
 
 bool TtsGridModel::RepaintDisplayRow(int displayRow)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateRow(displayRow);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateRow(displayRow); });
 }
 
 void TtsGridModel::InvalidateCell(int displayCol, int displayRow)
@@ -276,10 +267,7 @@ void TtsGridModel::InvalidateCell(int displayCol, int displayRow)
 
 bool TtsGridModel::RepaintCell(int displayCol, int displayRow)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateCell(displayCol, displayRow);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateCell(displayCol, displayRow); });
 }
 
 int TtsGridModel::NextVisibleCol(int displayCol) const

@@ -264,6 +264,9 @@ class TtsGridModel {
   void DropCellElements(bool columns, int index);
   void RenumberCellElements(bool columns, int index, int endPos);
   void ShiftFontEntries(bool columns, int index);
+  // SetCols and SetRows: extents, map, selection, visible list, objects and cell index follow.
+  void SetLineCount(bool columns, int count);
+  void SetDefaultExtent(int& defaultExtent, std::vector<int>& extents, int value);
   // The shared part of ColumnVisibilityChanged and RowVisibilityChanged.
   void LineVisibilityChanged(bool columns, int position, bool visible, int extent);
   void AfterVisibilityChange();
