@@ -256,6 +256,9 @@ class TtsGridModel {
   void MoveRowHeight(int from, int to);
   void MoveRowSelection(int from, int to);
   void FollowRowMove(int from, int to);
+  void FollowMove(int& current, int from, int to);  // the current column (row) after a move
+  // After MoveColumn or MoveRow moved the map: extent, selection, current cell, event and repaint.
+  void FollowSingleMove(bool columns, int from, int to);
   void FinishMove();
   void FinishSingleMove(bool onScreen);
   // The shared first steps of MoveColToEnd and MoveRowToEnd; the display position moved from, or
