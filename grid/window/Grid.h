@@ -1075,9 +1075,12 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   int DataRowAt(int displayRow) const;
   void UpdateCursor(int x, int y);
   // Selection by mouse.
-  bool SelectInSet(bool cols, int a, int b);
-  bool UnselectInSet(bool cols, int a, int b);
-  void ToggleInSet(bool cols, int a, int b);
+  // The range is first put in order and clamped to 1..last.
+  bool SelectInSet(bool cols, int a, int b, int last);
+  bool UnselectInSet(bool cols, int a, int b, int last);
+  void ToggleInSet(bool cols, int a, int b, int last);
+  // After a change to the column (row) set: the change marked, the set's kind given up when empty.
+  void SetChangeDone(bool cols, bool changed);
   void ClearSelectionsByMouse();
   void RowGrab(platform::TShiftState shift, int displayCol, int displayRow);
   void ColGrab(platform::TShiftState shift, int displayCol);
