@@ -966,6 +966,9 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   int dropDownFillLock_ = 0;
   int legacyHeadingAlignment_ = 0;
   void InvalidateHeadingUnlessMemPaint();
+  // A grid-level setting stored when it changed, then `repaint` run.
+  template <class T>
+  void SetLevelSetting(T& field, T value, void (TtsBaseGrid::*repaint)());
   void SyncButtonState();
   void ScaleFont(platform::TFont& font, int m, int d) const;
 
