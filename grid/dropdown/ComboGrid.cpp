@@ -32,20 +32,14 @@ TtsComboGrid::TtsComboGrid(TtsDropDownForm& form)
   hide();
 }
 
-void TtsComboGrid::SetDropDownRows(int rows)
-{
-  if (rows == dropDownRows_)
-    return;
-  dropDownRows_ = rows;
-  if (owner_)
-    owner_->DropDowns().ListSizeChanged(*this);
-}
+void TtsComboGrid::SetDropDownRows(int rows) { SetListSize(dropDownRows_, rows); }
+void TtsComboGrid::SetDropDownCols(int cols) { SetListSize(dropDownCols_, cols); }
 
-void TtsComboGrid::SetDropDownCols(int cols)
+void TtsComboGrid::SetListSize(int& size, int value)
 {
-  if (cols == dropDownCols_)
+  if (value == size)
     return;
-  dropDownCols_ = cols;
+  size = value;
   if (owner_)
     owner_->DropDowns().ListSizeChanged(*this);
 }

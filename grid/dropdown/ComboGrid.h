@@ -61,6 +61,7 @@ class TtsComboGrid : public TtsBaseGrid {
 
  private:
   int VisibleDataRows() const;
+  void SetListSize(int& size, int value);  // the drop-down rows or columns; the owner told of a change
   QPointer<TtsBaseGrid> owner_;
   TtsComboBox* combo_ = nullptr;
   int dropDownRows_ = 4;

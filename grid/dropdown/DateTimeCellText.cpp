@@ -1,9 +1,12 @@
 #include "grid/dropdown/DateTimeCellText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 
 namespace grid {
 
@@ -84,6 +87,9 @@ std::string FormatDateTimeText(const std::string& pattern, double dateTime, cons
     lower += char(std::tolower(static_cast<unsigned char>(c)));
   const bool twelveHours = lower.find("am/pm") != std::string::npos || lower.find("a/p") != std::string::npos;
   const int hour = twelveHours ? (parts.Hour % 12 == 0 ? 12 : parts.Hour % 12) : parts.Hour;
+  // The letters written one or two digits wide ("m" or "mm"), and their numbers.
+  const std::pair<char, int> fields[] = {
+      {'m', parts.Month}, {'d', parts.Day}, {'h', hour}, {'n', parts.Minute}, {'s', parts.Second}};
   std::string out;
   for (std::size_t i = 0; i < pattern.size();) {
     const char c = pattern[i];
@@ -104,29 +110,15 @@ std::string FormatDateTimeText(const std::string& pattern, double dateTime, cons
       continue;
     }
     const std::size_t n = RunLength(pattern, i);
-    switch (std::tolower(static_cast<unsigned char>(c))) {
-      case 'y':
-        out += n >= 3 ? Digits(parts.Year, 4) : Digits(parts.Year % 100, 2);
-        break;
-      case 'm':
-        out += Digits(parts.Month, n >= 2 ? 2 : 1);
-        break;
-      case 'd':
-        out += Digits(parts.Day, n >= 2 ? 2 : 1);
-        break;
-      case 'h':
-        out += Digits(hour, n >= 2 ? 2 : 1);
-        break;
-      case 'n':
-        out += Digits(parts.Minute, n >= 2 ? 2 : 1);
-        break;
-      case 's':
-        out += Digits(parts.Second, n >= 2 ? 2 : 1);
-        break;
-      default:
-        out.append(n, c);
-        break;
-    }
+    const char letter = char(std::tolower(static_cast<unsigned char>(c)));
+    const auto field =
+        std::find_if(std::begin(fields), std::end(fields), [letter](const auto& f) { return f.first == letter; });
+    if (letter == 'y')
+      out += n >= 3 ? Digits(parts.Year, 4) : Digits(parts.Year % 100, 2);
+    else if (field != std::end(fields))
+      out += Digits(field->second, n >= 2 ? 2 : 1);
+    else
+      out.append(n, c);
     i += n;
   }
   return out;

@@ -274,21 +274,23 @@ void TtsGridDropDowns::CancelDateTime()
 void TtsGridDropDowns::DateTimeAccept()
 {
   dateTimeAccepted_ = true;
-  if (dateTimeForm_ && !dateTimeForm_->DropDownStyle()) {
-    dateTimeForm_->EndModal(platform::mrOk);
-    return;
-  }
-  ApplyDateTimeValue();
+  if (!EndModalDateTime(platform::mrOk))
+    ApplyDateTimeValue();
 }
 
 void TtsGridDropDowns::DateTimeCancel()
 {
   dateTimeCancelled_ = true;
-  if (dateTimeForm_ && !dateTimeForm_->DropDownStyle()) {
-    dateTimeForm_->EndModal(platform::mrCancel);
-    return;
-  }
-  CancelDateTime();
+  if (!EndModalDateTime(platform::mrCancel))
+    CancelDateTime();
+}
+
+bool TtsGridDropDowns::EndModalDateTime(platform::TModalResult result)
+{
+  if (!dateTimeForm_ || dateTimeForm_->DropDownStyle())
+    return false;
+  dateTimeForm_->EndModal(result);
+  return true;
 }
 
 void TtsGridDropDowns::ClearDropDownCell()

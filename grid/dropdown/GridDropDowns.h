@@ -159,6 +159,7 @@ class TtsGridDropDowns : public TtsDropDownOwner {
   void CancelDateTime();
   void DateTimeAccept();
   void DateTimeCancel();
+  bool EndModalDateTime(platform::TModalResult result);  // false for a dropped-down form: it acts at once
   void ClearDropDownCell();
   void ForgetDateTimeDef();
   void ForgetDateTimeDefIf(const TtsDateTimeDefComponent* definition);

@@ -40,28 +40,21 @@ void TtsCustomGridControl::SetVisible(bool on)
     window_->setVisible(on);
 }
 
-void TtsCustomGridControl::SetLeft(int value)
+void TtsCustomGridControl::SetLeft(int value) { MoveTo(value, Top()); }
+void TtsCustomGridControl::SetTop(int value) { MoveTo(Left(), value); }
+void TtsCustomGridControl::SetWidth(int value) { ResizeTo(value, Height()); }
+void TtsCustomGridControl::SetHeight(int value) { ResizeTo(Width(), value); }
+
+void TtsCustomGridControl::MoveTo(int left, int top)
 {
-  if (value != Left())
-    window_->move(value, Top());
+  if (left != Left() || top != Top())
+    window_->move(left, top);
 }
 
-void TtsCustomGridControl::SetTop(int value)
+void TtsCustomGridControl::ResizeTo(int width, int height)
 {
-  if (value != Top())
-    window_->move(Left(), value);
-}
-
-void TtsCustomGridControl::SetWidth(int value)
-{
-  if (value != Width())
-    window_->resize(value, Height());
-}
-
-void TtsCustomGridControl::SetHeight(int value)
-{
-  if (value != Height())
-    window_->resize(Width(), value);
+  if (width != Width() || height != Height())
+    window_->resize(width, height);
 }
 
 void TtsCustomGridControl::SetParent(QWidget* parent)

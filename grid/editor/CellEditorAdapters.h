@@ -118,6 +118,9 @@ class TtsCustomGridControl {
   explicit TtsCustomGridControl(std::unique_ptr<TtsGridControl> window);
 
  private:
+  void MoveTo(int left, int top);
+  void ResizeTo(int width, int height);
+
   std::unique_ptr<TtsGridControl> window_;
 };
 

@@ -146,19 +146,7 @@ std::string TtsCellValue::AsString() const
   }
 }
 
-std::int64_t TtsCellValue::AsInt64() const
-{
-  switch (type_) {
-    case TVarType::varEmpty:
-      return 0;
-    case TVarType::varNull:
-      throw EVariantTypeCastError();
-    case TVarType::varString:
-      return RoundToInt64(ParseNumber(text_));
-    default:
-      return IsOrdinal() ? int_ : RoundToInt64(real_);
-  }
-}
+std::int64_t TtsCellValue::AsInt64() const { return IsOrdinal() ? int_ : RoundToInt64(AsDouble()); }
 
 std::int32_t TtsCellValue::AsInteger() const
 {

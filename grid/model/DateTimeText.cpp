@@ -80,6 +80,24 @@ bool FindFirstName(std::string_view text, const std::array<std::string, N>& name
   return false;
 }
 
+// The text with the first whole-word long name, or failing that short name, replaced by what
+// `replacement` gives for its index.
+template <std::size_t N, class Replacement>
+std::string ReplaceFirstName(const std::string& text, const std::array<std::string, N>& longNames,
+                             const std::array<std::string, N>& shortNames, Replacement replacement)
+{
+  std::size_t at = 0;
+  std::size_t index = 0;
+  for (const auto* names : {&longNames, &shortNames}) {
+    if (FindFirstName(text, *names, at, index)) {
+      std::string result = text;
+      result.replace(at, (*names)[index].size(), replacement(index));
+      return result;
+    }
+  }
+  return text;
+}
+
 std::string_view TrimmedBy(std::string_view text, bool (*drop)(char))
 {
   while (!text.empty() && drop(text.front()))
@@ -366,30 +384,13 @@ bool HasAmPm(const TtsDateFormat& format) { return !format.TimeAMString.empty() 
 
 std::string ReplaceMonthName(const std::string& text, const TtsDateFormat& format)
 {
-  std::size_t at = 0;
-  std::size_t month = 0;
-  for (const auto* names : {&format.LongMonthNames, &format.ShortMonthNames}) {
-    if (FindFirstName(text, *names, at, month)) {
-      std::string result = text;
-      result.replace(at, (*names)[month].size(), std::to_string(month + 1));
-      return result;
-    }
-  }
-  return text;
+  return ReplaceFirstName(text, format.LongMonthNames, format.ShortMonthNames,
+                          [](std::size_t month) { return std::to_string(month + 1); });
 }
 
 std::string RemoveDayName(const std::string& text, const TtsDateFormat& format)
 {
-  std::size_t at = 0;
-  std::size_t day = 0;
-  for (const auto* names : {&format.LongDayNames, &format.ShortDayNames}) {
-    if (FindFirstName(text, *names, at, day)) {
-      std::string result = text;
-      result.erase(at, (*names)[day].size());
-      return result;
-    }
-  }
-  return text;
+  return ReplaceFirstName(text, format.LongDayNames, format.ShortDayNames, [](std::size_t) { return std::string(); });
 }
 
 std::string YearDigits(std::string_view text, const TtsDateFormat& format)

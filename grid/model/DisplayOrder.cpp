@@ -21,16 +21,15 @@ void MoveEntry(Vector& items, int from, int to)
     std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
 }
 
-std::vector<bool> SelectionBits(const TtsSelection& selection, int count)
+// The selection of 0..count with the entry at `from` moved to `to`.
+void MoveSelectionEntry(TtsSelection& selection, int count, int from, int to)
 {
+  if (selection.CountIn(from, to) == 0)
+    return;
   std::vector<bool> bits(std::size_t(count + 1));
   for (int i = 0; i <= count; ++i)
     bits[std::size_t(i)] = selection.Selected(i);
-  return bits;
-}
-
-void StoreSelectionBits(TtsSelection& selection, const std::vector<bool>& bits)
-{
+  MoveEntry(bits, from, to);
   for (int i = 0; i < int(bits.size()); ++i)
     selection.Set(i, bits[std::size_t(i)]);
 }
@@ -60,21 +59,15 @@ void TtsGridModel::MoveOneColumn(int from, int to, bool patchVisible)
 
 void TtsGridModel::MoveColumnWidth(int from, int to) { MoveEntry(colWidths_, from, to); }
 
-void TtsGridModel::MoveColumnSelection(int from, int to)
-{
-  if (colSelection_.CountIn(from, to) == 0)
-    return;
-  std::vector<bool> bits = SelectionBits(colSelection_, cols_);
-  MoveEntry(bits, from, to);
-  StoreSelectionBits(colSelection_, bits);
-}
+void TtsGridModel::MoveColumnSelection(int from, int to) { MoveSelectionEntry(colSelection_, cols_, from, to); }
+void TtsGridModel::FollowColumnMove(int from, int to) { FollowMove(currentCol_, from, to); }
 
-void TtsGridModel::FollowColumnMove(int from, int to)
+void TtsGridModel::FollowMove(int& current, int from, int to)
 {
-  const int moved = Follow(currentCol_, from, to);
-  if (moved == currentCol_)
+  const int moved = Follow(current, from, to);
+  if (moved == current)
     return;
-  currentCol_ = moved;
+  current = moved;
   services_.CurrentCellMoved();
 }
 
@@ -99,12 +92,7 @@ void TtsGridModel::MoveColumn(int from, int to)
   if (from == to || from < 1 || to < 1 || from > cols_ || to > cols_)
     return;
   MoveOneColumn(from, to, true);
-  MoveColumnWidth(from, to);
-  MoveColumnSelection(from, to);
-  FollowColumnMove(from, to);
-  if (!ReadingStream)
-    services_.ColMoved(to, 1, false);
-  FinishSingleMove(services_.ColOnScreen(from) || services_.ColOnScreen(to));
+  FollowSingleMove(true, from, to);
 }
 
 void TtsGridModel::MoveOneRow(int from, int to)
@@ -119,23 +107,8 @@ void TtsGridModel::MoveOneRow(int from, int to)
 
 void TtsGridModel::MoveRowHeight(int from, int to) { MoveEntry(rowHeights_, from, to); }
 
-void TtsGridModel::MoveRowSelection(int from, int to)
-{
-  if (rowSelection_.CountIn(from, to) == 0)
-    return;
-  std::vector<bool> bits = SelectionBits(rowSelection_, rows_);
-  MoveEntry(bits, from, to);
-  StoreSelectionBits(rowSelection_, bits);
-}
-
-void TtsGridModel::FollowRowMove(int from, int to)
-{
-  const int moved = Follow(currentRow_, from, to);
-  if (moved == currentRow_)
-    return;
-  currentRow_ = moved;
-  services_.CurrentCellMoved();
-}
+void TtsGridModel::MoveRowSelection(int from, int to) { MoveSelectionEntry(rowSelection_, rows_, from, to); }
+void TtsGridModel::FollowRowMove(int from, int to) { FollowMove(currentRow_, from, to); }
 
 void TtsGridModel::MoveRow(int dataRow, int to)
 {
@@ -145,12 +118,23 @@ void TtsGridModel::MoveRow(int dataRow, int to)
   if (from == to)
     return;
   MoveOneRow(from, to);
-  MoveRowHeight(from, to);
-  MoveRowSelection(from, to);
-  FollowRowMove(from, to);
-  if (!ReadingStream)
-    services_.RowMoved(to, 1, false);
-  FinishSingleMove(services_.RowOnScreen(from) || services_.RowOnScreen(to));
+  FollowSingleMove(false, from, to);
+}
+
+void TtsGridModel::FollowSingleMove(bool columns, int from, int to)
+{
+  MoveEntry(columns ? colWidths_ : rowHeights_, from, to);
+  MoveSelectionEntry(columns ? colSelection_ : rowSelection_, columns ? cols_ : rows_, from, to);
+  FollowMove(columns ? currentCol_ : currentRow_, from, to);
+  if (!ReadingStream) {
+    if (columns)
+      services_.ColMoved(to, 1, false);
+    else
+      services_.RowMoved(to, 1, false);
+  }
+  const bool onScreen = columns ? services_.ColOnScreen(from) || services_.ColOnScreen(to)
+                                : services_.RowOnScreen(from) || services_.RowOnScreen(to);
+  FinishSingleMove(onScreen);
 }
 
 void TtsGridModel::RebuildVisibleColumns()

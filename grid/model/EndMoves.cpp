@@ -5,6 +5,7 @@
 #include "grid/model/GridModel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace grid {
 
@@ -30,6 +31,16 @@ void MoveSelectionToEnd(TtsSelection& selection, int from, int to)
     selection.Set(i, bits[std::size_t(i - from)]);
 }
 
+// The set's members, copied so that the set may change while they are visited.
+std::vector<int> Members(const TtsIntegerSet& set)
+{
+  std::vector<int> members;
+  const TtsSetList<const int> list = set.ToList();
+  for (int i = 1; i <= list.Count(); ++i)
+    members.push_back(*list.Get(i));
+  return members;
+}
+
 // A data index after `index` went to `endPos`.
 int Renumbered(int value, int index, int endPos)
 {
@@ -44,11 +55,7 @@ void TtsGridModel::DropCellElements(bool columns, int index)
 {
   const TtsIntegerSet* set = columns ? CellRowsOfCol(index) : CellColsOfRow(index);
   if (set) {
-    std::vector<int> others;
-    const TtsSetList<const int> list = set->ToList();
-    for (int i = 1; i <= list.Count(); ++i)
-      others.push_back(*list.Get(i));
-    for (int other : others) {
+    for (int other : Members(*set)) {
       if (columns)
         cellProps_.RemoveElement(index, other);
       else
@@ -93,11 +100,7 @@ void TtsGridModel::RenumberCellElements(bool columns, int index, int endPos)
     const TtsIntegerSet* set = columns ? CellRowsOfCol(from) : CellColsOfRow(from);
     if (!set)
       continue;
-    std::vector<int> others;
-    const TtsSetList<const int> list = set->ToList();
-    for (int i = 1; i <= list.Count(); ++i)
-      others.push_back(*list.Get(i));
-    for (int other : others) {
+    for (int other : Members(*set)) {
       if (columns)
         cellProps_.MoveElement(from, other, from - 1, other);
       else
@@ -106,23 +109,33 @@ void TtsGridModel::RenumberCellElements(bool columns, int index, int endPos)
   }
 }
 
+std::optional<int> TtsGridModel::MoveToEndOfDisplay(bool columns, int dataIndex, int endPos)
+{
+  if (dataIndex < 1 || dataIndex > endPos || endPos > (columns ? cols_ : rows_))
+    return std::nullopt;
+  const int from = columns ? DisplayColOf(dataIndex) : DisplayRowOf(dataIndex);
+  TtsSelection& selection = columns ? colSelection_ : rowSelection_;
+  selection.Set(from, false);
+  DropCellElements(columns, dataIndex);
+  ShiftFontEntries(columns, dataIndex);
+  RenumberCellElements(columns, dataIndex, endPos);
+  if (from == endPos && dataIndex == endPos)
+    return std::nullopt;  // last in both orders already: cutting the count drops it, nothing else moves
+  TtsVisibleItems& visible = columns ? visibleCols_ : visibleRows_;
+  if (visible.VisibleCount() != (columns ? cols_ : rows_))
+    visible.Move(from, endPos);
+  MoveToEnd(columns ? colMap_ : rowMap_, from, endPos);
+  MoveToEnd(columns ? colWidths_ : rowHeights_, from, endPos);
+  MoveSelectionToEnd(selection, from, endPos);
+  return from;
+}
+
 void TtsGridModel::MoveColToEnd(int dataCol, int endPos)
 {
-  if (dataCol < 1 || dataCol > endPos || endPos > cols_)
+  const std::optional<int> from = MoveToEndOfDisplay(true, dataCol, endPos);
+  if (!from)
     return;
-  const int from = DisplayColOf(dataCol);
-  colSelection_.Set(from, false);
-  DropCellElements(true, dataCol);
-  ShiftFontEntries(true, dataCol);
-  RenumberCellElements(true, dataCol, endPos);
-  if (from == endPos && dataCol == endPos)
-    return;  // last in both orders already: cutting the count drops it, nothing else moves
-  if (visibleCols_.VisibleCount() != cols_)
-    visibleCols_.Move(from, endPos);
-  MoveToEnd(colMap_, from, endPos);
-  MoveToEnd(colWidths_, from, endPos);
-  MoveSelectionToEnd(colSelection_, from, endPos);
-  for (int c = from; c <= endPos; ++c)
+  for (int c = *from; c <= endPos; ++c)
     Col(colMap_[std::size_t(c)]).StoreDisplayCol(c);
   colsOf_.RotateToEnd(dataCol, endPos);
   for (int& data : colMap_)
@@ -131,20 +144,8 @@ void TtsGridModel::MoveColToEnd(int dataCol, int endPos)
 
 void TtsGridModel::MoveRowToEnd(int dataRow, int endPos)
 {
-  if (dataRow < 1 || dataRow > endPos || endPos > rows_)
+  if (!MoveToEndOfDisplay(false, dataRow, endPos))
     return;
-  const int from = DisplayRowOf(dataRow);
-  rowSelection_.Set(from, false);
-  DropCellElements(false, dataRow);
-  ShiftFontEntries(false, dataRow);
-  RenumberCellElements(false, dataRow, endPos);
-  if (from == endPos && dataRow == endPos)
-    return;  // last in both orders already: cutting the count drops it, nothing else moves
-  if (visibleRows_.VisibleCount() != rows_)
-    visibleRows_.Move(from, endPos);
-  MoveToEnd(rowMap_, from, endPos);
-  MoveToEnd(rowHeights_, from, endPos);
-  MoveSelectionToEnd(rowSelection_, from, endPos);
   for (int& data : rowMap_)
     data = Renumbered(data, dataRow, endPos);
   rowsOf_.RotateToEnd(dataRow, endPos, rowMap_);

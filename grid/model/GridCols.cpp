@@ -143,10 +143,7 @@ int TtsGridRows::HeightOf(int dataRow) const
 
 void TtsGridRows::SetHeightOf(int dataRow, int height)
 {
-  if (height == grid_.DefaultRowHeight() && !At(dataRow))
-    return;
-  Ensure(dataRow).StoreHeight(height);
-  FreeIfDefault(dataRow);
+  StoreIfNotCommon(dataRow, height, grid_.DefaultRowHeight(), &TtsRow::StoreHeight);
 }
 
 int TtsGridRows::AssignedHeightOf(int dataRow) const
@@ -157,9 +154,14 @@ int TtsGridRows::AssignedHeightOf(int dataRow) const
 
 void TtsGridRows::SetAssignedHeightOf(int dataRow, int height)
 {
-  if (height == grid_.CommonRowHeight() && !At(dataRow))
+  StoreIfNotCommon(dataRow, height, grid_.CommonRowHeight(), &TtsRow::StoreAssignedHeight);
+}
+
+void TtsGridRows::StoreIfNotCommon(int dataRow, int height, int common, void (TtsRow::*store)(int))
+{
+  if (height == common && !At(dataRow))
     return;
-  Ensure(dataRow).StoreAssignedHeight(height);
+  (Ensure(dataRow).*store)(height);
   FreeIfDefault(dataRow);
 }
 

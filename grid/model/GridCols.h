@@ -65,6 +65,9 @@ class TtsGridRows {
   void RotateToEnd(int first, int last, const std::vector<int>& displayToData);
 
  private:
+  // A row without an object gets one only for a height other than `common`.
+  void StoreIfNotCommon(int dataRow, int height, int common, void (TtsRow::*store)(int));
+
   TtsGridModel& grid_;
   std::vector<std::unique_ptr<TtsRow>> rows_;
   std::optional<std::vector<int>> map_;

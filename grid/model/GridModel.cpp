@@ -5,6 +5,34 @@
 
 namespace grid {
 
+namespace {
+
+// A column width or row height by display position: the default for -1 or a position outside.
+int ExtentAt(const std::vector<int>& extents, int position, int defaultExtent)
+{
+  if (position < 0 || position >= int(extents.size()) || extents[std::size_t(position)] < 0)
+    return defaultExtent;
+  return extents[std::size_t(position)];
+}
+
+void StoreExtentAt(std::vector<int>& extents, int position, int extent)
+{
+  if (position >= 0 && position < int(extents.size()))
+    extents[std::size_t(position)] = extent;
+}
+
+// Runs `invalidate` unless the window is inside an update or a paint; whether it ran.
+template <class Invalidate>
+bool InvalidateUnlessBusy(const TtsGridServices& services, Invalidate invalidate)
+{
+  if (services.Updating() || services.Painting())
+    return false;
+  invalidate();
+  return true;
+}
+
+}  // namespace
+
 TtsGridModel::TtsGridModel(TtsGridServices& services, int cols, int rows)
     : services_(services), colsOf_(*this), rowsOf_(*this), cellProps_(*this)
 {
@@ -75,81 +103,47 @@ void TtsGridModel::DateTimeDefRemoved(TtsDateTimeDefComponent& definition)
   definition.RemoveLink(dateTimeLink_, true);
 }
 
-void TtsGridModel::SetCols(int count)
+void TtsGridModel::SetCols(int count) { SetLineCount(true, count); }
+void TtsGridModel::SetRows(int count) { SetLineCount(false, count); }
+
+void TtsGridModel::SetLineCount(bool columns, int count)
 {
   count = std::max(count, 0);
-  const int old = cols_;
-  cols_ = count;
-  colWidths_.resize(std::size_t(count + 1), -1);
-  colMap_.resize(std::size_t(count + 1));
-  for (int i = old + 1; i <= count; ++i)  // entries already there keep their data column
-    colMap_[std::size_t(i)] = i;
-  colSelection_.SetSize(count + 1);
+  int& lines = columns ? cols_ : rows_;
+  const int old = lines;
+  lines = count;
+  (columns ? colWidths_ : rowHeights_).resize(std::size_t(count + 1), -1);
+  std::vector<int>& map = columns ? colMap_ : rowMap_;
+  map.resize(std::size_t(count + 1));
+  for (int i = old + 1; i <= count; ++i)  // entries already there keep their data index
+    map[std::size_t(i)] = i;
+  (columns ? colSelection_ : rowSelection_).SetSize(count + 1);
+  TtsVisibleItems& visible = columns ? visibleCols_ : visibleRows_;
   if (count < old)
-    visibleCols_.DropFrom(count + 1);
+    visible.DropFrom(count + 1);
   else
-    visibleCols_.SetCount(visibleCols_.VisibleCount() + (count - old), old + 1);
-  colsOf_.Resize(count + 1);
-  cellRowsOfCol_.SetCount(count + 1);
+    visible.SetCount(visible.VisibleCount() + (count - old), old + 1);
+  if (columns)
+    colsOf_.Resize(count + 1);
+  else
+    rowsOf_.Resize(count + 1);
+  (columns ? cellRowsOfCol_ : cellColsOfRow_).SetCount(count + 1);
 }
 
-void TtsGridModel::SetRows(int count)
-{
-  count = std::max(count, 0);
-  const int old = rows_;
-  rows_ = count;
-  rowHeights_.resize(std::size_t(count + 1), -1);
-  rowMap_.resize(std::size_t(count + 1));
-  for (int i = old + 1; i <= count; ++i)
-    rowMap_[std::size_t(i)] = i;
-  rowSelection_.SetSize(count + 1);
-  if (count < old)
-    visibleRows_.DropFrom(count + 1);
-  else
-    visibleRows_.SetCount(visibleRows_.VisibleCount() + (count - old), old + 1);
-  rowsOf_.Resize(count + 1);
-  cellColsOfRow_.SetCount(count + 1);
-}
+void TtsGridModel::SetDefaultColWidth(int width) { SetDefaultExtent(defaultColWidth_, colWidths_, width); }
+void TtsGridModel::SetDefaultRowHeight(int height) { SetDefaultExtent(defaultRowHeight_, rowHeights_, height); }
 
-void TtsGridModel::SetDefaultColWidth(int width)
+void TtsGridModel::SetDefaultExtent(int& defaultExtent, std::vector<int>& extents, int value)
 {
-  defaultColWidth_ = width;
-  std::fill(colWidths_.begin(), colWidths_.end(), -1);
+  defaultExtent = value;
+  std::fill(extents.begin(), extents.end(), -1);  // every column (row) takes the new default
   services_.InvalidateGrid();
 }
 
-void TtsGridModel::SetDefaultRowHeight(int height)
-{
-  defaultRowHeight_ = height;
-  std::fill(rowHeights_.begin(), rowHeights_.end(), -1);
-  services_.InvalidateGrid();
-}
-
-int TtsGridModel::ColWidth(int displayCol) const
-{
-  if (displayCol < 0 || displayCol >= int(colWidths_.size()) || colWidths_[std::size_t(displayCol)] < 0)
-    return defaultColWidth_;
-  return colWidths_[std::size_t(displayCol)];
-}
-
-void TtsGridModel::StoreColWidth(int displayCol, int width)
-{
-  if (displayCol >= 0 && displayCol < int(colWidths_.size()))
-    colWidths_[std::size_t(displayCol)] = width;
-}
-
-int TtsGridModel::RowHeight(int displayRow) const
-{
-  if (displayRow < 0 || displayRow >= int(rowHeights_.size()) || rowHeights_[std::size_t(displayRow)] < 0)
-    return defaultRowHeight_;
-  return rowHeights_[std::size_t(displayRow)];
-}
-
-void TtsGridModel::StoreRowHeight(int displayRow, int height)
-{
-  if (displayRow >= 0 && displayRow < int(rowHeights_.size()))
-    rowHeights_[std::size_t(displayRow)] = height;
-}
+int TtsGridModel::ColWidth(int displayCol) const { return ExtentAt(colWidths_, displayCol, defaultColWidth_); }
+void TtsGridModel::StoreColWidth(int displayCol, int width) { StoreExtentAt(colWidths_, displayCol, width); }
+int TtsGridModel::RowHeight(int displayRow) const { return ExtentAt(rowHeights_, displayRow, defaultRowHeight_); }
+void TtsGridModel::StoreRowHeight(int displayRow, int height) { StoreExtentAt(rowHeights_, displayRow, height); }
 
 int TtsGridModel::DataColOf(int displayCol) const
 {
@@ -251,10 +245,7 @@ void TtsGridModel::InvalidateDisplayCol(int displayCol)
 
 bool TtsGridModel::RepaintDisplayCol(int displayCol)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateCol(displayCol);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateCol(displayCol); });
 }
 
 void TtsGridModel::InvalidateDisplayRow(int displayRow)
@@ -265,10 +256,7 @@ void TtsGridModel::InvalidateDisplayRow(int displayRow)
 
 bool TtsGridModel::RepaintDisplayRow(int displayRow)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateRow(displayRow);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateRow(displayRow); });
 }
 
 void TtsGridModel::InvalidateCell(int displayCol, int displayRow)
@@ -279,10 +267,7 @@ void TtsGridModel::InvalidateCell(int displayCol, int displayRow)
 
 bool TtsGridModel::RepaintCell(int displayCol, int displayRow)
 {
-  if (services_.Updating() || services_.Painting())
-    return false;
-  services_.InvalidateCell(displayCol, displayRow);
-  return true;
+  return InvalidateUnlessBusy(services_, [&] { services_.InvalidateCell(displayCol, displayRow); });
 }
 
 int TtsGridModel::NextVisibleCol(int displayCol) const
@@ -317,67 +302,57 @@ int TtsGridModel::NextVisibleRow(int displayRow) const
 
 void TtsGridModel::ColumnVisibilityChanged(TtsCol& col)
 {
-  const int position = col.DisplayCol();
-  if (position == 0) {  // the row bar: only its extent
-    StoreColWidth(0, col.Visible() ? col.Width() : 0);
-  } else if (col.Visible()) {
-    visibleCols_.Add(position);
-    StoreColWidth(position, col.Width());
-    services_.UpdateScrollRange(true);
-    if (currentCol_ < 1 || currentCol_ > cols_) {  // no current column: this one takes it
-      currentCol_ = position;
-      services_.CurrentCellMoved();
-    }
-  } else {
-    visibleCols_.Remove(position);
-    StoreColWidth(position, 0);
-    if (colSelection_.Selected(position)) {
-      colSelection_.Set(position, false);
-      services_.SelectionChanged(kSelectCols);
-    }
-    if (currentCol_ == position) {
-      currentCol_ = NextVisibleCol(position);
-      services_.CurrentCellMoved();
-    }
-    if (position >= services_.FirstScrolledCol())
-      services_.UpdateScrollRange(false);
-  }
-  if (!col.Visible())
-    NarrowCellRangeForHiddenCol(position);
+  LineVisibilityChanged(true, col.DisplayCol(), col.Visible(), col.Width());
   AfterVisibilityChange();
 }
 
 void TtsGridModel::RowVisibilityChanged(TtsRow& row)
 {
-  const int position = row.DisplayRow();
-  if (position == 0) {  // the heading row: only its extent
-    StoreRowHeight(0, row.Visible() ? row.Height() : 0);
-  } else if (row.Visible()) {
-    visibleRows_.Add(position);
-    StoreRowHeight(position, row.Height());
+  LineVisibilityChanged(false, row.DisplayRow(), row.Visible(), row.Height());
+  services_.SelectionFollowsRow();
+  AfterVisibilityChange();
+}
+
+void TtsGridModel::LineVisibilityChanged(bool columns, int position, bool visible, int extent)
+{
+  const auto storeExtent = [&](int value) {
+    if (columns)
+      StoreColWidth(position, value);
+    else
+      StoreRowHeight(position, value);
+  };
+  int& current = columns ? currentCol_ : currentRow_;
+  if (position == 0) {  // the row bar or the heading row: only its extent
+    storeExtent(visible ? extent : 0);
+  } else if (visible) {
+    (columns ? visibleCols_ : visibleRows_).Add(position);
+    storeExtent(extent);
     services_.UpdateScrollRange(true);
-    if (currentRow_ < 1 || currentRow_ > rows_) {
-      currentRow_ = position;
+    if (current < 1 || current > (columns ? cols_ : rows_)) {  // none current: this one takes it
+      current = position;
       services_.CurrentCellMoved();
     }
   } else {
-    visibleRows_.Remove(position);
-    StoreRowHeight(position, 0);
-    if (rowSelection_.Selected(position)) {
-      rowSelection_.Set(position, false);
-      services_.SelectionChanged(kSelectRows);
+    (columns ? visibleCols_ : visibleRows_).Remove(position);
+    storeExtent(0);
+    TtsSelection& selection = columns ? colSelection_ : rowSelection_;
+    if (selection.Selected(position)) {
+      selection.Set(position, false);
+      services_.SelectionChanged(columns ? kSelectCols : kSelectRows);
     }
-    if (currentRow_ == position) {
-      currentRow_ = NextVisibleRow(position);
+    if (current == position) {
+      current = columns ? NextVisibleCol(position) : NextVisibleRow(position);
       services_.CurrentCellMoved();
     }
-    if (position >= services_.FirstScrolledRow())
+    if (position >= (columns ? services_.FirstScrolledCol() : services_.FirstScrolledRow()))
       services_.UpdateScrollRange(false);
   }
-  if (!row.Visible())
+  if (visible)
+    return;
+  if (columns)
+    NarrowCellRangeForHiddenCol(position);
+  else
     NarrowCellRangeForHiddenRow(position);
-  services_.SelectionFollowsRow();
-  AfterVisibilityChange();
 }
 
 void TtsGridModel::AfterVisibilityChange()

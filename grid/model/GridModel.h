@@ -16,6 +16,7 @@
 #include "grid/model/VisibleItems.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,11 +256,22 @@ class TtsGridModel {
   void MoveRowHeight(int from, int to);
   void MoveRowSelection(int from, int to);
   void FollowRowMove(int from, int to);
+  void FollowMove(int& current, int from, int to);  // the current column (row) after a move
+  // After MoveColumn or MoveRow moved the map: extent, selection, current cell, event and repaint.
+  void FollowSingleMove(bool columns, int from, int to);
   void FinishMove();
   void FinishSingleMove(bool onScreen);
+  // The shared first steps of MoveColToEnd and MoveRowToEnd; the display position moved from, or
+  // none when nothing else is left to move.
+  std::optional<int> MoveToEndOfDisplay(bool columns, int dataIndex, int endPos);
   void DropCellElements(bool columns, int index);
   void RenumberCellElements(bool columns, int index, int endPos);
   void ShiftFontEntries(bool columns, int index);
+  // SetCols and SetRows: extents, map, selection, visible list, objects and cell index follow.
+  void SetLineCount(bool columns, int count);
+  void SetDefaultExtent(int& defaultExtent, std::vector<int>& extents, int value);
+  // The shared part of ColumnVisibilityChanged and RowVisibilityChanged.
+  void LineVisibilityChanged(bool columns, int position, bool visible, int extent);
   void AfterVisibilityChange();
   void NarrowCellRange(bool columns, int edge, const std::function<bool(int)>& hidden);
   int NextVisibleCol(int displayCol) const;

@@ -532,8 +532,12 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   void NormalizeFixedRows();
   void ApplyFixedColCount();
   void ApplyFixedRowCount();
+  void ApplyFixedCount(bool columns);
+  // The focus cell invalidated and, with `updateNow`, painted; when hiding, out of direct paints meanwhile.
+  void RepaintFocus(bool updateNow, bool hide);
   void SetStoreSizeHints();
   void PlaceCurrentCell(int displayCol, int displayRow);
+  void MoveOrRefreshCurrent(int displayCol, int displayRow);  // the editor only refreshed where it stands
   // After a delete: the current data cell, now at the display cell, keeps its edit and value.
   void KeepCurrentDataCell(int displayCol, int displayRow);
   // After a delete of the current cell: the nearest cell takes it with its own value.
@@ -962,6 +966,9 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   int dropDownFillLock_ = 0;
   int legacyHeadingAlignment_ = 0;
   void InvalidateHeadingUnlessMemPaint();
+  // A grid-level setting stored when it changed, then `repaint` run.
+  template <class T>
+  void SetLevelSetting(T& field, T value, void (TtsBaseGrid::*repaint)());
   void SyncButtonState();
   void ScaleFont(platform::TFont& font, int m, int d) const;
 
@@ -1071,9 +1078,12 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   int DataRowAt(int displayRow) const;
   void UpdateCursor(int x, int y);
   // Selection by mouse.
-  bool SelectInSet(bool cols, int a, int b);
-  bool UnselectInSet(bool cols, int a, int b);
-  void ToggleInSet(bool cols, int a, int b);
+  // The range is first put in order and clamped to 1..last.
+  bool SelectInSet(bool cols, int a, int b, int last);
+  bool UnselectInSet(bool cols, int a, int b, int last);
+  void ToggleInSet(bool cols, int a, int b, int last);
+  // After a change to the column (row) set: the change marked, the set's kind given up when empty.
+  void SetChangeDone(bool cols, bool changed);
   void ClearSelectionsByMouse();
   void RowGrab(platform::TShiftState shift, int displayCol, int displayRow);
   void ColGrab(platform::TShiftState shift, int displayCol);

@@ -125,55 +125,44 @@ void TCustomGrid_ts::SizeSteps(int cols, int rows)
 
 // Extents -------------------------------------------------------------------------------------------
 
-void TCustomGrid_ts::SetDefaultColWidth(int width)
+void TCustomGrid_ts::SetDefaultColWidth(int width) { SetDefaultExtent(true, width); }
+void TCustomGrid_ts::SetDefaultRowHeight(int height) { SetDefaultExtent(false, height); }
+void TCustomGrid_ts::SetColWidth(int col, int width) { SetExtent(true, col, width); }
+void TCustomGrid_ts::SetRowHeight(int row, int height) { SetExtent(false, row, height); }
+
+void TCustomGrid_ts::SetDefaultExtent(bool columns, int extent)
 {
-  colWidths_.Drop();
-  defaultColWidth_ = width;
-  NotifyColWidths();
+  (columns ? colWidths_ : rowHeights_).Drop();
+  (columns ? defaultColWidth_ : defaultRowHeight_) = extent;
+  NotifyExtents(columns);
   InvalidateGridWindow();
 }
 
-void TCustomGrid_ts::SetDefaultRowHeight(int height)
+void TCustomGrid_ts::SetExtent(bool columns, int index, int extent)
 {
-  rowHeights_.Drop();
-  defaultRowHeight_ = height;
-  NotifyRowHeights();
-  InvalidateGridWindow();
-}
-
-void TCustomGrid_ts::SetColWidth(int col, int width)
-{
-  if (!colWidths_.Allocated())
-    colWidths_.Allocate(colCount_, defaultColWidth_);
-  if (col < 0 || col >= colCount_)
+  TGridExtents& extents = columns ? colWidths_ : rowHeights_;
+  const int count = columns ? colCount_ : rowCount_;
+  const int defaultExtent = columns ? defaultColWidth_ : defaultRowHeight_;
+  if (!extents.Allocated())
+    extents.Allocate(count, defaultExtent);
+  if (index < 0 || index >= count)
     BaseError(kIndexOutOfRange);
-  if (colWidths_.Get(col, defaultColWidth_) == width)
+  if (extents.Get(index, defaultExtent) == extent)
     return;
   InvalidateGridWindow();
-  colWidths_.Set(col, width);
-  NotifyColWidths();
+  extents.Set(index, extent);
+  NotifyExtents(columns);
 }
 
-void TCustomGrid_ts::SetRowHeight(int row, int height)
+void TCustomGrid_ts::NotifyExtents(bool columns)
 {
-  if (!rowHeights_.Allocated())
-    rowHeights_.Allocate(rowCount_, defaultRowHeight_);
-  if (row < 0 || row >= rowCount_)
-    BaseError(kIndexOutOfRange);
-  if (rowHeights_.Get(row, defaultRowHeight_) == height)
-    return;
-  InvalidateGridWindow();
-  rowHeights_.Set(row, height);
-  NotifyRowHeights();
+  if (columns)
+    NotifyColWidths();
+  else
+    NotifyRowHeights();
 }
 
-void TCustomGrid_ts::SetGridLineWidth(int width)
-{
-  if (width == gridLineWidth_)
-    return;
-  gridLineWidth_ = width;
-  InvalidateGridWindow();
-}
+void TCustomGrid_ts::SetGridLineWidth(int width) { SetRepainting(gridLineWidth_, width); }
 
 void TCustomGrid_ts::SetOptions(TGridOptions options)
 {
@@ -187,21 +176,8 @@ void TCustomGrid_ts::SetOptions(TGridOptions options)
   InvalidateGridWindow();
 }
 
-void TCustomGrid_ts::SetBaseScrollBars(TGridScrollBars bars)
-{
-  if (bars == scrollBars_)
-    return;
-  scrollBars_ = bars;
-  InvalidateGridWindow();
-}
-
-void TCustomGrid_ts::SetBorderStyle(TGridBorderStyle style)
-{
-  if (style == borderStyle_)
-    return;
-  borderStyle_ = style;
-  InvalidateGridWindow();
-}
+void TCustomGrid_ts::SetBaseScrollBars(TGridScrollBars bars) { SetRepainting(scrollBars_, bars); }
+void TCustomGrid_ts::SetBorderStyle(TGridBorderStyle style) { SetRepainting(borderStyle_, style); }
 
 bool TCustomGrid_ts::EditorAllowed() const
 {

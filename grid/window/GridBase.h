@@ -150,6 +150,19 @@ class TCustomGrid_ts : public platform::CustomControl {
  private:
   void ComputeAxis(TGridAxisLayout& axis, int fixedCount, int firstCell, int cellCount, int clientExtent) const;
   int LineWidthOf(bool columns) const;
+  // The column widths (row heights) of SetDefaultColWidth, SetColWidth and the row forms.
+  void SetDefaultExtent(bool columns, int extent);
+  void SetExtent(bool columns, int index, int extent);
+  void NotifyExtents(bool columns);
+  // Stores a changed setting and repaints the whole window.
+  template <class Setting>
+  void SetRepainting(Setting& setting, Setting value)
+  {
+    if (setting == value)
+      return;
+    setting = value;
+    InvalidateGridWindow();
+  }
   void StoreFixed(bool columns, int count);
   void SizeSteps(int cols, int rows);
 

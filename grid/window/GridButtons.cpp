@@ -134,6 +134,13 @@ void SetButtonSetting(TtsBaseGrid& grid, T& field, T value)
 
 }  // namespace
 
+template <class T>
+void TtsBaseGrid::SetLevelSetting(T& field, T value, void (TtsBaseGrid::*repaint)())
+{
+  if (StoreChanged(field, value))
+    (this->*repaint)();
+}
+
 void TtsBaseGrid::SetInactiveButtonState(TtsInactiveButtonState state) { SetButtonSetting(*this, InactiveButtonState, state); }
 
 void TtsBaseGrid::SetButtonEdgeWidth(int width) { SetButtonSetting(*this, ButtonEdgeWidth, width); }
@@ -171,26 +178,22 @@ void TtsBaseGrid::SetLegacyHeadingAlignment(int value)
 
 void TtsBaseGrid::SetHeadingVertAlignment(TtsVertAlignment alignment)
 {
-  if (StoreChanged(model_.Level.HeadingVertAlignment, alignment))
-    InvalidateHeadingUnlessMemPaint();
+  SetLevelSetting(model_.Level.HeadingVertAlignment, alignment, &TtsBaseGrid::InvalidateHeadingUnlessMemPaint);
 }
 
 void TtsBaseGrid::SetHeadingWordWrap(TtsWordWrap wrap)
 {
-  if (StoreChanged(model_.Level.HeadingWordWrap, wrap))
-    InvalidateHeadingUnlessMemPaint();
+  SetLevelSetting(model_.Level.HeadingWordWrap, wrap, &TtsBaseGrid::InvalidateHeadingUnlessMemPaint);
 }
 
 void TtsBaseGrid::SetHorzAlignment(TtsHorzAlignment alignment)
 {
-  if (StoreChanged(model_.Level.HorzAlignment, alignment))
-    Invalidate();
+  SetLevelSetting(model_.Level.HorzAlignment, alignment, &TtsBaseGrid::Invalidate);
 }
 
 void TtsBaseGrid::SetVertAlignment(TtsVertAlignment alignment)
 {
-  if (StoreChanged(model_.Level.VertAlignment, alignment))
-    Invalidate();
+  SetLevelSetting(model_.Level.VertAlignment, alignment, &TtsBaseGrid::Invalidate);
 }
 
 void TtsBaseGrid::SetRowBarAlignment(TtsVertAlignment alignment)

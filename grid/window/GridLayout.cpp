@@ -63,33 +63,28 @@ void TtsBaseGrid::SetFixedRowCount(int count)
   ApplyFixedRowCount();
 }
 
-void TtsBaseGrid::ApplyFixedColCount()
-{
-  const int fixed = GridCols() <= 0 ? 0 : std::min(GridCols() - 1, fixedColCount_ + 1);
-  if (std::max(0, fixed - 1) == frozenColCount_ && fixed == FixedCols())
-    return;
-  try {
-    SetFixedCols(fixed);
-  } catch (...) {
-    frozenColCount_ = std::max(0, FixedCols() - 1);
-    throw;
-  }
-  frozenColCount_ = std::max(0, FixedCols() - 1);
-  model_.RefreshEditor();
-}
+void TtsBaseGrid::ApplyFixedColCount() { ApplyFixedCount(true); }
+void TtsBaseGrid::ApplyFixedRowCount() { ApplyFixedCount(false); }
 
-void TtsBaseGrid::ApplyFixedRowCount()
+void TtsBaseGrid::ApplyFixedCount(bool columns)
 {
-  const int fixed = GridRows() <= 0 ? 0 : std::min(GridRows() - 1, fixedRowCount_ + 1);
-  if (std::max(0, fixed - 1) == frozenRowCount_ && fixed == FixedRows())
+  const int lines = columns ? GridCols() : GridRows();
+  const int fixedCount = columns ? fixedColCount_ : fixedRowCount_;
+  int& frozenCount = columns ? frozenColCount_ : frozenRowCount_;
+  const auto fixedNow = [&] { return columns ? FixedCols() : FixedRows(); };
+  const int fixed = lines <= 0 ? 0 : std::min(lines - 1, fixedCount + 1);
+  if (std::max(0, fixed - 1) == frozenCount && fixed == fixedNow())
     return;
   try {
-    SetFixedRows(fixed);
+    if (columns)
+      SetFixedCols(fixed);
+    else
+      SetFixedRows(fixed);
   } catch (...) {
-    frozenRowCount_ = std::max(0, FixedRows() - 1);
+    frozenCount = std::max(0, fixedNow() - 1);
     throw;
   }
-  frozenRowCount_ = std::max(0, FixedRows() - 1);
+  frozenCount = std::max(0, fixedNow() - 1);
   model_.RefreshEditor();
 }
 

@@ -24,6 +24,31 @@ struct PaintingScope {
   bool& flag_;
 };
 
+// Walks the axis from 0: its fixed items, then its list from the first scrolled one, while they
+// start before `high`; `paint` gets each item reaching past `low` (a fixed one only with an
+// extent), its start and its extent. Where the list ran out, `end` is kept at most the last end.
+template <class Paint>
+void PaintAlong(const TtsGridAxis& axis, int low, int high, int& end, Paint paint)
+{
+  int at = 0;
+  for (int item = 0; item < axis.Fixed() && at < high; ++item) {
+    const int extent = axis.Extent(item);
+    if (extent > 0 && at + extent > low)
+      paint(item, at, extent);
+    at += extent;
+  }
+  int p = axis.PositionOf(axis.First());
+  for (; p <= axis.ListCount() && at < high; ++p) {
+    const int item = axis.ItemAt(p);
+    const int extent = axis.Extent(item);
+    if (at + extent > low)
+      paint(item, at, extent);
+    at += extent;
+  }
+  if (p > axis.ListCount())
+    end = std::min(end, at);
+}
+
 }  // namespace
 
 const TBitmap& GlyphBitmap(TtsGlyph glyph)
@@ -227,47 +252,16 @@ void TtsGridPainter::PaintLineSegments(bool vertical, int lineIndex, int at, boo
 
 void TtsGridPainter::PaintRows(int& rightEnd, int& bottomEnd)
 {
-  const TtsGridAxis rows{grid_, true};
-  int y = 0;
-  for (int r = 0; r < rows.Fixed() && y < clip_.Bottom; ++r) {
-    const int h = rows.Extent(r);
-    if (h > 0 && y + h > clip_.Top)
-      PaintRow(r, y, rightEnd);
-    y += h;
-  }
-  int p = rows.PositionOf(rows.First());
-  for (; p <= rows.ListCount() && y < clip_.Bottom; ++p) {
-    const int r = rows.ItemAt(p);
-    const int h = rows.Extent(r);
-    if (y + h > clip_.Top)
-      PaintRow(r, y, rightEnd);
-    y += h;
-  }
-  if (p > rows.ListCount() && y < bottomEnd)
-    bottomEnd = y;
+  PaintAlong(TtsGridAxis{grid_, true}, clip_.Top, clip_.Bottom, bottomEnd,
+             [&](int displayRow, int y, int) { PaintRow(displayRow, y, rightEnd); });
 }
 
 void TtsGridPainter::PaintRow(int displayRow, int top, int& rightEnd)
 {
-  const TtsGridAxis cols{grid_, false};
   const int height = grid_.RowHeight(displayRow);
-  int x = 0;
-  for (int c = 0; c < cols.Fixed() && x < clip_.Right; ++c) {
-    const int w = cols.Extent(c);
-    if (w > 0 && x + w > clip_.Left)
-      PaintCell(c, displayRow, {x, top, x + w, top + height});
-    x += w;
-  }
-  int p = cols.PositionOf(cols.First());
-  for (; p <= cols.ListCount() && x < clip_.Right; ++p) {
-    const int c = cols.ItemAt(p);
-    const int w = cols.Extent(c);
-    if (x + w > clip_.Left)
-      PaintCell(c, displayRow, {x, top, x + w, top + height});
-    x += w;
-  }
-  if (p > cols.ListCount())
-    rightEnd = std::min(rightEnd, x);
+  PaintAlong(TtsGridAxis{grid_, false}, clip_.Left, clip_.Right, rightEnd, [&](int displayCol, int x, int width) {
+    PaintCell(displayCol, displayRow, {x, top, x + width, top + height});
+  });
 }
 
 void TtsGridPainter::FillOutsideCells(int rightEnd, int bottomEnd)

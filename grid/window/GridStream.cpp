@@ -372,6 +372,12 @@ void TtsBaseGrid::ApplyStreamEntry(const TtsStreamEntry& entry, StreamLoad& load
     if (entry.Kind != kind)
       throw EReadError();
   };
+  // A collection entry, each of its items read by `read`.
+  const auto readItems = [&](auto read) {
+    needKind(seCollection);
+    for (const TtsStreamItem& item : entry.Items)
+      (this->*read)(item, load);
+  };
   if (SameTextIgnoringCase(name, "SavePropKinds")) {
     load.Kinds = TtsPropKinds(FromStreamValue<std::int32_t>(entry.Value) & kAllPropKinds);
   } else if (SameTextIgnoringCase(name, "Properties")) {
@@ -404,17 +410,11 @@ void TtsBaseGrid::ApplyStreamEntry(const TtsStreamEntry& entry, StreamLoad& load
   } else if (SameTextIgnoringCase(name, "DefaultRowHeight")) {
     SetDefaultRowHeight(CheckedNumber(entry.Value, kMaxStreamSize));
   } else if (SameTextIgnoringCase(name, "ColProperties")) {
-    needKind(seCollection);
-    for (const TtsStreamItem& item : entry.Items)
-      ReadColItem(item, load);
+    readItems(&TtsBaseGrid::ReadColItem);
   } else if (SameTextIgnoringCase(name, "RowProperties")) {
-    needKind(seCollection);
-    for (const TtsStreamItem& item : entry.Items)
-      ReadRowItem(item, load);
+    readItems(&TtsBaseGrid::ReadRowItem);
   } else if (SameTextIgnoringCase(name, "CellProperties")) {
-    needKind(seCollection);
-    for (const TtsStreamItem& item : entry.Items)
-      ReadCellItem(item, load);
+    readItems(&TtsBaseGrid::ReadCellItem);
   } else if (SameTextIgnoringCase(name, "Data")) {
     needKind(seBinary);
     SetStoreData(true);

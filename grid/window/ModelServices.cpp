@@ -51,23 +51,23 @@ void TtsBaseGrid::SelectionFollowsRow()
 void TtsBaseGrid::PlaceCurrentCol(int displayCol)
 {
   const int col = NearestCol(displayCol, SkipsReadOnly());
-  if (col < 1)
-    return;
-  if (col == model_.CurrentDisplayCol())
-    model_.RefreshEditor();
-  else
-    PlaceCurrentCell(col, model_.CurrentDisplayRow());
+  if (col >= 1)
+    MoveOrRefreshCurrent(col, model_.CurrentDisplayRow());
 }
 
 void TtsBaseGrid::PlaceCurrentRow(int displayRow)
 {
   const int row = NearestRow(displayRow, SkipsReadOnly());
-  if (row < 1)
-    return;
-  if (row == model_.CurrentDisplayRow())
+  if (row >= 1)
+    MoveOrRefreshCurrent(model_.CurrentDisplayCol(), row);
+}
+
+void TtsBaseGrid::MoveOrRefreshCurrent(int displayCol, int displayRow)
+{
+  if (displayCol == model_.CurrentDisplayCol() && displayRow == model_.CurrentDisplayRow())
     model_.RefreshEditor();
   else
-    PlaceCurrentCell(model_.CurrentDisplayCol(), row);
+    PlaceCurrentCell(displayCol, displayRow);
 }
 
 }  // namespace grid

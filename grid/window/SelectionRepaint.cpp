@@ -223,28 +223,22 @@ void TtsBaseGrid::RepaintNewRange(int left, int top, int right, int bottom)
       whole(i);
 }
 
-void TtsBaseGrid::HideFocus(bool updateNow)
-{
-  const int col = model_.CurrentDisplayCol();
-  const int row = model_.CurrentDisplayRow();
-  if (!IsFocusCell(col, row, true))
-    return;
-  DirectPaintLock(true);
-  InvalidateFocusCell(col, row, false);
-  if (updateNow && CanPaintDirect())
-    repaint();
-  DirectPaintLock(false);
-}
+void TtsBaseGrid::HideFocus(bool updateNow) { RepaintFocus(updateNow, true); }
+void TtsBaseGrid::ShowFocus(bool updateNow) { RepaintFocus(updateNow, false); }
 
-void TtsBaseGrid::ShowFocus(bool updateNow)
+void TtsBaseGrid::RepaintFocus(bool updateNow, bool hide)
 {
   const int col = model_.CurrentDisplayCol();
   const int row = model_.CurrentDisplayRow();
   if (!IsFocusCell(col, row, true))
     return;
+  if (hide)
+    DirectPaintLock(true);
   InvalidateFocusCell(col, row, false);
   if (updateNow && CanPaintDirect())
     repaint();
+  if (hide)
+    DirectPaintLock(false);
 }
 
 void TtsBaseGrid::FocusSettingChanged(bool always)

@@ -39,8 +39,10 @@ bool TtsBaseGrid::DisplayRowVisible(int displayRow) const
   return visible;
 }
 
-bool TtsBaseGrid::SelectInSet(bool cols, int a, int b)
+bool TtsBaseGrid::SelectInSet(bool cols, int a, int b, int last)
 {
+  if (!ClampRange(a, b, last))
+    return false;
   TtsSelection& set = cols ? model_.ColSelection() : model_.RowSelection();
   bool changed = false;
   for (int i = a; i <= b; ++i) {
@@ -57,8 +59,10 @@ bool TtsBaseGrid::SelectInSet(bool cols, int a, int b)
   return changed;
 }
 
-bool TtsBaseGrid::UnselectInSet(bool cols, int a, int b)
+bool TtsBaseGrid::UnselectInSet(bool cols, int a, int b, int last)
 {
+  if (!ClampRange(a, b, last))
+    return false;
   TtsSelection& set = cols ? model_.ColSelection() : model_.RowSelection();
   if (set.Count() == 0)
     return false;
@@ -68,18 +72,17 @@ bool TtsBaseGrid::UnselectInSet(bool cols, int a, int b)
     cols ? InvalidateCol(i) : InvalidateRow(i);
     changed = true;
   }
-  if (changed)
-    SelectionChanged(cols ? kSelectCols : kSelectRows);
-  if (set.Count() == 0 && selectionKind_ == OwnKind(cols))
-    selectionKind_ = 0;
+  SetChangeDone(cols, changed);
   return changed;
 }
 
-void TtsBaseGrid::ToggleInSet(bool cols, int a, int b)
+void TtsBaseGrid::ToggleInSet(bool cols, int a, int b, int last)
 {
+  if (!ClampRange(a, b, last))
+    return;
   TtsSelection& set = cols ? model_.ColSelection() : model_.RowSelection();
   if (set.Count() == 0) {
-    SelectInSet(cols, a, b);
+    SelectInSet(cols, a, b, last);
     return;
   }
   bool changed = false;
@@ -90,12 +93,18 @@ void TtsBaseGrid::ToggleInSet(bool cols, int a, int b)
     cols ? InvalidateCol(i) : InvalidateRow(i);
     changed = true;
   }
+  SetChangeDone(cols, changed);
+  if (set.Count() > 0 && selectionKind_ == 0)
+    selectionKind_ = OwnKind(cols);
+}
+
+void TtsBaseGrid::SetChangeDone(bool cols, bool changed)
+{
   if (changed)
     SelectionChanged(cols ? kSelectCols : kSelectRows);
+  const TtsSelection& set = cols ? model_.ColSelection() : model_.RowSelection();
   if (set.Count() == 0 && selectionKind_ == OwnKind(cols))
     selectionKind_ = 0;
-  else if (set.Count() > 0 && selectionKind_ == 0)
-    selectionKind_ = OwnKind(cols);
 }
 
 void TtsBaseGrid::KeepSelectionKind()
@@ -117,23 +126,9 @@ void TtsBaseGrid::UpdateSelectionKind()
     selectionKind_ = model_.HasCellRange() ? 3 : 0;
 }
 
-void TtsBaseGrid::SelectCols(int a, int b)
-{
-  if (ClampRange(a, b, GridCols() - 1))
-    SelectInSet(true, a, b);
-}
-
-void TtsBaseGrid::UnselectCols(int a, int b)
-{
-  if (ClampRange(a, b, GridCols() - 1))
-    UnselectInSet(true, a, b);
-}
-
-void TtsBaseGrid::ToggleCols(int a, int b)
-{
-  if (ClampRange(a, b, GridCols() - 1))
-    ToggleInSet(true, a, b);
-}
+void TtsBaseGrid::SelectCols(int a, int b) { SelectInSet(true, a, b, GridCols() - 1); }
+void TtsBaseGrid::UnselectCols(int a, int b) { UnselectInSet(true, a, b, GridCols() - 1); }
+void TtsBaseGrid::ToggleCols(int a, int b) { ToggleInSet(true, a, b, GridCols() - 1); }
 
 void TtsBaseGrid::UnselectAllCols() { UnselectCols(1, GridCols() - 1); }
 
@@ -145,22 +140,12 @@ void TtsBaseGrid::SelectOnlyCols(int a, int b)
 
 void TtsBaseGrid::UnselectAllRows() { UnselectRows(1, GridRows() - 1); }
 
-void TtsBaseGrid::SelectRows(int a, int b)
-{
-  if (ClampRange(a, b, GridRows() - 1))
-    SelectInSet(false, a, b);
-}
-
-void TtsBaseGrid::UnselectRows(int a, int b)
-{
-  if (ClampRange(a, b, GridRows() - 1))
-    UnselectInSet(false, a, b);
-}
+void TtsBaseGrid::SelectRows(int a, int b) { SelectInSet(false, a, b, GridRows() - 1); }
+void TtsBaseGrid::UnselectRows(int a, int b) { UnselectInSet(false, a, b, GridRows() - 1); }
 
 void TtsBaseGrid::ToggleRows(int a, int b)
 {
-  if (ClampRange(a, b, Rows()))  // the insert row is never toggled
-    ToggleInSet(false, a, b);
+  ToggleInSet(false, a, b, Rows());  // the insert row is never toggled
 }
 
 void TtsBaseGrid::SelectOnlyRows(int a, int b)

@@ -34,6 +34,18 @@ int FullyVisibleFrom(const TtsGridAxis& axis, int from)
   return count;
 }
 
+// How many listed columns (rows) fit from the left column (top row) on, or before it.
+int ListFittingAtFirst(const TtsBaseGrid& grid, bool rows, bool before)
+{
+  const TtsGridAxis axis{grid, rows};
+  const int position = axis.PositionOf(rows ? grid.TopRow() : grid.LeftCol());
+  return before ? axis.ListFittingBefore(position) : axis.ListFittingFrom(position);
+}
+
+// The first and the last visible column (row); 1 and 0 when none is visible.
+int FirstVisibleItem(const TtsVisibleItems& items) { return items.VisibleCount() > 0 ? items.Get(1) : 1; }
+int LastVisibleItem(const TtsVisibleItems& items) { return items.VisibleCount() > 0 ? items.Get(items.VisibleCount()) : 0; }
+
 }  // namespace
 
 int TtsGridAxis::FittingFrom(int from) const
@@ -83,29 +95,10 @@ int TtsBaseGrid::LastRowShownFrom(int row) const { return LastShownFrom({*this, 
 int TtsBaseGrid::ColsFittingFrom(int col) const { return TtsGridAxis{*this, false}.FittingFrom(col); }
 int TtsBaseGrid::RowsFittingFrom(int row) const { return TtsGridAxis{*this, true}.FittingFrom(row); }
 
-int TtsBaseGrid::ColsFittingFromLeftCol() const
-{
-  const TtsGridAxis axis{*this, false};
-  return axis.ListFittingFrom(axis.PositionOf(LeftCol()));
-}
-
-int TtsBaseGrid::RowsFittingFromTopRow() const
-{
-  const TtsGridAxis axis{*this, true};
-  return axis.ListFittingFrom(axis.PositionOf(TopRow()));
-}
-
-int TtsBaseGrid::ColsFittingBeforeLeftCol() const
-{
-  const TtsGridAxis axis{*this, false};
-  return axis.ListFittingBefore(axis.PositionOf(LeftCol()));
-}
-
-int TtsBaseGrid::RowsFittingBeforeTopRow() const
-{
-  const TtsGridAxis axis{*this, true};
-  return axis.ListFittingBefore(axis.PositionOf(TopRow()));
-}
+int TtsBaseGrid::ColsFittingFromLeftCol() const { return ListFittingAtFirst(*this, false, false); }
+int TtsBaseGrid::RowsFittingFromTopRow() const { return ListFittingAtFirst(*this, true, false); }
+int TtsBaseGrid::ColsFittingBeforeLeftCol() const { return ListFittingAtFirst(*this, false, true); }
+int TtsBaseGrid::RowsFittingBeforeTopRow() const { return ListFittingAtFirst(*this, true, true); }
 
 int TtsBaseGrid::FullyVisibleColCount() const { return FullyVisibleFrom({*this, false}, LeftCol()); }
 int TtsBaseGrid::FullyVisibleRowCount() const { return FullyVisibleFrom({*this, true}, TopRow()); }
@@ -148,28 +141,9 @@ int TtsBaseGrid::LastRowBottom() const
   return std::min(y, ClientHeight());
 }
 
-int TtsBaseGrid::FirstEnterableRow() const
-{
-  const TtsVisibleItems& rows = model_.VisibleRows();
-  return rows.VisibleCount() > 0 ? rows.Get(1) : 1;
-}
-
-int TtsBaseGrid::LastEnterableRow() const
-{
-  const TtsVisibleItems& rows = model_.VisibleRows();
-  return rows.VisibleCount() > 0 ? rows.Get(rows.VisibleCount()) : 0;
-}
-
-int TtsBaseGrid::FirstEnterableCol() const
-{
-  const TtsVisibleItems& cols = model_.VisibleCols();
-  return cols.VisibleCount() > 0 ? cols.Get(1) : 1;
-}
-
-int TtsBaseGrid::LastEnterableCol() const
-{
-  const TtsVisibleItems& cols = model_.VisibleCols();
-  return cols.VisibleCount() > 0 ? cols.Get(cols.VisibleCount()) : 0;
-}
+int TtsBaseGrid::FirstEnterableRow() const { return FirstVisibleItem(model_.VisibleRows()); }
+int TtsBaseGrid::LastEnterableRow() const { return LastVisibleItem(model_.VisibleRows()); }
+int TtsBaseGrid::FirstEnterableCol() const { return FirstVisibleItem(model_.VisibleCols()); }
+int TtsBaseGrid::LastEnterableCol() const { return LastVisibleItem(model_.VisibleCols()); }
 
 }  // namespace grid

@@ -3,6 +3,8 @@
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
 
+#include "NumberedCells.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +15,7 @@ namespace {
 TEST(GridAssign, ACopyTakesCountsOrderAttributesSelectionsAndData)
 {
   TtsGrid source;
-  source.SetStoreData(true);
-  source.SetCols(5);
-  source.SetRows(6);
-  for (int r = 1; r <= 6; ++r)
-    for (int c = 1; c <= 5; ++c)
-      source.SetCell(c, r, std::to_string(c) + "," + std::to_string(r));
+  FillNumberedCells(source, 5, 6);
   source.SetDisplayColOfData(4, 1);
   source.MoveRowTo(6, 2);
   source.SetRowColor(3, platform::clRed);

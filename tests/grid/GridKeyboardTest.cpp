@@ -52,6 +52,13 @@ class KeyedGrid : public ::testing::Test {
   void Enter() { testing_support::PressEnter(Target()); }
   void Escape() { Press(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); }
   void Tab() { Press(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
+  // Tab pressed on a data cell made current first.
+  void TabFrom(int dataCol, int dataRow)
+  {
+    grid->SetCurrentDataRow(dataRow);
+    grid->SetCurrentDataCol(dataCol);
+    Tab();
+  }
 
   std::string Current() const { return Str(grid->CurrentDataCol(), grid->CurrentDataRow()); }
   std::string Text(int col, int row) const { return grid->Cell(col, row).AsString(); }
@@ -122,9 +129,7 @@ TEST_F(KeyedGrid, TabWrapsToTheNextRowOnlyWithTabRowWrap)
 {
   for (const bool wrap : {true, false}) {
     grid->TabRowWrap = wrap;
-    grid->SetCurrentDataRow(1);
-    grid->SetCurrentDataCol(3);
-    Tab();
+    TabFrom(3, 1);
     EXPECT_EQ(Current(), wrap ? "1,2" : "3,1") << wrap;
   }
   grid->SetCurrentDataCol(2);
@@ -137,9 +142,7 @@ TEST_F(KeyedGrid, SkipReadOnlyPassesOverAReadOnlyColumn)
   grid->Model().Col(1).SetReadOnly(true);
   for (const bool skip : {true, false}) {
     grid->SkipReadOnly = skip;
-    grid->SetCurrentDataRow(1);
-    grid->SetCurrentDataCol(3);
-    Tab();
+    TabFrom(3, 1);
     EXPECT_EQ(Current(), skip ? "2,2" : "1,2") << skip;
   }
 }

@@ -4,6 +4,7 @@
 #include "grid/window/GridCell.h"
 
 #include "ErrorOf.h"
+#include "NumberedCells.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ TtsCellValue Text(const std::string& text) { return TtsCellValue(text); }
 // Three columns, five rows, values everywhere, one change of each part.
 void Fill(TtsBaseGrid& grid)
 {
-  grid.SetStoreData(true);
-  grid.SetCols(3);
-  grid.SetRows(5);
-  for (int r = 1; r <= 5; ++r)
-    for (int c = 1; c <= 3; ++c)
-      grid.SetCell(c, r, Text(std::to_string(c) + "," + std::to_string(r)));
+  FillNumberedCells(grid, 3, 5);
   grid.SetGridLines(glVertLines);
   grid.Model().Col(2).SetColor(platform::clBlue);
   grid.SetDisplayColOfData(3, 1);

@@ -5,6 +5,7 @@
 #include "grid/window/GridCell.h"
 
 #include "ErrorOf.h"
+#include "NumberedCells.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +29,7 @@ TtsCellValue Text(const char* text) { return TtsCellValue(std::string(text)); }
 // Five columns, six rows, values everywhere, and one of each kind of layout change.
 void Fill(TtsBaseGrid& grid)
 {
-  grid.SetStoreData(true);
-  grid.SetCols(5);
-  grid.SetRows(6);
-  for (int r = 1; r <= 6; ++r)
-    for (int c = 1; c <= 5; ++c)
-      grid.SetCell(c, r, TtsCellValue(std::to_string(c) + "," + std::to_string(r)));
+  FillNumberedCells(grid, 5, 6);
   grid.SetDefaultColWidth(50);
   grid.Model().Col(2).SetColor(platform::clBlue);
   grid.Model().Col(2).SetHeadingColor(platform::clYellow);
