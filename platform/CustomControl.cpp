@@ -323,13 +323,18 @@ bool CustomControl::MouseButtonEvent(QMouseEvent& event, TMouseButton& button) c
   }
 }
 
-void CustomControl::mousePressEvent(QMouseEvent* event)
+void CustomControl::DeliverButton(QMouseEvent& event, TButtonHandler handler)
 {
   TMouseButton button;
-  if (!MouseButtonEvent(*event, button))
+  if (!MouseButtonEvent(event, button))
     return;
-  const QPoint p = event->position().toPoint() - QPoint(frame_, frame_);
-  Guard([&] { MouseDown(button, ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y()); });
+  const QPoint p = event.position().toPoint() - QPoint(frame_, frame_);
+  Guard([&] { (this->*handler)(button, ShiftStateFromQt(event.modifiers(), event.buttons()), p.x(), p.y()); });
+}
+
+void CustomControl::mousePressEvent(QMouseEvent* event)
+{
+  DeliverButton(*event, &CustomControl::MouseDown);
 }
 
 void CustomControl::mouseMoveEvent(QMouseEvent* event)
@@ -340,11 +345,7 @@ void CustomControl::mouseMoveEvent(QMouseEvent* event)
 
 void CustomControl::mouseReleaseEvent(QMouseEvent* event)
 {
-  TMouseButton button;
-  if (!MouseButtonEvent(*event, button))
-    return;
-  const QPoint p = event->position().toPoint() - QPoint(frame_, frame_);
-  Guard([&] { MouseUp(button, ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y()); });
+  DeliverButton(*event, &CustomControl::MouseUp);
 }
 
 void CustomControl::mouseDoubleClickEvent(QMouseEvent* event)

@@ -129,6 +129,9 @@ class CustomControl : public QWidget {
   TWindowScrollBar& Bar(int bar);
   void LayoutScrollBars();
   bool MouseButtonEvent(QMouseEvent& event, TMouseButton& button) const;
+  // A press or a release of a known button, handed to MouseDown or MouseUp in client coordinates.
+  using TButtonHandler = void (CustomControl::*)(TMouseButton, TShiftState, int, int);
+  void DeliverButton(QMouseEvent& event, TButtonHandler handler);
 
   QImage buffer_;
   std::unique_ptr<TWindowScrollBar> bars_[2];
