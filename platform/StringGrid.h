@@ -69,7 +69,7 @@ public:
   TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle style);
   TColor FixedColor() const { return fixedColor_; }
-  void SetFixedColor(TColor color);
+  void SetFixedColor(TColor color) { ChangeShown(fixedColor_, color); }
   TFont& Font() { return font_; }
   bool DefaultDrawing = true;
 

@@ -439,24 +439,6 @@ bool TOvcBaseViewer::ProcessCommand(TOvcCommand command)
 
 // Properties
 
-void TOvcBaseViewer::SetExpandTabs(bool on)
-{
-  expandTabs_ = on;
-  Invalidate();
-}
-
-void TOvcBaseViewer::SetMarginColor(platform::TColor color)
-{
-  marginColor_ = color;
-  Invalidate();
-}
-
-void TOvcBaseViewer::SetShowBookmarks(bool on)
-{
-  showBookmarks_ = on;
-  Invalidate();
-}
-
 void TOvcBaseViewer::SetShowCaret(bool on)
 {
   showCaret_ = on;
