@@ -2,6 +2,7 @@
 
 #include "platform/CanvasImage.h"
 #include "platform/Caret.h"
+#include "platform/ChangeTo.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/KeyTranslation.h"
 
@@ -52,18 +53,16 @@ QImage CustomControl::PaintToImage()
 
 void CustomControl::SetColor(TColor color)
 {
-  if (color_ == color)
+  if (!ChangeTo(color_, color))
     return;
-  color_ = color;
   Invalidate();
 }
 
 void CustomControl::SetFrameWidth(int width)
 {
   width = std::clamp(width, 0, 2);
-  if (frame_ == width)
+  if (!ChangeTo(frame_, width))
     return;
-  frame_ = width;
   LayoutScrollBars();
 }
 
@@ -96,9 +95,8 @@ void CustomControl::PaintFrame(QPainter& painter) const
 
 void CustomControl::SetMouseCapture(bool on)
 {
-  if (on == capture_)
+  if (!ChangeTo(capture_, on))
     return;
-  capture_ = on;
   if (on)
     grabMouse();
   else

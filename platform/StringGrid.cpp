@@ -1,5 +1,6 @@
 #include "platform/StringGrid.h"
 
+#include "platform/ChangeTo.h"
 #include "platform/StringGridEditor.h"
 
 #include <algorithm>
@@ -325,9 +326,8 @@ void TStringGrid::CancelEdit()
 void TStringGrid::FocusWithinChanged()
 {
   const bool within = hasFocus() || (editor_ && editor_->hasFocus());
-  if (within == focusWithin_)
+  if (!ChangeTo(focusWithin_, within))
     return;
-  focusWithin_ = within;
   Invalidate();
   if (within && OnEnter)
     OnEnter();

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/CanvasImage.h"
 #include "platform/Caret.h"
+#include "platform/ChangeTo.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -178,9 +179,8 @@ void TOvcCustomEditor::FontChanged()
 
 void TOvcCustomEditor::SetBorderStyle(TBorderStyle style)
 {
-  if (style == borderStyle_)
+  if (!ChangeTo(borderStyle_, style))
     return;
-  borderStyle_ = style;
   SetFrameWidth(style == bsSingle ? 2 : 0);
   Resized();
   InvalidateAll(false);
@@ -494,9 +494,8 @@ void TOvcCustomEditor::SetParaLimit(int limit)
 
 void TOvcCustomEditor::SetScrollBars(TScrollStyle style)
 {
-  if (style == scrollBars_)
+  if (!ChangeTo(scrollBars_, style))
     return;
-  scrollBars_ = style;
   if (style == ssNone)
     scrollBarsAlways_ = false;
   RecreateWindow();
@@ -506,17 +505,15 @@ void TOvcCustomEditor::SetScrollBarsAlways(bool on)
 {
   if (on && scrollBars_ == ssNone)
     return;
-  if (on == scrollBarsAlways_)
+  if (!ChangeTo(scrollBarsAlways_, on))
     return;
-  scrollBarsAlways_ = on;
   RecreateWindow();
 }
 
 void TOvcCustomEditor::SetShowBookmarks(bool on)
 {
-  if (on == showBookmarks_)
+  if (!ChangeTo(showBookmarks_, on))
     return;
-  showBookmarks_ = on;
   bookmarkGlyphs_ = on ? BookmarkGlyphs() : QImage();
   InvalidateAll(false);
 }

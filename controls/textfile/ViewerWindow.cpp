@@ -8,6 +8,7 @@
 #include "controls/editor/FillBox.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/ChangeTo.h"
 #include "platform/ScrollBars.h"
 
 #include <algorithm>
@@ -92,9 +93,8 @@ void TOvcBaseViewer::SetScrollRanges()
 
 void TOvcBaseViewer::SetScrollBars(TScrollStyle style)
 {
-  if (style == scrollBars_)
+  if (!ChangeTo(scrollBars_, style))
     return;
-  scrollBars_ = style;
   RefreshScrollBars();
   Invalidate();
 }
