@@ -116,19 +116,11 @@ TRect TOvcCustomEditor::TextArea() const
   return {leftMargin_, 0, leftMargin_ + columns_ * charWidth_, rows_ * lineHeight_};
 }
 
-void TOvcCustomEditor::ApplyFont(TFont& font) const
-{
-  font.SetName(QString::fromStdString(fixedFont_.Name()));
-  font.SetSize(fixedFont_.Size());
-  font.SetStyle(fixedFont_.Style());
-  font.SetColor(fixedFont_.Color());
-}
-
 void TOvcCustomEditor::CalcMetrics()
 {
   QImage probe(1, 1, QImage::Format_RGB32);
   TImageCanvas canvas(probe);
-  ApplyFont(canvas.Font());
+  fixedFont_.ApplyTo(canvas.Font());
   const TTextMetric metric = canvas.TextMetrics();
   charWidth_ = std::max(metric.AveCharWidth, 1);
   lineHeight_ = metric.Height + metric.ExternalLeading + 1;

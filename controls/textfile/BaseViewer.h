@@ -145,7 +145,6 @@ class TOvcBaseViewer : public TOvcCustomControlEx {
   void PlaceCaret();
 
   // Window.
-  void ApplyFont(platform::TFont& font) const;
   void RefreshScrollBars();
   void SetScrollRanges();
   int VerticalDivisor() const;
