@@ -1,6 +1,5 @@
 // The two bound arguments of solve(, integral(, min( and max(.
 #include "engine/Constructs.h"
-#include "engine/CutArgument.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/EvaluateApart.h"
@@ -13,22 +12,15 @@ namespace {
 // One bound up to its ","; the scanner ends on the character after the ",".
 bool ReadBound(Extended& value)
 {
-  const int start = ExprPos;
-  int end = 0;
-  std::string text;
-  if (!CutArgument(end, text)) {
-    SetEvalErrorAt(ecSyntax, start);
+  TArgumentCut argument;
+  if (!CutArgumentHere(argument))
     return false;
-  }
   if (ExprChar != ',') {
-    SetEvalErrorAt(ecSyntax, end);
+    SetEvalErrorAt(ecSyntax, argument.end);
     return false;
   }
-  value = EvaluateApart(text);
-  if (ErrorFlag) {
-    PlaceRecordedError(ErrorPos + start - 1, ErrorSpan);
+  if (!EvaluateArgument(argument, value))
     return false;
-  }
   ReadChar();
   return true;
 }

@@ -219,25 +219,16 @@ bool ReduceByQuarterTurns(Extended x, int& q, DoubleExtended& r)
 
 namespace {
 
-// The series of sin r / r and cos r for |r| <= about pi/4, in z = r^2: terms up to r^27 and r^28,
-// below 2^-100 of the result. From z^4 (sine) and z^5 (cosine) on they are below 2^-20 of the
-// result and are summed in Extended.
-DoubleExtended SinSeries(const DoubleExtended& z)
+// The series of sin r / r and cos r for |r| <= about pi/4, in z = r^2: the sum of (-z)^n / (2n + 1)!
+// (sine) or (-z)^n / (2n)! (cosine), terms up to r^27 and r^28, below 2^-100 of the result. The terms
+// from 1/extendedFrom! on (7 for the sine, 8 for the cosine: z^4 and z^5) are below 2^-20 of the result
+// and are summed in Extended.
+DoubleExtended SinCosSeries(const DoubleExtended& z, int extendedFrom)
 {
   const auto& inverse = InverseFactorials();
   const Extended w = -z.hi;
-  DoubleExtended series = Plus(inverse[7], w * Tail(w, 9, 27, 2));
-  for (int k = 5; k >= 1; k -= 2)
-    series = series * -z + inverse[k];
-  return series;
-}
-
-DoubleExtended CosSeries(const DoubleExtended& z)
-{
-  const auto& inverse = InverseFactorials();
-  const Extended w = -z.hi;
-  DoubleExtended series = Plus(inverse[8], w * Tail(w, 10, 28, 2));
-  for (int k = 6; k >= 0; k -= 2)
+  DoubleExtended series = Plus(inverse[extendedFrom], w * Tail(w, extendedFrom + 2, extendedFrom + 20, 2));
+  for (int k = extendedFrom - 2; k >= 0; k -= 2)
     series = series * -z + inverse[k];
   return series;
 }
@@ -247,8 +238,8 @@ DoubleExtended CosSeries(const DoubleExtended& z)
 void SinCosReduced(int q, const DoubleExtended& r, DoubleExtended& s, DoubleExtended& c)
 {
   const DoubleExtended z = r * r;
-  const DoubleExtended sr = SinSeries(z) * r;
-  const DoubleExtended cr = CosSeries(z);
+  const DoubleExtended sr = SinCosSeries(z, 7) * r;
+  const DoubleExtended cr = SinCosSeries(z, 8);
   switch (q) {
   case 0: s = sr; c = cr; break;
   case 1: s = cr; c = -sr; break;

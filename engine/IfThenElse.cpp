@@ -15,21 +15,10 @@ namespace {
 // apart when wanted. The scanner ends on the part's terminator.
 bool ReadPart(bool evaluate, Extended& value)
 {
-  const int start = ExprPos;
-  int end = 0;
-  std::string text;
-  if (!CutArgument(end, text)) {
-    SetEvalErrorAt(ecSyntax, start);
+  TArgumentCut argument;
+  if (!CutArgumentHere(argument))
     return false;
-  }
-  if (evaluate) {
-    value = EvaluateApart(text);
-    if (ErrorFlag) {
-      PlaceRecordedError(ErrorPos + start - 1, ErrorSpan);
-      return false;
-    }
-  }
-  return true;
+  return !evaluate || EvaluateArgument(argument, value);
 }
 
 // "(" part ")" after a keyword.

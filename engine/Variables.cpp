@@ -2,7 +2,6 @@
 
 #include "engine/Calculation.h"
 #include "engine/Constructs.h"
-#include "engine/CutArgument.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/EvaluateApart.h"
@@ -81,24 +80,16 @@ void AssignVariableInExpression(int i, int letterPos, Extended& value)
     return;
   }
   ReadChar();
-  const int start = ExprPos;
-  int end = 0;
-  std::string text;
-  if (!CutArgument(end, text)) {
-    SetEvalErrorAt(ecSyntax, start);
+  TArgumentCut argument;
+  Extended assigned = 0;
+  if (!CutArgumentHere(argument) || !EvaluateArgument(argument, assigned))
     return;
-  }
-  const Extended assigned = EvaluateApart(text);
-  if (ErrorFlag) {
-    PlaceRecordedError(ErrorPos + start - 1, ErrorSpan);
-    return;
-  }
   VarValues[i] = assigned;
-  VarExprs[i] = text;
+  VarExprs[i] = argument.text;
   RecordUsedVariable(std::string_view(&VarNames[i - 1], 1), assigned);
   value = assigned;
-  ExprPos = end;
-  ExprChar = static_cast<unsigned char>(ExprString[end - 1]);
+  ExprPos = argument.end;
+  ExprChar = static_cast<unsigned char>(ExprString[argument.end - 1]);
 }
 
 void SetVariableValue(int i, Extended value)

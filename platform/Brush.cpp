@@ -26,9 +26,7 @@ void TBrush::SetStyle(TBrushStyle style)
 
 void TBrush::SetBitmap(const TBitmap* bitmap)
 {
-  TBrushData d = data_;
-  d.Pattern = bitmap && !bitmap->Empty() ? bitmap->Image() : QImage();
-  Change(d);
+  ChangeValue(&TBrushData::Pattern, bitmap && !bitmap->Empty() ? bitmap->Image() : QImage());
 }
 
 void TBrush::SetData(const TBrushData& data)

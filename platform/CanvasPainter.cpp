@@ -256,6 +256,19 @@ void TPainterCanvas::Shape(QPainter& p, const TCanvasState& s, bool fill, const 
   }
 }
 
+void TPainterCanvas::Stroke(QPainter& p, const TCanvasState& s, std::span<const TPoint> points, const auto& draw)
+{
+  if (!PenVisible(s.Pen))
+    return;
+  if (IsThin(s)) {
+    ThinLines(p, s, points, false);
+    return;
+  }
+  p.setCompositionMode(PenComposition(s.Pen.Mode, HasRasterOps()));
+  p.setPen(MakePen(s.Pen));
+  draw();
+}
+
 void TPainterCanvas::Fill(QPainter& p, const TCanvasState& s, const TRect& r) const
 {
   if (r.IsEmpty() || !BrushVisible(s.Brush))
@@ -357,26 +370,11 @@ void TPainterCanvas::RenderOn(QPainter& p, const TCanvasCall& r)
   const bool raster = HasRasterOps();
   switch (r.Op) {
   case TCanvasOp::LineTo:
-    if (r.Points[0] == r.Points[1] || !PenVisible(s.Pen))
-      return;
-    if (IsThin(s)) {
-      ThinLines(p, s, r.Points, false);
-      return;
-    }
-    p.setCompositionMode(PenComposition(s.Pen.Mode, raster));
-    p.setPen(MakePen(s.Pen));
-    p.drawLine(Q(r.Points[0]), Q(r.Points[1]));
+    if (r.Points[0] != r.Points[1])
+      Stroke(p, s, r.Points, [&] { p.drawLine(Q(r.Points[0]), Q(r.Points[1])); });
     return;
   case TCanvasOp::Polyline:
-    if (!PenVisible(s.Pen))
-      return;
-    if (IsThin(s)) {
-      ThinLines(p, s, r.Points, false);
-      return;
-    }
-    p.setCompositionMode(PenComposition(s.Pen.Mode, raster));
-    p.setPen(MakePen(s.Pen));
-    p.drawPolyline(Poly(r.Points));
+    Stroke(p, s, r.Points, [&] { p.drawPolyline(Poly(r.Points)); });
     return;
   case TCanvasOp::Polygon: {
     const QPolygon poly = Poly(r.Points);

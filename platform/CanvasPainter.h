@@ -31,6 +31,8 @@ protected:
 private:
   void RenderOn(QPainter& p, const TCanvasCall& r);
   void Shape(QPainter& p, const TCanvasState& s, bool fill, const auto& draw) const;
+  // An open line through the points: thin lines pixel by pixel, others by `draw`.
+  void Stroke(QPainter& p, const TCanvasState& s, std::span<const TPoint> points, const auto& draw);
   void Text(QPainter& p, const TCanvasCall& r);
   void FocusRect(QPainter& p, const TRect& r) const;
   void Fill(QPainter& p, const TCanvasState& s, const TRect& r) const;

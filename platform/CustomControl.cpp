@@ -2,6 +2,7 @@
 
 #include "platform/CanvasImage.h"
 #include "platform/Caret.h"
+#include "platform/ChangeTo.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/KeyTranslation.h"
 
@@ -52,18 +53,16 @@ QImage CustomControl::PaintToImage()
 
 void CustomControl::SetColor(TColor color)
 {
-  if (color_ == color)
+  if (!ChangeTo(color_, color))
     return;
-  color_ = color;
   Invalidate();
 }
 
 void CustomControl::SetFrameWidth(int width)
 {
   width = std::clamp(width, 0, 2);
-  if (frame_ == width)
+  if (!ChangeTo(frame_, width))
     return;
-  frame_ = width;
   LayoutScrollBars();
 }
 
@@ -96,9 +95,8 @@ void CustomControl::PaintFrame(QPainter& painter) const
 
 void CustomControl::SetMouseCapture(bool on)
 {
-  if (on == capture_)
+  if (!ChangeTo(capture_, on))
     return;
-  capture_ = on;
   if (on)
     grabMouse();
   else
@@ -323,13 +321,18 @@ bool CustomControl::MouseButtonEvent(QMouseEvent& event, TMouseButton& button) c
   }
 }
 
-void CustomControl::mousePressEvent(QMouseEvent* event)
+void CustomControl::DeliverButton(QMouseEvent& event, TButtonHandler handler)
 {
   TMouseButton button;
-  if (!MouseButtonEvent(*event, button))
+  if (!MouseButtonEvent(event, button))
     return;
-  const QPoint p = event->position().toPoint() - QPoint(frame_, frame_);
-  Guard([&] { MouseDown(button, ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y()); });
+  const QPoint p = event.position().toPoint() - QPoint(frame_, frame_);
+  Guard([&] { (this->*handler)(button, ShiftStateFromQt(event.modifiers(), event.buttons()), p.x(), p.y()); });
+}
+
+void CustomControl::mousePressEvent(QMouseEvent* event)
+{
+  DeliverButton(*event, &CustomControl::MouseDown);
 }
 
 void CustomControl::mouseMoveEvent(QMouseEvent* event)
@@ -340,11 +343,7 @@ void CustomControl::mouseMoveEvent(QMouseEvent* event)
 
 void CustomControl::mouseReleaseEvent(QMouseEvent* event)
 {
-  TMouseButton button;
-  if (!MouseButtonEvent(*event, button))
-    return;
-  const QPoint p = event->position().toPoint() - QPoint(frame_, frame_);
-  Guard([&] { MouseUp(button, ShiftStateFromQt(event->modifiers(), event->buttons()), p.x(), p.y()); });
+  DeliverButton(*event, &CustomControl::MouseUp);
 }
 
 void CustomControl::mouseDoubleClickEvent(QMouseEvent* event)

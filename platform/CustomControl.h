@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 class QPainter;
 
@@ -78,6 +79,10 @@ class CustomControl : public QWidget {
   void SetWantDialogKeys(bool on) { wantDialogKeys_ = on; }
 
  protected:
+  // Sets a value the control shows, then paints again.
+  template <typename Value>
+  void ChangeShown(Value& value, const std::type_identity_t<Value>& given) { value = given; Invalidate(); }
+
   // The paint hook: draws the whole control on the canvas of its back buffer (one pixel per unit),
   // already cleared to Color().
   virtual void Paint(TCanvas& canvas);
@@ -129,6 +134,9 @@ class CustomControl : public QWidget {
   TWindowScrollBar& Bar(int bar);
   void LayoutScrollBars();
   bool MouseButtonEvent(QMouseEvent& event, TMouseButton& button) const;
+  // A press or a release of a known button, handed to MouseDown or MouseUp in client coordinates.
+  using TButtonHandler = void (CustomControl::*)(TMouseButton, TShiftState, int, int);
+  void DeliverButton(QMouseEvent& event, TButtonHandler handler);
 
   QImage buffer_;
   std::unique_ptr<TWindowScrollBar> bars_[2];

@@ -3,6 +3,7 @@
 // OnChange run after every change of a value.
 
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -21,6 +22,15 @@ protected:
     data_ = data;
     if (OnChange)
       OnChange();
+  }
+
+  // Changes one value of the data, the others kept.
+  template <typename Value, typename Given>
+  void ChangeValue(Value ToolData::*value, Given&& given)
+  {
+    ToolData d = data_;
+    d.*value = std::forward<Given>(given);
+    Change(d);
   }
 
   ToolData data_;

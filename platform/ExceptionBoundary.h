@@ -14,30 +14,31 @@ void ShowCurrentException() noexcept;
 // shown once the current event is done; while one waits, further ones are dropped.
 void ShowCurrentExceptionLater() noexcept;
 
-// Runs a handler; an exception it raises is shown and swallowed. Returns true when it ran through.
+// Runs a handler; an exception it raises is passed to `show` and swallowed. Returns true when it ran through.
 template <typename Handler>
-bool Guard(Handler&& handler) noexcept
+bool GuardWith(void (*show)() noexcept, Handler&& handler) noexcept
 {
   try {
     std::forward<Handler>(handler)();
     return true;
   } catch (...) {
-    ShowCurrentException();
+    show();
     return false;
   }
+}
+
+// Runs a handler; an exception it raises is shown and swallowed. Returns true when it ran through.
+template <typename Handler>
+bool Guard(Handler&& handler) noexcept
+{
+  return GuardWith(ShowCurrentException, std::forward<Handler>(handler));
 }
 
 // Runs a handler; an exception it raises is shown after the current event (see ShowCurrentExceptionLater).
 template <typename Handler>
 bool GuardDeferred(Handler&& handler) noexcept
 {
-  try {
-    std::forward<Handler>(handler)();
-    return true;
-  } catch (...) {
-    ShowCurrentExceptionLater();
-    return false;
-  }
+  return GuardWith(ShowCurrentExceptionLater, std::forward<Handler>(handler));
 }
 
 // Wraps a handler for a signal connection so that its exceptions stop at the boundary.

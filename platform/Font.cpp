@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -15,65 +16,47 @@ int TFont::Size() const
 
 void TFont::SetName(const QString& name)
 {
-  TFontData d = data_;
-  d.Name = name;
-  Change(d);
+  ChangeValue(&TFontData::Name, name);
 }
 
 void TFont::SetSize(int points)
 {
-  TFontData d = data_;
-  d.Height = -MulDiv(points, d.PixelsPerInch, 72);
-  Change(d);
+  ChangeValue(&TFontData::Height, -MulDiv(points, data_.PixelsPerInch, 72));
 }
 
 void TFont::SetHeight(int pixels)
 {
-  TFontData d = data_;
-  d.Height = pixels;
-  Change(d);
+  ChangeValue(&TFontData::Height, pixels);
 }
 
 void TFont::SetStyle(TFontStyles style)
 {
-  TFontData d = data_;
-  d.Style = style;
-  Change(d);
+  ChangeValue(&TFontData::Style, style);
 }
 
 void TFont::SetColor(TColor color)
 {
-  TFontData d = data_;
-  d.Color = color;
-  Change(d);
+  ChangeValue(&TFontData::Color, color);
 }
 
 void TFont::SetCharset(int charset)
 {
-  TFontData d = data_;
-  d.Charset = charset;
-  Change(d);
+  ChangeValue(&TFontData::Charset, charset);
 }
 
 void TFont::SetPitch(TFontPitch pitch)
 {
-  TFontData d = data_;
-  d.Pitch = pitch;
-  Change(d);
+  ChangeValue(&TFontData::Pitch, pitch);
 }
 
 void TFont::SetEscapement(int tenthsOfDegree)
 {
-  TFontData d = data_;
-  d.Escapement = tenthsOfDegree % 3600;
-  Change(d);
+  ChangeValue(&TFontData::Escapement, tenthsOfDegree % 3600);
 }
 
 void TFont::SetPixelsPerInch(int ppi)
 {
-  TFontData d = data_;
-  d.PixelsPerInch = ppi > 0 ? ppi : kScreenPixelsPerInch;
-  Change(d);
+  ChangeValue(&TFontData::PixelsPerInch, ppi > 0 ? ppi : kScreenPixelsPerInch);
 }
 
 void TFont::SetData(const TFontData& data)
@@ -113,6 +96,30 @@ bool IsSymbolFont(const TFontData& font)
   return font.Charset == SYMBOL_CHARSET || font.Name.trimmed().compare(u"symbol", Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+
+// Signs of the symbol encoding outside the letters; any other code stands for itself.
+char16_t SymbolSignToUnicode(char16_t code)
+{
+  static constexpr std::pair<char16_t, char16_t> kSigns[] = {
+    {0xA5, 0x221E},  // infinity
+    {0xD6, 0x221A},  // square root
+    {0xB4, 0x00D7},  // times
+    {0xB8, 0x00F7},  // divide
+    {0xA3, 0x2264},  // less or equal
+    {0xB3, 0x2265},  // greater or equal
+    {0xB9, 0x2260},  // not equal
+    {0xE5, 0x2211},  // sum
+    {0xF2, 0x222B},  // integral
+  };
+  for (const auto& [symbol, unicode] : kSigns)
+    if (code == symbol)
+      return unicode;
+  return code;
+}
+
+}  // namespace
+
 QString SymbolToUnicode(const QString& text)
 {
   // Letters of the symbol encoding, 'A'..'Z' then 'a'..'z'.
@@ -126,30 +133,8 @@ QString SymbolToUnicode(const QString& text)
       out += QChar(kUpper[u - 'A']);
     else if (u >= 'a' && u <= 'z')
       out += QChar(kLower[u - 'a']);
-    else if (u == 0xB0)
-      out += QChar(0x00B0);
-    else if (u == 0xB1)
-      out += QChar(0x00B1);
-    else if (u == 0xA5)
-      out += QChar(0x221E);  // infinity
-    else if (u == 0xD6)
-      out += QChar(0x221A);  // square root
-    else if (u == 0xB4)
-      out += QChar(0x00D7);  // times
-    else if (u == 0xB8)
-      out += QChar(0x00F7);  // divide
-    else if (u == 0xA3)
-      out += QChar(0x2264);  // less or equal
-    else if (u == 0xB3)
-      out += QChar(0x2265);  // greater or equal
-    else if (u == 0xB9)
-      out += QChar(0x2260);  // not equal
-    else if (u == 0xE5)
-      out += QChar(0x2211);  // sum
-    else if (u == 0xF2)
-      out += QChar(0x222B);  // integral
     else
-      out += c;
+      out += QChar(SymbolSignToUnicode(u));
   }
   return out;
 }

@@ -2,6 +2,8 @@
 // Hand-over of work from any thread to the main thread, bound to an owner on the main thread: work that
 // arrives after the owner was destroyed is dropped, never run.
 
+#include "platform/NoCopy.h"
+
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -24,12 +26,10 @@ class HandOverSender {
 
 // Held by the owner (a member of the control). Its destruction, on the main thread, cuts off pending work;
 // since queued work also runs on the main thread, none of it can run during or after that destruction.
-class HandOver {
+class HandOver : NoCopy {
  public:
   HandOver();
   ~HandOver();
-  HandOver(const HandOver&) = delete;
-  HandOver& operator=(const HandOver&) = delete;
 
   HandOverSender Sender() const { return HandOverSender(alive_); }
   bool Post(std::function<void()> work) const { return Sender().Post(std::move(work)); }

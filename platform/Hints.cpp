@@ -1,5 +1,7 @@
 #include "platform/Hints.h"
 
+#include "platform/ChangeTo.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -150,9 +152,8 @@ void TApplicationHints::CancelHint()
 
 void TApplicationHints::SetHintText(const QString& text)
 {
-  if (text == hint_)
+  if (!ChangeTo(hint_, text))
     return;
-  hint_ = text;
   if (OnHint)
     OnHint();
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The hourglass cursor while a long piece of work runs (no widgets needed).
 
+#include "platform/NoCopy.h"
+
 namespace platform {
 
 // The hourglass cursor while it lives (nests).
-class HourglassCursor {
+class HourglassCursor : NoCopy {
  public:
   HourglassCursor();
   ~HourglassCursor();
-  HourglassCursor(const HourglassCursor&) = delete;
-  HourglassCursor& operator=(const HourglassCursor&) = delete;
 };
 
 }  // namespace platform

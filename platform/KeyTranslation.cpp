@@ -83,21 +83,16 @@ int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool doubleClick)
 {
+  const std::pair<bool, TShiftState> bits[] = {
+      {modifiers.testFlag(Qt::ShiftModifier), ssShift}, {modifiers.testFlag(Qt::ControlModifier), ssCtrl},
+      {modifiers.testFlag(Qt::AltModifier), ssAlt},     {buttons.testFlag(Qt::LeftButton), ssLeft},
+      {buttons.testFlag(Qt::RightButton), ssRight},     {buttons.testFlag(Qt::MiddleButton), ssMiddle},
+      {doubleClick, ssDouble},
+  };
   TShiftState state = 0;
-  if (modifiers & Qt::ShiftModifier)
-    state |= ssShift;
-  if (modifiers & Qt::ControlModifier)
-    state |= ssCtrl;
-  if (modifiers & Qt::AltModifier)
-    state |= ssAlt;
-  if (buttons & Qt::LeftButton)
-    state |= ssLeft;
-  if (buttons & Qt::RightButton)
-    state |= ssRight;
-  if (buttons & Qt::MiddleButton)
-    state |= ssMiddle;
-  if (doubleClick)
-    state |= ssDouble;
+  for (const auto& [held, bit] : bits)
+    if (held)
+      state |= bit;
   return state;
 }
 

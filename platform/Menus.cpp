@@ -156,12 +156,6 @@ void TMenuItem::Changed()
     root->OnChange();
 }
 
-void TMenuItem::SetCaption(const QString& caption)
-{
-  caption_ = caption;
-  Changed();
-}
-
 void TMenuItem::SetChecked(bool on)
 {
   checked_ = on;
@@ -169,36 +163,6 @@ void TMenuItem::SetChecked(bool on)
     for (const auto& other : parent_->items_)
       if (other.get() != this && other->radio_ && other->group_ == group_)
         other->checked_ = false;
-  Changed();
-}
-
-void TMenuItem::SetRadioItem(bool on)
-{
-  radio_ = on;
-  Changed();
-}
-
-void TMenuItem::SetGroupIndex(int group)
-{
-  group_ = group;
-  Changed();
-}
-
-void TMenuItem::SetEnabled(bool on)
-{
-  enabled_ = on;
-  Changed();
-}
-
-void TMenuItem::SetVisible(bool on)
-{
-  visible_ = on;
-  Changed();
-}
-
-void TMenuItem::SetShortCut(TShortCut shortCut)
-{
-  shortCut_ = shortCut;
   Changed();
 }
 

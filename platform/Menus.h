@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class QMenu;
@@ -34,20 +35,20 @@ public:
 
   const QString& Name() const { return name_; }
   const QString& Caption() const { return caption_; }
-  void SetCaption(const QString& caption);
+  void SetCaption(const QString& caption) { Change(caption_, caption); }
   bool IsLine() const { return caption_ == QStringLiteral("-"); }
   bool Checked() const { return checked_; }
   void SetChecked(bool on);  // a checked radio item unchecks the others of its group
   bool RadioItem() const { return radio_; }
-  void SetRadioItem(bool on);
+  void SetRadioItem(bool on) { Change(radio_, on); }
   int GroupIndex() const { return group_; }
-  void SetGroupIndex(int group);
+  void SetGroupIndex(int group) { Change(group_, group); }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool on);
+  void SetEnabled(bool on) { Change(enabled_, on); }
   bool Visible() const { return visible_; }
-  void SetVisible(bool on);
+  void SetVisible(bool on) { Change(visible_, on); }
   TShortCut ShortCutKey() const { return shortCut_; }
-  void SetShortCut(TShortCut shortCut);
+  void SetShortCut(TShortCut shortCut) { Change(shortCut_, shortCut); }
   QString Hint;
   int Tag = 0;
   std::function<void()> OnClick;
@@ -69,6 +70,9 @@ public:
 
 private:
   void Changed();
+  // Sets one value, then tells the root.
+  template <typename Value>
+  void Change(Value& value, const std::type_identity_t<Value>& given) { value = given; Changed(); }
   QString name_;
   QString caption_;
   bool checked_ = false;

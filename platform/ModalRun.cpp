@@ -33,6 +33,17 @@ Subject* As(ModalSubject& subject, const ModalScript& script, const char* wanted
   return typed;
 }
 
+// A step for a subject of one type: a report and Cancel for any other; otherwise what answer gives
+// for it.
+template <typename Subject, typename Answer>
+auto On(const ModalScript& script, const char* wanted, Answer answer)
+{
+  return [&script, wanted, answer = std::move(answer)](ModalSubject& subject) {
+    Subject* typed = As<Subject>(subject, script, wanted);
+    return typed ? answer(*typed) : mrCancel;
+  };
+}
+
 }  // namespace
 
 QString ModalKindName(ModalKind kind)
@@ -138,75 +149,57 @@ ModalScript& ModalScript::PressOn(ModalKind kind, TModalResult button)
 
 ModalScript& ModalScript::ExpectMessage(const QString& text, TModalResult button)
 {
-  return Then([this, text, button](ModalSubject& subject) {
-    auto* box = As<MessageBoxSubject>(subject, *this, "a message box");
-    if (!box)
-      return mrCancel;
-    if (box->Text() != text)
-      Report(QStringLiteral("Modal script expected the message \"%1\", got \"%2\"").arg(text, box->Text()));
+  return Then(On<MessageBoxSubject>(*this, "a message box", [this, text, button](MessageBoxSubject& box) {
+    if (box.Text() != text)
+      Report(QStringLiteral("Modal script expected the message \"%1\", got \"%2\"").arg(text, box.Text()));
     return button;
-  });
+  }));
 }
 
 ModalScript& ModalScript::Fill(const QString& text)
 {
-  return Then([this, text](ModalSubject& subject) {
-    auto* box = As<InputBoxSubject>(subject, *this, "an input box");
-    if (!box)
-      return mrCancel;
-    box->SetValue(text);
+  return Then(On<InputBoxSubject>(*this, "an input box", [text](InputBoxSubject& box) {
+    box.SetValue(text);
     return mrOk;
-  });
+  }));
 }
 
 ModalScript& ModalScript::Choose(const QString& fileName, int filterIndex)
 {
-  return Then([this, fileName, filterIndex](ModalSubject& subject) {
-    auto* dialog = As<TFileDialog>(subject, *this, "an open or save dialog");
-    if (!dialog)
-      return mrCancel;
-    dialog->FileName = fileName;
+  return Then(On<TFileDialog>(*this, "an open or save dialog", [fileName, filterIndex](TFileDialog& dialog) {
+    dialog.FileName = fileName;
     if (filterIndex > 0)
-      dialog->FilterIndex = filterIndex;
+      dialog.FilterIndex = filterIndex;
     return mrOk;
-  });
+  }));
 }
 
 ModalScript& ModalScript::PickColor(TColor color)
 {
-  return Then([this, color](ModalSubject& subject) {
-    auto* dialog = As<TColorDialog>(subject, *this, "a colour dialog");
-    if (!dialog)
-      return mrCancel;
-    dialog->Color = color;
+  return Then(On<TColorDialog>(*this, "a colour dialog", [color](TColorDialog& dialog) {
+    dialog.Color = color;
     return mrOk;
-  });
+  }));
 }
 
 ModalScript& ModalScript::PickFont(const QFont& font, TColor color)
 {
-  return Then([this, font, color](ModalSubject& subject) {
-    auto* dialog = As<TFontDialog>(subject, *this, "a font dialog");
-    if (!dialog)
-      return mrCancel;
-    dialog->Font = font;
-    dialog->Color = color;
+  return Then(On<TFontDialog>(*this, "a font dialog", [font, color](TFontDialog& dialog) {
+    dialog.Font = font;
+    dialog.Color = color;
     return mrOk;
-  });
+  }));
 }
 
 ModalScript& ModalScript::ChooseItem(const QString& name)
 {
-  return Then([this, name](ModalSubject& subject) {
-    auto* menu = As<TPopupMenu>(subject, *this, "a popup menu");
-    if (!menu)
-      return mrCancel;
-    if (!menu->ChooseItem(name)) {
-      Report(QStringLiteral("Modal script found no enabled item \"%1\" in the %2").arg(name, subject.Describe()));
+  return Then(On<TPopupMenu>(*this, "a popup menu", [this, name](TPopupMenu& menu) {
+    if (!menu.ChooseItem(name)) {
+      Report(QStringLiteral("Modal script found no enabled item \"%1\" in the %2").arg(name, menu.Describe()));
       return mrCancel;
     }
     return mrOk;
-  });
+  }));
 }
 
 ModalScript& ModalScript::Dismiss(ModalKind kind)
@@ -220,17 +213,14 @@ ModalScript& ModalScript::Dismiss(ModalKind kind)
 
 ModalScript& ModalScript::Act(std::function<void(Form&)> action)
 {
-  return Then([this, action = std::move(action)](ModalSubject& subject) {
-    auto* form = As<Form>(subject, *this, "a window");
-    if (!form)
-      return mrCancel;
-    action(*form);
-    if (form->ModalResult() == mrNone) {
-      Report(QStringLiteral("Modal script left the window open: ") + subject.Describe());
+  return Then(On<Form>(*this, "a window", [this, action = std::move(action)](Form& form) {
+    action(form);
+    if (form.ModalResult() == mrNone) {
+      Report(QStringLiteral("Modal script left the window open: ") + form.Describe());
       return mrCancel;
     }
-    return form->ModalResult();
-  });
+    return form.ModalResult();
+  }));
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/PageControl.h"
 
+#include "platform/ChangeTo.h"
+
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -16,9 +18,8 @@ void TTabSheet::SetCaption(const QString& caption)
 
 void TTabSheet::SetTabVisible(bool on)
 {
-  if (on == tabVisible_)
+  if (!ChangeTo(tabVisible_, on))
     return;
-  tabVisible_ = on;
   if (!on && owner_.active_ == this)
     owner_.ChangeActivePage(owner_.NextVisibleFrom(PageIndex()));
   owner_.SheetChanged();

@@ -6,30 +6,22 @@ namespace platform {
 
 void TPen::SetColor(TColor color)
 {
-  TPenData d = data_;
-  d.Color = color;
-  Change(d);
+  ChangeValue(&TPenData::Color, color);
 }
 
 void TPen::SetStyle(TPenStyle style)
 {
-  TPenData d = data_;
-  d.Style = style;
-  Change(d);
+  ChangeValue(&TPenData::Style, style);
 }
 
 void TPen::SetWidth(int width)
 {
-  TPenData d = data_;
-  d.Width = std::max(0, width);
-  Change(d);
+  ChangeValue(&TPenData::Width, std::max(0, width));
 }
 
 void TPen::SetMode(TPenMode mode)
 {
-  TPenData d = data_;
-  d.Mode = mode;
-  Change(d);
+  ChangeValue(&TPenData::Mode, mode);
 }
 
 void TPen::SetData(const TPenData& data)

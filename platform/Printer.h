@@ -4,6 +4,7 @@
 // document of pages drawn through a canvas.
 
 #include "platform/CanvasPainter.h"
+#include "platform/NoCopy.h"
 
 #include <QPageSize>
 #include <QString>
@@ -25,12 +26,10 @@ enum class TPrinterOrientation { poPortrait, poLandscape };
 
 inline const QString kPdfPrinterName = QStringLiteral("PDF file");
 
-class TPrinter {
+class TPrinter : NoCopy {
 public:
   TPrinter();
   ~TPrinter();
-  TPrinter(const TPrinter&) = delete;
-  TPrinter& operator=(const TPrinter&) = delete;
 
   // The system's printers, then "PDF file".
   QStringList Printers() const;

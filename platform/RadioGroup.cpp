@@ -1,5 +1,6 @@
 #include "platform/RadioGroup.h"
 
+#include "platform/ChangeTo.h"
 #include "platform/ExceptionBoundary.h"
 
 #include <QGridLayout>
@@ -67,9 +68,8 @@ void RadioGroup::Rebuild()
 
 void RadioGroup::Clicked(int index)
 {
-  if (index == index_)
+  if (!ChangeTo(index_, index))
     return;
-  index_ = index;
   if (auto handler = OnClick)  // a copy: the handler may replace itself
     Guard(handler);
 }

@@ -66,12 +66,6 @@ TSpeedButton::TSpeedButton(QWidget* parent) : CustomControl(parent)
   resize(23, 22);
 }
 
-void TSpeedButton::SetCaption(const QString& caption)
-{
-  caption_ = caption;
-  Invalidate();
-}
-
 void TSpeedButton::SetGlyph(const TBitmap& glyph, int numGlyphs)
 {
   glyph_ = glyph;
@@ -126,12 +120,6 @@ void TSpeedButton::SetDown(bool on)
   down_ = on;
   if (on)
     ReleaseOthers();
-  Invalidate();
-}
-
-void TSpeedButton::SetFlat(bool on)
-{
-  flat_ = on;
   Invalidate();
 }
 

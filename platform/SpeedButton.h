@@ -17,7 +17,7 @@ public:
   explicit TSpeedButton(QWidget* parent = nullptr);
 
   const QString& Caption() const { return caption_; }
-  void SetCaption(const QString& caption);
+  void SetCaption(const QString& caption) { ChangeShown(caption_, caption); }
 
   // The picture: NumGlyphs images side by side (up, disabled, pressed, down); the pixels of the
   // bottom-left pixel's colour are left out. Without a disabled image the up one is drawn embossed.
@@ -33,7 +33,7 @@ public:
   void SetDown(bool on);
 
   bool Flat() const { return flat_; }
-  void SetFlat(bool on);  // no frame until the mouse is over it or it is down
+  void SetFlat(bool on) { ChangeShown(flat_, on); }  // no frame until the mouse is over it or it is down
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool on);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasEdge.h"
+#include "platform/ChangeTo.h"
 
 namespace platform {
 
@@ -71,27 +72,22 @@ void TStatusBar::EndUpdate()
 
 void TStatusBar::SetSimplePanel(bool on)
 {
-  if (on == simplePanel_)
-    return;
-  simplePanel_ = on;
-  Changed();
+  if (ChangeTo(simplePanel_, on))
+    Changed();
 }
 
 void TStatusBar::SetSimpleText(const QString& text)
 {
-  if (text == simpleText_)
+  if (!ChangeTo(simpleText_, text))
     return;
-  simpleText_ = text;
   if (simplePanel_)
     Changed();
 }
 
 void TStatusBar::SetSizeGrip(bool on)
 {
-  if (on == sizeGrip_)
-    return;
-  sizeGrip_ = on;
-  Changed();
+  if (ChangeTo(sizeGrip_, on))
+    Changed();
 }
 
 void TStatusBar::Changed()

@@ -1,5 +1,6 @@
 #include "platform/StringGrid.h"
 
+#include "platform/ChangeTo.h"
 #include "platform/StringGridEditor.h"
 
 #include <algorithm>
@@ -22,53 +23,40 @@ TStringGrid::~TStringGrid() = default;
 
 // Size
 
-void TStringGrid::SetColCount(int count)
+TStringGrid::TAxisShape TStringGrid::AxisShape(TAxis axis)
 {
+  if (axis == TAxis::Columns)
+    return {fixedCols_, colWidths_, defaultColWidth_, &TGridCoord::X,
+            "Fixed column count must be less than column count"};
+  return {fixedRows_, rowHeights_, defaultRowHeight_, &TGridCoord::Y, "Fixed row count must be less than row count"};
+}
+
+void TStringGrid::SetCount(TAxis axis, int count)
+{
+  const TAxisShape shape = AxisShape(axis);
+  TGridCoord size = CellCounts();
   count = std::max(count, 1);
-  if (count == ColCount())
+  if (count == size.*shape.coord)
     return;
-  if (fixedCols_ >= count)
-    SetFixedCols(count - 1);
-  cells_.Resize(count, RowCount());
-  colWidths_.resize(std::size_t(count), defaultColWidth_);
+  if (shape.fixed >= count)
+    SetFixedCount(axis, count - 1);
+  size.*shape.coord = count;
+  cells_.Resize(size.X, size.Y);
+  shape.extents.resize(std::size_t(count), shape.defaultExtent);
   SizeChanged();
 }
 
-void TStringGrid::SetRowCount(int count)
+void TStringGrid::SetFixedCount(TAxis axis, int count)
 {
-  count = std::max(count, 1);
-  if (count == RowCount())
-    return;
-  if (fixedRows_ >= count)
-    SetFixedRows(count - 1);
-  cells_.Resize(ColCount(), count);
-  rowHeights_.resize(std::size_t(count), defaultRowHeight_);
-  SizeChanged();
-}
-
-void TStringGrid::SetFixedCols(int count)
-{
-  if (count == fixedCols_)
+  const TAxisShape shape = AxisShape(axis);
+  if (count == shape.fixed)
     return;
   if (count < 0)
     throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
-  if (count >= ColCount())
-    throw EInvalidGridOperation(QStringLiteral("Fixed column count must be less than column count"));
-  fixedCols_ = count;
-  current_.X = anchor_.X = topLeft_.X = count;
-  SizeChanged();
-}
-
-void TStringGrid::SetFixedRows(int count)
-{
-  if (count == fixedRows_)
-    return;
-  if (count < 0)
-    throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
-  if (count >= RowCount())
-    throw EInvalidGridOperation(QStringLiteral("Fixed row count must be less than row count"));
-  fixedRows_ = count;
-  current_.Y = anchor_.Y = topLeft_.Y = count;
+  if (count >= CellCounts().*shape.coord)
+    throw EInvalidGridOperation(QString::fromLatin1(shape.tooManyFixed));
+  shape.fixed = count;
+  current_.*shape.coord = anchor_.*shape.coord = topLeft_.*shape.coord = count;
   SizeChanged();
 }
 
@@ -106,17 +94,20 @@ void TStringGrid::SetCells(int col, int row, const QString& text)
 
 // Extents
 
-void TStringGrid::SetDefaultColWidth(int width)
+void TStringGrid::SetDefaultExtent(TAxis axis, int extent)
 {
-  defaultColWidth_ = std::max(width, 0);
-  std::fill(colWidths_.begin(), colWidths_.end(), defaultColWidth_);
+  const TAxisShape shape = AxisShape(axis);
+  shape.defaultExtent = std::max(extent, 0);
+  std::fill(shape.extents.begin(), shape.extents.end(), shape.defaultExtent);
   SizeChanged();
 }
 
-void TStringGrid::SetDefaultRowHeight(int height)
+void TStringGrid::SetExtent(TAxis axis, int index, int extent)
 {
-  defaultRowHeight_ = std::max(height, 0);
-  std::fill(rowHeights_.begin(), rowHeights_.end(), defaultRowHeight_);
+  const TAxisShape shape = AxisShape(axis);
+  if (index < 0 || index >= CellCounts().*shape.coord)
+    throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
+  shape.extents[std::size_t(index)] = std::max(extent, 0);
   SizeChanged();
 }
 
@@ -125,25 +116,9 @@ int TStringGrid::ColWidths(int col) const
   return col >= 0 && col < ColCount() ? colWidths_[std::size_t(col)] : defaultColWidth_;
 }
 
-void TStringGrid::SetColWidths(int col, int width)
-{
-  if (col < 0 || col >= ColCount())
-    throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
-  colWidths_[std::size_t(col)] = std::max(width, 0);
-  SizeChanged();
-}
-
 int TStringGrid::RowHeights(int row) const
 {
   return row >= 0 && row < RowCount() ? rowHeights_[std::size_t(row)] : defaultRowHeight_;
-}
-
-void TStringGrid::SetRowHeights(int row, int height)
-{
-  if (row < 0 || row >= RowCount())
-    throw EInvalidGridOperation(QStringLiteral("Grid index out of range"));
-  rowHeights_[std::size_t(row)] = std::max(height, 0);
-  SizeChanged();
 }
 
 void TStringGrid::SetGridLineWidth(int width)
@@ -167,12 +142,6 @@ void TStringGrid::SetScrollBars(TScrollStyle style)
 {
   scrollBars_ = style;
   SizeChanged();
-}
-
-void TStringGrid::SetFixedColor(TColor color)
-{
-  fixedColor_ = color;
-  Invalidate();
 }
 
 TGridAxis TStringGrid::Columns() const
@@ -357,9 +326,8 @@ void TStringGrid::CancelEdit()
 void TStringGrid::FocusWithinChanged()
 {
   const bool within = hasFocus() || (editor_ && editor_->hasFocus());
-  if (within == focusWithin_)
+  if (!ChangeTo(focusWithin_, within))
     return;
-  focusWithin_ = within;
   Invalidate();
   if (within && OnEnter)
     OnEnter();

@@ -40,12 +40,13 @@ public:
   // Size: counts include the fixed rows and columns; a count is at least 1 and the fixed ones stay below it.
   int ColCount() const { return cells_.ColCount(); }
   int RowCount() const { return cells_.RowCount(); }
-  void SetColCount(int count);
-  void SetRowCount(int count);
+  void SetColCount(int count) { SetCount(TAxis::Columns, count); }
+  void SetRowCount(int count) { SetCount(TAxis::Rows, count); }
   int FixedCols() const { return fixedCols_; }
   int FixedRows() const { return fixedRows_; }
-  void SetFixedCols(int count);  // raises EInvalidGridOperation outside 0..ColCount-1
-  void SetFixedRows(int count);
+  // Raise EInvalidGridOperation outside 0..ColCount-1 (0..RowCount-1).
+  void SetFixedCols(int count) { SetFixedCount(TAxis::Columns, count); }
+  void SetFixedRows(int count) { SetFixedCount(TAxis::Rows, count); }
 
   // Cells
   const QString& Cells(int col, int row) const { return cells_.Cell(col, row); }
@@ -53,13 +54,13 @@ public:
 
   // Extents in pixels
   int DefaultColWidth() const { return defaultColWidth_; }
-  void SetDefaultColWidth(int width);  // every column takes it
+  void SetDefaultColWidth(int width) { SetDefaultExtent(TAxis::Columns, width); }  // every column takes it
   int DefaultRowHeight() const { return defaultRowHeight_; }
-  void SetDefaultRowHeight(int height);
+  void SetDefaultRowHeight(int height) { SetDefaultExtent(TAxis::Rows, height); }
   int ColWidths(int col) const;
-  void SetColWidths(int col, int width);
+  void SetColWidths(int col, int width) { SetExtent(TAxis::Columns, col, width); }
   int RowHeights(int row) const;
-  void SetRowHeights(int row, int height);
+  void SetRowHeights(int row, int height) { SetExtent(TAxis::Rows, row, height); }
   int GridLineWidth() const { return lineWidth_; }
   void SetGridLineWidth(int width);
 
@@ -69,7 +70,7 @@ public:
   TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle style);
   TColor FixedColor() const { return fixedColor_; }
-  void SetFixedColor(TColor color);
+  void SetFixedColor(TColor color) { ChangeShown(fixedColor_, color); }
   TFont& Font() { return font_; }
   bool DefaultDrawing = true;
 
@@ -135,6 +136,22 @@ private:
   friend class TInplaceEdit;
   TGridAxis Columns() const;
   TGridAxis Rows() const;
+
+  // The counts, fixed cells and extents of the columns or of the rows, set through one routine each.
+  enum class TAxis { Columns, Rows };
+  struct TAxisShape {
+    int& fixed;
+    std::vector<int>& extents;
+    int& defaultExtent;
+    int TGridCoord::*coord;  // the axis in a cell coordinate
+    const char* tooManyFixed;
+  };
+  TAxisShape AxisShape(TAxis axis);
+  void SetCount(TAxis axis, int count);
+  void SetFixedCount(TAxis axis, int count);
+  void SetDefaultExtent(TAxis axis, int extent);
+  void SetExtent(TAxis axis, int index, int extent);
+  TGridCoord CellCounts() const { return {ColCount(), RowCount()}; }
 
   // Moves and navigation
   // False when refused. A cell chosen by the mouse is not scrolled into view: the grid stays under the mouse.

@@ -54,24 +54,6 @@ TOvcLabelInfo::TOvcLabelInfo(QWidget& control) : control_(control) {}
 
 TOvcLabelInfo::~TOvcLabelInfo() { Destroy(); }
 
-void TOvcLabelInfo::SetOffsetX(int x)
-{
-  offsetX_ = x;
-  Place();
-}
-
-void TOvcLabelInfo::SetOffsetY(int y)
-{
-  offsetY_ = y;
-  Place();
-}
-
-void TOvcLabelInfo::SetBelow(bool below)
-{
-  below_ = below;
-  Place();
-}
-
 void TOvcLabelInfo::SetVisible(bool visible)
 {
   if (!visible) {

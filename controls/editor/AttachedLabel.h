@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace controls {
 
@@ -28,8 +29,8 @@ class TOvcLabelInfo {
 
   int OffsetX() const { return offsetX_; }
   int OffsetY() const { return offsetY_; }
-  void SetOffsetX(int x);
-  void SetOffsetY(int y);
+  void SetOffsetX(int x) { Change(offsetX_, x); }
+  void SetOffsetY(int y) { Change(offsetY_, y); }
   bool Visible() const { return label_ != nullptr; }
   // True creates the label (replacing an earlier one); false destroys it.
   void SetVisible(bool visible);
@@ -37,7 +38,7 @@ class TOvcLabelInfo {
   TOvcAttachedLabel& Label() const;
 
   bool Below() const { return below_; }
-  void SetBelow(bool below);
+  void SetBelow(bool below) { Change(below_, below); }
   // Puts the label at its place beside the control; the control calls it when it moves.
   void Place();
   // The label shows while the control does.
@@ -45,6 +46,9 @@ class TOvcLabelInfo {
 
  private:
   void Destroy();
+  // Sets one value of the place, then places the label again.
+  template <typename Value>
+  void Change(Value& value, const std::type_identity_t<Value>& given) { value = given; Place(); }
 
   QWidget& control_;
   QPointer<TOvcAttachedLabel> label_;

@@ -2,35 +2,11 @@
 
 namespace controls {
 
-void TOvcBorder::SetEnabled(bool enabled)
-{
-  enabled_ = enabled;
-  Changed();
-}
-
-void TOvcBorder::SetPenColor(platform::TColor color)
-{
-  penColor_ = color;
-  Changed();
-}
-
-void TOvcBorder::SetPenStyle(TOvcPenStyle style)
-{
-  penStyle_ = style;
-  Changed();
-}
-
 void TOvcBorder::SetPenWidth(int width)
 {
   if (width <= 0)
     return;
   penWidth_ = width;
-  Changed();
-}
-
-void TOvcBorder::SetBorderStyle(TOvcBorderStyle style)
-{
-  borderStyle_ = style;
   Changed();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace controls {
 
@@ -19,17 +20,20 @@ class TOvcBorder {
   int PenWidth() const { return penWidth_; }
   TOvcBorderStyle BorderStyle() const { return borderStyle_; }
 
-  void SetEnabled(bool enabled);
-  void SetPenColor(platform::TColor color);
-  void SetPenStyle(TOvcPenStyle style);
+  void SetEnabled(bool enabled) { Change(enabled_, enabled); }
+  void SetPenColor(platform::TColor color) { Change(penColor_, color); }
+  void SetPenStyle(TOvcPenStyle style) { Change(penStyle_, style); }
   void SetPenWidth(int width);  // values <= 0 are ignored
-  void SetBorderStyle(TOvcBorderStyle style);
+  void SetBorderStyle(TOvcBorderStyle style) { Change(borderStyle_, style); }
   void Assign(const TOvcBorder& source);
 
   std::function<void()> OnChange;
 
  private:
   void Changed();
+  // Sets one value, then tells of the change.
+  template <typename Value>
+  void Change(Value& value, const std::type_identity_t<Value>& given) { value = given; Changed(); }
 
   bool enabled_ = false;
   platform::TColor penColor_ = platform::clBlack;

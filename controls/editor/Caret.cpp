@@ -34,18 +34,6 @@ void TOvcCaret::SetShape(TOvcCaretShape shape)
   Changed();
 }
 
-void TOvcCaret::SetAlign(TOvcCaretAlign align)
-{
-  align_ = align;
-  Changed();
-}
-
-void TOvcCaret::SetBlinkTime(std::uint16_t milliseconds)
-{
-  blinkTime_ = milliseconds;
-  Changed();
-}
-
 void TOvcCaret::SetCaretHeight(int height)
 {
   if (height <= 0)
@@ -59,18 +47,6 @@ void TOvcCaret::SetCaretWidth(int width)
   if (width <= 0)
     return;
   caretWidth_ = width;
-  Changed();
-}
-
-void TOvcCaret::SetIsGray(bool gray)
-{
-  isGray_ = gray;
-  Changed();
-}
-
-void TOvcCaret::SetBitmap(const TCaretBitmap& bitmap)
-{
-  bitmap_ = bitmap;
   Changed();
 }
 

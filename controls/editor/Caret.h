@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace controls {
@@ -33,12 +34,12 @@ class TOvcCaret {
   int BitmapHotSpotY() const { return hotSpotY_; }
 
   void SetShape(TOvcCaretShape shape);
-  void SetAlign(TOvcCaretAlign align);
-  void SetBlinkTime(std::uint16_t milliseconds);
+  void SetAlign(TOvcCaretAlign align) { Change(align_, align); }
+  void SetBlinkTime(std::uint16_t milliseconds) { Change(blinkTime_, milliseconds); }
   void SetCaretHeight(int height);  // values <= 0 are ignored
   void SetCaretWidth(int width);
-  void SetIsGray(bool gray);
-  void SetBitmap(const TCaretBitmap& bitmap);
+  void SetIsGray(bool gray) { Change(isGray_, gray); }
+  void SetBitmap(const TCaretBitmap& bitmap) { Change(bitmap_, bitmap); }
   void SetBitmapHotSpotX(int x);
   void SetBitmapHotSpotY(int y);
 
@@ -48,6 +49,9 @@ class TOvcCaret {
 
  private:
   void Changed();
+  // Sets one value, then tells of the change.
+  template <typename Value>
+  void Change(Value& value, const std::type_identity_t<Value>& given) { value = given; Changed(); }
 
   TOvcCaretShape shape_ = csVertLine;
   TOvcCaretAlign align_ = caLeft;

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/CanvasImage.h"
 #include "platform/Caret.h"
+#include "platform/ChangeTo.h"
 
 #include <QMetaObject>
 #include <algorithm>
@@ -115,19 +116,11 @@ TRect TOvcCustomEditor::TextArea() const
   return {leftMargin_, 0, leftMargin_ + columns_ * charWidth_, rows_ * lineHeight_};
 }
 
-void TOvcCustomEditor::ApplyFont(TFont& font) const
-{
-  font.SetName(QString::fromStdString(fixedFont_.Name()));
-  font.SetSize(fixedFont_.Size());
-  font.SetStyle(fixedFont_.Style());
-  font.SetColor(fixedFont_.Color());
-}
-
 void TOvcCustomEditor::CalcMetrics()
 {
   QImage probe(1, 1, QImage::Format_RGB32);
   TImageCanvas canvas(probe);
-  ApplyFont(canvas.Font());
+  fixedFont_.ApplyTo(canvas.Font());
   const TTextMetric metric = canvas.TextMetrics();
   charWidth_ = std::max(metric.AveCharWidth, 1);
   lineHeight_ = metric.Height + metric.ExternalLeading + 1;
@@ -178,9 +171,8 @@ void TOvcCustomEditor::FontChanged()
 
 void TOvcCustomEditor::SetBorderStyle(TBorderStyle style)
 {
-  if (style == borderStyle_)
+  if (!ChangeTo(borderStyle_, style))
     return;
-  borderStyle_ = style;
   SetFrameWidth(style == bsSingle ? 2 : 0);
   Resized();
   InvalidateAll(false);
@@ -494,9 +486,8 @@ void TOvcCustomEditor::SetParaLimit(int limit)
 
 void TOvcCustomEditor::SetScrollBars(TScrollStyle style)
 {
-  if (style == scrollBars_)
+  if (!ChangeTo(scrollBars_, style))
     return;
-  scrollBars_ = style;
   if (style == ssNone)
     scrollBarsAlways_ = false;
   RecreateWindow();
@@ -506,17 +497,15 @@ void TOvcCustomEditor::SetScrollBarsAlways(bool on)
 {
   if (on && scrollBars_ == ssNone)
     return;
-  if (on == scrollBarsAlways_)
+  if (!ChangeTo(scrollBarsAlways_, on))
     return;
-  scrollBarsAlways_ = on;
   RecreateWindow();
 }
 
 void TOvcCustomEditor::SetShowBookmarks(bool on)
 {
-  if (on == showBookmarks_)
+  if (!ChangeTo(showBookmarks_, on))
     return;
-  showBookmarks_ = on;
   bookmarkGlyphs_ = on ? BookmarkGlyphs() : QImage();
   InvalidateAll(false);
 }

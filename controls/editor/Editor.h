@@ -230,7 +230,6 @@ class TOvcCustomEditor : public TOvcEditBase, public TOvcEditorView {
   };
 
   // Metrics and scroll bars.
-  void ApplyFont(platform::TFont& font) const;
   void FontChanged();
   void ApplyWrapToWindow();
   void RefreshVerticalBar();

@@ -2,6 +2,7 @@
 
 #include "controls/editor/Exceptions.h"
 #include "controls/editor/TextColumns.h"
+#include "platform/ChangeTo.h"
 
 #include <algorithm>
 
@@ -106,9 +107,8 @@ void TOvcEditorCore::SetTopLine(int line)
   int offset = 0;
   topPos_ = {list_->LineToPara(line, offset), 0};
   topPos_.Pos = offset + 1;
-  if (line == topLine_)
+  if (!platform::ChangeTo(topLine_, line))
     return;
-  topLine_ = line;
   if (OnTopLineChanged)
     OnTopLineChanged(topLine_);
 }

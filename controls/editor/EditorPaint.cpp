@@ -25,7 +25,7 @@ TOvcCustomEditor::TLineCol TOvcCustomEditor::DisplayPosition(TParaPos pos)
 
 void TOvcCustomEditor::Paint(TCanvas& canvas)
 {
-  ApplyFont(canvas.Font());
+  fixedFont_.ApplyTo(canvas.Font());
   const TRect area = TextArea();
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();

@@ -1,6 +1,7 @@
 #include "controls/editor/FixedFont.h"
 
 #include "controls/editor/Exceptions.h"
+#include "platform/Font.h"
 #include "platform/FontList.h"
 
 #include <strings.h>
@@ -36,6 +37,14 @@ const std::string* TOvcFixedFont::FindFace(const std::string& name) const
 }
 
 bool TOvcFixedFont::IsFixedFace(const std::string& name) const { return FindFace(name) != nullptr; }
+
+void TOvcFixedFont::ApplyTo(platform::TFont& font) const
+{
+  font.SetName(QString::fromStdString(font_.Name));
+  font.SetSize(font_.Size);
+  font.SetStyle(font_.Style);
+  font.SetColor(font_.Color);
+}
 
 void TOvcFixedFont::SetName(const std::string& name)
 {

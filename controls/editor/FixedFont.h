@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class TFont;
+}  // namespace platform
+
 namespace controls {
 
 using TFontStyles = std::uint8_t;
@@ -49,6 +53,8 @@ class TOvcFixedFont {
 
   const std::vector<std::string>& Faces() const { return faces_; }
   bool IsFixedFace(const std::string& name) const;
+  // Gives a canvas font this face, size, style and colour.
+  void ApplyTo(platform::TFont& font) const;
 
   std::function<void()> OnChange;
 

@@ -2,6 +2,7 @@
 
 #include "controls/editor/Exceptions.h"
 #include "controls/editor/TextColumns.h"
+#include "platform/ChangeTo.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -222,34 +223,24 @@ int TOvcParaList::CheckLimits(int para, int newParas, std::int64_t newBytes) con
 
 void TOvcParaList::SetWordWrap(bool wordWrap)
 {
-  if (wordWrap == wordWrap_)
-    return;
-  wordWrap_ = wordWrap;
-  ReWrapAll();
-  if (editor_)
-    editor_->UpdateLayout();
+  if (platform::ChangeTo(wordWrap_, wordWrap))
+    ReWrapAndLayOut();
 }
 
 void TOvcParaList::SetWrapColumn(int column)
 {
-  if (column == wrapColumn_)
-    return;
-  wrapColumn_ = column;
-  if (!wordWrap_)
-    return;
-  ReWrapAll();
-  if (editor_)
-    editor_->UpdateLayout();
+  if (platform::ChangeTo(wrapColumn_, column) && wordWrap_)
+    ReWrapAndLayOut();
 }
 
 void TOvcParaList::SetTabSize(int tabSize)
 {
-  tabSize = std::clamp(tabSize, 0, 255);
-  if (tabSize == tabSize_)
-    return;
-  tabSize_ = tabSize;
-  if (!wordWrap_)
-    return;
+  if (platform::ChangeTo(tabSize_, std::clamp(tabSize, 0, 255)) && wordWrap_)
+    ReWrapAndLayOut();
+}
+
+void TOvcParaList::ReWrapAndLayOut()
+{
   ReWrapAll();
   if (editor_)
     editor_->UpdateLayout();
@@ -302,54 +293,41 @@ void TOvcParaList::ReWrapAll()
   lastChangedLine_ = MaxLimit;
 }
 
-void TOvcParaList::NotifyParaDeleted(TParaListEditor* editor, int para)
+template <typename... Args>
+void TOvcParaList::Notify(TParaListEditor* editor, void (*shift)(TParaPos&, Args...),
+                          void (TParaListEditor::*tell)(Args...), Args... args)
 {
   if (!notifyEditors_)
     return;
   for (TParaPos& mark : bookmarks_)
-    ShiftOnParaDeleted(mark, para);
+    shift(mark, args...);
   if (editor)
-    editor->ParaDeleted(para);
+    (editor->*tell)(args...);
+}
+
+void TOvcParaList::NotifyParaDeleted(TParaListEditor* editor, int para)
+{
+  Notify(editor, ShiftOnParaDeleted, &TParaListEditor::ParaDeleted, para);
 }
 
 void TOvcParaList::NotifyTextDeleted(TParaListEditor* editor, int para, int pos, int count)
 {
-  if (!notifyEditors_)
-    return;
-  for (TParaPos& mark : bookmarks_)
-    ShiftOnTextDeleted(mark, para, pos, count);
-  if (editor)
-    editor->TextDeleted(para, pos, count);
+  Notify(editor, ShiftOnTextDeleted, &TParaListEditor::TextDeleted, para, pos, count);
 }
 
 void TOvcParaList::NotifyParaSplit(TParaListEditor* editor, int para, int pos, int indent)
 {
-  if (!notifyEditors_)
-    return;
-  for (TParaPos& mark : bookmarks_)
-    ShiftOnParaSplit(mark, para, pos, indent);
-  if (editor)
-    editor->ParaSplit(para, pos, indent);
+  Notify(editor, ShiftOnParaSplit, &TParaListEditor::ParaSplit, para, pos, indent);
 }
 
 void TOvcParaList::NotifyTextInserted(TParaListEditor* editor, int para, int pos, int count)
 {
-  if (!notifyEditors_)
-    return;
-  for (TParaPos& mark : bookmarks_)
-    ShiftOnTextInserted(mark, para, pos, count);
-  if (editor)
-    editor->TextInserted(para, pos, count);
+  Notify(editor, ShiftOnTextInserted, &TParaListEditor::TextInserted, para, pos, count);
 }
 
 void TOvcParaList::NotifyParasJoined(TParaListEditor* editor, int para, int pos)
 {
-  if (!notifyEditors_)
-    return;
-  for (TParaPos& mark : bookmarks_)
-    ShiftOnParasJoined(mark, para, pos);
-  if (editor)
-    editor->ParasJoined(para, pos);
+  Notify(editor, ShiftOnParasJoined, &TParaListEditor::ParasJoined, para, pos);
 }
 
 }  // namespace controls

@@ -117,6 +117,8 @@ class TOvcParaList {
   void TextChanged(int para, int firstLineInPara, int oldLines);
   bool Record(TUndoType type, int para, int pos, std::string_view data = {});
 
+  // Wraps every paragraph again, then the editor lays out its lines.
+  void ReWrapAndLayOut();
   // Paragraph chain.
   std::unique_ptr<TParaNode> NewNode(std::string_view text) const;
   std::unique_ptr<TParaNode> Unlink(TParaListEditor* editor, int para);
@@ -124,6 +126,10 @@ class TOvcParaList {
   void Link(TParaListEditor* editor, int index, std::unique_ptr<TParaNode> node);
 
   // Notifications (bookmarks and the editor), only while NotifyEditors.
+  // Moves the bookmarks by the rule `shift`, then tells the editor by `tell`.
+  template <typename... Args>
+  void Notify(TParaListEditor* editor, void (*shift)(TParaPos&, Args...), void (TParaListEditor::*tell)(Args...),
+              Args... args);
   void NotifyParaDeleted(TParaListEditor* editor, int para);
   void NotifyTextDeleted(TParaListEditor* editor, int para, int pos, int count);
   void NotifyParaSplit(TParaListEditor* editor, int para, int pos, int indent);

@@ -1,5 +1,7 @@
 #include "controls/editor/SingleCaret.h"
 
+#include "platform/ChangeTo.h"
+
 namespace controls {
 
 TOvcSingleCaret::TOvcSingleCaret(TOvcCaretHost* host) : host_(host)
@@ -127,9 +129,8 @@ void TOvcSingleCaret::SetLinked(bool linked)
 
 void TOvcSingleCaret::SetVisible(bool visible)
 {
-  if (visible == visible_)
+  if (!platform::ChangeTo(visible_, visible))
     return;
-  visible_ = visible;
   if (!linked_)
     return;
   if (visible)

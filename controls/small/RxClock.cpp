@@ -112,12 +112,6 @@ TRxClock::~TRxClock()
   timer_.reset();
 }
 
-void TRxClock::SetShowMode(TShowClock mode)
-{
-  showMode_ = mode;
-  Invalidate();
-}
-
 void TRxClock::SetShowSeconds(bool on)
 {
   showSeconds_ = on;
@@ -126,23 +120,11 @@ void TRxClock::SetShowSeconds(bool on)
   Invalidate();
 }
 
-void TRxClock::SetLeadingZero(bool on)
-{
-  leadingZero_ = on;
-  Invalidate();
-}
-
 void TRxClock::SetTwelveHour(bool on)
 {
   twelveHour_ = on;
   if (autoSize_)
     UpdateFontSize();
-  Invalidate();
-}
-
-void TRxClock::SetDotsColor(TColor color)
-{
-  dotsColor_ = color;
   Invalidate();
 }
 

@@ -34,15 +34,15 @@ class TRxClock : public platform::CustomControl {
 
   // Face
   TShowClock ShowMode() const { return showMode_; }
-  void SetShowMode(TShowClock mode);
+  void SetShowMode(TShowClock mode) { ChangeShown(showMode_, mode); }
   bool ShowSeconds() const { return showSeconds_; }
   void SetShowSeconds(bool on);
   bool LeadingZero() const { return leadingZero_; }
-  void SetLeadingZero(bool on);
+  void SetLeadingZero(bool on) { ChangeShown(leadingZero_, on); }
   bool TwelveHour() const { return twelveHour_; }
   void SetTwelveHour(bool on);
   platform::TColor DotsColor() const { return dotsColor_; }
-  void SetDotsColor(platform::TColor color);
+  void SetDotsColor(platform::TColor color) { ChangeShown(dotsColor_, color); }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
   platform::TFont& Font() { return font_; }

@@ -110,34 +110,10 @@ void TRxLabel::SetCaption(const QString& caption)
   Invalidate();
 }
 
-void TRxLabel::SetShadowColor(TColor color)
-{
-  shadowColor_ = color;
-  Invalidate();
-}
-
 void TRxLabel::SetShadowSize(int size)
 {
   shadowSize_ = std::clamp(size, 0, 255);
   AdjustBounds();
-  Invalidate();
-}
-
-void TRxLabel::SetShadowPos(TShadowPosition position)
-{
-  shadowPos_ = position;
-  Invalidate();
-}
-
-void TRxLabel::SetAlignment(TLabelAlignment alignment)
-{
-  alignment_ = alignment;
-  Invalidate();
-}
-
-void TRxLabel::SetLayout(TTextLayout layout)
-{
-  layout_ = layout;
   Invalidate();
 }
 
@@ -159,12 +135,6 @@ void TRxLabel::SetWordWrap(bool on)
 {
   wordWrap_ = on;
   AdjustBounds();
-  Invalidate();
-}
-
-void TRxLabel::SetShowFocus(bool on)
-{
-  showFocus_ = on;
   Invalidate();
 }
 

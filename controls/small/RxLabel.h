@@ -35,15 +35,15 @@ class TRxLabel : public platform::CustomControl {
   void SetCaption(const QString& caption);
   platform::TFont& Font() { return font_; }
   platform::TColor ShadowColor() const { return shadowColor_; }
-  void SetShadowColor(platform::TColor color);
+  void SetShadowColor(platform::TColor color) { ChangeShown(shadowColor_, color); }
   int ShadowSize() const { return shadowSize_; }
   void SetShadowSize(int size);
   TShadowPosition ShadowPos() const { return shadowPos_; }
-  void SetShadowPos(TShadowPosition position);
+  void SetShadowPos(TShadowPosition position) { ChangeShown(shadowPos_, position); }
   TLabelAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TLabelAlignment alignment);
+  void SetAlignment(TLabelAlignment alignment) { ChangeShown(alignment_, alignment); }
   TTextLayout Layout() const { return layout_; }
-  void SetLayout(TTextLayout layout);
+  void SetLayout(TTextLayout layout) { ChangeShown(layout_, layout); }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
   bool WordWrap() const { return wordWrap_; }
@@ -55,7 +55,7 @@ class TRxLabel : public platform::CustomControl {
   QWidget* FocusControl() const { return focusControl_; }
   QChar AccelChar() const;  // the letter after a single "&", or null
   bool ShowFocus() const { return showFocus_; }
-  void SetShowFocus(bool on);
+  void SetShowFocus(bool on) { ChangeShown(showFocus_, on); }
 
   // The caption as drawn: accelerator marks removed, a blank for an empty caption.
   QString DrawnText() const;

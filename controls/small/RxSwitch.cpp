@@ -1,6 +1,7 @@
 #include "controls/small/RxSwitch.h"
 
 #include "platform/Canvas.h"
+#include "platform/ChangeTo.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -93,9 +94,8 @@ TRxSwitch::TRxSwitch(QWidget* parent)
 
 void TRxSwitch::SetStateOn(bool on)
 {
-  if (stateOn_ == on)
+  if (!platform::ChangeTo(stateOn_, on))
     return;
-  stateOn_ = on;
   Repaint();
   if (on && OnOn)
     OnOn();

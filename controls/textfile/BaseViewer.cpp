@@ -5,6 +5,7 @@
 #include "controls/editor/TextSearch.h"
 #include "controls/textfile/ViewerLines.h"
 #include "platform/Application.h"
+#include "platform/ChangeTo.h"
 #include "platform/ClipboardText.h"
 
 #include <algorithm>
@@ -174,9 +175,8 @@ void TOvcBaseViewer::PageTopOrBottom(bool bottom, bool extend)
 void TOvcBaseViewer::SetTopLine(int top)
 {
   top = std::clamp(top, 0, std::max(lineCount_ - rows_, 0));
-  if (top == topLine_)
+  if (!platform::ChangeTo(topLine_, top))
     return;
-  topLine_ = top;
   RefreshScrollBars();
   Invalidate();
   PlaceCaret();
@@ -187,9 +187,8 @@ void TOvcBaseViewer::SetTopLine(int top)
 void TOvcBaseViewer::SetOffset(int offset)
 {
   offset = std::clamp(offset, 0, kMaxOffset);
-  if (offset == offset_)
+  if (!platform::ChangeTo(offset_, offset))
     return;
-  offset_ = offset;
   RefreshScrollBars();
   Invalidate();
   PlaceCaret();
@@ -205,9 +204,8 @@ void TOvcBaseViewer::ScrollToLine(int line)
 
 void TOvcBaseViewer::SetLineCount(int count)
 {
-  if (count == lineCount_)
+  if (!platform::ChangeTo(lineCount_, count))
     return;
-  lineCount_ = count;
   caret_ = anchor_ = selStart_ = selEnd_ = {};
   caretDisplayCol_ = 0;
   topLine_ = 0;
@@ -438,24 +436,6 @@ bool TOvcBaseViewer::ProcessCommand(TOvcCommand command)
 }
 
 // Properties
-
-void TOvcBaseViewer::SetExpandTabs(bool on)
-{
-  expandTabs_ = on;
-  Invalidate();
-}
-
-void TOvcBaseViewer::SetMarginColor(platform::TColor color)
-{
-  marginColor_ = color;
-  Invalidate();
-}
-
-void TOvcBaseViewer::SetShowBookmarks(bool on)
-{
-  showBookmarks_ = on;
-  Invalidate();
-}
 
 void TOvcBaseViewer::SetShowCaret(bool on)
 {

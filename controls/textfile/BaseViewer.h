@@ -89,14 +89,14 @@ class TOvcBaseViewer : public TOvcCustomControlEx {
   TScrollStyle ScrollBars() const { return scrollBars_; }
   void SetScrollBars(TScrollStyle style);
   bool ExpandTabs() const { return expandTabs_; }
-  void SetExpandTabs(bool on);
+  void SetExpandTabs(bool on) { ChangeShown(expandTabs_, on); }
   TOvcFixedFont& FixedFont() { return fixedFont_; }
   const TOvcFixedFont& FixedFont() const { return fixedFont_; }
   TOvcColors& HighlightColors() { return highlight_; }
   platform::TColor MarginColor() const { return marginColor_; }
-  void SetMarginColor(platform::TColor color);
+  void SetMarginColor(platform::TColor color) { ChangeShown(marginColor_, color); }
   bool ShowBookmarks() const { return showBookmarks_; }
-  void SetShowBookmarks(bool on);
+  void SetShowBookmarks(bool on) { ChangeShown(showBookmarks_, on); }
   bool ShowCaret() const { return showCaret_; }
   void SetShowCaret(bool on);
   int TabSize() const { return tabSize_; }
@@ -145,7 +145,6 @@ class TOvcBaseViewer : public TOvcCustomControlEx {
   void PlaceCaret();
 
   // Window.
-  void ApplyFont(platform::TFont& font) const;
   void RefreshScrollBars();
   void SetScrollRanges();
   int VerticalDivisor() const;

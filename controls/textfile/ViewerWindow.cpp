@@ -8,6 +8,7 @@
 #include "controls/editor/FillBox.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasImage.h"
+#include "platform/ChangeTo.h"
 #include "platform/ScrollBars.h"
 
 #include <algorithm>
@@ -30,19 +31,11 @@ void TOvcBaseViewer::CreateWnd()
   CalcMetrics();
 }
 
-void TOvcBaseViewer::ApplyFont(TFont& font) const
-{
-  font.SetName(QString::fromStdString(fixedFont_.Name()));
-  font.SetSize(fixedFont_.Size());
-  font.SetStyle(fixedFont_.Style());
-  font.SetColor(fixedFont_.Color());
-}
-
 void TOvcBaseViewer::CalcMetrics()
 {
   QImage probe(1, 1, QImage::Format_RGB32);
   TImageCanvas canvas(probe);
-  ApplyFont(canvas.Font());
+  fixedFont_.ApplyTo(canvas.Font());
   rowHeight_ = std::max(canvas.TextHeight(QStringLiteral("Wy")) + 2, 12);
   charWidth_ = std::max(canvas.TextWidth(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / kLetters, 1);
   // Never less than one row and one column of client area.
@@ -92,9 +85,8 @@ void TOvcBaseViewer::SetScrollRanges()
 
 void TOvcBaseViewer::SetScrollBars(TScrollStyle style)
 {
-  if (style == scrollBars_)
+  if (!ChangeTo(scrollBars_, style))
     return;
-  scrollBars_ = style;
   RefreshScrollBars();
   Invalidate();
 }
@@ -146,7 +138,7 @@ void TOvcBaseViewer::ScrollBarMessage(int bar, int code, int pos)
 
 void TOvcBaseViewer::Paint(TCanvas& canvas)
 {
-  ApplyFont(canvas.Font());
+  fixedFont_.ApplyTo(canvas.Font());
   FillBox(canvas, Color(), {0, 0, ClientWidth(), ClientHeight()});
   for (int row = 0; row < rows_ + 1; ++row) {
     PaintMargin(canvas, row);

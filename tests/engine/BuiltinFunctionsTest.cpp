@@ -168,13 +168,6 @@ TEST_F(BuiltinFunctionsTest, ListFunctions)
   });
 }
 
-struct ErrorCase {
-  const char* text;
-  int code;
-  int pos;
-  int span;
-};
-
 TEST_F(BuiltinFunctionsTest, Errors)
 {
   const ErrorCase cases[] = {
@@ -193,13 +186,8 @@ TEST_F(BuiltinFunctionsTest, Errors)
       {"mean(1,2),3", ecSyntax, 10, 1},       {"sinx", ecSyntax, 1, 4},
       {"sin", ecSyntax, 1, 3},                {"cosh(20000)", ecOverflow, 1, 11},
   };
-  for (const auto& c : cases) {
-    EvalText(c.text);
-    EXPECT_TRUE(ErrorFlag) << c.text;
-    EXPECT_EQ(ErrorCode, c.code) << c.text;
-    EXPECT_EQ(ErrorPos, c.pos) << c.text;
-    EXPECT_EQ(ErrorSpan, c.span) << c.text;
-  }
+  for (const auto& c : cases)
+    ExpectEvalError(c);
 }
 
 TEST_F(BuiltinFunctionsTest, DomainErrorsResetLastResult)

@@ -11,6 +11,7 @@
 #include <complex>
 #include <functional>
 #include <iomanip>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -80,6 +81,26 @@ protected:
         << "actual " << Describe(ToStd(actual)) << ", expected " << Describe(expected)
         << ", relative error " << static_cast<double>(error / scale);
     EXPECT_EQ(ErrorCode, 0);
+  }
+
+  // Every function at every sample, the sample given in both forms: a rectangular result within
+  // tolerance(sample, operand) of the reference, and no error.
+  template <typename Tolerance>
+  static void ExpectReferenceValues(std::span<const ReferencedFunction> functions,
+                                    std::span<const StdComplex> samples, const Tolerance& tolerance)
+  {
+    for (const auto& f : functions) {
+      for (const auto& c : samples) {
+        const StdComplex expected = f.reference(c);
+        for (const TComplex& z : {Rect(c), PolarOfStd(c)}) {
+          SCOPED_TRACE(std::string(f.name) + " " + Describe(z));
+          ClearError();
+          const TComplex result = f.complex(z);
+          EXPECT_EQ(result.Form, cfRectangular);
+          ExpectNear(result, expected, tolerance(c, z));
+        }
+      }
+    }
   }
 
   // The exact parts and form of a substitute value.

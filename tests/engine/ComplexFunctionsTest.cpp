@@ -25,18 +25,8 @@ TEST_F(ComplexFunctionsTest, MatchTheReferenceInBothForms)
       {0.5L, 0.25L}, {-1, 2},      {3, -0.1L},     {1E-8L, -1E-9L}, {-2.5L, -3},
       {0.7L, 0},     {0, 1.2L},    {10, 20},       {-1, 40},        {40, 0.3L},
   };
-  for (const auto& f : Functions) {
-    for (const auto& c : samples) {
-      const StdComplex expected = f.reference(c);
-      for (const TComplex& z : {Rect(c), PolarOfStd(c)}) {
-        SCOPED_TRACE(std::string(f.name) + " " + Describe(z));
-        ClearError();
-        const TComplex result = f.complex(z);
-        EXPECT_EQ(result.Form, cfRectangular);
-        ExpectNear(result, expected, 1E-17L * (1 + std::abs(c)));
-      }
-    }
-  }
+  ExpectReferenceValues(Functions, samples,
+                        [](const StdComplex& c, const TComplex&) { return 1E-17L * (1 + std::abs(c)); });
 }
 
 TEST_F(ComplexFunctionsTest, HyperbolicFunctionsAreTheComplexOnes)

@@ -31,20 +31,10 @@ TEST_F(ComplexInverseFunctionsTest, MatchTheReferenceOffTheBranchCutsInBothForms
       {0.1L, 3},      {-0.1L, -3},    {1, 1},       {-1, -1},     {0.9999L, 1E-3L}, {1.0001L, -1E-3L},
       {1E-10L, 1E-12L}, {-1E-12L, 1E-10L}, {50, -70}, {-1E8L, 3E8L}, {0.3L, 0},    {0, 0.6L},
   };
-  for (const auto& f : Functions) {
-    for (const auto& c : samples) {
-      const StdComplex expected = f.reference(c);
-      for (const TComplex& z : {Rect(c), PolarOfStd(c)}) {
-        SCOPED_TRACE(std::string(f.name) + " " + Describe(z));
-        ClearError();
-        const TComplex result = f.complex(z);
-        EXPECT_EQ(result.Form, cfRectangular);
-        // A polar operand carries a rounding of about 1E-19 |z| into each part.
-        const Extended tolerance = z.Form == cfRectangular ? 1E-17L : 1E-16L;
-        ExpectNear(result, expected, tolerance);
-      }
-    }
-  }
+  // A polar operand carries a rounding of about 1E-19 |z| into each part.
+  ExpectReferenceValues(Functions, samples, [](const StdComplex&, const TComplex& z) {
+    return z.Form == cfRectangular ? 1E-17L : 1E-16L;
+  });
 }
 
 TEST_F(ComplexInverseFunctionsTest, SpecificValues)

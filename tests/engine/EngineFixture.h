@@ -11,6 +11,23 @@
 
 namespace engine {
 
+// A text that must fail: the error's code, its position (from 1) and the length of text it marks.
+struct ErrorCase {
+  const char* text;
+  int code;
+  int pos;
+  int span;
+};
+
+inline void ExpectEvalError(const ErrorCase& c)
+{
+  EvalText(c.text);
+  EXPECT_TRUE(ErrorFlag) << c.text;
+  EXPECT_EQ(ErrorCode, c.code) << c.text;
+  EXPECT_EQ(ErrorPos, c.pos) << c.text;
+  EXPECT_EQ(ErrorSpan, c.span) << c.text;
+}
+
 class EngineFixture : public testing::Test {
 protected:
   void SetUp() override { ResetEngine(); }

@@ -1,4 +1,4 @@
-#include "engine/Engine.h"
+#include "EngineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +54,6 @@ TEST_F(EvaluatorTest, LastResultIsReadByQuestionMark)
   EXPECT_EQ(EvalText("2^-?"), 0.5L / (1LL << 42));
 }
 
-struct ErrorCase {
-  const char* text;
-  int code;
-  int pos;
-  int span;
-};
-
 TEST_F(EvaluatorTest, Errors)
 {
   const ErrorCase cases[] = {
@@ -103,11 +96,7 @@ TEST_F(EvaluatorTest, Errors)
       {"2+abc", ecSyntax, 3, 3},
   };
   for (const auto& c : cases) {
-    EvalText(c.text);
-    EXPECT_TRUE(ErrorFlag) << c.text;
-    EXPECT_EQ(ErrorCode, c.code) << c.text;
-    EXPECT_EQ(ErrorPos, c.pos) << c.text;
-    EXPECT_EQ(ErrorSpan, c.span) << c.text;
+    ExpectEvalError(c);
     EXPECT_EQ(ErrorText(ErrorCode).empty(), false);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -60,31 +61,38 @@ protected:
   void CheckRelative(const Case& c, Extended relative)
   {
     SCOPED_TRACE(c.text);
-    const Extended value = EvalText(c.text);
-    if (c.error != NoError) {
-      EXPECT_TRUE(ErrorFlag);
-      EXPECT_EQ(ErrorCode, c.error);
-      return;
-    }
-    ASSERT_FALSE(ErrorFlag) << ErrorText(ErrorCode);
-    EXPECT_LE(std::fabs((value - c.expected) / c.expected), relative);
+    if (const std::optional<Extended> value = ValueOf(c))
+      EXPECT_LE(std::fabs((*value - c.expected) / c.expected), relative);
   }
 
 private:
   void Check(const Case& c, int digits, bool)
   {
     SCOPED_TRACE(std::string(c.text) + " at precision " + host.precision);
+    const std::optional<Extended> value = ValueOf(c);
+    if (!value)
+      return;
+    EXPECT_TRUE(RightToItsDigits(*value, c.expected));
+    // So many digits are right to one unit of the last.
+    const Extended wanted = std::pow(Extended(10), static_cast<Extended>(1 - digits));
+    EXPECT_LE(std::fabs(*value - c.expected), wanted * std::fabs(c.expected)) << static_cast<double>(*value);
+  }
+
+  // The value of a case that must have one; nothing after checking the error of one that must fail,
+  // or after a failure for an error where a value was due.
+  static std::optional<Extended> ValueOf(const Case& c)
+  {
     const Extended value = EvalText(c.text);
     if (c.error != NoError) {
       EXPECT_TRUE(ErrorFlag);
       EXPECT_EQ(ErrorCode, c.error);
-      return;
+      return std::nullopt;
     }
-    ASSERT_FALSE(ErrorFlag) << ErrorText(ErrorCode);
-    EXPECT_TRUE(RightToItsDigits(value, c.expected));
-    // So many digits are right to one unit of the last.
-    const Extended wanted = std::pow(Extended(10), static_cast<Extended>(1 - digits));
-    EXPECT_LE(std::fabs(value - c.expected), wanted * std::fabs(c.expected)) << static_cast<double>(value);
+    if (ErrorFlag) {
+      ADD_FAILURE() << "an error where a value was due: " << ErrorText(ErrorCode);
+      return std::nullopt;
+    }
+    return value;
   }
 };
 

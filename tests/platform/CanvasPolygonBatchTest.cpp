@@ -89,20 +89,26 @@ void Prepare(TCanvas& canvas, const TSetting& setting)
 }
 
 // Each shape through Polygon with the brush set to its colour, or all through one batch.
+void DrawShapes(TCanvas& canvas, bool batched)
+{
+  if (batched) {
+    canvas.Polygons(ShapesBatch());
+    return;
+  }
+  for (std::size_t k = 0; k < Shapes().size(); ++k) {
+    canvas.Brush().SetColor(ShapeColor(k));
+    canvas.Polygon(Shapes()[k]);
+  }
+}
+
+// The shapes drawn on a white image (see DrawShapes).
 QImage Draw(const TSetting& setting, bool batched, TColor* brushAfter = nullptr)
 {
   QImage image(60, 50, QImage::Format_RGB32);
   image.fill(Qt::white);
   TImageCanvas canvas(image);
   Prepare(canvas, setting);
-  if (batched) {
-    canvas.Polygons(ShapesBatch());
-  } else {
-    for (std::size_t k = 0; k < Shapes().size(); ++k) {
-      canvas.Brush().SetColor(ShapeColor(k));
-      canvas.Polygon(Shapes()[k]);
-    }
-  }
+  DrawShapes(canvas, batched);
   if (brushAfter)
     *brushAfter = canvas.Brush().Color();
   return image;
@@ -149,14 +155,7 @@ TEST(CanvasPolygonBatch, RecordsOnePolygonCallPerShape)
     TRecordingCanvas canvas;
     canvas.SetDeviceBounds({0, 0, 60, 50});
     Prepare(canvas, Settings()[0]);
-    if (batched) {
-      canvas.Polygons(ShapesBatch());
-    } else {
-      for (std::size_t k = 0; k < Shapes().size(); ++k) {
-        canvas.Brush().SetColor(ShapeColor(k));
-        canvas.Polygon(Shapes()[k]);
-      }
-    }
+    DrawShapes(canvas, batched);
     return canvas.TakeRecords();
   };
   const std::vector<TCanvasRecord> batched = record(true);
