@@ -61,8 +61,9 @@ protected:
   void CheckRelative(const Case& c, Extended relative)
   {
     SCOPED_TRACE(c.text);
-    if (const std::optional<Extended> value = ValueOf(c))
+    if (const std::optional<Extended> value = ValueOf(c)) {
       EXPECT_LE(std::fabs((*value - c.expected) / c.expected), relative);
+    }
   }
 
 private:
