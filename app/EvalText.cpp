@@ -222,9 +222,11 @@ std::string TEvalFormat::Fixed(long double value) const
   std::string number = WithThousands(*fixed);
   if (kind_ == kNumber)
     return number;
-  if (number[0] == '-')
-    return "-" + std::string(kCurrencySign) + number.substr(1);
-  return kCurrencySign + number;
+  // The sign goes before the currency sign.
+  const bool negative = number[0] == '-';
+  std::string shown = negative ? "-" : "";
+  shown.append(kCurrencySign).append(number, negative ? 1 : 0);
+  return shown;
 }
 
 std::string TEvalFormat::Format(long double value) const

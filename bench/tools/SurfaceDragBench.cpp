@@ -3,8 +3,8 @@
 // application's event loop on the offscreen platform. "frames/s" counts the chart's paints per
 // second of wall time.
 
-#include "tools/SurfacePlotWindow.h"
-#include "tools/SurfaceViewBars.h"
+#include "tools/plots/SurfacePlotWindow.h"
+#include "tools/plots/SurfaceViewBars.h"
 
 #include "chart/panel/CustomChart.h"
 #include "chart/series/SurfaceSeries.h"

@@ -120,7 +120,12 @@ private:
   long more_ = 0;
 };
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text)
+{
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
 
 // The category without the units of `gone`.
 void DropUnits(TUnitCategory& category, const std::set<std::size_t>& gone)
