@@ -2,11 +2,11 @@
 
 #include "chart/support/Messages.h"
 #include "chart/support/Palette.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 namespace chart {
 
-void TChartAxisTitle::SetCaption(const QString& caption) { if (StoreChanged(caption_, caption)) Repaint(); }
+void TChartAxisTitle::SetCaption(const QString& caption) { if (platform::ChangeTo(caption_, caption)) Repaint(); }
 
 void TChartAxisTitle::SetAngle(int angle)
 {

@@ -8,7 +8,7 @@
 #include "chart/model/TeeFunction.h"
 #include "chart/support/LibraryItems.h"
 #include "chart/support/Palette.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 #include <cmath>
 #include <typeinfo>
@@ -49,17 +49,17 @@ TChartValueList& TChartSeries::CreateValueList(const QString& name)
 
 // Settings
 
-void TChartSeries::SetBooleanProperty(bool& field, bool value) { if (StoreChanged(field, value)) Repaint(); }
+void TChartSeries::SetBooleanProperty(bool& field, bool value) { if (platform::ChangeTo(field, value)) Repaint(); }
 
-void TChartSeries::SetIntegerProperty(int& field, int value) { if (StoreChanged(field, value)) Repaint(); }
+void TChartSeries::SetIntegerProperty(int& field, int value) { if (platform::ChangeTo(field, value)) Repaint(); }
 
-void TChartSeries::SetDoubleProperty(double& field, double value) { if (StoreChanged(field, value)) Repaint(); }
+void TChartSeries::SetDoubleProperty(double& field, double value) { if (platform::ChangeTo(field, value)) Repaint(); }
 
-void TChartSeries::SetColorProperty(TColor& field, TColor value) { if (StoreChanged(field, value)) Repaint(); }
+void TChartSeries::SetColorProperty(TColor& field, TColor value) { if (platform::ChangeTo(field, value)) Repaint(); }
 
 void TChartSeries::SetStringProperty(QString& field, const QString& value)
 {
-  if (StoreChanged(field, value)) Repaint();
+  if (platform::ChangeTo(field, value)) Repaint();
 }
 
 void TChartSeries::AssignValueList(TChartValueList& list, const TChartValueList& source)

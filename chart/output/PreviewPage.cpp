@@ -2,7 +2,7 @@
 
 #include "chart/panel/CustomTeePanel.h"
 #include "chart/support/LibraryItems.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 #include "platform/Bitmap.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/CanvasImage.h"
@@ -49,7 +49,7 @@ TTeePreviewPage::TTeePreviewPage(QWidget* parent) : platform::CustomControl(pare
 
 TTeePreviewPage::~TTeePreviewPage() = default;
 
-void TTeePreviewPage::SetAsBitmap(bool on) { if (StoreChanged(asBitmap_, on)) InvalidatePage(); }
+void TTeePreviewPage::SetAsBitmap(bool on) { if (platform::ChangeTo(asBitmap_, on)) InvalidatePage(); }
 
 void TTeePreviewPage::SetImage(TCustomTeePanel* panel)
 {
@@ -58,9 +58,9 @@ void TTeePreviewPage::SetImage(TCustomTeePanel* panel)
   InvalidatePage();
 }
 
-void TTeePreviewPage::SetPaperColor(platform::TColor color) { if (StoreChanged(paperColor_, color)) InvalidatePage(); }
+void TTeePreviewPage::SetPaperColor(platform::TColor color) { if (platform::ChangeTo(paperColor_, color)) InvalidatePage(); }
 
-void TTeePreviewPage::SetShowImage(bool on) { if (StoreChanged(showImage_, on)) InvalidatePage(); }
+void TTeePreviewPage::SetShowImage(bool on) { if (platform::ChangeTo(showImage_, on)) InvalidatePage(); }
 
 void TTeePreviewPage::SetShowMargins(bool on)
 {

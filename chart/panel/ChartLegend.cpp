@@ -6,7 +6,7 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/TextLines.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void TCustomChartLegend::Invalidate() const { chart_.Invalidate(); }
 
 void TCustomChartLegend::SetAlignment(TLegendAlignment value)
 {
-  if (StoreChanged(alignment_, value))
+  if (platform::ChangeTo(alignment_, value))
     Repaint();
 }
 
@@ -47,7 +47,7 @@ void TCustomChartLegend::SetBrush(const platform::TBrush& brush)
   Invalidate();
 }
 
-void TCustomChartLegend::SetColor(platform::TColor value) { if (StoreChanged(color_, value)) Invalidate(); }
+void TCustomChartLegend::SetColor(platform::TColor value) { if (platform::ChangeTo(color_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetColorWidth(int value)
 {
@@ -68,29 +68,29 @@ void TCustomChartLegend::SetFirstValue(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetHorizMargin(int value) { if (StoreChanged(horizMargin_, value)) Invalidate(); }
+void TCustomChartLegend::SetHorizMargin(int value) { if (platform::ChangeTo(horizMargin_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetInverted(bool value) { if (StoreChanged(inverted_, value)) Invalidate(); }
+void TCustomChartLegend::SetInverted(bool value) { if (platform::ChangeTo(inverted_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetLegendStyle(TLegendStyle value)
 {
-  if (!StoreChanged(legendStyle_, value))
+  if (!platform::ChangeTo(legendStyle_, value))
     return;
   ResolveStyle();
   Repaint();
 }
 
-void TCustomChartLegend::SetMaxNumRows(int value) { if (StoreChanged(maxNumRows_, value)) Invalidate(); }
+void TCustomChartLegend::SetMaxNumRows(int value) { if (platform::ChangeTo(maxNumRows_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetResizeChart(bool value) { if (StoreChanged(resizeChart_, value)) Invalidate(); }
+void TCustomChartLegend::SetResizeChart(bool value) { if (platform::ChangeTo(resizeChart_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetShadowColor(platform::TColor value) { if (StoreChanged(shadowColor_, value)) Invalidate(); }
+void TCustomChartLegend::SetShadowColor(platform::TColor value) { if (platform::ChangeTo(shadowColor_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetShadowSize(int value) { if (StoreChanged(shadowSize_, value)) Invalidate(); }
+void TCustomChartLegend::SetShadowSize(int value) { if (platform::ChangeTo(shadowSize_, value)) Invalidate(); }
 
 void TCustomChartLegend::SetTextStyle(TLegendTextStyle value)
 {
-  if (StoreChanged(textStyle_, value))
+  if (platform::ChangeTo(textStyle_, value))
     Repaint();
 }
 
@@ -103,9 +103,9 @@ void TCustomChartLegend::SetTopPos(int value)
   Invalidate();
 }
 
-void TCustomChartLegend::SetVertMargin(int value) { if (StoreChanged(vertMargin_, value)) Invalidate(); }
+void TCustomChartLegend::SetVertMargin(int value) { if (platform::ChangeTo(vertMargin_, value)) Invalidate(); }
 
-void TCustomChartLegend::SetVisible(bool value) { if (StoreChanged(visible_, value)) Invalidate(); }
+void TCustomChartLegend::SetVisible(bool value) { if (platform::ChangeTo(visible_, value)) Invalidate(); }
 
 void TChartLegend::SetVisible(bool value) { TCustomChartLegend::SetVisible(value); }
 

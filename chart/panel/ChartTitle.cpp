@@ -1,7 +1,7 @@
 #include "chart/panel/ChartTitle.h"
 
 #include "chart/support/ChartFont.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 namespace chart {
 
@@ -12,15 +12,15 @@ TChartTitle::TChartTitle(TParentChart* chart)
   Font().SetColor(defaultFontColor_);
 }
 
-void TChartTitle::SetAdjustFrame(bool on) { if (StoreChanged(adjustFrame_, on)) Repaint(); }
+void TChartTitle::SetAdjustFrame(bool on) { if (platform::ChangeTo(adjustFrame_, on)) Repaint(); }
 
-void TChartTitle::SetAlignment(TAlignment alignment) { if (StoreChanged(alignment_, alignment)) Repaint(); }
+void TChartTitle::SetAlignment(TAlignment alignment) { if (platform::ChangeTo(alignment_, alignment)) Repaint(); }
 
-void TChartTitle::SetColor(platform::TColor color) { if (StoreChanged(color_, color)) Repaint(); }
+void TChartTitle::SetColor(platform::TColor color) { if (platform::ChangeTo(color_, color)) Repaint(); }
 
-void TChartTitle::SetText(const QStringList& lines) { if (StoreChanged(text_, lines)) Repaint(); }
+void TChartTitle::SetText(const QStringList& lines) { if (platform::ChangeTo(text_, lines)) Repaint(); }
 
-void TChartTitle::SetVisible(bool on) { if (StoreChanged(visible_, on)) Repaint(); }
+void TChartTitle::SetVisible(bool on) { if (platform::ChangeTo(visible_, on)) Repaint(); }
 
 void TChartTitle::SetFontDefaults(platform::TColor color, platform::TFontStyles style)
 {

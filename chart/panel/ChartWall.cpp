@@ -1,7 +1,7 @@
 #include "chart/panel/ChartWall.h"
 
 #include "chart/model/ParentChart.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 namespace chart {
 
@@ -21,11 +21,11 @@ void TChartWall::Repaint() const
     chart_->Invalidate();
 }
 
-void TChartWall::SetColor(platform::TColor color) { if (StoreChanged(color_, color)) Repaint(); }
+void TChartWall::SetColor(platform::TColor color) { if (platform::ChangeTo(color_, color)) Repaint(); }
 
-void TChartWall::SetDark3D(bool on) { if (StoreChanged(dark3D_, on)) Repaint(); }
+void TChartWall::SetDark3D(bool on) { if (platform::ChangeTo(dark3D_, on)) Repaint(); }
 
-void TChartWall::SetSize(int pixels) { if (StoreChanged(size_, pixels)) Repaint(); }
+void TChartWall::SetSize(int pixels) { if (platform::ChangeTo(size_, pixels)) Repaint(); }
 
 bool TChartWall::ShouldDarken() const
 {

@@ -4,7 +4,7 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/Palette.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,13 +41,13 @@ TCustomAxisPanel::TCustomAxisPanel(QWidget* parent) : TCustomTeePanelExtended(pa
 
 TCustomAxisPanel::~TCustomAxisPanel() { FreeAllSeries(); }
 
-void TCustomAxisPanel::SetAxisVisible(bool on) { if (StoreChanged(axisVisible_, on)) Invalidate(); }
+void TCustomAxisPanel::SetAxisVisible(bool on) { if (platform::ChangeTo(axisVisible_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetClipPoints(bool on) { if (StoreChanged(clipPoints_, on)) Invalidate(); }
+void TCustomAxisPanel::SetClipPoints(bool on) { if (platform::ChangeTo(clipPoints_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetView3DWalls(bool on) { if (StoreChanged(view3DWalls_, on)) Invalidate(); }
+void TCustomAxisPanel::SetView3DWalls(bool on) { if (platform::ChangeTo(view3DWalls_, on)) Invalidate(); }
 
-void TCustomAxisPanel::SetScaleLastPage(bool on) { if (StoreChanged(scaleLastPage_, on)) Invalidate(); }
+void TCustomAxisPanel::SetScaleLastPage(bool on) { if (platform::ChangeTo(scaleLastPage_, on)) Invalidate(); }
 
 void TCustomAxisPanel::SetMaxPointsPerPage(int value)
 {

@@ -3,7 +3,7 @@
 #include "chart/model/ChartSeries.h"
 #include "chart/panel/ChartLegend.h"
 #include "chart/support/Messages.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 namespace chart {
 
@@ -33,7 +33,7 @@ void TCustomChart::SetBackColor(TColor color)
     backWall_->Brush().SetStyle(platform::TBrushStyle::bsSolid);
 }
 
-void TCustomChart::SetBackImageInside(bool on) { if (StoreChanged(backImageInside_, on)) Invalidate(); }
+void TCustomChart::SetBackImageInside(bool on) { if (platform::ChangeTo(backImageInside_, on)) Invalidate(); }
 
 void TCustomChart::Assign(const TCustomTeePanel& source)
 {

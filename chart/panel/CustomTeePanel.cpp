@@ -3,7 +3,7 @@
 #include "chart/support/ChartExceptions.h"
 #include "chart/support/Messages.h"
 #include "chart/support/TextLines.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 #include "platform/Bitmap.h"
 #include "platform/CanvasEdge.h"
 #include "platform/CanvasRounding.h"
@@ -30,7 +30,7 @@ TCustomTeePanel::TCustomTeePanel(QWidget* parent)
 
 TCustomTeePanel::~TCustomTeePanel() = default;
 
-void TCustomTeePanel::SetView3D(bool value) { if (StoreChanged(view3D_, value)) Invalidate(); }
+void TCustomTeePanel::SetView3D(bool value) { if (platform::ChangeTo(view3D_, value)) Invalidate(); }
 
 void TCustomTeePanel::SetChart3DPercent(int value)
 {
@@ -38,11 +38,11 @@ void TCustomTeePanel::SetChart3DPercent(int value)
   constexpr int kMax = 100;
   if (value < kMin || value > kMax)
     throw ChartException(FormatMessage(msg::Chart3DPercent, {kMin, kMax}));
-  if (StoreChanged(chart3DPercent_, value))
+  if (platform::ChangeTo(chart3DPercent_, value))
     Invalidate();
 }
 
-void TCustomTeePanel::SetMargin(int index, int value) { if (StoreChanged(margins_[index], value)) Invalidate(); }
+void TCustomTeePanel::SetMargin(int index, int value) { if (platform::ChangeTo(margins_[index], value)) Invalidate(); }
 
 void TCustomTeePanel::SetMonochrome(bool value) { canvas_->SetMonochromeFlag(value); }
 
@@ -54,13 +54,13 @@ void TCustomTeePanel::SetColor(TColor color)
   Invalidate();
 }
 
-void TCustomTeePanel::SetBevelInner(TPanelBevel value) { if (StoreChanged(bevelInner_, value)) Invalidate(); }
+void TCustomTeePanel::SetBevelInner(TPanelBevel value) { if (platform::ChangeTo(bevelInner_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBevelOuter(TPanelBevel value) { if (StoreChanged(bevelOuter_, value)) Invalidate(); }
+void TCustomTeePanel::SetBevelOuter(TPanelBevel value) { if (platform::ChangeTo(bevelOuter_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBevelWidth(int value) { if (StoreChanged(bevelWidth_, value)) Invalidate(); }
+void TCustomTeePanel::SetBevelWidth(int value) { if (platform::ChangeTo(bevelWidth_, value)) Invalidate(); }
 
-void TCustomTeePanel::SetBorderWidth(int value) { if (StoreChanged(borderWidth_, value)) Invalidate(); }
+void TCustomTeePanel::SetBorderWidth(int value) { if (platform::ChangeTo(borderWidth_, value)) Invalidate(); }
 
 void TCustomTeePanel::Assign(const TCustomTeePanel& source)
 {

@@ -1,5 +1,5 @@
 #include "chart/panel/CustomTeePanelExtended.h"
-#include "chart/support/StoreChanged.h"
+#include "platform/ChangeTo.h"
 
 #include "platform/Picture.h"
 
@@ -15,18 +15,18 @@ TCustomTeePanelExtended::TCustomTeePanelExtended(QWidget* parent)
 
 TCustomTeePanelExtended::~TCustomTeePanelExtended() = default;
 
-void TCustomTeePanelExtended::SetAnimatedZoom(bool value) { if (StoreChanged(animatedZoom_, value)) Invalidate(); }
+void TCustomTeePanelExtended::SetAnimatedZoom(bool value) { if (platform::ChangeTo(animatedZoom_, value)) Invalidate(); }
 
 void TCustomTeePanelExtended::SetAnimatedZoomSteps(int value)
 {
-  if (StoreChanged(animatedZoomSteps_, value)) Invalidate();
+  if (platform::ChangeTo(animatedZoomSteps_, value)) Invalidate();
 }
 
 void TCustomTeePanelExtended::SetBackImage(const platform::TPicture& picture) { backImage_->Assign(picture); }
 
 void TCustomTeePanelExtended::SetBackImageMode(TTeeBackImageMode value)
 {
-  if (StoreChanged(backImageMode_, value)) Invalidate();
+  if (platform::ChangeTo(backImageMode_, value)) Invalidate();
 }
 
 void TCustomTeePanelExtended::Assign(const TCustomTeePanel& source)

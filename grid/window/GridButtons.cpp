@@ -4,6 +4,8 @@
 #include "grid/window/CellGeometry.h"
 #include "grid/window/Grid.h"
 
+#include "platform/ChangeTo.h"
+
 namespace grid {
 
 using platform::TColor;
@@ -111,22 +113,12 @@ void TtsBaseGrid::DropDownFillLock(bool unlock)
 
 namespace {
 
-// Stores a changed value; false when it was the same.
-template <class T>
-bool StoreChanged(T& field, T value)
-{
-  if (field == value)
-    return false;
-  field = value;
-  return true;
-}
-
 // A setting of the cells' buttons: the cells measure and draw their buttons with it, and the editor
 // is placed again.
 template <class T>
 void SetButtonSetting(TtsBaseGrid& grid, T& field, T value)
 {
-  if (!StoreChanged(field, value))
+  if (!platform::ChangeTo(field, value))
     return;
   grid.Invalidate();
   grid.Model().RefreshEditor();
@@ -137,7 +129,7 @@ void SetButtonSetting(TtsBaseGrid& grid, T& field, T value)
 template <class T>
 void TtsBaseGrid::SetLevelSetting(T& field, T value, void (TtsBaseGrid::*repaint)())
 {
-  if (StoreChanged(field, value))
+  if (platform::ChangeTo(field, value))
     (this->*repaint)();
 }
 
@@ -155,13 +147,13 @@ void TtsBaseGrid::SetSpinButtonHeight(int height) { SetButtonSetting(*this, Spin
 
 void TtsBaseGrid::SetHeadingButton(TtsHeadingButton button)
 {
-  if (StoreChanged(model_.Level.HeadingButton, button) && HeadingOn())
+  if (platform::ChangeTo(model_.Level.HeadingButton, button) && HeadingOn())
     InvalidateRow(0);
 }
 
 void TtsBaseGrid::SetHeadingHorzAlignment(TtsHorzAlignment alignment)
 {
-  if (!StoreChanged(model_.Level.HeadingHorzAlignment, alignment))
+  if (!platform::ChangeTo(model_.Level.HeadingHorzAlignment, alignment))
     return;
   legacyHeadingAlignment_ = alignment == htaRight ? 1 : alignment == htaCenter ? 2 : 0;
   InvalidateHeadingUnlessMemPaint();
@@ -198,7 +190,7 @@ void TtsBaseGrid::SetVertAlignment(TtsVertAlignment alignment)
 
 void TtsBaseGrid::SetRowBarAlignment(TtsVertAlignment alignment)
 {
-  if (StoreChanged(RowBarAlignment, alignment) && RowBarOn())
+  if (platform::ChangeTo(RowBarAlignment, alignment) && RowBarOn())
     InvalidateCol(0);
 }
 
