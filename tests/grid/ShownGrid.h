@@ -3,6 +3,7 @@
 // where a user's would go.
 
 #include "grid/window/Grid.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -44,14 +45,6 @@ inline QWidget& KeyTarget(QWidget& grid)
 }
 
 // The widget's pixels as the screen shows them once the pending paints have run.
-inline QImage OnScreen(QWidget& widget)
-{
-  for (int i = 0; i < 3; ++i)
-    QApplication::processEvents();
-  QWidget& top = *widget.window();
-  const QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(top.winId());
-  const QPoint at = widget.mapTo(&top, QPoint(0, 0));
-  return shown.toImage().copy(QRect(at, widget.size())).convertToFormat(QImage::Format_RGB32);
-}
+using testing_support::OnScreen;
 
 }  // namespace grid

@@ -36,6 +36,8 @@ namespace {
 
 using testing_support::OnScreen;
 
+int CountColor(const QImage& image, platform::TColor color) { return testing_support::CountColour(image, color); }
+
 using testing_support::Click;
 
 TfmGraphProperties& Dialog(platform::Form& form) { return dynamic_cast<TfmGraphProperties&>(form); }
@@ -62,16 +64,6 @@ void Pick(QComboBox& box, int index)
 {
   box.setCurrentIndex(index);
   emit box.activated(index);
-}
-
-int CountColor(const QImage& image, platform::TColor color)
-{
-  const QRgb wanted = platform::ToQColor(color).rgb() & 0xFFFFFF;
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      n += (image.pixel(x, y) & 0xFFFFFF) == wanted;
-  return n;
 }
 
 constexpr platform::TColor kOddColor = platform::RGB(0x12, 0x9A, 0x56);
