@@ -104,7 +104,8 @@ TEST_F(SeriesGalleryTest, StandardPageShowsElevenLiveSamplesInThreeByFour)
   EXPECT_FALSE(panel.Chart(1).Gradient().Visible());
 
   // On the screen: the highlighted sample shows its light yellow gradient, a plain one none; both show
-  // their red first series.
+  // their red first series. The bar sample's red series stands behind the blue one, whose random bars may
+  // hide its front faces: a face in red or in its 3-D shade (top, side) counts.
   const QImage shown = gallery.grab().toImage();
   ASSERT_GT(panel.Chart(0).width(), 40);
   for (int i : {0, 1}) {
@@ -115,7 +116,7 @@ TEST_F(SeriesGalleryTest, StandardPageShowsElevenLiveSamplesInThreeByFour)
     for (int y = 0; y < sample.height(); ++y)
       for (int x = 0; x < sample.width(); ++x) {
         const QColor c = sample.pixelColor(x, y);
-        red = red || (sample.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
+        red = red || (c.red() >= 0x7F && c.green() == 0 && c.blue() == 0);
         yellow = yellow || (c.red() > 0xF0 && c.green() > 0xF0 && c.blue() < 0xA0);
       }
     EXPECT_TRUE(red) << i;
