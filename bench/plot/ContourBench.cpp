@@ -122,8 +122,9 @@ double CpuSeconds()
 }
 
 // Twenty levels traced over the grid with no limit on chains or segments, against the native pass;
-// counters: chains and points left, the native pass's CPU time and the ratio of the tracing's to it,
-// the heap the tracing took at its most against the points it left.
+// counters: chains and points left, the native pass's CPU time and the ratio of the fastest tracing's
+// to it, the first tracing's time (into memory fresh from the system), the heap the tracing took at
+// its most against the points it left.
 void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
 {
   TBenchImage image;
@@ -141,6 +142,7 @@ void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
   }
   segments = {};
   double fastest = std::numeric_limits<double>::infinity();
+  double first = 0;
   std::size_t points = 0, heap = 0;
   // Calculate releases the chains of the run before: the heap counted is all the layer holds at most.
   const std::size_t before = bench::HeapInUse();
@@ -148,7 +150,10 @@ void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
     bench::ResetHeapPeak();
     const double start = CpuSeconds();
     contour.Calculate();
-    fastest = std::min(fastest, CpuSeconds() - start);
+    const double took = CpuSeconds() - start;
+    if (fastest == std::numeric_limits<double>::infinity())
+      first = took;
+    fastest = std::min(fastest, took);
     heap = bench::HeapPeak() - before;
     points = 0;
     for (const auto& chain : contour.Chains)
@@ -160,6 +165,7 @@ void TraceTwentyLevels(benchmark::State& state, const TGrid& grid)
   state.counters["points"] = static_cast<double>(points);
   state.counters["native_ms"] = native * 1000;
   state.counters["x_native"] = fastest / native;
+  state.counters["first_ms"] = first * 1000;
   state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
   state.counters["heap/points"] = pointBytes > 0 ? static_cast<double>(heap) / pointBytes : 0;
 }
@@ -172,9 +178,10 @@ void BM_TraceNoise(benchmark::State& state)
   TraceTwentyLevels(state, NoiseGrid(static_cast<int>(state.range(0)), 5));
 }
 BENCHMARK(BM_TraceNoise)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
-// Twice each, so that the fastest (x_native) is a tracing into memory the process already holds, as
-// for the smaller grids.
-BENCHMARK(BM_TraceNoise)->Arg(500)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);
+// Six times each: the fastest (x_native) is a tracing into memory the process already holds, as for
+// the smaller grids, the first (first_ms) one into memory fresh from the system, and the mean weighs
+// the first as a run of several would.
+BENCHMARK(BM_TraceNoise)->Arg(500)->Arg(1000)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 // Twenty levels over 500 x 500 nodes of noise at the layer's own limits on chains and segments: the
 // time until Calculate has drawn the chains or said there are too many (end 2).

@@ -1,5 +1,6 @@
 #pragma once
-// The heap the program holds, counted by the global operator new and delete of the plot benchmarks.
+// The heap the program holds, counted by the global operator new and delete of the plot benchmarks and
+// by the anonymous mappings the program makes itself.
 
 #include <cstddef>
 

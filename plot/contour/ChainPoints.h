@@ -3,6 +3,7 @@
 // level allocates its points once however many chains it has. A chain made by hand owns a buffer
 // of its own.
 
+#include "plot/contour/HugePages.h"
 #include "plot/support/FloatGeometry.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace plot {
 
 class TChainPoints {
 public:
-  using TBuffer = std::vector<TFloatPoint>;
+  using TBuffer = std::vector<TFloatPoint, THugePageAllocator<TFloatPoint>>;
   using value_type = TFloatPoint;
   using const_iterator = const TFloatPoint*;
 

@@ -7,6 +7,7 @@
 
 #include "plot/contour/ChainPoints.h"
 #include "plot/contour/ContourLabel.h"
+#include "plot/contour/HugePages.h"
 #include "plot/graph/Layer.h"
 #include "plot/support/FloatGeometry.h"
 #include "plot/support/ValueGrids.h"
@@ -82,7 +83,9 @@ using TContourProgress = std::function<bool()>;
 enum class TTraceEnd { Done, Stopped, TooLarge };
 
 class TContour : public TLayer {
-  std::pmr::unsynchronized_pool_resource chainNodes_;  // before Chains, which takes its nodes from it
+  // Before Chains, which takes its nodes from the pool; the pool's large chunks on huge pages.
+  THugePageResource chainChunks_;
+  std::pmr::unsynchronized_pool_resource chainNodes_{&chainChunks_};
 
 public:
   // The grids are the layer's own from here: a launcher moves them in, a caller keeping its own copies them.

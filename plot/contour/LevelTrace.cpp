@@ -1,7 +1,5 @@
 #include "plot/contour/LevelTrace.h"
 
-#include "plot/contour/HugePages.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -51,10 +49,6 @@ void TLevelTrace::Reserve(std::size_t segments)
   points_.reserve(segments);
   partner_.reserve(2 * segments);
   order_.reserve(segments);
-  AdviseHugePages(segments_);
-  AdviseHugePages(points_);
-  AdviseHugePages(partner_);
-  AdviseHugePages(order_);
 }
 
 void TLevelTrace::Meet(TEndRef end, TEndRef waited)
@@ -211,19 +205,24 @@ void TLevelTrace::Join(double level, TContourChains& list)
 
 TLevelTrace::TBufferPtr TLevelTrace::TakeBuffer(std::size_t points)
 {
+  // A kept buffer first: a calculation like the one before finds the buffers it filled then. Else
+  // the room left in the last buffer taken (a new one is given whole huge pages), filled by the next
+  // levels: the points never move, as the chains hold them by offset and a buffer is never grown.
   auto fit = spares_.end();
   for (auto it = spares_.begin(); it != spares_.end(); ++it)
     if ((*it)->capacity() >= points && (fit == spares_.end() || (*it)->capacity() < (*fit)->capacity()))
       fit = it;
-  TBufferPtr buffer;
+  if (fit == spares_.end() && filling_ && filling_->capacity() - filling_->size() >= points)
+    return filling_;
   if (fit != spares_.end()) {
-    buffer = std::move(*fit);
+    // Still among those handed out: it was one when it was kept.
+    filling_ = std::move(*fit);
     spares_.erase(fit);
-  } else {
-    buffer = std::make_shared<TChainPoints::TBuffer>();
-    buffer->reserve(points);
-    AdviseHugePages(*buffer);
+    return filling_;
   }
+  TBufferPtr buffer = std::make_shared<TChainPoints::TBuffer>();
+  buffer->reserve(TChainPoints::TBuffer::allocator_type::WholePagesOf(points));
+  filling_ = buffer;
   std::erase_if(handedOut_, [](const auto& held) { return held.expired(); });
   handedOut_.push_back(buffer);
   return buffer;
@@ -240,6 +239,7 @@ std::vector<TLevelTrace::TBufferPtr> TLevelTrace::BuffersInUse() const
 
 void TLevelTrace::Recycle(std::vector<TBufferPtr> buffers)
 {
+  filling_.reset();
   for (TBufferPtr& buffer : buffers)
     if (buffer.use_count() == 1) {
       buffer->clear();

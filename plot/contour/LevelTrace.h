@@ -12,6 +12,7 @@
 // rather than fresh memory taken.
 
 #include "plot/contour/Contour.h"
+#include "plot/contour/HugePages.h"
 
 #include <cstdint>
 #include <memory>
@@ -59,8 +60,12 @@ public:
   std::vector<TBufferPtr> BuffersInUse() const;
   // Keeps the buffers no chain holds any longer, emptied, to be filled again.
   void Recycle(std::vector<TBufferPtr> buffers);
-  // Frees the kept buffers not filled again.
-  void DropSpares() { spares_.clear(); }
+  // Frees the kept buffers not filled again; the next level starts a buffer of its own.
+  void DropSpares()
+  {
+    spares_.clear();
+    filling_.reset();
+  }
 
 private:
   // A segment's ends as numbers of points of the level, and the slope of its cell: 16 bytes. The
@@ -90,12 +95,15 @@ private:
   void WalkChain(std::int32_t segment);
   void MakeChain(double level, const TBufferPtr& buffer, std::size_t firstEnd, std::size_t lastEnd,
                  TContourChains& list) const;
-  // An empty buffer with room for the points: the smallest kept one that fits, or a new one.
+  // A buffer with room for the points after those it holds: the smallest kept one that fits, else
+  // the last one taken while it has room, else a new one of whole huge pages.
   TBufferPtr TakeBuffer(std::size_t points);
 
-  std::vector<TSegment> segments_;
-  std::vector<TFloatPoint> points_;
-  std::vector<TEndRef> partner_;  // by end: the end it meets, or kNone
+  template <typename T>
+  using TLarge = std::vector<T, THugePageAllocator<T>>;
+  TLarge<TSegment> segments_;
+  TLarge<TFloatPoint> points_;
+  TLarge<TEndRef> partner_;  // by end: the end it meets, or kNone
   std::set<std::pair<TKey, TKey>> betweenVertices_;
   // Open-addressed table of the ends waiting for a partner, by key.
   struct TSlot {
@@ -107,11 +115,12 @@ private:
   std::vector<TSlot> places_;
   std::size_t waitingCount_ = 0;
   std::vector<bool> taken_;
-  std::vector<TEndRef> order_;  // entered ends of the chains one after another
+  TLarge<TEndRef> order_;  // entered ends of the chains one after another
   std::vector<TEndRef> backward_;
   std::vector<std::size_t> chainStarts_;
   std::vector<std::weak_ptr<TChainPoints::TBuffer>> handedOut_;
   std::vector<TBufferPtr> spares_;
+  TBufferPtr filling_;  // the last buffer taken, until the spares are dropped
 };
 
 }  // namespace plot

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -211,6 +212,49 @@ TEST(TracedLines, LevelTraceJoinsAtPlaces)
   trace.Join(0.75, next);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next.front().Points, (TChainPoints{{3, 0}, {3, 1}}));
+}
+
+// Levels traced into fresh buffers: a large level's buffer, given whole huge pages, takes the small
+// levels after it too. Their chains released, the next tracing fills the same buffers again, time
+// after time, and no more of them are counted as handed out.
+TEST(TracedLines, LevelTraceFillsItsBuffersAgain)
+{
+  using K = TLevelTrace;
+  TLevelTrace trace;
+  constexpr std::uint32_t kLong = 70000;  // over a megabyte of points
+  const auto traceLevels = [&](TContourChains& chains) {
+    for (std::uint32_t i = 0; i < kLong; ++i)
+      trace.Add(K::VertexKey(i), {0, static_cast<double>(i)}, K::VertexKey(i + 1), {0, static_cast<double>(i + 1)}, 1);
+    trace.Join(1, chains);
+    trace.Add(K::EdgeKey(1, 2), {5, 0}, K::EdgeKey(2, 3), {5, 1}, 1);
+    trace.Join(2, chains);
+    trace.Add(K::EdgeKey(4, 5), {6, 0}, K::EdgeKey(5, 6), {6, 1}, 1);
+    trace.Join(3, chains);
+  };
+  const auto starts = [](const TContourChains& chains) {
+    std::vector<const TFloatPoint*> at;
+    for (const TContourChain& chain : chains)
+      at.push_back(chain.Points.begin());
+    return at;
+  };
+  TContourChains chains;
+  traceLevels(chains);
+  ASSERT_EQ(3u, chains.size());
+  const std::vector<const TFloatPoint*> first = starts(chains);
+  EXPECT_EQ(first[0] + kLong + 1, first[1]);
+  EXPECT_EQ(first[1] + 2, first[2]);
+  EXPECT_EQ(1u, trace.BuffersInUse().size());
+  for (int again = 0; again < 3; ++again) {
+    std::vector<K::TBufferPtr> buffers = trace.BuffersInUse();
+    chains.clear();
+    trace.Recycle(std::move(buffers));
+    traceLevels(chains);
+    trace.DropSpares();
+    EXPECT_EQ(first, starts(chains)) << again;
+    EXPECT_EQ(1u, trace.BuffersInUse().size()) << again;
+    EXPECT_EQ((TFloatPoint{0, kLong}), chains.front().Points.back());
+    EXPECT_EQ((TChainPoints{{6, 0}, {6, 1}}), chains.back().Points);
+  }
 }
 
 }  // namespace
