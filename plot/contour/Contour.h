@@ -192,7 +192,8 @@ private:
                  const TCellPlaces& places);
   void DrawLines();
   bool PlaceInside(TContourLabel& label, int textWidth, int textHeight);
-  bool PlaceClearOfOthers(std::size_t index, int textWidth, int textHeight);
+  bool PlaceClearOfOthers(TContourLabel& label, const std::vector<TDrawnLabelBox>& drawn, int textWidth,
+                          int textHeight);
   void DrawLabel(TContourLabel& label);
   void LabelChains(TContourChains& chains);
   void RemoveLabelsOf(const TContourChain& chain);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -157,6 +158,30 @@ void DrawPiece(TGraph& graph, TFloatPoint p, TFloatPoint q, const TFloatRect& vi
   DrawOpen(graph, p, q, gaps);
 }
 
+// The gaps of the level that the chain's extent meets, in their order: a gap wholly beside the chain
+// lies beside each of its pieces, which DrawOpen would pass by one at a time. A chain with a point
+// that is not finite keeps them all.
+std::span<const TLabelGap> GapsNear(const TContourChain& chain, const std::vector<TLabelGap>& gaps,
+                                    std::vector<TLabelGap>& near)
+{
+  if (gaps.empty())
+    return gaps;
+  double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
+  for (const TFloatPoint& p : chain.Points) {
+    if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+      return gaps;
+    xMin = std::min(xMin, p.X);
+    xMax = std::max(xMax, p.X);
+    yMin = std::min(yMin, p.Y);
+    yMax = std::max(yMax, p.Y);
+  }
+  near.clear();
+  for (const TLabelGap& gap : gaps)
+    if (!(xMax < gap.xMin || xMin > gap.xMax || yMax < gap.yMin || yMin > gap.yMax))
+      near.push_back(gap);
+  return near;
+}
+
 }  // namespace
 
 void TContour::DrawLines()
@@ -175,17 +200,23 @@ void TContour::DrawLines()
     for (const auto& label : Labels)
       if (label->Chain && !label->Hidden && label->Visible && label->Box.Count >= 5)
         drawn.push_back(label.get());
-  std::vector<TLabelGap> gaps;
+  // The chains of a level come one after another: its gaps are found once for all of them.
+  std::vector<TLabelGap> gaps, nearGaps;
+  std::optional<double> gapsLevel;
   for (const TContourChain& chain : Chains) {
     graph.SetPenColor(Multicolor ? GetScaleColor(ValueToColorIndex(chain.Level)) : MonoColor);
     if (chain.Points.size() < 2)
       continue;
-    gaps.clear();
-    for (const TContourLabel* label : drawn)
-      if (label->Chain->Level == chain.Level)
-        gaps.push_back(GapOf(graph, *label));
+    if (gapsLevel != chain.Level) {
+      gapsLevel = chain.Level;
+      gaps.clear();
+      for (const TContourLabel* label : drawn)
+        if (label->Chain->Level == chain.Level)
+          gaps.push_back(GapOf(graph, *label));
+    }
+    const std::span<const TLabelGap> near = GapsNear(chain, gaps, nearGaps);
     for (auto p = chain.Points.begin(), q = std::next(p); q != chain.Points.end(); ++p, ++q)
-      DrawPiece(graph, *p, *q, visible, gaps);
+      DrawPiece(graph, *p, *q, visible, near);
   }
 }
 

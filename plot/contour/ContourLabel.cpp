@@ -87,16 +87,28 @@ std::pair<double, double> Projection(const TPoly& box, double dx, double dy)
   return {low, high};
 }
 
+constexpr double kLabelGap = 2;  // pixels kept clear between two labels
+
+// The unit normal of the box's edge from corner k to k + 1; false for an edge of no length.
+bool EdgeNormal(const TPoly& box, int k, double& nx, double& ny)
+{
+  const double ex = box.GetX(k + 1) - box.GetX(k);
+  const double ey = box.GetY(k + 1) - box.GetY(k);
+  const double length = std::hypot(ex, ey);
+  if (!(length > 0))
+    return false;
+  nx = -ey / length;
+  ny = ex / length;
+  return true;
+}
+
 // True when an edge of the box separates the two by at least the gap (in pixels).
 bool SeparatedByEdgeOf(const TPoly& edges, const TPoly& a, const TPoly& b, double gap)
 {
   for (int k = 1; k <= 2; ++k) {
-    const double ex = edges.GetX(k + 1) - edges.GetX(k);
-    const double ey = edges.GetY(k + 1) - edges.GetY(k);
-    const double length = std::hypot(ex, ey);
-    if (!(length > 0))
+    double nx = 0, ny = 0;
+    if (!EdgeNormal(edges, k, nx, ny))
       continue;
-    const double nx = -ey / length, ny = ex / length;  // unit normal of the edge
     const auto [lowA, highA] = Projection(a, nx, ny);
     const auto [lowB, highB] = Projection(b, nx, ny);
     if (highA + gap <= lowB || highB + gap <= lowA)
@@ -113,8 +125,43 @@ bool BoxesOverlap(const TPoly& a, const TPoly& b)
 {
   if (a.Count < 5 || b.Count < 5)
     return false;
-  constexpr double kGap = 2;  // pixels kept clear between two labels
-  return !SeparatedByEdgeOf(a, a, b, kGap) && !SeparatedByEdgeOf(b, a, b, kGap);
+  return !SeparatedByEdgeOf(a, a, b, kLabelGap) && !SeparatedByEdgeOf(b, a, b, kLabelGap);
+}
+
+TBoxCircle CircleAround(const TPoly& box)
+{
+  TBoxCircle circle;
+  for (int k = 1; k <= 4; ++k) {
+    circle.X += box.GetX(k) / 4;
+    circle.Y += box.GetY(k) / 4;
+  }
+  for (int k = 1; k <= 4; ++k)
+    circle.R = std::max(circle.R, std::hypot(box.GetX(k) - circle.X, box.GetY(k) - circle.Y));
+  return circle;
+}
+
+TDrawnLabelBox::TDrawnLabelBox(const TPoly& box) : box_(&box)
+{
+  if (box.Count < 5)
+    return;
+  circle_ = CircleAround(box);
+  for (int k = 1; k <= 2; ++k)
+    if (EdgeNormal(box, k, normals_[normalCount_][0], normals_[normalCount_][1]))
+      ++normalCount_;
+}
+
+bool TDrawnLabelBox::Meets(const TPoly& box, const TBoxCircle& around) const
+{
+  if (box.Count < 5 || box_->Count < 5)
+    return false;
+  // Along a normal of the drawn box, each box lies within its circle's reach of its centre: centres
+  // further apart than both reaches and the gap leave that edge separating them, which BoxesOverlap
+  // finds too. The margin covers the rounding of its sums.
+  const double clear = around.R + circle_.R + kLabelGap + 1e-6 * (1 + std::fabs(around.X) + std::fabs(around.Y));
+  for (int k = 0; k < normalCount_; ++k)
+    if (std::fabs((around.X - circle_.X) * normals_[k][0] + (around.Y - circle_.Y) * normals_[k][1]) >= clear)
+      return false;
+  return BoxesOverlap(box, *box_);
 }
 
 }  // namespace plot

@@ -52,4 +52,25 @@ bool BoxInside(const TPoly& box, const platform::TRect& r);
 // An edge of one box crosses an edge of the other; a box wholly inside the other does not count.
 bool BoxesOverlap(const TPoly& a, const TPoly& b);
 
+// The circle about the mean of a box's four corners that holds them all.
+struct TBoxCircle {
+  double X = 0, Y = 0, R = 0;
+};
+TBoxCircle CircleAround(const TPoly& box);
+
+// A label's box drawn in this pass, kept with the circle about it and its edges' normals: a box whose
+// circle lies far enough from it along one of them is clear of it at once, without the full test.
+class TDrawnLabelBox {
+public:
+  explicit TDrawnLabelBox(const TPoly& box);
+  // What BoxesOverlap(box, drawn box) says; around is the box's circle.
+  bool Meets(const TPoly& box, const TBoxCircle& around) const;
+
+private:
+  const TPoly* box_;  // the label's, unchanged while the pass lasts
+  TBoxCircle circle_;
+  double normals_[2][2] = {};
+  int normalCount_ = 0;
+};
+
 }  // namespace plot

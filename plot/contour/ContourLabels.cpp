@@ -94,20 +94,18 @@ bool TContour::PlaceInside(TContourLabel& label, int textWidth, int textHeight)
   });
 }
 
-// Earlier labels drawn in this pass are obstacles; a label that meets one moves along its chain to
-// a place clear of all of them, or is rejected.
-bool TContour::PlaceClearOfOthers(std::size_t index, int textWidth, int textHeight)
+// The labels drawn before it in this pass are obstacles; a label that meets one moves along its chain
+// to a place clear of all of them, or is rejected.
+bool TContour::PlaceClearOfOthers(TContourLabel& label, const std::vector<TDrawnLabelBox>& drawn, int textWidth,
+                                  int textHeight)
 {
-  TContourLabel& label = *Labels[index];
   const platform::TRect plot = Graph->PlotRect;
-  const auto obstacle = [&](std::size_t j) {
-    const TContourLabel& other = *Labels[j];
-    return !other.Rejected && !other.Hidden && other.Visible && BoxInside(other.Box, plot);
+  const auto meetsOne = [&] {
+    const TBoxCircle around = CircleAround(label.Box);
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const TDrawnLabelBox& other) { return other.Meets(label.Box, around); });
   };
-  bool meets = false;
-  for (std::size_t j = 0; j < index && !meets; ++j)
-    meets = obstacle(j) && BoxesOverlap(label.Box, Labels[j]->Box);
-  if (!meets)
+  if (!meetsOne())
     return true;
   const bool placed = AlongChain(*label.Chain, [&](const TFloatPoint& p, const TFloatPoint& q) {
     if (p == q)
@@ -115,12 +113,7 @@ bool TContour::PlaceClearOfOthers(std::size_t index, int textWidth, int textHeig
     label.P1 = p;
     label.P2 = q;
     label.UpdateBox(textWidth, textHeight);
-    if (!BoxInside(label.Box, plot))
-      return false;
-    for (std::size_t j = 0; j < index; ++j)
-      if (obstacle(j) && BoxesOverlap(label.Box, Labels[j]->Box))
-        return false;
-    return true;
+    return BoxInside(label.Box, plot) && !meetsOne();
   });
   if (!placed)
     label.Rejected = true;
@@ -143,6 +136,7 @@ void TContour::DrawLabels()
     label->Rejected = false;
   const std::size_t interval = static_cast<std::size_t>(std::max(LabelInterval, 1));
   const int textHeight = canvas.TextHeight(QStringLiteral("1"));
+  std::vector<TDrawnLabelBox> drawn;
   for (std::size_t i = 0; i < Labels.size(); ++i) {
     TContourLabel& label = *Labels[i];
     label.Frame = LabelFrames;
@@ -156,13 +150,14 @@ void TContour::DrawLabels()
     label.Hidden = true;
     if (PixelLength(graph, *label.Chain) <= 3.0 * textWidth)
       continue;
-    if (!PlaceInside(label, textWidth, textHeight) || !PlaceClearOfOthers(i, textWidth, textHeight))
+    if (!PlaceInside(label, textWidth, textHeight) || !PlaceClearOfOthers(label, drawn, textWidth, textHeight))
       continue;
     label.UpdateBox(textWidth, textHeight);
     if (!BoxInside(label.Box, graph.PlotRect))
       continue;
     DrawLabel(label);
     label.Hidden = false;
+    drawn.emplace_back(label.Box);
   }
 }
 

@@ -52,6 +52,37 @@ TEST(ContourLabels, BoxCornersTurnWithTheText)
   EXPECT_FALSE(BoxInside(TPoly(), {0, 0, 100, 100}));
 }
 
+// A drawn box answers as the full test does for boxes all round it: near and far, turned, inside it,
+// at the two-pixel gap, of no size, and empty.
+TEST(ContourLabels, ADrawnBoxMeetsWhatTheFullTestMeets)
+{
+  struct TShape {
+    double halfWidth, halfHeight;
+    int angle;
+  };
+  const TShape drawnShapes[] = {{10, 10, 0}, {25, 6, 33}, {12, 5, 90}, {0, 0, 0}};
+  const TShape shapes[] = {{10, 10, 0}, {3, 3, 0}, {25, 6, 17}, {12, 5, 45}, {8, 4, 133}, {20, 7, 271}, {0, 0, 0}};
+  int checked = 0;
+  for (const TShape& d : drawnShapes) {
+    const TPoly drawnBox = ContourLabelBox(100, 50, d.halfWidth, d.halfHeight, d.angle);
+    const TDrawnLabelBox drawn(drawnBox);
+    for (const TShape& c : shapes)
+      for (double x = 30; x <= 170; x += 1.5)
+        for (double y = -20; y <= 120; y += 1.75) {
+          const TPoly box = ContourLabelBox(x, y, c.halfWidth, c.halfHeight, c.angle);
+          ASSERT_EQ(BoxesOverlap(box, drawnBox), drawn.Meets(box, CircleAround(box)))
+              << "drawn " << d.halfWidth << "x" << d.halfHeight << " at " << d.angle << ", box " << c.halfWidth
+              << "x" << c.halfHeight << " at " << c.angle << " centred on (" << x << ", " << y << ")";
+          ++checked;
+        }
+    const TPoly touching = ContourLabelBox(100 + 2 * d.halfWidth + 1, 50, d.halfWidth, d.halfHeight, d.angle);
+    EXPECT_EQ(BoxesOverlap(touching, drawnBox), drawn.Meets(touching, CircleAround(touching)));
+    EXPECT_FALSE(drawn.Meets(TPoly(), TBoxCircle()));
+  }
+  EXPECT_GT(checked, 100000);
+  EXPECT_FALSE(TDrawnLabelBox(TPoly()).Meets(ContourLabelBox(100, 50, 10, 10, 0), {100, 50, 15}));
+}
+
 TEST(ContourLabels, OneLabelPerChainOfALevelOtherThanZero)
 {
   TPlaneContour plane;

@@ -1,0 +1,93 @@
+// Painting a traced contour on an 800 x 600 picture as the contour window does: the labels placed clear
+// of one another, then the lines opened around them. Ten levels over 500 x 500 nodes of uniform noise
+// (about 200,000 short chains, a few long enough for a label) and twenty over a smooth 300 x 300 grid
+// (long lines, their labels crowding one another).
+#include "plot/contour/Contour.h"
+#include "plot/graph/Graph.h"
+
+#include "platform/Bitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+
+namespace {
+
+class TPictureImage : public plot::TGraphImage {
+public:
+  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
+  int Width() const override { return picture_.Width(); }
+  int Height() const override { return picture_.Height(); }
+
+private:
+  platform::TBitmap picture_{800, 600};
+};
+
+struct TContourGrid {
+  plot::TVector x, y;
+  plot::TMatrix z;
+  explicit TContourGrid(int nodes) : x(nodes), y(nodes), z(nodes, nodes)
+  {
+    for (int i = 1; i <= nodes; ++i) {
+      x.SetValue(i, i);
+      y.SetValue(i, i);
+    }
+  }
+};
+
+TContourGrid Noise(int nodes)
+{
+  TContourGrid grid(nodes);
+  std::mt19937 generator(5);
+  std::uniform_real_distribution<double> value(0, 1);
+  for (int r = 1; r <= nodes; ++r)
+    for (int c = 1; c <= nodes; ++c)
+      grid.z.SetValue(r, c, value(generator));
+  return grid;
+}
+
+// Bumps of sin * cos, four across each way, on a slope.
+TContourGrid Bumps(int nodes)
+{
+  TContourGrid grid(nodes);
+  const double step = 8 * M_PI / nodes;
+  for (int r = 1; r <= nodes; ++r)
+    for (int c = 1; c <= nodes; ++c)
+      grid.z.SetValue(r, c, std::sin(r * step) * std::cos(c * step) + r / (4.0 * nodes));
+  return grid;
+}
+
+void PaintContour(benchmark::State& state, const TContourGrid& grid, int levels)
+{
+  TPictureImage image;
+  plot::TGraph graph(nullptr, image, nullptr);
+  graph.ProcessMessages = [] {};
+  auto layer = std::make_unique<plot::TContour>(graph, grid.x, grid.y, grid.z, levels, false, false);
+  plot::TContour& contour = *layer;
+  // Past the layer's own limits, as a larger plot window may draw them.
+  contour.MaxChains = std::numeric_limits<std::size_t>::max();
+  contour.MaxSegments = std::numeric_limits<long long>::max();
+  contour.Calculate();
+  contour.CreateLabels();
+  graph.AddLayer(std::move(layer));
+  graph.Paint();
+  for (auto _ : state)
+    graph.Paint();
+  int drawn = 0;
+  for (const auto& label : contour.Labels)
+    drawn += label->Hidden ? 0 : 1;
+  state.counters["chains"] = static_cast<double>(contour.Chains.size());
+  state.counters["labels"] = static_cast<double>(contour.Labels.size());
+  state.counters["drawn"] = drawn;
+}
+
+void BM_PaintNoiseContour(benchmark::State& state) { PaintContour(state, Noise(500), 10); }
+BENCHMARK(BM_PaintNoiseContour)->Unit(benchmark::kMillisecond);
+
+void BM_PaintCrowdedContour(benchmark::State& state) { PaintContour(state, Bumps(300), 20); }
+BENCHMARK(BM_PaintCrowdedContour)->Unit(benchmark::kMillisecond);
+
+}  // namespace
