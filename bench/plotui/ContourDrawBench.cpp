@@ -1,7 +1,7 @@
 // Painting a traced contour on an 800 x 600 picture as the contour window does: the labels placed clear
 // of one another, then the lines opened around them. Ten levels over 500 x 500 nodes of uniform noise
 // (about 200,000 short chains, a few long enough for a label) and twenty over a smooth 300 x 300 grid
-// (long lines, their labels crowding one another).
+// (long lines, their labels crowding one another); and a click that deletes a level of the noise.
 #include "plot/contour/Contour.h"
 #include "plot/graph/Graph.h"
 
@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
@@ -60,19 +62,25 @@ TContourGrid Bumps(int nodes)
   return grid;
 }
 
-void PaintContour(benchmark::State& state, const TContourGrid& grid, int levels)
+// The layer traced and labelled past its own limits, as a larger plot window may draw it.
+plot::TContour& AddContour(plot::TGraph& graph, const TContourGrid& grid, int levels)
 {
-  TPictureImage image;
-  plot::TGraph graph(nullptr, image, nullptr);
   graph.ProcessMessages = [] {};
   auto layer = std::make_unique<plot::TContour>(graph, grid.x, grid.y, grid.z, levels, false, false);
   plot::TContour& contour = *layer;
-  // Past the layer's own limits, as a larger plot window may draw them.
   contour.MaxChains = std::numeric_limits<std::size_t>::max();
   contour.MaxSegments = std::numeric_limits<long long>::max();
   contour.Calculate();
   contour.CreateLabels();
   graph.AddLayer(std::move(layer));
+  return contour;
+}
+
+void PaintContour(benchmark::State& state, const TContourGrid& grid, int levels)
+{
+  TPictureImage image;
+  plot::TGraph graph(nullptr, image, nullptr);
+  const plot::TContour& contour = AddContour(graph, grid, levels);
   graph.Paint();
   for (auto _ : state)
     graph.Paint();
@@ -89,5 +97,30 @@ BENCHMARK(BM_PaintNoiseContour)->Unit(benchmark::kMillisecond);
 
 void BM_PaintCrowdedContour(benchmark::State& state) { PaintContour(state, Bumps(300), 20); }
 BENCHMARK(BM_PaintCrowdedContour)->Unit(benchmark::kMillisecond);
+
+// The middle level of the noise deleted, as a click in the window's delete mode does (without its
+// repaint); each run deletes it from a layer traced afresh.
+void BM_DeleteNoiseLevel(benchmark::State& state)
+{
+  const TContourGrid grid = Noise(500);
+  std::unique_ptr<TPictureImage> image;
+  std::unique_ptr<plot::TGraph> graph;
+  std::size_t before = 0, after = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    graph.reset();
+    image = std::make_unique<TPictureImage>();
+    graph = std::make_unique<plot::TGraph>(nullptr, *image, nullptr);
+    plot::TContour& contour = AddContour(*graph, grid, 10);
+    before = contour.Chains.size();
+    const double level = std::next(contour.Chains.begin(), static_cast<std::ptrdiff_t>(before / 2))->Level;
+    state.ResumeTiming();
+    contour.DeleteLevel(level);
+    after = contour.Chains.size();
+  }
+  state.counters["chains"] = static_cast<double>(before);
+  state.counters["deleted"] = static_cast<double>(before - after);
+}
+BENCHMARK(BM_DeleteNoiseLevel)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

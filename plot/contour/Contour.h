@@ -196,7 +196,6 @@ private:
                           int textHeight);
   void DrawLabel(TContourLabel& label);
   void LabelChains(TContourChains& chains);
-  void RemoveLabelsOf(const TContourChain& chain);
 };
 
 // The value at (px, py): bilinear between the four nodes around it, the point taken to the nearest

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <unordered_set>
 
 namespace plot {
 
@@ -88,17 +90,18 @@ std::string SevenDigits(double value)
 
 }  // namespace
 
+// The chains of the level and their labels go in one pass over each list, however many there are.
 void TContour::DeleteLevel(double value)
 {
   const std::string text = SevenDigits(value);
-  for (auto chain = Chains.begin(); chain != Chains.end();) {
-    if (SevenDigits(chain->Level) != text) {
-      ++chain;
-      continue;
-    }
-    RemoveLabelsOf(*chain);
-    chain = Chains.erase(chain);
-  }
+  std::unordered_set<const TContourChain*> deleted;
+  for (const TContourChain& chain : Chains)
+    if (SevenDigits(chain.Level) == text)
+      deleted.insert(&chain);
+  if (deleted.empty())
+    return;
+  std::erase_if(Labels, [&](const std::unique_ptr<TContourLabel>& label) { return deleted.contains(label->Chain); });
+  Chains.remove_if([&](const TContourChain& chain) { return deleted.contains(&chain); });
 }
 
 // The level of the chain clicked is deleted whether or not the chain carries a label (a chain of

@@ -43,11 +43,6 @@ void TContour::CreateLabels()
   LabelChains(Chains);
 }
 
-void TContour::RemoveLabelsOf(const TContourChain& chain)
-{
-  std::erase_if(Labels, [&](const std::unique_ptr<TContourLabel>& label) { return label->Chain == &chain; });
-}
-
 namespace {
 
 // The length of the chain in whole pixels along its points.
