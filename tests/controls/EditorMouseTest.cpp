@@ -133,11 +133,10 @@ TEST(EditorMouse, DraggingBelowTheTextScrollsByTimerWithoutANestedLoop)
   Mouse mouse{w.editor};
   mouse.Press(w.Gap(1, 2));
   mouse.Move(QPoint(30, w.editor->ClientHeight() + 80));
-  // The press returned at once; the timer steps while the pointer stays below.
+  // The press returned at once; the timer steps while the pointer stays below, however late it comes.
   EXPECT_TRUE(w.editor->MouseCapture());
-  QTest::qWait(200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.editor->Core().TopLine() > 3; }, 5000));
   const int top = w.editor->Core().TopLine();
-  EXPECT_GT(top, 3);
   EXPECT_EQ(w.editor->Core().CaretLine(), top + 4);
   mouse.Release(QPoint(30, w.editor->ClientHeight() + 80));
   EXPECT_FALSE(w.editor->MouseCapture());
@@ -184,7 +183,7 @@ TEST(EditorMouse, DraggingRightOfTheTextScrollsItSideways)
   Mouse mouse{w.editor};
   mouse.Press(w.Gap(1, 2));
   mouse.Move(QPoint(w.editor->ClientWidth() + 40, w.Gap(1, 2).y()));
-  QTest::qWait(150);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w.editor->Core().HorizontalOffset() > 0; }, 5000));
   mouse.Release(QPoint(w.editor->ClientWidth() + 40, w.Gap(1, 2).y()));
   EXPECT_GT(w.editor->Core().HorizontalOffset(), 0);
   EXPECT_EQ(w.editor->Core().SelStart(), Pos(1, 2));

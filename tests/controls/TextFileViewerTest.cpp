@@ -204,7 +204,7 @@ TEST_F(TextFileViewerTest, TheMouseSelectsAndTheViewScrolls)
   QMouseEvent move(QEvent::MouseMove, QPointF(at(0, 0).x(), viewer->ClientHeight() + 5), QPointF(), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(viewer, &move);
-  QTest::qWait(300);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->TopLine() > 1; }, 5000));
   QTest::mouseRelease(viewer, Qt::LeftButton, Qt::NoModifier, at(0, 0));
   EXPECT_GT(viewer->TopLine(), 1);
   EXPECT_EQ(viewer->SelStart(), (TViewerPos{0, 0}));

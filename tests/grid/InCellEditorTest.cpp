@@ -330,9 +330,10 @@ TEST_F(InCellEditor, HoldingTheMouseRightOfTheEditorGoesOnScrolling)
   QMouseEvent move(QEvent::MouseMove, out, box.mapToGlobal(out), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&box, &move);
   const int once = box.SelLength();
+  // A step a timer tick: about two seconds to the end on an idle machine, many more on a loaded one.
   QElapsedTimer waited;
   waited.start();
-  while (box.CaretPos() < 36 && waited.elapsed() < 5000)
+  while (box.CaretPos() < 36 && waited.elapsed() < 60000)
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(box.CaretPos(), 36);
   EXPECT_GT(box.SelLength(), once);
