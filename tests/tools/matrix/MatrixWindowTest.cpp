@@ -252,6 +252,8 @@ TEST_F(MatrixWindowTest, CellsThatDoNotEvaluateThenEqualsOrEnterKeepTheWindow)
 
 TEST_F(MatrixWindowTest, EveryKeyWithEveryModifierOnEveryControl)
 {
+  // The storm reaches the print command: its printouts go to the test's folder, not the home folder.
+  UsePdfPrinter(folder.filePath(QStringLiteral("storm.pdf")));
   Click(window->btInverse);
   Put(window->MatrixA(), {{"2)*3", "2+"}, {"sqrt(-1)", "1E-20"}});
   Click(window->sbAtoClip);
