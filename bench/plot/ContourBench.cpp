@@ -5,6 +5,7 @@
 // layer's own limits; the interpolation a colour shade of an 800 x 600 plot area does per 3 x 3 cell;
 // and how soon a stop asked while 2000 x 2000 nodes of noise are traced ends the tracing.
 #include "HeapUse.h"
+#include "bench/support/ContourGrids.h"
 
 #include "plot/contour/Contour.h"
 #include "plot/graph/Graph.h"
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <thread>
 #include <time.h>
 #include <vector>
@@ -37,11 +37,8 @@ private:
   platform::TRecordingCanvas canvas_;
 };
 
-struct TGrid {
-  plot::TVector x, y;
-  plot::TMatrix z;
-  explicit TGrid(int nodes) : x(nodes), y(nodes), z(nodes, nodes) {}
-};
+using bench_support::NoiseGrid;
+using bench_support::TGrid;
 
 // sin(x) * cos(y) on n x n nodes of [-3, 3] x [-3, 3].
 TGrid SineGrid(int nodes)
@@ -54,22 +51,6 @@ TGrid SineGrid(int nodes)
   for (int r = 1; r <= nodes; ++r)
     for (int c = 1; c <= nodes; ++c)
       grid.z.SetValue(r, c, std::sin(grid.x.GetValue(r)) * std::cos(grid.y.GetValue(c)));
-  return grid;
-}
-
-// A square of nodes at whole coordinates holding uniform noise in [0, 1), the same for the same start.
-TGrid NoiseGrid(int nodes, unsigned start)
-{
-  TGrid grid(nodes);
-  std::mt19937 generator(start);
-  std::uniform_real_distribution<double> value(0, 1);
-  for (int i = 1; i <= nodes; ++i) {
-    grid.x.SetValue(i, i);
-    grid.y.SetValue(i, i);
-  }
-  for (int r = 1; r <= nodes; ++r)
-    for (int c = 1; c <= nodes; ++c)
-      grid.z.SetValue(r, c, value(generator));
   return grid;
 }
 

@@ -5,7 +5,8 @@
 #include "plot/contour/Contour.h"
 #include "plot/graph/Graph.h"
 
-#include "platform/Bitmap.h"
+#include "bench/support/BenchGraph.h"
+#include "bench/support/ContourGrids.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,47 +15,21 @@
 #include <iterator>
 #include <limits>
 #include <memory>
-#include <random>
 
 namespace {
 
-class TPictureImage : public plot::TGraphImage {
-public:
-  platform::TCanvas& Canvas() override { return picture_.Canvas(); }
-  int Width() const override { return picture_.Width(); }
-  int Height() const override { return picture_.Height(); }
-
-private:
-  platform::TBitmap picture_{800, 600};
-};
-
-struct TContourGrid {
-  plot::TVector x, y;
-  plot::TMatrix z;
-  explicit TContourGrid(int nodes) : x(nodes), y(nodes), z(nodes, nodes)
-  {
-    for (int i = 1; i <= nodes; ++i) {
-      x.SetValue(i, i);
-      y.SetValue(i, i);
-    }
-  }
-};
-
-TContourGrid Noise(int nodes)
-{
-  TContourGrid grid(nodes);
-  std::mt19937 generator(5);
-  std::uniform_real_distribution<double> value(0, 1);
-  for (int r = 1; r <= nodes; ++r)
-    for (int c = 1; c <= nodes; ++c)
-      grid.z.SetValue(r, c, value(generator));
-  return grid;
-}
+using bench_support::NoiseGrid;
+using bench_support::TBenchGraph;
+using bench_support::TGrid;
 
 // Bumps of sin * cos, four across each way, on a slope.
-TContourGrid Bumps(int nodes)
+TGrid Bumps(int nodes)
 {
-  TContourGrid grid(nodes);
+  TGrid grid(nodes);
+  for (int i = 1; i <= nodes; ++i) {
+    grid.x.SetValue(i, i);
+    grid.y.SetValue(i, i);
+  }
   const double step = 8 * M_PI / nodes;
   for (int r = 1; r <= nodes; ++r)
     for (int c = 1; c <= nodes; ++c)
@@ -63,9 +38,8 @@ TContourGrid Bumps(int nodes)
 }
 
 // The layer traced and labelled past its own limits, as a larger plot window may draw it.
-plot::TContour& AddContour(plot::TGraph& graph, const TContourGrid& grid, int levels)
+plot::TContour& AddContour(plot::TGraph& graph, const TGrid& grid, int levels)
 {
-  graph.ProcessMessages = [] {};
   auto layer = std::make_unique<plot::TContour>(graph, grid.x, grid.y, grid.z, levels, false, false);
   plot::TContour& contour = *layer;
   contour.MaxChains = std::numeric_limits<std::size_t>::max();
@@ -76,14 +50,13 @@ plot::TContour& AddContour(plot::TGraph& graph, const TContourGrid& grid, int le
   return contour;
 }
 
-void PaintContour(benchmark::State& state, const TContourGrid& grid, int levels)
+void PaintContour(benchmark::State& state, const TGrid& grid, int levels)
 {
-  TPictureImage image;
-  plot::TGraph graph(nullptr, image, nullptr);
-  const plot::TContour& contour = AddContour(graph, grid, levels);
-  graph.Paint();
+  TBenchGraph picture(800, 600);
+  const plot::TContour& contour = AddContour(picture.graph, grid, levels);
+  picture.graph.Paint();
   for (auto _ : state)
-    graph.Paint();
+    picture.graph.Paint();
   int drawn = 0;
   for (const auto& label : contour.Labels)
     drawn += label->Hidden ? 0 : 1;
@@ -92,7 +65,7 @@ void PaintContour(benchmark::State& state, const TContourGrid& grid, int levels)
   state.counters["drawn"] = drawn;
 }
 
-void BM_PaintNoiseContour(benchmark::State& state) { PaintContour(state, Noise(500), 10); }
+void BM_PaintNoiseContour(benchmark::State& state) { PaintContour(state, NoiseGrid(500, 5), 10); }
 BENCHMARK(BM_PaintNoiseContour)->Unit(benchmark::kMillisecond);
 
 void BM_PaintCrowdedContour(benchmark::State& state) { PaintContour(state, Bumps(300), 20); }
@@ -102,16 +75,14 @@ BENCHMARK(BM_PaintCrowdedContour)->Unit(benchmark::kMillisecond);
 // repaint); each run deletes it from a layer traced afresh.
 void BM_DeleteNoiseLevel(benchmark::State& state)
 {
-  const TContourGrid grid = Noise(500);
-  std::unique_ptr<TPictureImage> image;
-  std::unique_ptr<plot::TGraph> graph;
+  const TGrid grid = NoiseGrid(500, 5);
+  std::unique_ptr<TBenchGraph> picture;
   std::size_t before = 0, after = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    graph.reset();
-    image = std::make_unique<TPictureImage>();
-    graph = std::make_unique<plot::TGraph>(nullptr, *image, nullptr);
-    plot::TContour& contour = AddContour(*graph, grid, 10);
+    picture.reset();
+    picture = std::make_unique<TBenchGraph>(800, 600);
+    plot::TContour& contour = AddContour(picture->graph, grid, 10);
     before = contour.Chains.size();
     const double level = std::next(contour.Chains.begin(), static_cast<std::ptrdiff_t>(before / 2))->Level;
     state.ResumeTiming();
