@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 
 namespace platform {
 
@@ -327,7 +328,7 @@ void CustomControl::DeliverButton(QMouseEvent& event, TButtonHandler handler)
   if (!MouseButtonEvent(event, button))
     return;
   const QPoint p = event.position().toPoint() - QPoint(frame_, frame_);
-  Guard([&] { (this->*handler)(button, ShiftStateFromQt(event.modifiers(), event.buttons()), p.x(), p.y()); });
+  Guard([&] { std::invoke(handler, this, button, ShiftStateFromQt(event.modifiers(), event.buttons()), p.x(), p.y()); });
 }
 
 void CustomControl::mousePressEvent(QMouseEvent* event)

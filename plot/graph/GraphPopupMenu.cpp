@@ -9,6 +9,7 @@
 #include "platform/Shell.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace plot {
 
@@ -23,7 +24,7 @@ void TGraph::CreatePopupMenu()
   const auto add = [&](TPopupMenuItem item, const char* name, const char* caption, void (TGraph::*handler)()) {
     if (!items.Contains(item))
       return static_cast<platform::TMenuItem*>(nullptr);
-    return &root.Add(QString::fromLatin1(name), QString::fromLatin1(caption), [this, handler] { (this->*handler)(); });
+    return &root.Add(QString::fromLatin1(name), QString::fromLatin1(caption), [this, handler] { std::invoke(handler, this); });
   };
   PopupItems.CopyToClipboard =
       add(piCopyToClipboard, "miCopyToClipboardGraph", "Copy to Clipboard", &TGraph::CopyToClipboardClick);

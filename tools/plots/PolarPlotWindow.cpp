@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace tools {
 
@@ -68,7 +69,7 @@ void TPolarForm::BuildToolBar()
   const auto add = [this](const char* name, const char* glyph, const QString& hint, void (TPolarForm::*run)()) {
     const QString buttonName = QString::fromLatin1(name);
     platform::TSpeedButton& button =
-        run ? Panel3->AddButton(buttonName, hint, [this, run] { platform::Guard([this, run] { (this->*run)(); }); })
+        run ? Panel3->AddButton(buttonName, hint, [this, run] { platform::Guard([this, run] { std::invoke(run, this); }); })
             : Panel3->AddButton(buttonName, hint + QStringLiteral(" (") + kNotYet + QStringLiteral(")"));
     button.SetFlat(true);
     button.SetGlyph(ToolButtonGlyph(QString::fromLatin1(glyph)));
@@ -115,7 +116,7 @@ QScrollBar* TPolarForm::AddViewBar(const char* name, const QString& caption, int
   grid->addWidget(bar, 1, column);
   viewLabels_.push_back(label);
   connect(bar, &QScrollBar::valueChanged, this,
-          [this, set](int value) { platform::Guard([&] { (Chart1->View3DOptions().*set)(value); }); });
+          [this, set](int value) { platform::Guard([&] { std::invoke(set, Chart1->View3DOptions(), value); }); });
   return bar;
 }
 
@@ -137,7 +138,7 @@ void TPolarForm::BuildMenus()
 {
   using platform::TMenuItem;
   const auto run = [this](void (TPolarForm::*command)()) {
-    return [this, command] { platform::Guard([this, command] { (this->*command)(); }); };
+    return [this, command] { platform::Guard([this, command] { std::invoke(command, this); }); };
   };
   TMenuItem& root = MainMenu1->Items();
   TMenuItem& file = root.Add(QStringLiteral("File1"), QStringLiteral("&File"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace chart {
 
@@ -89,7 +90,7 @@ TFormTeeLegend::TFormTeeLegend(QWidget* owner, TChartLegend& legend) : TEditorPa
   layout->setRowStretch(2, 1);
 
   const auto check = [this](QCheckBox* box, void (TChartLegend::*set)(bool)) {
-    connect(box, &QCheckBox::toggled, this, platform::Guarded([this, set](bool on) { (legend_.*set)(on); }));
+    connect(box, &QCheckBox::toggled, this, platform::Guarded([this, set](bool on) { std::invoke(set, legend_, on); }));
   };
   check(show_, &TChartLegend::SetVisible);
   check(resizeChart_, &TChartLegend::SetResizeChart);

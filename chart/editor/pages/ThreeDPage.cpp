@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace chart {
 
@@ -54,7 +55,7 @@ TFormTee3D::TFormTee3D(QWidget* owner, TCustomChart& chart) : TEditorPage(owner)
   connect(percent_.Edit, &QLineEdit::textChanged, this, platform::Guarded([this](const QString&) { SE3dChange(); }));
   const auto bind = [this](const TViewBar& bar, void (TView3DOptions::*set)(int)) {
     connect(bar.Bar, &QScrollBar::valueChanged, this, platform::Guarded([this, bar, set](int position) {
-              (chart_.View3DOptions().*set)(position);
+              std::invoke(set, chart_.View3DOptions(), position);
               bar.Show(position);
             }));
   };
