@@ -108,3 +108,22 @@ function(vexal_test name)
     VEXAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}/")
   vexal_test_suites(${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
+
+# vexal_sanitized_copy(name folder OPTIONS flag... DEPENDS lib...)
+# Every source of a library's folder compiled once more, in batches like the library, with the given
+# (sanitizer) flags. A program links it whole ($<LINK_LIBRARY:WHOLE_ARCHIVE,name>), so that it defines
+# every symbol of the folder and no object of the plain library is linked beside it.
+function(vexal_sanitized_copy name folder)
+  cmake_parse_arguments(ARG "" "" "OPTIONS;DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources})
+  foreach(source ${sources})
+    get_source_file_property(apart ${source} DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} SKIP_UNITY_BUILD_INCLUSION)
+    if(apart)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+  vexal_include_root(${name} PUBLIC ${folder})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+endfunction()
