@@ -28,6 +28,19 @@ double RoundedLevel(double level)
   return std::strtod(text, nullptr);
 }
 
+// The least distance between two different levels; 0 without two of them.
+double LevelSpacing(std::vector<double> levels)
+{
+  std::sort(levels.begin(), levels.end());
+  double least = 0;
+  for (std::size_t k = 1; k < levels.size(); ++k) {
+    const double distance = levels[k] - levels[k - 1];
+    if (distance > 0 && (least == 0 || distance < least))
+      least = distance;
+  }
+  return std::isfinite(least) ? least : 0;
+}
+
 }  // namespace
 
 TContour::TContour(TGraph& graph, TVector x, TVector y, TMatrix z, int levelCount, bool colorMap, bool skipZeroLevel,
@@ -127,6 +140,7 @@ bool TContour::Calculate()
   const double lower = LowerFixed ? ScaleMin : ZMin;
   const double upper = UpperFixed ? ScaleMax : ZMax;
   std::vector<double> levels;
+  levelSpacing_ = 0;
   if (AutoLevels) {
     if (std::fabs(ZMin - ZMax) < 1e-50) {
       if (levelTrace_)
@@ -151,6 +165,7 @@ bool TContour::Calculate()
       }
       levels.push_back(level);
     }
+  levelSpacing_ = LevelSpacing(levels);
   TraceLevels(levels);
   if (TraceEnd != TTraceEnd::Done)
     ClearChains();

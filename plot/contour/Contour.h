@@ -130,6 +130,10 @@ public:
 
   // Labels: one for each chain of a level other than 0, on the chain's label segment.
   void CreateLabels();
+  // A level as its label shows it: to DecimalPlaces digits below the leading digit of the spacing of
+  // the levels last calculated, so what the level arithmetic leaves below them (a level through zero
+  // at 4E-14) does not show.
+  QString LevelText(double level) const;
   void ClearLabels();
   // Computes the label's box and appends it.
   TContourLabel& AddLabel(std::unique_ptr<TContourLabel> label);
@@ -186,6 +190,7 @@ private:
   // The segment store of the levels that Calculate traces, kept from one level and one
   // calculation to the next with the point buffers it handed out.
   std::unique_ptr<TLevelTrace> levelTrace_;
+  double levelSpacing_ = 0;  // the least distance between two levels calculated; 0 for fewer than two
   long long cellsSinceProgress_ = 0;
   long long segments_ = 0;
   void TraceCell(TLevelTrace& trace, double level, const TContourCell& cell, const std::uint32_t (&vertices)[5],

@@ -13,6 +13,20 @@
 
 namespace plot {
 
+namespace {
+
+// The value rounded to a multiple of 10^exponent; itself when that is finer than it holds.
+double RoundedToPowerOfTen(double value, int exponent)
+{
+  const long double unit = std::pow(10.0L, exponent);
+  const long double units = std::round(value / unit);
+  if (!std::isfinite(units) || std::fabs(units) >= 1e18L)
+    return value;
+  return static_cast<double>(units * unit) + 0.0;  // no "-0"
+}
+
+}  // namespace
+
 void TContour::ClearLabels()
 {
   for (TContourChain& chain : Chains)
@@ -27,13 +41,23 @@ TContourLabel& TContour::AddLabel(std::unique_ptr<TContourLabel> label)
   return *Labels.back();
 }
 
+QString TContour::LevelText(double level) const
+{
+  double shown = level;
+  if (levelSpacing_ > 0 && std::isfinite(level)) {
+    const int leading = static_cast<int>(std::floor(std::log10(levelSpacing_)));
+    shown = RoundedToPowerOfTen(level, leading - std::max(DecimalPlaces, 0));
+  }
+  return QString::fromStdString(FloatToSignificantText(DecimalPlaces, shown));
+}
+
 void TContour::LabelChains(TContourChains& chains)
 {
   for (TContourChain& chain : chains) {
     if (chain.Level == 0)
       continue;
-    const QString text = QString::fromStdString(FloatToSignificantText(DecimalPlaces, chain.Level));
-    chain.Label = &AddLabel(std::make_unique<TContourLabel>(*Graph, chain.LabelP1, chain.LabelP2, text, &chain, *this));
+    chain.Label = &AddLabel(
+        std::make_unique<TContourLabel>(*Graph, chain.LabelP1, chain.LabelP2, LevelText(chain.Level), &chain, *this));
   }
 }
 

@@ -216,8 +216,20 @@ QStringList TfmExports::PreviewLines() const
   return lines;
 }
 
+bool TfmExports::SeriesChosen() const
+{
+  for (int i = 0; i < clSeries->count(); ++i)
+    if (clSeries->item(i)->isSelected())
+      return true;
+  const char* const missing = clSeries->count() == 0 ? kExportNoSeriesMessage : kExportNoChoiceMessage;
+  platform::MessageDlg(QString::fromLatin1(missing), platform::mtInformation, platform::mbOK);
+  return false;
+}
+
 void TfmExports::btFileClick()
 {
+  if (!SeriesChosen())
+    return;
   platform::TSaveDialog dialog;
   dialog.Title = QStringLiteral("Save to file");
   dialog.Filter = QStringLiteral("TEXT files (*.*)|*.*");
@@ -234,6 +246,8 @@ void TfmExports::btFileClick()
 
 void TfmExports::btClipboardClick()
 {
+  if (!SeriesChosen())
+    return;
   // The clipboard's text is replaced as a whole, so clearing it first changes nothing more.
   QString text;
   for (const QString& line : PreviewLines())

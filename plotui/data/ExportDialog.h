@@ -1,6 +1,7 @@
 #pragma once
 // "Export": the points of the series chosen as lines of text, previewed at every change of the
-// options and copied to a text file or the clipboard exactly as previewed.
+// options and copied to a text file or the clipboard exactly as previewed; with no series chosen
+// nothing is copied and the window says what is missing.
 
 #include "plotui/data/ExportText.h"
 
@@ -55,6 +56,8 @@ private:
   void btFileClick();
   void btClipboardClick();
   QStringList PreviewLines() const;
+  // True when a series is chosen; else says what is missing.
+  bool SeriesChosen() const;
 
   TPlot* plot_ = nullptr;
   bool building_ = false;

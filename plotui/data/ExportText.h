@@ -35,6 +35,9 @@ struct TExportSource {
 
 inline const char* const kExportColumnMessage =
     "X Column, Y Column must be in range[1..2] and X Colunm not equal Y Column";
+// What "Copy to file" and "Copy to Clipboard" say instead of writing nothing.
+inline const char* const kExportNoSeriesMessage = "Nothing to export: this plot has no series";
+inline const char* const kExportNoChoiceMessage = "Nothing to export: choose the series in the list";
 
 // A coordinate in the general format with 9 significant digits and "." as the decimal point,
 // whatever the locale: plain below 10^9 and from 0.00001 on, else scientific ("1E-7", "1.5E20").

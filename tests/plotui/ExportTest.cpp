@@ -223,6 +223,37 @@ TEST(ExportWindow, FileAndClipboardReceiveThePreviewLinesAndAFullDiskSaysSo)
   }
 }
 
+// With series listed and none chosen (never, or chosen and let go again) the copies say so, ask for
+// no file and leave the file and the clipboard as they were.
+TEST(ExportWindow, NothingChosenIsSaidAndNothingWritten)
+{
+  TExportFixture f;
+  const QString path = testsupport::ScratchFile("kept.txt", "kept\r\n");
+  platform::SetClipboardText("on the clipboard\r\n");
+  const QString missing = QString::fromLatin1(kExportNoChoiceMessage);
+  platform::ModalScript script([](const QString& report) { ADD_FAILURE() << report.toStdString(); });
+  script.Act([&](platform::Form& form) {
+    auto& d = dynamic_cast<TfmExports&>(form);
+    Click(*d.btFile);
+    f.ClickItem(*d.clSeries, "S");
+    f.ClickItem(*d.clSeries, "S");
+    EXPECT_TRUE(f.Preview(d).isEmpty());
+    Click(*d.btClipboard);
+    Click(*d.btFile);
+    Click(*d.btClose);
+  });
+  script.ExpectMessage(missing, platform::mrOk)
+      .ExpectMessage(missing, platform::mrOk)
+      .ExpectMessage(missing, platform::mrOk);
+  TfmExports dialog;
+  dialog.Execute(*f.chart);
+  EXPECT_EQ(script.StepsLeft(), 0);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("kept\r\n"));
+  EXPECT_EQ(platform::ClipboardText(), std::optional<std::string>("on the clipboard\r\n"));
+}
+
 TEST(ExportWindow, LeavingTheUserTextByAnyMeansDoesWhatReturnDoes)
 {
   enum class TLeave { Return, Tab, Click };

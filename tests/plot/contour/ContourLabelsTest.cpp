@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace plot::test {
 namespace {
@@ -283,6 +285,95 @@ TEST(ContourLabels, ALevelTracedTwiceKeepsItsLabelsApartAndItsLinesOpen)
   EXPECT_EQ(std::size_t(halves), std::size_t(std::count_if(drawn.begin(), drawn.end(), [](const TContourLabel* l) {
               return l->Text == QStringLiteral("0.50");
             })));
+}
+
+// The nodes of a plot from `from` to `to` in `steps` steps, as the plot windows walk them.
+TVector Walked(int steps, double from, double to)
+{
+  TVector v(steps + 1);
+  const double step = (to - from) / steps;
+  for (int k = 0; k <= steps; ++k)
+    v.SetValue(k + 1, k == steps ? to : from + k * step);
+  return v;
+}
+
+// z(x, y) over the nodes.
+template <typename F>
+TMatrix Sampled(const TVector& x, const TVector& y, F f)
+{
+  TMatrix z(x.Count, y.Count);
+  for (int r = 1; r <= x.Count; ++r)
+    for (int c = 1; c <= y.Count; ++c)
+      z.SetValue(r, c, f(x.GetValue(r), y.GetValue(c)));
+  return z;
+}
+
+double Dipole(double x, double y)
+{
+  return 1 / std::sqrt((x - 1) * (x - 1) + y * y) - 1 / std::sqrt((x + 1) * (x + 1) + y * y);
+}
+
+// Automatic levels through zero come out of the level arithmetic a hair beside it (4.26E-14 for the
+// dipole, -5.55E-17 for 3x - 0.3): a level shows the digits its spacing gives, so that one reads zero
+// and the others keep their format.
+TEST(ContourLabels, LevelsShowTheDigitsTheirSpacingGives)
+{
+  const TVector dipoleNodes = Walked(40, -3, 3);
+  const TMatrix dipole = Sampled(dipoleNodes, dipoleNodes, Dipole);
+  const TVector unit = Spaced(11, 0, 1);
+  struct TCase {
+    const char* name;
+    const TVector& x;
+    TMatrix z;
+    int decimals;
+    std::vector<QString> texts;  // the labels, lowest level first (the dipole's lowest, at one node, has none)
+  };
+  const TCase cases[] = {
+      {"dipole", dipoleNodes, dipole, 2,
+       {"-15.61", "-11.71", "-7.80", "-3.90", "0.00", "3.90", "7.80", "11.71", "15.61"}},
+      {"dipole, 4 decimals", dipoleNodes, dipole, 4,
+       {"-15.6098", "-11.7073", "-7.8049", "-3.9024", "0.0000", "3.9024", "7.8049", "11.7073", "15.6098"}},
+      {"below zero", unit, Sampled(unit, unit, [](double x, double) { return (x - 0.1) * 3; }), 2,
+       {"-0.30", "0.00", "0.30", "0.60", "0.90", "1.20", "1.50", "1.80", "2.10", "2.40"}},
+      {"above zero", unit, Sampled(unit, unit, [](double x, double) { return x - 0.3; }), 2,
+       {"-0.30", "-0.20", "-0.10", "0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60"}},
+      {"nano", unit, Sampled(unit, unit, [](double x, double) { return (x - 0.1) * 3e-9; }), 2,
+       {"-3.00E-10", "0.00", "3.00E-10", "6.00E-10", "9.00E-10", "1.20E-9", "1.50E-9", "1.80E-9", "2.10E-9",
+        "2.40E-9"}},
+  };
+  for (const TCase& c : cases) {
+    TGraphFixture f;
+    auto layer = std::make_unique<TContour>(f.graph, c.x, c.x, c.z, 10, false, false);
+    TContour& contour = *layer;
+    f.graph.AddLayer(std::move(layer));
+    contour.DecimalPlaces = c.decimals;
+    contour.CreateLabels();
+    std::vector<std::pair<double, QString>> labels;
+    for (const auto& label : contour.Labels)
+      labels.emplace_back(label->Chain->Level, label->Text);
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+    std::vector<QString> texts;
+    for (const auto& [level, text] : labels)
+      texts.push_back(text);
+    EXPECT_EQ(texts, c.texts) << c.name;
+
+    // The label of the zero level is written on its line.
+    f.image.Recording().Clear();
+    f.graph.Paint();
+    const auto zero = std::find_if(contour.Labels.begin(), contour.Labels.end(),
+                                   [](const auto& label) { return std::fabs(label->Chain->Level) < 1e-12; });
+    ASSERT_NE(zero, contour.Labels.end()) << c.name;
+    const TContourLabel& label = **zero;
+    EXPECT_EQ(label.Text, QString(c.decimals == 4 ? "0.0000" : "0.00")) << c.name;
+    ASSERT_FALSE(label.Hidden) << c.name;
+    const int angle = label.TextAngle();
+    const platform::TPoint at = label.Corner(-90 < angle && angle <= 90 ? 4 : 2);
+    const auto& records = f.image.Recording().Records();
+    EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const platform::TCanvasRecord& r) {
+      return r.Op == TCanvasOp::TextOut && r.Points[0] == at && r.Text == label.Text;
+    })) << c.name;
+  }
 }
 
 // A one-level contour over the unit square, painted once, whose single chain runs through the points
