@@ -119,7 +119,7 @@ void TfmCalc::ReturnClick()
   SetResultColor(false);
   Edit2->setText(FromLatin1(calculation.Text));
   Edit1->selectAll();
-  resultCalculated_[std::size_t(ModeIndex())] = true;
+  resultKnown_[std::size_t(ModeIndex())] = true;
   if (Edit1->isModified())
     AddToLists(typed, Edit2->text());
 }

@@ -232,6 +232,16 @@ void TfmCalc::FormCreate()
   userVariables_->VariablesFile = settings.VariablesFile;
   userFunctions_->FunctionsFile = settings.FunctionsFile;
 
+  // The last results, as "?" reads them; the history's newest results stand in for those not kept.
+  if (settings.LastResult) {
+    engine::LastResult = *settings.LastResult;
+    resultKnown_[0] = true;
+  }
+  if (settings.LastComplexResult) {
+    engine::ComplexResult = *settings.LastComplexResult;
+    resultKnown_[1] = true;
+  }
+
   // History
   const THistory history = ReadHistoryFile(HistoryFileName());
   cbHistory->addItems(history.Expressions);
@@ -317,10 +327,8 @@ void TfmCalc::FormShow()
     Edit1->setText(cbHistory->itemText(0));
     Edit1->selectAll();
   }
-  if (Edit2->text().isEmpty() && !resultRead_[std::size_t(ModeIndex())].isEmpty()) {
-    Edit2->setText(resultRead_[std::size_t(ModeIndex())]);
-    SetResultColor(false);
-  }
+  if (Edit2->text().isEmpty())
+    RedisplayResult();
   const QString expression = FromLatin1(engine::ExprString);
   graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
@@ -395,6 +403,10 @@ void TfmCalc::WriteSettingsAndHistory()
   settings.Assistant = chAssistant->isChecked();
   settings.Hint = chHint->isChecked();
   settings.ShowComp = ShowComplexHelp;
+  if (resultKnown_[0])
+    settings.LastResult = engine::LastResult;
+  if (resultKnown_[1])
+    settings.LastComplexResult = engine::ComplexResult;
   graphics_->WriteSettings(settings);
   settings.Left = x();
   settings.Top = y();
@@ -628,7 +640,7 @@ void TfmCalc::DigitsChanged(int position)
 QString TfmCalc::ModeResultText() const
 {
   const auto mode = std::size_t(ModeIndex());
-  if (!resultCalculated_[mode])
+  if (!resultKnown_[mode])
     return resultRead_[mode];
   return FromLatin1(ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
                                 : engine::FormatResult(DisplayDigits, engine::LastResult));
@@ -636,23 +648,20 @@ QString TfmCalc::ModeResultText() const
 
 void TfmCalc::RedisplayResult()
 {
-  // A result read at start is shown as it was written; one of another mode is never shown.
-  if (!resultCalculated_[std::size_t(ModeIndex())]) {
-    if (!Edit2->text().isEmpty()) {
-      Edit2->setText(resultRead_[std::size_t(ModeIndex())]);
-      SetResultColor(false);
-    }
+  // The last result in the new form, also after a failed calculation. A result only read at start is
+  // shown as it was written; one of another mode is never shown.
+  if (!resultKnown_[std::size_t(ModeIndex())]) {
+    Edit2->setText(resultRead_[std::size_t(ModeIndex())]);
+    SetResultColor(false);
     return;
   }
   int errorCode = 0;
   const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
                                        : engine::ShownValueText(DisplayDigits, engine::LastResult, errorCode);
-  // The last result in the new form, also after a failed calculation; a value the form cannot show says so.
-  if (!Edit2->text().isEmpty()) {
-    const bool failed = errorCode != 0;
-    Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));
-    SetResultColor(failed);
-  }
+  // A value the form cannot show says so.
+  const bool failed = errorCode != 0;
+  Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));
+  SetResultColor(failed);
 }
 
 void TfmCalc::ClearAll()

@@ -1,6 +1,9 @@
 #include "app/Settings.h"
 
+#include "app/DataFiles.h"
 #include "app/ProgramFiles.h"
+
+#include "engine/ResultText.h"
 
 #include "platform/IniFile.h"
 
@@ -26,6 +29,42 @@ int ReadSteps(const platform::TIniFile& ini, char axis, int i, int current)
   return value >= least && value <= 16000 ? value : current;
 }
 
+const QString kLastResult = QStringLiteral("Last Result");
+const QString kLastComplexResult = QStringLiteral("Last Complex Result");
+
+QString NumberText(engine::Extended value)
+{
+  return QString::fromLatin1(engine::ExactNumberText(value));
+}
+
+// A value as NumberText writes it; none for any other text.
+std::optional<engine::Extended> ReadResult(const QString& text)
+{
+  engine::Extended value = 0;
+  if (text.isEmpty() || !ReadFileNumber(text, value))
+    return std::nullopt;
+  return value;
+}
+
+// "1 re im" (rectangular) or "0 modulus angle" (polar); none for any other text.
+std::optional<engine::TComplex> ReadComplexResult(const QString& text)
+{
+  const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() != 3 || (parts[0] != QStringLiteral("0") && parts[0] != QStringLiteral("1")))
+    return std::nullopt;
+  const std::optional<engine::Extended> x = ReadResult(parts[1]);
+  const std::optional<engine::Extended> y = ReadResult(parts[2]);
+  if (!x || !y)
+    return std::nullopt;
+  return engine::TComplex{parts[0] == QStringLiteral("1") ? engine::cfRectangular : engine::cfPolar, *x, *y};
+}
+
+QString ComplexResultText(const engine::TComplex& value)
+{
+  return QString::number(value.Form == engine::cfPolar ? 0 : 1) + QLatin1Char(' ') + NumberText(value.X) +
+         QLatin1Char(' ') + NumberText(value.Y);
+}
+
 }  // namespace
 
 void ReadSettings(const platform::TIniFile& ini, TCalcSettings& s)
@@ -38,6 +77,8 @@ void ReadSettings(const platform::TIniFile& ini, TCalcSettings& s)
   s.Hint = ini.ReadBool(kCalcSettings, QStringLiteral("Hint"), s.Hint);
   s.Angle = ini.ReadBool(kCalcSettings, QStringLiteral("Angle"), s.Angle != 0) ? 1 : 0;
   s.ShowComp = ini.ReadBool(kCalcSettings, QStringLiteral("ShowComp"), s.ShowComp);
+  s.LastResult = ReadResult(ini.ReadString(kCalcSettings, kLastResult, QString()));
+  s.LastComplexResult = ReadComplexResult(ini.ReadString(kCalcSettings, kLastComplexResult, QString()));
 
   s.VariablesFile = ini.ReadString(kFiles, QStringLiteral("Variables"), DefaultVariablesFile());
   s.FunctionsFile = ini.ReadString(kFiles, QStringLiteral("Functions"), DefaultFunctionsFile());
@@ -69,6 +110,14 @@ void WriteSettings(platform::TIniFile& ini, const TCalcSettings& s)
   ini.WriteBool(kCalcSettings, QStringLiteral("Assistant"), s.Assistant);
   ini.WriteBool(kCalcSettings, QStringLiteral("Hint"), s.Hint);
   ini.WriteBool(kCalcSettings, QStringLiteral("ShowComp"), s.ShowComp);
+  if (s.LastResult)
+    ini.WriteString(kCalcSettings, kLastResult, NumberText(*s.LastResult));
+  else
+    ini.DeleteKey(kCalcSettings, kLastResult);
+  if (s.LastComplexResult)
+    ini.WriteString(kCalcSettings, kLastComplexResult, ComplexResultText(*s.LastComplexResult));
+  else
+    ini.DeleteKey(kCalcSettings, kLastComplexResult);
 
   ini.WriteInteger(kGraphics, QStringLiteral("Plot Type"), s.PlotType);
   ini.WriteString(kGraphics, QStringLiteral("Xx min"), s.FromX);

@@ -1,8 +1,12 @@
 #pragma once
 // The main window's keys of the settings file, with their defaults, read order and write order.
 
+#include "engine/ComplexNumber.h"
+#include "engine/Extended.h"
+
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace platform {
 class TIniFile;
@@ -20,6 +24,9 @@ struct TCalcSettings {
   bool Hint = true;
   int Angle = 1;        // 1 degrees, 0 radians
   bool ShowComp = true;
+  // The last result of each mode ("?"), to all its digits; none before the first.
+  std::optional<engine::Extended> LastResult;         // key "Last Result"
+  std::optional<engine::TComplex> LastComplexResult;  // key "Last Complex Result": form, then both parts
   // [Files]
   QString VariablesFile;
   QString FunctionsFile;
@@ -42,7 +49,8 @@ struct TCalcSettings {
 
 // Reads every key; a missing key keeps its default.
 void ReadSettings(const platform::TIniFile& ini, TCalcSettings& settings);
-// Writes the keys in their fixed order (not the complex form and not the files).
+// Writes the keys in their fixed order (not the complex form and not the files; a last result when there is
+// one).
 void WriteSettings(platform::TIniFile& ini, const TCalcSettings& settings);
 
 }  // namespace app

@@ -79,9 +79,13 @@ class Compiler {
 public:
   // parameters: the operands a body's placeholders 1, 2, ... stand for (none outside a body).
   Compiler(TCompilation& compilation, std::vector<TOperand> parameters)
-      : compilation_(compilation), builder_(compilation.Builder), parameters_(std::move(parameters))
+      : compilation_(compilation), builder_(compilation.Builder), parameters_(std::move(parameters)),
+        read_(parameters_.size(), false)
   {
   }
+
+  // Whether the text read parameter k (0-based).
+  bool ReadParameter(std::size_t k) const { return read_[k]; }
 
   bool Expression()
   {
@@ -177,6 +181,7 @@ private:
         return false;
     } else if (c >= 1 && c <= parameters_.size()) {
       builder_.Parameter(parameters_[c - 1]);
+      read_[c - 1] = true;
       ReadChar();
       if ((negative && !builder_.Unary(TOp::Negate)) || !AfterOperand())
         return false;
@@ -260,10 +265,16 @@ private:
       return false;
     calls.push_back(body.get());
     compilation_.Program.CallDepth = std::max(compilation_.Program.CallDepth, static_cast<int>(calls.size()));
-    Compiler inner(compilation_, std::move(arguments));
+    Compiler inner(compilation_, arguments);
     const bool compiled = inner.Apart(body->WorkBody);
     calls.pop_back();
-    if (!compiled || !builder_.EndUserCall(static_cast<std::size_t>(body->ParamCount)))
+    if (!compiled)
+      return false;
+    // The text evaluates every argument, and fails on one out of range, whether the body reads it or not.
+    for (std::size_t k = 0; k < arguments.size(); ++k)
+      if (!inner.ReadParameter(k))
+        builder_.CheckUnread(arguments[k]);
+    if (!builder_.EndUserCall(static_cast<std::size_t>(body->ParamCount)))
       return false;
     ReadChar();
     return true;
@@ -316,6 +327,7 @@ private:
   TCompilation& compilation_;
   TProgramBuilder& builder_;
   std::vector<TOperand> parameters_;
+  std::vector<bool> read_;  // of each parameter
 };
 
 }  // namespace

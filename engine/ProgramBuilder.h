@@ -38,6 +38,8 @@ public:
   bool Call(int code, int arguments, TDirectFunction function);
   // A user function's value on top of its arguments: the arguments go, the value takes their place.
   bool EndUserCall(std::size_t arguments);
+  // An operand nothing reads (an argument the body does not use): its source checks it all the same.
+  void CheckUnread(const TOperand& operand) { CheckSource(operand.Slot); }
 
   std::size_t Depth() const { return stack_.size(); }
   const TOperand& Top() const { return stack_.back(); }

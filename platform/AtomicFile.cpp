@@ -82,11 +82,11 @@ std::optional<mode_t> OldModeOf(const QByteArray& target)
 // The temporary file: closed and removed unless Commit renamed it.
 class TemporaryFile {
  public:
-  // Created with the final permissions from the start, so that it is never readable by more users than
-  // the file it replaces.
-  explicit TemporaryFile(const QByteArray& target) : target_(target)
+  // Created with the final permissions from the start (mode, else the old file's), so that it is never
+  // readable by more users than the file it replaces.
+  explicit TemporaryFile(const QByteArray& target, std::optional<mode_t> mode = std::nullopt) : target_(target)
   {
-    const std::optional<mode_t> oldMode = OldModeOf(target_);
+    const std::optional<mode_t> oldMode = mode ? mode : OldModeOf(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       name_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
       // The umask applies; for a replaced file it can only take bits away until fchmod sets them exactly.
@@ -176,12 +176,11 @@ QByteArray WritableTargetOf(const QString& path)
   return target.name;
 }
 
-}  // namespace
-
-void WriteFileAtomic(const QString& path, const QByteArray& bytes)
+// Writes bytes in place of path, the new file with mode or else the old file's permissions.
+void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
 {
   const QByteArray target = WritableTargetOf(path);
-  TemporaryFile file(target);
+  TemporaryFile file(target, mode);
   if (const int error = file.Open())
     Fail(path, error);
   if (const int error = file.Write(bytes.constData(), std::size_t(bytes.size())))
@@ -189,6 +188,18 @@ void WriteFileAtomic(const QString& path, const QByteArray& bytes)
   if (const int error = file.Commit())
     Fail(path, error);
   SyncFolderOf(target);
+}
+
+}  // namespace
+
+void WriteFileAtomic(const QString& path, const QByteArray& bytes)
+{
+  Replace(path, bytes, std::nullopt);
+}
+
+void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode)
+{
+  Replace(path, bytes, mode_t(mode & 07777));
 }
 
 void CheckCanCreate(const QString& path)

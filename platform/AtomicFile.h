@@ -14,6 +14,8 @@ class QIODevice;
 namespace platform {
 
 void WriteFileAtomic(const QString& path, const QByteArray& bytes);
+// The same with the permissions given (mode bits) rather than the replaced file's or the umask's.
+void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode);
 
 // Raises the same EFileError when no file can be created beside path (the folder is missing or closed) or
 // path is a read-only file.

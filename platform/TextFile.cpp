@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace platform {
 
@@ -79,7 +80,10 @@ std::string FileBytesFromLatin1(std::string_view text, bool utf8)
   return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 
-QByteArray ReadFileBytes(const QString& path)
+namespace {
+
+// The bytes of a plain file and the permissions of the file read.
+QByteArray ReadPlainFile(const QString& path, unsigned& mode)
 {
   const int fd = OpenPlainFile(path);
   if (fd < 0) {
@@ -88,10 +92,27 @@ QByteArray ReadFileBytes(const QString& path)
   }
   QFile file;
   file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+  struct stat status {};
+  mode = ::fstat(fd, &status) == 0 ? unsigned(status.st_mode & 07777) : 0600u;
   QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     Fail(kCantReadFile, path, file.errorString());
   return bytes;
+}
+
+}  // namespace
+
+QByteArray ReadFileBytes(const QString& path)
+{
+  unsigned mode = 0;
+  return ReadPlainFile(path, mode);
+}
+
+void CopyFileAtomic(const QString& source, const QString& target)
+{
+  unsigned mode = 0;
+  const QByteArray bytes = ReadPlainFile(source, mode);
+  WriteFileAtomicWithMode(target, bytes, mode);
 }
 
 std::vector<std::string> ReadTextLines(const QString& path)

@@ -20,6 +20,9 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Raises EFileError: "Can't open file " when it can't be opened, "Can't read file " when reading fails.
 std::vector<std::string> ReadTextLines(const QString& path);
 QByteArray ReadFileBytes(const QString& path);
+// Copies source in place of target (as WriteFileAtomic replaces a file); the copy gets the source's
+// permissions, so it is never readable by more users than the source. Raises as the read and write do.
+void CopyFileAtomic(const QString& source, const QString& target);
 
 // Raises EFileError "Can't create file " (the old file stays as it was).
 void WriteTextLines(const QString& path, const std::vector<std::string>& lines);

@@ -76,16 +76,21 @@ TVariablesPage::TVariablesPage(TfmCalc& calc) : calc_(calc)
   grid->setRowStretch(13, 1);
 }
 
+QString TVariablesPage::ValueText(int i) const
+{
+  const engine::Extended value = engine::VarValues[std::size_t(i)];
+  // The mark of a variable without a value is no number, whatever the variable's definition.
+  if (value == engine::UndefinedValue)
+    return QStringLiteral("Undefind");
+  return platform::FromLatin1(engine::ShownValueText(calc_.DisplayDigits, value));
+}
+
 void TVariablesPage::ShowVariables()
 {
   for (int i = 1; i <= 10; ++i) {
     const auto n = std::size_t(i);
     VarExprEdits[n - 1]->setText(platform::FromLatin1(engine::VarExprs[n]));
-    const bool undefined = engine::VarValues[n] == engine::UndefinedValue;
-    VarValueEdits[n - 1]->setText(undefined && engine::VarExprs[n].empty()
-                                      ? QStringLiteral("Undefind")
-                                      : platform::FromLatin1(
-                                            engine::ShownValueText(calc_.DisplayDigits, engine::VarValues[n])));
+    VarValueEdits[n - 1]->setText(ValueText(i));
   }
 }
 
@@ -99,6 +104,7 @@ void TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& val
   std::string text = ToEngineText(typed).Text;
   const engine::TCalculation calculation = engine::Calculate(text, {.KeepsResult = false});
   if (calculation.Failed) {
+    valueEdit.setText(ValueText(i));  // Calculate All left it without a value
     lbError->setText(platform::FromLatin1(engine::ErrorText(calculation.ErrorCode)) +
                      QStringLiteral(": position ") + QString::number(calculation.ErrorPos));
     if (exprEdit.isVisible())
@@ -106,11 +112,11 @@ void TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& val
     exprEdit.setSelection(std::max(calculation.ErrorPos - 1, 0), calculation.ErrorSpan);
     return;
   }
-  // A value the number base cannot show reads as the format leaves it.
-  valueEdit.setText(platform::FromLatin1(engine::ShownValueText(calc_.DisplayDigits, calculation.Value)));
   std::erase(text, ' ');
   engine::SetVariableDefinition(i, std::move(text));
   engine::SetVariableValue(i, calculation.Value);
+  // A value the number base cannot show reads as the format leaves it.
+  valueEdit.setText(ValueText(i));
   lbError->clear();
 }
 

@@ -3,6 +3,7 @@
 // together; the variables file saved and loaded.
 
 #include <QObject>
+#include <QString>
 #include <array>
 
 class QLabel;
@@ -36,6 +37,9 @@ class TVariablesPage : public QObject {
   void LoadVariablesFile();  // "Load"
 
  private:
+  // Variable i's value as its edit shows it: "Undefind" for the mark of no value.
+  QString ValueText(int i) const;
+
   TfmCalc& calc_;
 };
 

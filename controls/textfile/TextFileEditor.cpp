@@ -153,14 +153,17 @@ void TOvcCustomTextFileEditor::SaveToFile(const QString& name)
   if (name.isEmpty())
     return;
   const platform::HourglassCursor busy;
-  if (makeBackup_)
+  if (makeBackup_) {
+    platform::CheckCanCreate(name);  // a save that is refused leaves no backup behind
     MakeBackupFile(name);
+  }
   const std::string text = FileText();
   platform::WriteFileAtomic(name, QByteArray(text.data(), qsizetype(text.size())));
   SetModified(false);
 }
 
-// The previous file is copied, not moved, so that it stays in place when the new one can't be written.
+// The previous file is copied, not moved, so that it stays in place when the new one can't be written;
+// the copy is as private as the file.
 void TOvcCustomTextFileEditor::MakeBackupFile(const QString& name) const
 {
   if (!QFile::exists(name))
@@ -169,7 +172,7 @@ void TOvcCustomTextFileEditor::MakeBackupFile(const QString& name) const
   if (backup == name)
     return;
   try {
-    platform::WriteFileAtomic(backup, platform::ReadFileBytes(name));
+    platform::CopyFileAtomic(name, backup);
   } catch (const platform::EFileError&) {
     // A backup that can't be made does not stop the save.
   }

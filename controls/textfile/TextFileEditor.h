@@ -32,7 +32,8 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   // Replaces the text by the file's lines. Raises platform::EFileError when the file can't be read and
   // EEditorError when the text store's limits are exceeded; a failed load closes the file.
   virtual void LoadFromFile(const QString& name);
-  // Writes the text to name (FileName stays); raises platform::EFileError "Can't create file ".
+  // Writes the text to name (FileName stays); raises platform::EFileError "Can't create file ". With
+  // MakeBackup the old file is first copied to its backup, with its permissions; a refused save makes none.
   virtual void SaveToFile(const QString& name);
   // The file's bytes as SaveToFile writes them.
   std::string FileText() const;

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 
@@ -45,7 +46,7 @@ TEST_F(MainWindowTest, FirstStartCalculatesAndWritesHistoryAndSettings)
   // Every key of the window, in its fixed order.
   EXPECT_EQ(ReadBytes(File("Vexal.INI")),
             QByteArray("[Calc Settings]\r\nNotation=0\r\nAngle=1\r\nDigits=12\r\nPrecison=9\r\nAssistant=1\r\n"
-                       "Hint=1\r\nShowComp=1\r\n\r\n"
+                       "Hint=1\r\nShowComp=1\r\nLast Result=2.0E+0\r\n\r\n"
                        "[Graphics]\r\nPlot Type=0\r\nXx min=-10\r\nYx min=10\r\nXy min=-10\r\nYy min=10\r\n"
                        "Legend=f(1+1)\r\nTitle=\r\nX axis=X\r\nY axis=Y\r\nStepX0=200\r\nStepX1=40\r\nStepX2=40\r\n"
                        "StepX3=40\r\nStepX4=360\r\nStepY0=0\r\nStepY1=40\r\nStepY2=40\r\nStepY3=40\r\nStepY4=0\r\n\r\n"
@@ -79,11 +80,40 @@ TEST_F(MainWindowTest, ARestartRestoresHistoryAndSettings)
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("2*3"));
   EXPECT_EQ(window->cbResults->itemText(1), QStringLiteral("2.0E+0"));
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*3"));
-  EXPECT_EQ(window->Edit2->text(), QStringLiteral("6.0E+0"));
+  EXPECT_EQ(window->Edit2->text(), QStringLiteral("6.0"));  // the last result, as the notation kept shows it
   EXPECT_EQ(window->rgNotation->ItemIndex(), 1);
   EXPECT_EQ(engine::NotationMode, engine::nmFix);
   EXPECT_EQ(engine::AngleMode, 0);
   EXPECT_EQ(window->Graphics().edFromX->text(), QStringLiteral("-5"));
+}
+
+// After a restart "?" reads the value the result line shows, to all its digits, and another notation or
+// digit count shows that value anew; the settings file keeps it.
+TEST_F(MainWindowTest, AfterARestartTheQuestionMarkReadsTheLastResultToAllItsDigits)
+{
+  Open();
+  Calculate(QStringLiteral("1/3"));
+  EXPECT_EQ(Result(), QStringLiteral("3.3333333E-1"));
+  Close();
+  ResetEngine();
+
+  Open();
+  EXPECT_EQ(Result(), QStringLiteral("3.3333333E-1"));
+  window->udDigits->Click(platform::btNext);
+  EXPECT_EQ(Result(), QStringLiteral("3.33333333E-1"));
+  window->rgNotation->SetItemIndex(1);
+  window->rgNotation->OnClick();
+  EXPECT_EQ(Result(), QStringLiteral("0.33333333333"));
+  Calculate(QStringLiteral("?-1/3"));
+  EXPECT_EQ(Result(), QStringLiteral("0.0"));
+
+  // A settings file without the value, as an older one: the result line shows the newest result read.
+  Close();
+  platform::TIniFile ini(File(QStringLiteral("Vexal.INI")));
+  ini.DeleteKey(QStringLiteral("Calc Settings"), QStringLiteral("Last Result"));
+  ResetEngine();
+  Open();
+  EXPECT_EQ(Result(), QStringLiteral("0.0"));
 }
 
 TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)

@@ -121,6 +121,23 @@ TEST_F(ComplexModeTest, EachModeShowsItsOwnLastResultAlsoAfterARestart)
   EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
 }
 
+TEST_F(ComplexModeTest, AfterARestartTheQuestionMarkReadsTheLastComplexResultToAllItsDigits)
+{
+  Open();
+  SwitchToComplex(true);
+  Calculate(QStringLiteral("comp(1,2)/comp(3,0)"));
+  const QString shown = Result();
+  Close();
+  ResetEngine();
+  engine::ComplexResult = engine::ComplexZero;
+
+  Open();
+  SwitchToComplex(false);
+  EXPECT_EQ(Result(), shown);
+  Calculate(QStringLiteral("?-comp(1,2)/comp(3,0)"));
+  EXPECT_EQ(Result(), QStringLiteral("0.0E+0+0.0E+0i"));
+}
+
 TEST_F(ComplexModeTest, BothPagesAndTheCaptionsFollowTheMode)
 {
   Open();

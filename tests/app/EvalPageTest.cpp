@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QToolButton>
+#include <sys/stat.h>
 
 namespace app::testing {
 namespace {
@@ -445,6 +446,68 @@ TEST_F(EvalPageTest, OpenAndSaveTheSource)
     window->EvalIt().sbtNewProject->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
+}
+
+// With backups on, the old file's copy is as private as the file was; a save that is refused (a read-only
+// file) leaves no backup and an older backup as it was.
+TEST_F(EvalPageTest, TheBackupOfASaveKeepsTheFilesPermissionsAndARefusedSaveMakesNone)
+{
+  struct Case {
+    const char* name;
+    mode_t file;
+    const char* olderBackup;  // "" for none
+    mode_t backupBefore;
+    bool refused;
+    mode_t backupAfter;  // with the old file's text; none when refused without an older backup
+  };
+  const Case cases[] = {
+      {"a private file", 0600, "", 0, false, 0600},
+      {"a file the group reads, over an older backup everyone reads", 0640, "older\r\n", 0644, false, 0640},
+      {"a read-only file", 0400, "", 0, true, 0},
+      {"a read-only file with an older backup", 0440, "older\r\n", 0604, true, 0604},
+  };
+  const auto modeOf = [](const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? mode_t(status.st_mode & 0777) : mode_t(0);
+  };
+  const auto setMode = [](const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+  };
+  const mode_t umaskBefore = ::umask(022);  // a new file is readable by everyone unless made otherwise
+  OpenOnPage();
+  window->EvalIt().OE->SetMakeBackup(true);
+  const QString text = File(QStringLiteral("text.txt"));
+  const QString backup = File(QStringLiteral("text.BAK"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(text);
+    QFile::remove(backup);
+    WriteFile(QStringLiteral("text.txt"), "old\r\n");
+    ASSERT_TRUE(setMode(text, c.file));
+    if (*c.olderBackup) {
+      WriteFile(QStringLiteral("text.BAK"), c.olderBackup);
+      ASSERT_TRUE(setMode(backup, c.backupBefore));
+    }
+    TypeIntoEditor(QStringLiteral("new "));
+    {
+      platform::ModalScript script;
+      script.Choose(text);
+      script.PressOn(platform::ModalKind::MessageBox, platform::mrYes);  // replace it
+      if (c.refused)
+        script.ExpectMessage(QStringLiteral("Can't create file ") + text, platform::mrOk);
+      window->EvalIt().spbSave->click();
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
+    setMode(text, 0600);
+    EXPECT_EQ(ReadFile(QStringLiteral("text.txt")).startsWith("new "), !c.refused);
+    const bool backupLeft = !c.refused || *c.olderBackup;
+    ASSERT_EQ(QFile::exists(backup), backupLeft);
+    if (!backupLeft)
+      continue;
+    EXPECT_EQ(modeOf(backup), c.backupAfter);
+    EXPECT_EQ(ReadFile(QStringLiteral("text.BAK")), c.refused ? QByteArray(c.olderBackup) : QByteArray("old\r\n"));
+  }
+  ::umask(umaskBefore);
 }
 
 // The text pdftotext reads from a PDF.

@@ -31,6 +31,60 @@ TEST_F(MainWindowTest, CalculateAllFollowsTheDefinitionsInAnyOrder)
   EXPECT_FALSE(engine::ErrorFlag);
 }
 
+// The mark of a variable without a value is never shown as a number: after a failed definition, after a
+// definition whose value is the mark itself, and after a Save and Load of a file that holds the mark.
+TEST_F(MainWindowTest, AVariableWithoutAValueShowsSoThroughSaveAndLoad)
+{
+  Open();
+  TVariablesPage& page = window->Variables();
+  window->pcCalc->setCurrentWidget(page.tsVars);
+  QPushButton* calculateAll = nullptr;
+  for (QPushButton* button : page.tsVars->findChildren<QPushButton*>())
+    if (button->text() == QStringLiteral("Calculate All"))
+      calculateAll = button;
+  ASSERT_NE(calculateAll, nullptr);
+  Retype(*page.VarExprEdits[0], QStringLiteral("2"));            // X
+  Retype(*page.VarExprEdits[1], QStringLiteral("0.123454321"));  // Y: the mark as typed
+  Retype(*page.VarExprEdits[2], QStringLiteral("7"));            // Z, shown as a number first
+  calculateAll->click();
+  EXPECT_EQ(page.VarValueEdits[2]->text(), QStringLiteral("7.0E+0"));
+  Retype(*page.VarExprEdits[2], QStringLiteral("1/0"));
+  calculateAll->click();
+  EXPECT_EQ(page.VarValueEdits[2]->text(), QStringLiteral("Undefind"));
+
+  const QString file = File(QStringLiteral("marks.VAR"));
+  {
+    platform::ModalScript script;
+    script.Choose(file);
+    page.BitBtn13->click();  // Save
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(platform::ReadTextLines(file).at(2), std::string(10, ' ') + "1.23454321E-1");  // Z's mark
+  engine::ClearVariables();
+  page.ShowVariables();
+  {
+    platform::ModalScript script;
+    script.Choose(file);
+    page.BitBtn14->click();  // Load
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(page.VarExprEdits[2]->text(), QStringLiteral("1/0"));
+  EXPECT_EQ(page.lbError->text(), QStringLiteral("Division by zero: position 3"));
+  const struct {
+    int row;
+    QString shown;
+  } rows[] = {{0, QStringLiteral("2.0E+0")}, {1, QStringLiteral("Undefind")}, {2, QStringLiteral("Undefind")},
+              {3, QStringLiteral("Undefind")}, {9, QStringLiteral("Undefind")}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(page.VarValueEdits[std::size_t(r.row)]->text(), r.shown) << r.row;
+    EXPECT_EQ(engine::VarValues[std::size_t(r.row + 1)] == engine::UndefinedValue, r.row != 0) << r.row;
+  }
+  // Used, Z has no value: the calculation fails on its definition rather than reading the mark.
+  window->pcCalc->setCurrentWidget(window->tsCalc);
+  Calculate(QStringLiteral("Z+1"));
+  EXPECT_TRUE(ResultIsRed()) << Result().toStdString();
+}
+
 TEST_F(MainWindowTest, EnterInADefinitionEvaluatesIt)
 {
   Open();

@@ -96,6 +96,17 @@ protected:
     const bool succeeded = EvalTypedText(text, value);
     return Finish(succeeded, value);
   }
+
+  // A compiled text at a point where the text fails fails there too, exactly as the text does.
+  static void ExpectTheTextsFailure(const char* text, Extended x, Extended y)
+  {
+    const TPointEvaluation evaluation(text);
+    ASSERT_TRUE(evaluation.Compiled()) << text;
+    const TOutcome points = ByPoints(evaluation, x, y);
+    const TOutcome typed = ByText(text, x, y);
+    EXPECT_FALSE(typed.Succeeded) << text;
+    EXPECT_TRUE(SameOutcome(points, typed)) << text << ": " << Describe(points) << " / " << Describe(typed);
+  }
 };
 
 }  // namespace engine

@@ -69,15 +69,17 @@ TEST_F(PointEvaluationTest, UserFunctionsAreCompiledUnlessTheyCallThemselves)
   }
 }
 
+// A compiled text at a point where the text fails.
+struct FailingPoint {
+  const char* text;
+  Extended x;
+  Extended y;
+};
+
 // Errors at a point come out as the text gives them: code, position and span on the typed text.
 TEST_F(PointEvaluationTest, ErrorsAtAPointAreTheTextEvaluatorsErrors)
 {
-  struct Case {
-    const char* text;
-    Extended x;
-    Extended y;
-  };
-  const Case cases[] = {
+  const FailingPoint cases[] = {
       {"1 / (x - 1) + y", 1, 0},     {"ln(x) * 2", 0, 0},          {"x\xBD + 1", -4, 0},
       {"2 ^ (x * y)", 100, 100000},  {"gamma(x)", -2, 0},           {"y / x", 0, 3},
       {"x\xB3 * y\xB3", 1e2000L, 2}, {"arcsin(x) + y", 2, 0},       {"x + y", UndefinedValue, 1},
@@ -86,13 +88,28 @@ TEST_F(PointEvaluationTest, ErrorsAtAPointAreTheTextEvaluatorsErrors)
       {"1 / (-(x * 1E4000))", 1e1000L, 0}, {"exp(-(x * 1E4000)^2)", 1e1000L, 0}, {"(x * y)^-2", 1e3000L, 1e3000L},
       {"arctan(x\xB3 * y)", 1e2000L, 2},  {"0 * (x * y)", 1e3000L, 1e3000L},  {"2 ^ (y - x * x)", 1e3000L, 0},
   };
-  for (const Case& c : cases) {
-    const TPointEvaluation evaluation(c.text);
-    ASSERT_TRUE(evaluation.Compiled()) << c.text;
-    const TOutcome points = ByPoints(evaluation, c.x, c.y);
-    const TOutcome text = ByText(c.text, c.x, c.y);
-    EXPECT_FALSE(text.Succeeded) << c.text;
-    EXPECT_TRUE(SameOutcome(points, text)) << c.text << ": " << Describe(points) << " / " << Describe(text);
+  for (const FailingPoint& c : cases)
+    ExpectTheTextsFailure(c.text, c.x, c.y);
+}
+
+// An argument of a user function that overflows fails the call, as in the text, also when the body never
+// reads it (p stands only inside "pi"): alone, signed, passed on through another function, or beside
+// arguments that are read.
+TEST_F(PointEvaluationTest, AnArgumentTheBodyDoesNotReadFailsAsInTheText)
+{
+  for (const char* line : {"FA(p,q)=pi*q", "FB(p)=pi", "FC(p,q,r)=r-q+pi", "GA(s)=FA(s,1)", "GB(s)=FB(-s)"})
+    ASSERT_TRUE(UserFunctions->Add(line)) << line;
+  const FailingPoint cases[] = {
+      {"FA(x*1E4931,2)", 20, 0},      {"FA(-(x*1E4931),2)", 20, 0}, {"FB(x*y)", 1e3000L, 1e3000L},
+      {"FC(x*y,1,2)", 1e3000L, 1e3000L}, {"FC(1,2,x)+FB(x\xB3*y)", 1e2000L, 2}, {"GA(x*1E4931)", 20, 0},
+      {"GB(x*y)", 1e3000L, 1e3000L},  {"FA(x,FB(x*y))", 1e3000L, 1e3000L},
+  };
+  for (const FailingPoint& c : cases) {
+    ExpectTheTextsFailure(c.text, c.x, c.y);
+    // Where the argument is in range, the call goes through as the text's does.
+    const TOutcome fine = ByPoints(TPointEvaluation(c.text), 2, 3);
+    EXPECT_TRUE(fine.Succeeded) << c.text;
+    EXPECT_TRUE(SameOutcome(fine, ByText(c.text, 2, 3))) << c.text;
   }
 }
 
