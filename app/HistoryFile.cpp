@@ -1,6 +1,5 @@
 #include "app/HistoryFile.h"
 
-#include "platform/Exceptions.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -51,12 +50,7 @@ THistory ReadHistoryFile(const QString& path)
   THistory history;
   if (!QFileInfo::exists(path))
     return history;
-  std::vector<std::string> lines;
-  try {
-    lines = platform::ReadTextLines(path);
-  } catch (const platform::EFileError&) {
-    return history;
-  }
+  const std::vector<std::string> lines = platform::ReadTextLines(path);
   std::size_t next = 0;
   if (ReadList(lines, next, history.Expressions))
     ReadList(lines, next, history.Results);

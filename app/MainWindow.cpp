@@ -243,7 +243,12 @@ void TfmCalc::FormCreate()
   }
 
   // History
-  const THistory history = ReadHistoryFile(HistoryFileName());
+  THistory history;
+  try {
+    history = ReadHistoryFile(HistoryFileName());
+  } catch (const platform::EFileError& error) {
+    platform::ShowError(error.Message());
+  }
   cbHistory->addItems(history.Expressions);
   cbResults->addItems(history.Results);
   for (const QString& result : history.Results) {

@@ -5,6 +5,7 @@
 #include "platform/StringGrid.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -13,8 +14,10 @@ TInplaceEdit::TInplaceEdit(TStringGrid& grid) : QLineEdit(&grid), grid_(grid)
   setFrame(false);
   hide();
   connect(this, &QLineEdit::textChanged, this, Guarded([this](const QString& text) {
-            if (!quiet_)
-              grid_.EditorTextChanged(text);
+            if (quiet_)
+              return;
+            changedByUser_ = true;
+            grid_.EditorTextChanged(text);
           }));
 }
 
@@ -23,6 +26,7 @@ void TInplaceEdit::SetTextQuietly(const QString& text)
   quiet_ = true;
   setText(text);
   quiet_ = false;
+  changedByUser_ = false;
 }
 
 bool TInplaceEdit::PassedOn(const QEvent* event)
@@ -119,6 +123,13 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* event)
       if (static_cast<unsigned char>(c) >= 32)
         insert(QString(QChar(static_cast<unsigned char>(c))));
   });
+}
+
+void TInplaceEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() == Qt::LeftButton && !changedByUser_ && !hasSelectedText())
+    selectAll();
 }
 
 void TInplaceEdit::focusInEvent(QFocusEvent* event)

@@ -1,7 +1,8 @@
 #pragma once
 // The in-place editor of a string grid: a line edit over the current cell. Its keys go first to the
 // grid's OnKeyDown and OnKeyPress; the keys that move between cells (and Escape, which cancels the
-// edit) go on to the grid.
+// edit) go on to the grid. A click (no drag) into the cell's value selects all of it until the user
+// changes the text, so that typing replaces it; after that a click places the caret.
 
 #include <QLineEdit>
 
@@ -21,11 +22,13 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   bool GoesToGrid(int key, unsigned shift) const;
   TStringGrid& grid_;
   bool quiet_ = false;
+  bool changedByUser_ = false;  // since the grid put the cell's text in
   const QEvent* passedOn_ = nullptr;
 };
 

@@ -39,6 +39,8 @@ class TtsGridEditBox : public TtsGridControl {
   void SetSelText(const std::string& text);
   void SelectAll();
   int CaretPos() const { return caretPos_; }
+  // A click (no drag) into a value not modified selects all of it; off, it only places the caret.
+  void SetClickSelectsAll(bool on) { clickSelectsAll_ = on; }
 
   void CutToClipboard(bool byUser);
   void CopyToClipboard() const;
@@ -130,6 +132,7 @@ class TtsGridEditBox : public TtsGridControl {
   bool caretOnNextLine_ = true;
   bool caretWanted_ = false;
   bool mouseSelecting_ = false;
+  bool clickSelectsAll_ = false;
   int selAnchor_ = 0;
   platform::TPoint mouseDownPoint_{0, 0};
   platform::TPoint dragPoint_{0, 0};  // repeated while held outside a single-line editor

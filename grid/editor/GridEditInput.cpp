@@ -278,6 +278,10 @@ void TtsGridEditBox::EditorMouseUp(TMouseButton button, TShiftState, int, int)
   SetMouseCapture(false);
   mouseSelecting_ = false;
   KillTimer(kDragScrollTimer);
+  if (clickSelectsAll_ && !modified_ && selLength_ == 0 && (AllowEdit() || AllowSelect())) {
+    SelectAll();
+    CallEditChange(false);
+  }
 }
 
 void TtsGridEditBox::TimerTick(int id)

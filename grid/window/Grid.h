@@ -303,6 +303,9 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   TtsCheckBoxStyle CheckBoxStyle = stCheck;
   bool SelectFixed = true;
   bool AlwaysShowEditor = true;
+  // A click (no drag) into a text cell whose value the user has not changed selects the whole value,
+  // so that typing replaces it; off, the click places the caret.
+  bool ClickSelectsValue = false;
   bool AlwaysShowFocus = false;
   bool SkipReadOnly = true;
   // Read-only columns and rows are skipped: SkipReadOnly outside design mode and list-box mode.

@@ -177,6 +177,7 @@ void TtsBaseGrid::AssignSettings(const TtsBaseGrid& source, TtsPropKinds kinds)
   CheckBoxStyle = source.CheckBoxStyle;
   SelectFixed = source.SelectFixed;
   AlwaysShowEditor = source.AlwaysShowEditor;
+  ClickSelectsValue = source.ClickSelectsValue;
   AlwaysShowFocus = source.AlwaysShowFocus;
   SkipReadOnly = source.SkipReadOnly;
   WantTabs = source.WantTabs;

@@ -300,6 +300,7 @@ void TtsBaseGrid::ConfigureEditor(TtsCustomGridControl& editor)
   editor.SetMaxLength(model_.Col(dataCol).MaxLength());
   editor.SetWantTabs(WantTabs);
   editor.SetShowFocus(AlwaysShowFocus);
+  editors_->text.Box().SetClickSelectsAll(ClickSelectsValue);
   if (&editor == &editors_->check) {
     editors_->check.SetCheckBoxStyle(CheckBoxStyle);
     editors_->check.SetAllowGrayed(model_.Col(dataCol).AllowGrayed());

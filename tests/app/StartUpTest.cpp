@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/SpecialFiles.h"
 #include "tools/matrix/MatrixWindow.h"
 #include "tools/plots/Plot2DWindow.h"
 #include "tools/units/UnitConverterWindow.h"
@@ -80,6 +81,34 @@ TEST_F(MainWindowTest, ASettingsFileThatIsAFifoNeitherHoldsTheStartNorIsReplaced
     if (box.contains(QStringLiteral("Vexal.INI"))) {
       EXPECT_TRUE(box.contains(ini)) << box.toStdString();
     }
+  }
+}
+
+// A FIFO, a device or a folder in the history file's place: the start says the file cannot be read,
+// naming it, without waiting on it, and the program opens with an empty history.
+TEST_F(MainWindowTest, AHistoryFileThatIsNoPlainFileIsReportedByItsPath)
+{
+  const QString history = File("Vexal.HST");
+  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
+    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, history)) << c.what;
+    alarm(120);  // a read or write waiting on the FIFO fails the run instead of hanging it
+    {
+      platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+      script.ExpectMessage(QString::fromLatin1(c.message) + history, platform::mrOk).Press(platform::mrOk);
+      window = std::make_unique<TfmCalc>();
+      window->Show();
+      QApplication::processEvents();
+      EXPECT_EQ(script.StepsLeft(), 0) << c.what;
+    }
+    EXPECT_EQ(window->cbHistory->count(), 0) << c.what;
+    {
+      platform::ModalScript script([](const QString&) {});  // closing may say the file cannot be written
+      for (int i = 0; i < 5; ++i)
+        script.Press(platform::mrOk);
+      Close();
+    }
+    alarm(0);
+    ASSERT_TRUE(testsupport::RemoveSpecialFile(history)) << c.what;
   }
 }
 

@@ -36,6 +36,15 @@ inline void ClickAt(QWidget& target, QPointF at)
 
 inline void Click(QWidget& target) { ClickAt(target, QPointF(target.width() / 2.0, target.height() / 2.0)); }
 
+// A click at a point of a widget that reaches what is shown there, as a real mouse's does: the child
+// over the point (an editor laid over a cell) takes the press and the release, else the widget itself.
+inline void ClickShownAt(QWidget& widget, QPoint at)
+{
+  QWidget* under = widget.childAt(at);
+  QWidget& target = under ? *under : widget;
+  ClickAt(target, QPointF(target.mapFrom(&widget, at)));
+}
+
 // Pressed at from, moved to to with the left button held, released there.
 inline void Drag(QWidget& target, QPointF from, QPointF to)
 {

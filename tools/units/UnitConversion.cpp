@@ -46,10 +46,7 @@ std::optional<long double> ReadTypedValue(std::string_view text)
   const std::size_t mantissa = !plus && !text.empty() && text.front() == '-' ? 1 : 0;
   const std::size_t digit = mantissa < text.size() && text[mantissa] == '.' ? mantissa + 1 : mantissa;
   if (digit >= text.size() || text[digit] < '0' || text[digit] > '9') return std::nullopt;
-  long double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ReadExtended(text);
 }
 
 long double RoundToSignificant(long double x, int digits)
@@ -57,9 +54,8 @@ long double RoundToSignificant(long double x, int digits)
   if (!std::isfinite(x) || x == 0) return x;
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, digits - 1);
-  long double rounded = x;
-  if (written.ec == std::errc()) std::from_chars(text, written.ptr, rounded);
-  return rounded;
+  if (written.ec != std::errc()) return x;
+  return ReadExtended(std::string_view(text, static_cast<std::size_t>(written.ptr - text))).value_or(x);
 }
 
 bool IsFormulaTemperature(std::string_view categoryName) { return categoryName == "Temperature"; }

@@ -5,6 +5,7 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct TUnitEdit {
   enum TKind { Cleared, NotANumber, Converted };
   TKind Kind = Cleared;
   std::vector<TUnitResult> Results;  // by row, 0-based; Converted only
+  // Converted only: why result cells are empty (the factors into them are not known), naming the
+  // units; empty when every result has a value.
+  std::string Note;
 };
 
 class TUnitConverter {

@@ -5,6 +5,7 @@
 #include "grid/window/GridCell.h"
 #include "platform/ClipboardText.h"
 #include "platform/Color.h"
+#include "platform/Exceptions.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "tools/units/UnitEditorWindow.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedLayout>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace tools {
@@ -84,12 +86,17 @@ TfmConv::TfmConv(std::function<int()> displayDigits, const QString& folder, QWid
   lbChoose->setFrameShadow(QFrame::Sunken);
   gridOrHint_->addWidget(lbChoose);
   column->addWidget(Panel1, 1);
+  lbNotKnown = new QLabel(this);
+  lbNotKnown->setObjectName(QStringLiteral("lbNotKnown"));
+  lbNotKnown->setWordWrap(true);
+  lbNotKnown->hide();
+  column->addWidget(lbNotKnown);
   BuildGrid();
   new TPanelWidth(*Panel1, *tsgUnit);
 
   busy_ = true;
-  LoadUnits(TUnitSet::Custom);
-  LoadUnits(TUnitSet::General);
+  LoadUnits(TUnitSet::Custom, true);
+  LoadUnits(TUnitSet::General, true);
   busy_ = false;
   frmUnitDef_ = std::make_unique<TfrmUnitDef>(converter_, folder_, [this](TUnitSet set) { ReloadUnits(set); });
   column->setMenuBar(&MainMenu1->Bar());
@@ -128,6 +135,7 @@ void TfmConv::BuildGrid()
   tsgUnit->SetName("tsgUnit");
   tsgUnit->setObjectName(QStringLiteral("tsgUnit"));
   tsgUnit->SetStoreData(true);
+  tsgUnit->ClickSelectsValue = true;  // a value typed after a click replaces the one shown
   tsgUnit->SetCols(2);
   tsgUnit->SetRows(0);  // no rows until a category is chosen
   grid::TtsCol& names = tsgUnit->Model().Col(kNameCol);
@@ -151,11 +159,16 @@ QString TfmConv::TablePath(TUnitSet set) const
 }
 
 // The menu's items are kept from one reading to the next: those beyond the categories are hidden.
-void TfmConv::LoadUnits(TUnitSet set)
+void TfmConv::LoadUnits(TUnitSet set, bool atStart)
 {
   TUnitTable& table = set == TUnitSet::Custom ? converter_.Custom : converter_.General;
   table = {};
-  const TUnitTableFile file = LoadUnitTable(TablePath(set).toStdString());
+  TUnitTableFile file;
+  try {
+    file = LoadUnitTable(TablePath(set).toStdString());
+  } catch (const platform::EFileError& error) {
+    platform::ShowError(error.Message());
+  }
   if (file.Opened)
     table = file.Read.Table;
   platform::TMenuItem& menu = set == TUnitSet::Custom ? *mmiGUser : *mmiGCat;
@@ -176,16 +189,35 @@ void TfmConv::LoadUnits(TUnitSet set)
     item.Tag = i;
     item.OnClick = [this, &item, set] { ShowCategory(item, set); };
   }
-  if (!file.Opened)
-    return;
-  if (table.LeftOut.empty())
-    return;
-  // One report per file, naming each line left out.
-  QString text = set == TUnitSet::Custom ? QStringLiteral("User define units invalid!")
-                                         : QStringLiteral("General category is invalid!");
-  for (const std::string& place : table.LeftOut)
-    text += QStringLiteral("\n") + platform::FromLatin1(place);
-  platform::MessageDlg(text, platform::mtWarning, platform::mbOK);
+  const QString report = TableReport(set, table, atStart);
+  if (!report.isEmpty())
+    platform::MessageDlg(report, platform::mtWarning, platform::mbOK);
+}
+
+// One report per file, naming each line left out, then each factor not known.
+QString TfmConv::TableReport(TUnitSet set, const TUnitTable& table, bool atStart) const
+{
+  const auto listed = [](QString heading, const std::vector<std::string>& places) {
+    for (const std::string& place : places)
+      heading += QStringLiteral("\n") + platform::FromLatin1(place);
+    return heading;
+  };
+  QStringList parts;
+  if (!table.LeftOut.empty())
+    parts << listed(set == TUnitSet::Custom ? QStringLiteral("User define units invalid!")
+                                            : QStringLiteral("General category is invalid!"),
+                    table.LeftOut);
+  if (atStart && !table.NotKnown.empty())
+    parts << listed(QStringLiteral("Factors not known (0) in ") + TablePath(set) +
+                        QStringLiteral(", so the cells they convert into stay empty:"),
+                    table.NotKnown);
+  return parts.join(QStringLiteral("\n\n"));
+}
+
+void TfmConv::ShowNote(const std::string& note)
+{
+  lbNotKnown->setText(platform::FromLatin1(note));
+  lbNotKnown->setVisible(!note.empty());
 }
 
 void TfmConv::ReloadUnits(TUnitSet set)
@@ -193,7 +225,7 @@ void TfmConv::ReloadUnits(TUnitSet set)
   const bool shown = converter_.Shown() != nullptr && converter_.ShownSet() == set;
   const int index = converter_.ShownIndex();
   busy_ = true;
-  LoadUnits(set);
+  LoadUnits(set, false);
   busy_ = false;
   if (!shown)
     return;
@@ -216,6 +248,7 @@ void TfmConv::ShowNone()
   busy_ = false;
   lbUnit->clear();
   lbTo->clear();
+  ShowNote({});
   gridOrHint_->setCurrentWidget(lbChoose);
 }
 
@@ -229,6 +262,7 @@ void TfmConv::ShowCategory(platform::TMenuItem& item, TUnitSet set)
   shownItem_ = &item;
   const TUnitCategory& category = *converter_.Shown();
   lbUnit->setText(platform::FromLatin1(category.Name) + QStringLiteral(": "));
+  ShowNote({});
   gridOrHint_->setCurrentWidget(tsgUnit);
 
   busy_ = true;
@@ -271,7 +305,8 @@ void TfmConv::ValueEdited(int dataRow)
   const TUnitEdit edit = converter_.Edit(dataRow - 1, tsgUnit->Cell(kValueCol, dataRow).AsString());
   SetValueColor(dataRow, edit.Kind != TUnitEdit::NotANumber);
   if (edit.Kind != TUnitEdit::Converted)
-    return;
+    return;  // the other rows, and why some are empty, stay as they were
+  ShowNote(edit.Note);
   busy_ = true;
   const int digits = displayDigits_ ? displayDigits_() : 12;
   for (std::size_t t = 0; t < edit.Results.size(); ++t) {

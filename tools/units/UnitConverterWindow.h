@@ -46,6 +46,7 @@ public:
   QLabel* lbUnit = nullptr;
   QLabel* lbTo = nullptr;
   QLabel* lbChoose = nullptr;  // fills the grid's place while no category is shown
+  QLabel* lbNotKnown = nullptr;  // under the grid: why a conversion left cells empty
 
   // The category of a menu item shown in the grid, its item checked.
   void ShowCategory(platform::TMenuItem& item, TUnitSet set);
@@ -58,9 +59,13 @@ public:
 private:
   void BuildMenus();
   void BuildGrid();
-  // Reads a table, adds its menu items; a table not read whole is reported with the lines left out.
-  void LoadUnits(TUnitSet set);
+  // Reads a table, adds its menu items; a table not read whole is reported with the lines left out, a
+  // file there that cannot be read by its path, and at start the factors that are not known.
+  void LoadUnits(TUnitSet set, bool atStart);
   QString TablePath(TUnitSet set) const;
+  // What reading a table has to say, one text for the file; empty when nothing.
+  QString TableReport(TUnitSet set, const TUnitTable& table, bool atStart) const;
+  void ShowNote(const std::string& note);
   void ShowNone();
   // At creation: the general category the window names at first ("Length") when the table has it.
   void ShowOpeningCategory();

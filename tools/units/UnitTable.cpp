@@ -1,11 +1,10 @@
 #include "tools/units/UnitTable.h"
 
+#include "platform/TextFile.h"
+
+#include <QFileInfo>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <set>
 
 namespace tools {
@@ -93,14 +92,11 @@ private:
 std::optional<long double> FactorValue(std::string_view token)
 {
   if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-  long double value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (token.empty() || error != std::errc() || end != token.data() + token.size()) return std::nullopt;
-  return value;
+  return ReadExtended(token);
 }
 
-// The places reading left out, the first kMaxLeftOutNamed by their text, the rest counted.
-class TLeftOut {
+// Places of the file, the first kMaxLeftOutNamed by their text, the rest counted.
+class TNamedPlaces {
 public:
   void Add(std::string text)
   {
@@ -143,7 +139,13 @@ void DropUnits(TUnitCategory& category, const std::set<std::size_t>& gone)
   category = std::move(kept);
 }
 
-std::optional<TUnitCategory> ReadCategory(TTableText& text, TLeftOut& leftOut)
+// A factor read as 0 between two different units: from unit From into unit To, on its line.
+struct TUnknownFactor {
+  std::size_t From, To;
+  int Line;
+};
+
+std::optional<TUnitCategory> ReadCategory(TTableText& text, TNamedPlaces& leftOut, TNamedPlaces& notKnown)
 {
   TUnitCategory category;
   auto name = text.Line();
@@ -160,14 +162,19 @@ std::optional<TUnitCategory> ReadCategory(TTableText& text, TLeftOut& leftOut)
   category.Factors.assign(units, std::vector<long double>(units, 0.0L));
   // A bad factor leaves out the unit it converts into: its line of factors holds nothing usable.
   std::set<std::size_t> gone;
+  std::vector<TUnknownFactor> unknown;
   for (int k = 0; k < units; ++k) {
     for (int j = 0; j < units; ++j) {
       int line = 0;
       const std::string_view token = text.Token(line);
       if (token.empty()) return std::nullopt;
       const auto factor = FactorValue(token);
-      if (factor && (*factor == 0 || IsUsableFactor(*factor))) {
-        category.Factors[j][k] = *factor == 0 ? 0.0L : *factor;  // 0: not known
+      if (factor && *factor == 0) {  // not known
+        if (j != k) unknown.push_back({static_cast<std::size_t>(j), static_cast<std::size_t>(k), line});
+        continue;
+      }
+      if (factor && IsUsableFactor(*factor)) {
+        category.Factors[j][k] = *factor;
         continue;
       }
       if (gone.insert(static_cast<std::size_t>(k)).second)
@@ -177,6 +184,10 @@ std::optional<TUnitCategory> ReadCategory(TTableText& text, TLeftOut& leftOut)
   }
   if (units > 0)  // a category without units has no factor line to finish
     text.SkipRestOfLine();
+  for (const TUnknownFactor& factor : unknown)
+    if (gone.count(factor.From) == 0 && gone.count(factor.To) == 0)
+      notKnown.Add("line " + std::to_string(factor.Line) + ": " + Quoted(category.Units[factor.From]) + " to " +
+                   Quoted(category.Units[factor.To]) + " of " + Quoted(category.Name));
   DropUnits(category, gone);
   return category;
 }
@@ -196,11 +207,12 @@ TUnitTableRead ReadUnitTable(std::string_view bytes)
     return read;
   }
   text.SkipRestOfLine();
-  TLeftOut leftOut;
+  TNamedPlaces leftOut;
+  TNamedPlaces notKnown;
   std::string damage;
   for (int i = 0; i < *count; ++i) {
     const int line = text.LineNumber();
-    auto category = ReadCategory(text, leftOut);
+    auto category = ReadCategory(text, leftOut, notKnown);
     if (!category) {
       read.Damaged = true;
       damage = "line " + std::to_string(line) + ": category " + std::to_string(i + 1) + " of " +
@@ -210,19 +222,26 @@ TUnitTableRead ReadUnitTable(std::string_view bytes)
     read.Table.Categories.push_back(std::move(*category));
   }
   read.Table.LeftOut = std::move(leftOut).Texts();
+  read.Table.NotKnown = std::move(notKnown).Texts();
   if (read.Damaged) read.Table.LeftOut.push_back(std::move(damage));
   return read;
 }
 
+std::optional<long double> ReadExtended(std::string_view text)
+{
+  const std::string copy(text);
+  long double value = 0;
+  const auto [end, error] = std::from_chars(copy.data(), copy.data() + copy.size(), value);
+  if (copy.empty() || error != std::errc() || end != copy.data() + copy.size()) return std::nullopt;
+  return value;
+}
+
 TUnitTableFile LoadUnitTable(const std::string& path)
 {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return {};
-  return {true, ReadUnitTable(bytes)};
+  const QString file = QString::fromStdString(path);
+  if (!QFileInfo::exists(file)) return {};
+  const QByteArray bytes = platform::ReadFileBytes(file);
+  return {true, ReadUnitTable(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))};
 }
 
 }  // namespace tools

@@ -2,6 +2,7 @@
 // The unit tables of the converter (Vexal.gun, Vexal.unt): categories, their units and the square
 // table of factors, read from the file form the unit-table editor writes. No widgets.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct TUnitTable {
   std::vector<TUnitCategory> Categories;
   // What reading the file left out, one text per place naming its line; empty when it was read whole.
   std::vector<std::string> LeftOut;
+  // The factors read as 0 (not known) between two different units kept, one text per factor naming its
+  // line; their conversions give empty cells.
+  std::vector<std::string> NotKnown;
 };
 
 struct TUnitTableRead {
@@ -34,6 +38,11 @@ inline constexpr int kFactorDigits = 15;
 // At most this many places are named in LeftOut; a last text counts the others.
 inline constexpr int kMaxLeftOutNamed = 10;
 
+// The whole text as an extended value, read by from_chars in the C locale (no plus sign); none when any
+// of it is no part of the number. The text need not end in NUL: it is read from a copy that does, as the
+// library's long double reading looks for the text's end past its length.
+std::optional<long double> ReadExtended(std::string_view text);
+
 // A factor converts: a positive normal number (no 0, no sign, no "nan" or "inf", nothing so small
 // that its reciprocal overflows).
 bool IsUsableFactor(long double factor);
@@ -44,7 +53,9 @@ bool IsUsableFactor(long double factor);
 // reading goes on; a count or a line that is missing stops the reading (Damaged).
 TUnitTableRead ReadUnitTable(std::string_view bytes);
 
-// Reads the file at the path; Opened is false (and the table empty) when it cannot be opened.
+// Reads the file at the path; Opened is false (and the table empty) when there is none. A file there
+// that cannot be read (a FIFO, a device, a folder, no permission) raises platform::EFileError naming it,
+// without waiting on it.
 struct TUnitTableFile {
   bool Opened = false;
   TUnitTableRead Read;

@@ -17,6 +17,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/KeyStorm.h"
+#include "tests/support/MouseInput.h"
 #include "tests/support/InstalledProgram.h"
 
 #include <QClipboard>
@@ -319,6 +320,44 @@ TEST_F(MatrixWindowTest, AClickOnAHalfVisibleColumnLeavesTheGridUnderTheMouse)
   ClickCell(grid, half, 1);  // the same cell again: its editor opens
   EXPECT_EQ(grid.Col(), half);
   EXPECT_TRUE(grid.EditorMode());
+}
+
+// Clicks on a cell of A and keys typed, as the mouse and the keyboard deliver them: typing after a
+// click replaces the value the cell holds, however many clicks it took (the click after the one that
+// opens the editor lands in the editor); once the user has typed, a click places the caret.
+TEST_F(MatrixWindowTest, TypingAfterAClickReplacesTheCellsValue)
+{
+  TStringGrid& grid = *window->sgA;
+  Put(window->MatrixA(), {{"0", "0", "0", "0"}});
+  enum TStep { ClickRight, ClickLeft, Type };  // a click right of the text or at the cell's left edge
+  struct Step {
+    TStep kind;
+    const char* typed = "";
+  };
+  struct Case {
+    const char* what;
+    int col;
+    std::vector<Step> steps;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a click on another cell", 2, {{ClickRight}, {Type, "4"}}, "4"},
+      {"a click into the editor the click before opened", 3, {{ClickRight}, {ClickRight}, {ClickRight}, {Type, "4"}}, "4"},
+      {"a click into a value typed places the caret", 4,
+       {{ClickRight}, {ClickRight}, {Type, "12"}, {ClickLeft}, {Type, "3"}}, "312"},
+  };
+  for (const Case& c : cases) {
+    for (const Step& step : c.steps) {
+      const platform::TRect r = grid.CellRect(c.col, 1);
+      const int y = (r.Top + r.Bottom) / 2;
+      if (step.kind == Type)
+        TypeText(grid, QString::fromLatin1(step.typed));
+      else
+        testing_support::ClickShownAt(grid, QPoint(step.kind == ClickLeft ? r.Left + 1 : r.Right - 4, y));
+    }
+    EXPECT_EQ(grid.Cells(c.col, 1), c.shown) << c.what;
+    EXPECT_EQ(grid.EditorText(), c.shown) << c.what;
+  }
 }
 
 TEST_F(MatrixWindowTest, SolvePowerAndProductSizes)

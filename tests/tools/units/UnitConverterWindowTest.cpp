@@ -12,6 +12,7 @@
 #include "tests/grid/ShownGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace tools {
 namespace {
@@ -292,6 +294,48 @@ TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
   }
 }
 
+// Clicks into Value cells and keys typed, as the mouse and the keyboard deliver them: a number typed
+// after a click replaces what the cell showed, on a click that moves there or one into the cell's
+// open editor; once the user has typed in the cell, a click places the caret.
+TEST_F(UnitConverterWindowTest, TypingAfterAClickIntoAValueCellReplacesItsValue)
+{
+  ShipGeneralTable();
+  Open();
+  General("Length");
+  TypeAt(RowOf("mile"), "1");
+  ASSERT_EQ(Value("kilometer"), "1.609344E+0");
+  enum TStep { ClickRight, ClickLeft, Type };  // a click near the cell's right or left edge
+  struct Step {
+    TStep kind;
+    const char* typed = "";
+  };
+  struct Case {
+    const char* unit;
+    std::vector<Step> steps;
+    const char* shown;
+    std::map<std::string, std::string> others;
+  };
+  const Case cases[] = {
+      {"kilometer", {{ClickRight}, {Type, "2"}}, "2", {{"meter", "2.0E+3"}}},
+      {"meter", {{ClickRight}, {ClickLeft}, {Type, "5"}}, "5", {{"kilometer", "5.0E-3"}}},
+      {"foot", {{ClickRight}, {Type, "12"}, {ClickLeft}, {Type, "3"}}, "312", {{"inch", "3.744E+3"}}},
+  };
+  for (const Case& c : cases) {
+    const int row = RowOf(c.unit);
+    for (const Step& step : c.steps) {
+      const QRect cell = Grid().CellBounds(2, row);
+      if (step.kind == Type)
+        TypeText(grid::KeyTarget(Grid()), QString::fromLatin1(step.typed));
+      else
+        testing_support::ClickShownAt(Grid(), {step.kind == ClickLeft ? cell.left() + 4 : cell.right() - 4, cell.center().y()});
+    }
+    EXPECT_EQ(Grid().CurrentDataRow(), row) << c.unit;
+    EXPECT_EQ(Value(row), c.shown) << c.unit;
+    for (const auto& [unit, text] : c.others)
+      EXPECT_EQ(Value(unit), text) << c.unit << " -> " << unit;
+  }
+}
+
 // A general table of one category with factor[0][1] = 1000 and an unknown factor (0) into the third unit.
 const std::string kLengthTable =
     "1\r\nLength\r\n3\r\nkilometer\r\nmeter\r\nfurlong\r\n"
@@ -302,7 +346,11 @@ const std::string kLengthTable =
 TEST_F(UnitConverterWindowTest, ANonNumberTurnsItsCellRedAndAClearedCellTakesTheWindowColour)
 {
   Write("Vexal.gun", kLengthTable);
-  Open();
+  {
+    ModalScript script;
+    script.Press(platform::mrOk);  // the start names the unknown factors
+    Open();
+  }
   General("Length");
   TypeAt(1, "2");
   EXPECT_EQ(Value(2), "2.0E+3");
@@ -431,6 +479,88 @@ TEST_F(UnitConverterWindowTest, MissingTablesGiveEmptyMenusAndNoMessage)
   EXPECT_EQ(window->mmiGCat->Count(), 0);
   EXPECT_EQ(window->mmiGUser->Count(), 0);
   EXPECT_EQ(Grid().Rows(), 0);
+}
+
+// A FIFO, a device or a folder in the custom table's place is said to be no table, by its path, without
+// waiting on it; the general table is read as ever.
+TEST_F(UnitConverterWindowTest, ACustomTableThatIsNoPlainFileIsReportedByItsPath)
+{
+  ShipGeneralTable();
+  const QString path = folder.filePath("Vexal.unt");
+  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
+    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, path)) << c.what;
+    alarm(60);  // a read waiting on the FIFO fails the run instead of hanging it
+    {
+      ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+      script.ExpectMessage(QString::fromLatin1(c.message) + path, platform::mrOk);
+      Open();
+      EXPECT_EQ(script.StepsLeft(), 0) << c.what;
+    }
+    alarm(0);
+    EXPECT_EQ(window->mmiGUser->Count(), 0) << c.what;
+    EXPECT_EQ(window->mmiGCat->Count(), 12) << c.what;
+    window.reset();
+    ASSERT_TRUE(testsupport::RemoveSpecialFile(path)) << c.what;
+  }
+}
+
+// A factor not known (0 in the table) leaves its cell empty: the start names every such factor by its
+// line, and a conversion that leaves cells empty says why under the grid.
+TEST_F(UnitConverterWindowTest, UnknownFactorsAreNamedAtStartAndBesideTheirEmptyCells)
+{
+  Write("Vexal.gun", "2\r\nLength\r\n3\r\nkilometer\r\nmeter\r\nfurlong\r\n"
+                     " 1.0E+0000 1.0E-0003 0.0E+0000 \r\n"
+                     " 1.0E+0003 1.0E+0000 0.0E+0000 \r\n"
+                     " 0.0E+0000 0.0E+0000 1.0E+0000 \r\n"
+                     "Mass\r\n2\r\nkilogram\r\ngram\r\n 1.0E+0000 1.0E-0003 \r\n 1.0E+0003 0.0E+0000 \r\n");
+  {
+    ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    script.ExpectMessage("Factors not known (0) in " + folder.filePath("Vexal.gun") +
+                             ", so the cells they convert into stay empty:\n"
+                             "line 7: \"furlong\" to \"kilometer\" of \"Length\"\n"
+                             "line 8: \"furlong\" to \"meter\" of \"Length\"\n"
+                             "line 9: \"kilometer\" to \"furlong\" of \"Length\"\n"
+                             "line 9: \"meter\" to \"furlong\" of \"Length\"",
+                         platform::mrOk);
+    Open();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  auto* shownNote = window->findChild<QLabel*>(QStringLiteral("lbNotKnown"));
+  ASSERT_NE(shownNote, nullptr);
+  QLabel& note = *shownNote;
+  General("Length");
+  EXPECT_FALSE(note.isVisible());
+  struct Case {
+    int row;
+    const char* typed;
+    const char* shown[3];
+    const char* note;  // empty: no note shown
+  };
+  const Case cases[] = {
+      {1, "2", {"2", "2.0E+3", ""},
+       "The factor from \"kilometer\" to \"furlong\" is not known (0 in the unit table): its cell stays empty."},
+      {3, "1", {"", "", "1"},
+       "The factors from \"furlong\" to \"kilometer\" and \"meter\" are not known (0 in the unit table): "
+       "their cells stay empty."},
+      {2, "x", {"", "x", "1"}, "The factors from \"furlong\" to \"kilometer\" and \"meter\" are not known (0 in "
+                                "the unit table): their cells stay empty."},  // nothing converted: as it was
+  };
+  for (const Case& c : cases) {
+    TypeAt(c.row, c.typed);
+    for (int row = 1; row <= 3; ++row)
+      EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
+    QApplication::processEvents();
+    EXPECT_TRUE(note.isVisible()) << c.typed;
+    EXPECT_EQ(note.text(), QString::fromLatin1(c.note)) << c.typed;
+  }
+  // Another category starts without the note; a conversion whose factors are all known shows none.
+  General("Mass");
+  QApplication::processEvents();
+  EXPECT_FALSE(note.isVisible());
+  TypeAt(1, "1");
+  EXPECT_EQ(Value(2), "1.0E+3");
+  QApplication::processEvents();
+  EXPECT_FALSE(note.isVisible());
 }
 
 TEST_F(UnitConverterWindowTest, ExitHidesTheWindowAndThePanelSizesTheColumns)

@@ -1,6 +1,10 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
+#include "platform/Exceptions.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/support/SpecialFiles.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace tools {
 namespace {
@@ -146,7 +151,44 @@ TEST(UnitConversionTest, FactorsAreExtendedAndResultsKeepTheFactorsDigits) {
 
 TEST(UnitTableReadTest, AFileThatCannotBeOpenedIsNoTableAndNoDamage) {
   EXPECT_FALSE(LoadUnitTable("/nonexistent/Vexal.unt").Opened);
-  EXPECT_FALSE(LoadUnitTable(VEXAL_TEST_OUTPUT_DIR).Opened);  // a folder
+}
+
+// A FIFO, a device or a folder named as a table is refused by its path at once: no wait for a writer,
+// no reading without end, no table taken for absent.
+TEST(UnitTableReadTest, AFileThatIsNoPlainFileIsRefusedByItsPath) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("Vexal.unt");
+  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
+    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, path)) << c.what;
+    alarm(30);  // a read waiting on the FIFO fails the run instead of hanging it
+    try {
+      LoadUnitTable(path.toStdString());
+      ADD_FAILURE() << "no refusal for " << c.what;
+    } catch (const platform::EFileError& error) {
+      EXPECT_EQ(error.Message(), c.message + path);
+    }
+    alarm(0);
+    ASSERT_TRUE(testsupport::RemoveSpecialFile(path)) << c.what;
+  }
+}
+
+// A factor of 0 is not known: each is named by its line, but not one on the diagonal (a unit into itself
+// converts nothing) nor one of a unit left out; the first ten are named and the rest counted.
+TEST(UnitTableReadTest, UnknownFactorsAreNamedByTheirLine) {
+  const auto read = ReadUnitTable("2\nMass\n3\nkg\ng\nmg\n1 0 1E-6\n1E3 1 0\nx 1E3 1\n"
+                                  "Time\n2\ns\nmin\n0 1/60\n60 1\n");
+  EXPECT_EQ(read.Table.NotKnown, std::vector<std::string>{"line 7: \"g\" to \"kg\" of \"Mass\""});
+  std::string many = "1\nMany\n30\n";
+  for (int i = 0; i < 30; ++i) many += "u" + std::to_string(i) + "\n";
+  for (int k = 0; k < 30; ++k)
+    for (int j = 0; j < 30; ++j) many += j == k ? "1\n" : "0\n";
+  const auto manyRead = ReadUnitTable(many);
+  ASSERT_EQ(manyRead.Table.NotKnown.size(), 11u);
+  EXPECT_EQ(manyRead.Table.NotKnown[0], "line 35: \"u1\" to \"u0\" of \"Many\"");
+  EXPECT_EQ(manyRead.Table.NotKnown[10], "and 860 more");
+  EXPECT_TRUE(manyRead.Table.LeftOut.empty());
+  EXPECT_EQ(manyRead.Table.Categories[0].Factors[1][0], 0.0L);  // kept: its cell shows empty
 }
 
 TEST(UnitConversionTest, TemperatureFormulasTakeTheScaleOffsetFirst) {
