@@ -15,10 +15,12 @@ Extended RoundToKnownDigits(Extended value, Extended error)
     const Extended step = std::pow(Extended(10), static_cast<Extended>(unit));
     return std::isfinite(step) ? std::nearbyint(value / step) * step : 0;
   }
-  char text[64];
-  const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, digits - 1);
+  // Terminated: the library's long double from_chars looks for the end of the text itself.
+  char text[64] = {};
+  const auto written = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::scientific, digits - 1);
   Extended rounded = value;
-  std::from_chars(text, written.ptr, rounded);
+  if (written.ec == std::errc())
+    std::from_chars(text, written.ptr, rounded);
   return rounded;
 }
 
