@@ -26,6 +26,8 @@
 #include "tools/plots/SurfacePlotWindow.h"
 #include "tools/units/UnitConverterWindow.h"
 #include "tools/units/UnitEditorWindow.h"
+#include "tools/units/UnitTable.h"
+#include "tools/units/UnitTableWriter.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -265,6 +267,21 @@ TEST_F(SmallestScreenTest, EveryWindowOpensWholeAndItsSmallestSizeFits)
          ExpectModalWhole([&] { Click(*window->EvalIt().SpeedButton24); });
        }},
       {"unit converter", [&] { ExpectWholeOnTheScreen(Converter()); }},
+      {"unit converter on a unit of a long name",
+       [&] {
+         tools::TUnitTable table;
+         table.Categories.push_back({"Length", {std::string(60, 'n') + " " + std::string(90, 'm'), "meter"},
+                                     {{1, 2}, {0.5L, 1}}});
+         QFile file(File(QStringLiteral("Vexal.gun")));
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         file.write(QByteArray::fromStdString(tools::WriteUnitTable(table)));
+         file.close();
+         Close();
+         Open();  // the converter reads its tables at the start
+         tools::TfmConv& converter = Converter();
+         ASSERT_TRUE(converter.lbTo->text().startsWith(QStringLiteral("nnn")));
+         ExpectWholeOnTheScreen(converter);
+       }},
       {"unit-table editor",
        [&] {
          tools::TfmConv& converter = Converter();
