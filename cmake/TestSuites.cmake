@@ -1,6 +1,7 @@
 # Run by ctest before the tests: lists the suites of a GoogleTest program and adds one test per suite,
 # which runs the suite's cases in one process in the program's own order.
-# In: program, suites_file, prefix, timeout, environment, cmake_command.
+# In: program, suites_file, prefix, timeout, environment, cmake_command; smallest_screen_suites run with
+# smallest_screen_environment instead of environment.
 if(NOT EXISTS "${program}")
   add_test("${prefix}NOT_BUILT" "${program}")
   return()
@@ -15,11 +16,17 @@ if(NOT EXISTS "${suites_file}" OR "${program}" IS_NEWER_THAN "${suites_file}")
   string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^([^ #][^ .]*)\\.")
-      set(name "${prefix}${CMAKE_MATCH_1}")
-      string(APPEND content "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${CMAKE_MATCH_1}.*]==])\n"
+      set(suite "${CMAKE_MATCH_1}")
+      set(name "${prefix}${suite}")
+      set(suite_environment "${environment}")
+      list(FIND smallest_screen_suites "${suite}" on_smallest_screen)
+      if(on_smallest_screen GREATER -1)
+        set(suite_environment "${smallest_screen_environment}")
+      endif()
+      string(APPEND content "add_test([==[${name}]==] [==[${program}]==] [==[--gtest_filter=${suite}.*]==])\n"
                             "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout}")
-      if(environment)
-        string(APPEND content " ENVIRONMENT [==[${environment}]==]")
+      if(suite_environment)
+        string(APPEND content " ENVIRONMENT [==[${suite_environment}]==]")
       endif()
       string(APPEND content ")\n")
     endif()

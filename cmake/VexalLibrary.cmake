@@ -57,12 +57,13 @@ function(vexal_library name)
   endif()
 endfunction()
 
-# vexal_test_suites(target [TIMEOUT seconds] [ENVIRONMENT var=value])
+# vexal_test_suites(target [TIMEOUT seconds] [ENVIRONMENT var=value] [SMALLEST_SCREEN suite...])
 # One ctest per test suite of a GoogleTest program, listed from the program as built when ctest runs:
 # a suite's cases share one process (a process start per case would cost more than most cases). The
 # ctest is named "<program without _tests>.<suite>", as "engine.EvaluatorTest".
+# SMALLEST_SCREEN: these suites run on an offscreen screen of 1024 x 768, the smallest one supported.
 function(vexal_test_suites target)
-  cmake_parse_arguments(ARG "" "TIMEOUT;ENVIRONMENT" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;ENVIRONMENT" "SMALLEST_SCREEN" ${ARGN})
   string(REGEX REPLACE "_tests$" "" ARG_PREFIX ${target})
   string(APPEND ARG_PREFIX ".")
   if(NOT ARG_TIMEOUT)
@@ -75,17 +76,20 @@ set(suites_file [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(prefix [==[${ARG_PREFIX}]==])
 set(timeout ${ARG_TIMEOUT})
 set(environment [==[${ARG_ENVIRONMENT}]==])
+set(smallest_screen_suites [==[${ARG_SMALLEST_SCREEN}]==])
+set(smallest_screen_environment [==[QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/tests/support/SmallestScreen.json]==])
 set(cmake_command [==[${CMAKE_COMMAND}]==])
 include([==[${CMAKE_SOURCE_DIR}/cmake/TestSuites.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
-# vexal_test(name [QT_APP] LIBS lib...)
+# vexal_test(name [QT_APP] LIBS lib... [SMALLEST_SCREEN suite...])
 # One test program per tests/ folder, from every .cpp in it; each suite is a ctest.
 # QT_APP: the program's main creates a QApplication (headless).
+# SMALLEST_SCREEN: suites that run on a screen of 1024 x 768 (vexal_test_suites).
 function(vexal_test name)
-  cmake_parse_arguments(ARG "QT_APP" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APP" "" "LIBS;SMALLEST_SCREEN" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_QT_APP)
     list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/QtTestMain.cpp)
@@ -106,7 +110,7 @@ function(vexal_test name)
     VEXAL_TEST_OUTPUT_DIR="${CMAKE_CURRENT_BINARY_DIR}/"
     VEXAL_PROGRAM_DIR="${VEXAL_PROGRAM_DIR}/"
     VEXAL_SOURCE_DIR="${CMAKE_SOURCE_DIR}/")
-  vexal_test_suites(${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  vexal_test_suites(${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen SMALLEST_SCREEN ${ARG_SMALLEST_SCREEN})
 endfunction()
 
 # vexal_sanitized_copy(name folder OPTIONS flag... DEPENDS lib...)

@@ -15,6 +15,7 @@
 #include "platform/Printer.h"
 #include "platform/Shell.h"
 #include "platform/StringGrid.h"
+#include "platform/WrappingRow.h"
 #include "platform/PrintJob.h"
 #include "tools/matrix/MatrixPrint.h"
 #include "tools/matrix/MatrixQuestion.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -85,6 +87,18 @@ void SetupGrid(TStringGrid* grid, bool editable)
   grid->setMinimumSize(240, 150);
 }
 
+// The button rows on one line where the screen has room for them with a window manager's borders;
+// on a narrower screen, as wide as it allows.
+int OpeningWidth(const QWidget& window)
+{
+  constexpr int kBorders = 16;
+  const QScreen* screen = window.screen();
+  const int wanted = window.sizeHint().width();
+  if (screen == nullptr)
+    return wanted;
+  return std::max(std::min(wanted, screen->availableGeometry().width() - kBorders), window.minimumSizeHint().width());
+}
+
 }  // namespace
 
 TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, TfmMult& fmMult, TfrmViewR& frmViewR,
@@ -96,7 +110,8 @@ TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, Tf
   setWindowTitle(QStringLiteral("Matrix"));
   busy_ = true;
 
-  auto* operations = new QHBoxLayout;
+  // The operation and tool rows break onto a second line in a window narrower than they are.
+  auto* operations = new platform::WrappingRow(2);
   Solve = OperationButton(this, "Solve", QStringLiteral("Solve A(X)=B"),
                           QStringLiteral("Solve Equations:\nA[1,1]*X[1]+A[1,2]*X[2]+...+A[1,n]*X[n]=B[1]\n"
                                          "..................................................\n"
@@ -116,7 +131,6 @@ TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, Tf
     b->setAutoDefault(false);
     operations->addWidget(b);
   }
-  operations->addStretch();
 
   edOperation = new QLineEdit(this);
   edOperation->setObjectName(QStringLiteral("edOperation"));
@@ -129,7 +143,7 @@ TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, Tf
   edCRows->setReadOnly(true);
   edCCols->setReadOnly(true);
 
-  auto* tools = new QHBoxLayout;
+  auto* tools = new platform::WrappingRow(2);
   sbAtoB = ToolButton(this, "sbAtoB", QStringLiteral("A>B"), QStringLiteral("Copy Matrix A to B"));
   sbBtoA = ToolButton(this, "sbBtoA", QStringLiteral("B>A"), QStringLiteral("Copy Matrix B to A"));
   sbCtoA = ToolButton(this, "sbCtoA", QStringLiteral("C>A"), QStringLiteral("Copy Matrix C to A"));
@@ -150,7 +164,6 @@ TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, Tf
   for (QToolButton* b : {sbAtoB, sbBtoA, sbCtoA, sbCtoB, sbAtoClip, sbBtoClip, sbCtoClip, sbPasteToA, sbPasteToB,
                          sbAddRow, sbDelRow, sbAddCol, sbDelCol, sbASwap, sbSave, sbPrint, SpeedButton1})
     tools->addWidget(b);
-  tools->addStretch();
 
   auto* left = new QVBoxLayout;
   left->addLayout(operations);
@@ -176,7 +189,7 @@ TfmMatrix::TfmMatrix(platform::TSaveDialog& saveDialog, QString settingsFile, Tf
   };
   Wire();
   platform::ApplicationHints().HintHidePause = 7000;
-  resize(1000, 480);
+  resize(OpeningWidth(*this), 480);
   busy_ = false;
   UpdateButtons();
 }

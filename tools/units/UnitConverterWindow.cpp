@@ -68,6 +68,11 @@ TfmConv::TfmConv(std::function<int()> displayDigits, const QString& folder, QWid
   lbUnit->setFont(bold);
   lbTo = new QLabel(this);
   lbTo->setObjectName(QStringLiteral("lbTo"));
+  // Long names break onto more lines rather than widen the window: the unit takes what the category leaves.
+  lbUnit->setWordWrap(true);
+  lbUnit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lbTo->setWordWrap(true);
+  lbTo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   labels->addWidget(lbUnit);
   labels->addWidget(lbTo, 1);
   column->addLayout(labels);
