@@ -117,11 +117,6 @@ void Beep()
   QApplication::beep();
 }
 
-QWidget* ActiveWindowOrNull()
-{
-  return QApplication::activeWindow();
-}
-
 void ApplyStandardLook(QApplication& app)
 {
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))

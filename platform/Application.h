@@ -8,8 +8,6 @@
 #include <QString>
 #include <vector>
 
-class QWidget;
-
 namespace platform {
 
 // The program's Qt application: delivers every event inside the exception boundary. A key event that
@@ -40,9 +38,6 @@ void ClearQuitPending();  // for tests
 
 // The system's error sound.
 void Beep();
-
-// The window modal boxes are parented to, or null.
-QWidget* ActiveWindowOrNull();
 
 // Fusion style and a fixed application font, so that layout does not depend on the desktop.
 void ApplyStandardLook(QApplication& app);

@@ -1,6 +1,6 @@
 #include "platform/CommonDialogs.h"
 
-#include "platform/Application.h"
+#include "platform/ModalFrame.h"
 
 #include <QColorDialog>
 #include <QFontDialog>
@@ -30,10 +30,11 @@ bool TColorDialog::Execute()
 
 TModalResult TColorDialog::ShowForReal()
 {
-  const QColor chosen = QColorDialog::getColor(ToQColor(Color), ActiveWindowOrNull());
-  if (!chosen.isValid())
+  QColorDialog dialog(ToQColor(Color), ModalOwner());
+  const TModalFrame frame(dialog);
+  if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
     return mrCancel;
-  Color = FromQColor(chosen);
+  Color = FromQColor(dialog.selectedColor());
   return mrOk;
 }
 
@@ -44,13 +45,12 @@ bool TFontDialog::Execute()
 
 TModalResult TFontDialog::ShowForReal()
 {
-  bool ok = false;
-  const QFontDialog::FontDialogOptions options =
-      ScalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions();
-  const QFont chosen = QFontDialog::getFont(&ok, Font, ActiveWindowOrNull(), QString(), options);
-  if (!ok)
+  QFontDialog dialog(Font, ModalOwner());
+  dialog.setOptions(ScalableOnly ? QFontDialog::ScalableFonts : QFontDialog::FontDialogOptions());
+  const TModalFrame frame(dialog);
+  if (dialog.exec() != QDialog::Accepted)
     return mrCancel;
-  Font = chosen;
+  Font = dialog.selectedFont();
   return mrOk;
 }
 
@@ -64,13 +64,14 @@ TModalResult TPrintDialog::ShowForReal()
   std::unique_ptr<QPrinter> own;
   QPrinter& printer = PrinterFor(Printer, own);
   printer.setCopyCount(Copies);
-  QPrintDialog dialog(&printer, ActiveWindowOrNull());
+  QPrintDialog dialog(&printer, ModalOwner());
   if (MaxPage > 0) {
     dialog.setMinMax(MinPage, MaxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   }
   if (FromPage > 0 && ToPage >= FromPage)
     dialog.setFromTo(FromPage, ToPage);
+  const TModalFrame frame(dialog);
   if (dialog.exec() != QDialog::Accepted)
     return mrCancel;
   Copies = printer.copyCount();

@@ -1,6 +1,6 @@
 #include "platform/FileDialogs.h"
 
-#include "platform/Application.h"
+#include "platform/ModalFrame.h"
 #include "platform/MessageDlg.h"
 
 #include <QDir>
@@ -51,7 +51,7 @@ void SizeDetailColumns(QFileDialog& dialog)
 
 TModalResult TFileDialog::ShowForReal()
 {
-  QFileDialog dialog(ActiveWindowOrNull(), Title);
+  QFileDialog dialog(ModalOwner(), Title);
   dialog.setAcceptMode(IsSave() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   // The overwrite prompt is ours (AcceptChoice), the same with and without a script.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -77,6 +77,7 @@ TModalResult TFileDialog::ShowForReal()
   if (!FileName.isEmpty())
     dialog.selectFile(proposed.fileName());
   SizeDetailColumns(dialog);
+  const TModalFrame frame(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return mrCancel;
   Files = dialog.selectedFiles();

@@ -2,6 +2,7 @@
 
 #include "platform/ExceptionBoundary.h"
 #include "platform/KeyTranslation.h"
+#include "platform/ModalFrame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,6 +64,7 @@ TModalResult Form::ShowModal()
 {
   modalResult_ = mrNone;
   return RunModal(*this, [this] {
+    const TModalFrame frame(*this);
     runningModal_ = true;
     exec();
     runningModal_ = false;
@@ -107,15 +109,18 @@ QString Form::Describe() const
   return QStringLiteral("window \"%1\" (%2)").arg(windowTitle(), objectName());
 }
 
+// A scripted run shows the window as a run for real would: the same frame and owner.
 void Form::BeginScripted()
 {
   modalResult_ = mrNone;
+  scriptedFrame_ = std::make_unique<TModalFrame>(*this);
   show();
 }
 
 void Form::EndScripted()
 {
   hide();
+  scriptedFrame_.reset();
 }
 
 void Form::FormKeyDown(int&, TShiftState) {}

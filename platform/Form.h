@@ -13,6 +13,7 @@ class QAbstractButton;
 namespace platform {
 
 class KeyPreviewFilter;
+class TModalFrame;
 
 class Form : public QDialog, public ModalSubject {
  public:
@@ -57,6 +58,7 @@ class Form : public QDialog, public ModalSubject {
   bool PreviewKey(QKeyEvent& event);  // true when a handler consumed it
 
   std::unique_ptr<KeyPreviewFilter> preview_;
+  std::unique_ptr<TModalFrame> scriptedFrame_;  // during a scripted modal run
   QAbstractButton* cancelButton_ = nullptr;
   QAbstractButton* defaultButton_ = nullptr;
   TModalResult modalResult_ = mrNone;

@@ -1,6 +1,6 @@
 #include "platform/InputBox.h"
 
-#include "platform/Application.h"
+#include "platform/ModalFrame.h"
 
 #include <QInputDialog>
 #include <utility>
@@ -19,10 +19,11 @@ QString InputBoxSubject::Describe() const
 
 TModalResult InputBoxSubject::ShowForReal()
 {
-  QInputDialog dialog(ActiveWindowOrNull());
+  QInputDialog dialog(ModalOwner());
   dialog.setWindowTitle(caption_);
   dialog.setLabelText(prompt_);
   dialog.setTextValue(value_);
+  const TModalFrame frame(dialog);
   if (dialog.exec() != QDialog::Accepted)
     return mrCancel;
   value_ = dialog.textValue();

@@ -1,6 +1,7 @@
 #include "platform/MessageDlg.h"
 
 #include "platform/Application.h"
+#include "platform/ModalFrame.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,7 +76,7 @@ bool MessageBoxSubject::Allows(TModalResult result) const
 
 TModalResult MessageBoxSubject::ShowForReal() const
 {
-  QMessageBox box(TypeIcon(type_), caption_, text_, QMessageBox::NoButton, ActiveWindowOrNull());
+  QMessageBox box(TypeIcon(type_), caption_, text_, QMessageBox::NoButton, ModalOwner());
   QPushButton* first = nullptr;
   for (const ButtonInfo& b : kButtons) {
     if (!(buttons_ & b.bit))
@@ -88,6 +89,7 @@ TModalResult MessageBoxSubject::ShowForReal() const
       box.setEscapeButton(button);
   }
   box.setDefaultButton(first);
+  const TModalFrame frame(box);
   box.exec();
   const auto* clicked = box.clickedButton();
   if (!clicked)

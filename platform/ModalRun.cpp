@@ -6,16 +6,30 @@
 #include "platform/InputBox.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
+#include "platform/ScopedValue.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 ModalScript* activeScript = nullptr;
+// The subjects of the modal runs under way, innermost last.
+std::vector<ModalSubject*> runningSubjects;
+
+// Keeps subject on the list of runs under way for one run.
+class RunningSubject {
+ public:
+  explicit RunningSubject(ModalSubject& subject) { runningSubjects.push_back(&subject); }
+  ~RunningSubject() { runningSubjects.pop_back(); }
+  RunningSubject(const RunningSubject&) = delete;
+  RunningSubject& operator=(const RunningSubject&) = delete;
+};
 
 void Abort(const QString& message)
 {
@@ -72,10 +86,20 @@ bool IsHeadless()
   return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
 }
 
+QWidget* ModalOwner(const QWidget* except)
+{
+  for (auto it = runningSubjects.rbegin(); it != runningSubjects.rend(); ++it)
+    if (auto* window = dynamic_cast<QWidget*>(*it); window && window != except)
+      return window;
+  QWidget* active = QApplication::activeWindow();
+  return active != except ? active : nullptr;
+}
+
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal)
 {
+  const RunningSubject running(subject);
   if (activeScript)
-    return activeScript->Answer(subject);
+    return activeScript->Answer(subject, showForReal);
   if (IsHeadless())
     Abort(QStringLiteral("Unanswered modal run (no script answers it): ") + subject.Describe());
   return showForReal();
@@ -101,7 +125,7 @@ void ModalScript::Report(const QString& message) const
     Abort(message);
 }
 
-TModalResult ModalScript::Answer(ModalSubject& subject)
+TModalResult ModalScript::Answer(ModalSubject& subject, const std::function<TModalResult()>& showForReal)
 {
   if (steps_.empty()) {
     Report(QStringLiteral("Unanswered modal run (the script has no step left): ") + subject.Describe());
@@ -111,6 +135,7 @@ TModalResult ModalScript::Answer(ModalSubject& subject)
   Step step = std::move(steps_.front());
   steps_.pop_front();
   answered_.append(subject.Describe());
+  const TScopedValue<const std::function<TModalResult()>*> showing(showing_, &showForReal);
   subject.BeginScripted();
   const TModalResult result = step(subject);
   subject.EndScripted();
@@ -208,6 +233,23 @@ ModalScript& ModalScript::Dismiss(ModalKind kind)
     if (subject.Kind() != kind)
       Report(QStringLiteral("Modal script expected a %1, got %2").arg(ModalKindName(kind), subject.Describe()));
     return mrCancel;
+  });
+}
+
+ModalScript& ModalScript::ShowAsForReal(std::function<void(QWidget&)> whileShown)
+{
+  return Then([this, whileShown = std::move(whileShown)](ModalSubject& subject) {
+    if (!showing_ || !*showing_) {
+      Report(QStringLiteral("Modal script cannot show this as for real: ") + subject.Describe());
+      return mrCancel;
+    }
+    QTimer::singleShot(0, [this, whileShown] {
+      if (QWidget* shown = QApplication::activeModalWidget())
+        whileShown(*shown);
+      else
+        Report(QStringLiteral("Modal script found no modal window shown"));
+    });
+    return (*showing_)();
   });
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QFont;
+class QWidget;
 
 namespace platform {
 
@@ -43,6 +44,10 @@ class ModalSubject {
 
 // Runs subject modally: a script answers it when one is active, otherwise showForReal shows it to the user.
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal);
+
+// The window a modal window opened now belongs to: the window of the innermost modal run under way
+// (scripted or shown) other than except, else the active window; null when there is neither.
+QWidget* ModalOwner(const QWidget* except = nullptr);
 
 // True without a screen (the offscreen or minimal platform, or no GUI application): nobody can answer.
 bool IsHeadless();
@@ -77,12 +82,16 @@ class ModalScript {
   ModalScript& Act(std::function<void(Form&)> action);             // a window: the action presses a button
   ModalScript& ChooseItem(const QString& name);                    // a popup menu: the item by name or caption
   ModalScript& Dismiss(ModalKind kind);                            // closed without a choice (Escape)
+  // A box or dialog shown as for the user; whileShown gets its window once it is up and ends the run
+  // (a button, reject()).
+  ModalScript& ShowAsForReal(std::function<void(QWidget&)> whileShown);
 
   // What happened
   int StepsLeft() const { return int(steps_.size()); }
   const QStringList& Answered() const { return answered_; }  // descriptions of the subjects answered
 
-  TModalResult Answer(ModalSubject& subject);  // used by RunModal
+  // Used by RunModal: the next step answers subject; showForReal shows it as for the user.
+  TModalResult Answer(ModalSubject& subject, const std::function<TModalResult()>& showForReal = {});
   void Report(const QString& message) const;
 
  private:
@@ -90,6 +99,7 @@ class ModalScript {
   QStringList answered_;
   Reporter reporter_;
   ModalScript* outer_ = nullptr;
+  const std::function<TModalResult()>* showing_ = nullptr;  // of the subject being answered
 };
 
 template <typename Dialog>

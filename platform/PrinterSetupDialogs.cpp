@@ -1,6 +1,6 @@
 #include "platform/PrinterSetupDialogs.h"
 
-#include "platform/Application.h"
+#include "platform/ModalFrame.h"
 #include "platform/MessageDlg.h"
 
 #include <QComboBox>
@@ -109,7 +109,7 @@ bool TPrinterSetupDialog::Execute()
 
 TModalResult TPrinterSetupDialog::ShowForReal()
 {
-  QDialog dialog(ActiveWindowOrNull());
+  QDialog dialog(ModalOwner());
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
@@ -124,6 +124,7 @@ TModalResult TPrinterSetupDialog::ShowForReal()
   copies->setValue(Copies);
   form->addRow(QStringLiteral("&Copies:"), copies);
   QObject::connect(AddButtons(dialog, *layout), &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  const TModalFrame frame(dialog);
   if (dialog.exec() != QDialog::Accepted)
     return mrCancel;
   PrinterIndex = printers->currentIndex();
@@ -163,7 +164,7 @@ bool TPageSetupDialog::Execute()
 
 TModalResult TPageSetupDialog::ShowForReal()
 {
-  QDialog dialog(ActiveWindowOrNull());
+  QDialog dialog(ModalOwner());
   dialog.setWindowTitle(QStringLiteral("Page Setup"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
@@ -195,6 +196,7 @@ TModalResult TPageSetupDialog::ShowForReal()
     }
     MessageDlg(QString::fromLatin1(kMarginsLeaveNoRoom), mtError, mbOK);
   });
+  const TModalFrame frame(dialog);
   if (dialog.exec() == QDialog::Accepted)
     return mrOk;
   Margins = before;

@@ -127,7 +127,9 @@ void TFormTeeSeries::SetSeries(TChartSeries* series)
 void TFormTeeSeries::ShowSeries()
 {
   if (series_ == nullptr) {
-    pageSeries_->hide();
+    // No series chosen (the last one deleted, say): no picture, kind or tabs of one gone.
+    cbSeries_->setCurrentIndex(-1);
+    CBSeriesChange();
     return;
   }
   if (series_->ParentChart() != nullptr) chart_ = series_->ParentChart();

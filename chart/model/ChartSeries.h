@@ -213,6 +213,9 @@ public:
   // Copies the settings, sources and points of source; its function moves here when this series
   // has none (source is left without one).
   virtual void Assign(const TChartSeries& source);
+  // The settings of this series' kind that source has too (a series of another kind taking source's
+  // place keeps them); nothing for a kind without settings of its own.
+  virtual void AssignKindSettings(const TChartSeries& /*source*/) {}
   TTeeFunction* SeriesFunction() const { return links_->Function.get(); }
   void SetFunction(std::unique_ptr<TTeeFunction> function);  // frees the old one, recomputes
   std::unique_ptr<TTeeFunction> ReleaseFunction();           // no recompute

@@ -40,9 +40,12 @@ public:
   virtual platform::TColor Color() const = 0;        // the chart's background
   virtual platform::TColor LegendColor() const = 0;  // the legend's background
   virtual QString LegendText(const TChartSeries& series, int valueIndex) const = 0;  // the legend's text of a point
-  // Round series: the axes, walls, frame and back wall shown, zoom and panning allowed (on) or
-  // not; a chart without them has nothing to switch.
-  virtual void SetAxesAndWalls(bool /*on*/) {}
+  // Round series: while one is on the chart, its axes, walls, frame and back wall are hidden and it
+  // neither clips, zooms nor pans. BeginRoundSeries keeps what the chart had before the first one
+  // came; EndRoundSeries, once the last one has gone, gives that back with the 3-D view of then. A
+  // chart without them has nothing to switch.
+  virtual void BeginRoundSeries() {}
+  virtual void EndRoundSeries() {}
   // The 3-D view a round series sets; none for a chart that keeps its own.
   virtual TView3DOptions* View3DToSet() { return nullptr; }
   // The 3-D effect's depth in percent that a series' gallery preparation sets; nothing unless

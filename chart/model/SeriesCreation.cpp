@@ -94,6 +94,7 @@ void ChangeSeriesKind(TSeriesOwner& owner, TChartSeries*& series, const TSeriesC
   fresh.SetDesigning(old.Designing());
   fresh.SetParentChart(chart);
   fresh.TChartSeries::Assign(old);
+  fresh.AssignKindSettings(old);
   fresh.AfterDrawValues = old.AfterDrawValues;
   fresh.BeforeDrawValues = old.BeforeDrawValues;
   fresh.OnAfterAdd = old.OnAfterAdd;

@@ -69,17 +69,6 @@ int TCustomChart::SideWallSize(bool leftWall) const
 
 int TCustomChart::BackWallDepth() const { return View3DWalls() ? backWall_->Size() : 0; }
 
-void TCustomChart::SetAxesAndWalls(bool on)
-{
-  SetAxisVisible(on);
-  SetView3DWalls(on);
-  Frame().SetVisible(on);
-  if (!on)
-    backWall_->Brush().SetStyle(platform::TBrushStyle::bsClear);
-  SetAllowZoom(on);
-  SetAllowPanning(on ? TPanningMode::pmBoth : TPanningMode::pmNone);
-}
-
 bool TCustomChart::IsFreeSeriesColor(TColor color, bool checkBackground) const
 {
   for (int i = 0; i < SeriesCount(); ++i)

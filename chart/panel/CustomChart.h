@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace chart {
 
@@ -102,7 +103,8 @@ public:
   // What the model asks of the chart.
   int AxisWallSize(const TCustomChartAxis& axis) const override;
   int SideWallSize(bool leftWall) const override;
-  void SetAxesAndWalls(bool on) override;
+  void BeginRoundSeries() override;
+  void EndRoundSeries() override;
   TColor BackWallColor() const override { return backWall_->Color(); }
   TView3DOptions* View3DToSet() override { return &View3DOptions(); }
   bool IsDestroying() const override { return destroying_; }
@@ -122,6 +124,21 @@ protected:
   void MouseUp(platform::TMouseButton button, platform::TShiftState shift, int x, int y) override;
 
 private:
+  // What the chart showed before round series came (BeginRoundSeries).
+  struct TBeforeRoundSeries {
+    bool AxisVisible = true;
+    bool View3DWalls = true;
+    bool ClipPoints = true;
+    bool FrameVisible = true;
+    platform::TBrushStyle BackWallBrush = platform::TBrushStyle::bsSolid;
+    bool AllowZoom = true;
+    TPanningMode AllowPanning = TPanningMode::pmBoth;
+    bool Orthogonal = true;
+    int Rotation = 0;
+    int Elevation = 0;
+    int Perspective = 0;
+    int Tilt = 0;
+  };
   struct TSavedAxis {
     bool Automatic = true;
     bool AutomaticMinimum = true;
@@ -154,6 +171,7 @@ private:
   bool axesNotSaved_ = true;
   bool destroying_ = false;
   TSavedAxis savedAxes_[4];
+  std::optional<TBeforeRoundSeries> beforeRoundSeries_;  // while round series are on the chart
 };
 
 using TChart = TCustomChart;

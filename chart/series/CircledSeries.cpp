@@ -122,15 +122,15 @@ void TCircledSeries::SetParentProperties(bool enableAxes)
   TSeriesChart* chart = ParentChart();
   if (chart == nullptr || chart->IsDestroying()) return;
   if (enableAxes) {
-    // The last round series of a chart leaves it as it is.
+    // Another round series still shown keeps the chart as round series want it.
     const TChartSeriesList& list = chart->SeriesList();
-    if (std::all_of(list.begin(), list.end(), [](const TChartSeries* s) {
-          return dynamic_cast<const TCircledSeries*>(s) != nullptr;
+    if (std::none_of(list.begin(), list.end(), [this](const TChartSeries* s) {
+          return s != this && s->Active() && dynamic_cast<const TCircledSeries*>(s) != nullptr;
         }))
-      return;
+      chart->EndRoundSeries();
+    return;
   }
-  chart->SetClipPoints(enableAxes);
-  chart->SetAxesAndWalls(enableAxes);
+  chart->BeginRoundSeries();
   if (chart->Canvas().CanRotateFreely()) return;
   TView3DOptions* view = chart->View3DToSet();
   if (view == nullptr) return;

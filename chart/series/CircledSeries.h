@@ -43,12 +43,14 @@ public:
   platform::TPoint PolarToPixel(double radians, double xRadius, double yRadius) const;
   double PixelToAngle(int x, int y) const;  // radians in [0, 2 pi), the rotation taken off
 
-  // Hides (enableAxes false) or shows the chart's axes, walls and frame, with zoom and panning.
+  // Adapts the chart to round series (enableAxes false: no axes, walls or frame, no zoom or panning,
+  // the round view), or gives it back what it had when no other round series is shown on it.
   virtual void SetParentProperties(bool enableAxes);
   // The series is an instance of this series' class.
   virtual bool IsInstanceOfClass(const TChartSeries& series) const;
   // The circled settings of another circled series, when source is one.
   void Assign(const TChartSeries& source) override;
+  void AssignKindSettings(const TChartSeries& source) override { Assign(source); }
 
   void DoBeforeDrawValues() override;
   void SetActive(bool on) override;

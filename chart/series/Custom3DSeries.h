@@ -24,6 +24,7 @@ public:
   virtual int AddXYZ(int x, double y, int z, const QString& label = {}, TColor color = platform::clDefault);
   // The settings of another series (Z list and TimesZOrder of a 3-D one); not the points.
   void Assign(const TChartSeries& source) override;
+  void AssignKindSettings(const TChartSeries& source) override { Assign(source); }
 
   bool CanCopyFrom(const TChartSeries& source) const override;
   double MaxZValue() const override { return zValues_.MaxValue(); }

@@ -70,6 +70,13 @@ int TCustomPolarSeries::AddPolar(double degrees, double radius, const QString& l
   return AddXY(degrees, radius, label, color);
 }
 
+double TCustomPolarSeries::AngleStep() const
+{
+  const TChartAxis* axis = ResolvedHorizAxis();
+  const double increment = axis != nullptr ? axis->Increment() : 0;
+  return increment > 0 ? increment : 10;
+}
+
 QString TCustomPolarSeries::GetCircleLabel(double degrees) const
 {
   return FormatFloatGeneral(degrees) + QChar(0xBA);
@@ -236,6 +243,15 @@ const TCustomPolarSeries* TCustomPolarSeries::FirstOfClass() const
   return nullptr;
 }
 
+bool TCustomPolarSeries::ClassDrawsLabels() const
+{
+  if (ParentChart() == nullptr) return false;
+  for (const TChartSeries* series : ParentChart()->SeriesList())
+    if (series->Active() && IsInstanceOfClass(*series) && static_cast<const TCustomPolarSeries*>(series)->circleLabels_)
+      return true;
+  return false;
+}
+
 bool TCustomPolarSeries::SharedRadii(int& xRadius, int& yRadius) const
 {
   // Every series of the class draws at the radii of the first one in this drawing, so their
@@ -250,8 +266,9 @@ bool TCustomPolarSeries::SharedRadii(int& xRadius, int& yRadius) const
 platform::TRect TCustomPolarSeries::PlotBounds() const
 {
   platform::TRect bounds = TCircledSeries::PlotBounds();
-  if (!circleLabels_ || FirstOfClass() != this) return bounds;
-  // Room for the angle labels round the first series' rings.
+  if (FirstOfClass() != this || !ClassDrawsLabels()) return bounds;
+  // Room for the angle labels round the first series' rings, which every series of the class
+  // draws at.
   TTeeCanvas3D& canvas = ParentChart()->Canvas();
   canvas.AssignFont(*circleLabelsFont_);
   const int h = canvas.FontHeight() + 2;

@@ -62,6 +62,9 @@ public:
   int AddPolar(double degrees, double radius, const QString& label = {}, TColor color = platform::clDefault);
   // The text of the label at an angle in degrees.
   virtual QString GetCircleLabel(double degrees) const;
+  // The degrees between the radial lines and angle labels: the horizontal axis' increment, 10 when
+  // it has none.
+  virtual double AngleStep() const;
   // The pixel of a point at the given radius in pixels; the centre when the radius axis has no range.
   platform::TPoint CalcPointPixel(int valueIndex, int xRadius, int yRadius) const;
 
@@ -96,6 +99,8 @@ private:
   void PrepareGridPen(const TChartPen& gridPen);
   // The first active series of the chart this one is an instance of the class of.
   const TCustomPolarSeries* FirstOfClass() const;
+  // Some active series of the class draws angle labels.
+  bool ClassDrawsLabels() const;
 
   TSeriesPointer pointer_;
   std::unique_ptr<TChartPen> pen_;

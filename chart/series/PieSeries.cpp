@@ -251,6 +251,12 @@ void TPieSeries::GalleryChanged3D(bool is3D)
   SetPieView();
 }
 
+// Pies share their circled settings among themselves, not with the other round kinds.
+bool TPieSeries::IsInstanceOfClass(const TChartSeries& series) const
+{
+  return dynamic_cast<const TPieSeries*>(&series) != nullptr;
+}
+
 void TPieSeries::Assign(const TChartSeries& source)
 {
   const auto* other = dynamic_cast<const TPieSeries*>(&source);

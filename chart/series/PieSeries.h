@@ -111,6 +111,7 @@ public:
   void CalcAngles();
   virtual void DrawPie(int valueIndex);
 
+  bool IsInstanceOfClass(const TChartSeries& series) const override;
   void Assign(const TChartSeries& source) override;
   void ClearLists() override;
   void DoBeforeDrawChart() override;

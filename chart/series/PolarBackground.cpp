@@ -96,9 +96,7 @@ void TCustomPolarSeries::DrawRadialLines()
   if (axis == nullptr) return;
   const bool grid = axis->Grid().Visible();
   if (!grid && !circleLabels_) return;
-  double step = axis->Increment();
-  if (step <= 0) step = 10;
-  step = std::max(step, kSmallestAngleStep);
+  const double step = std::max(AngleStep(), kSmallestAngleStep);
   PrepareGridPen(axis->Grid());
   TTeeCanvas3D& canvas = ParentChart()->Canvas();
   ForEachAngleDown(step, [&](double a) {

@@ -36,9 +36,13 @@ void TRadarSeries::DoBeforeDrawChart()
       if (series->Active()) sides = std::max(sides, series->Count());
   SetSideCount(sides);
   if (sides <= 0) return;
-  const double step = 360.0 / sides;
-  SetAngleIncrement(step);
+  const double step = AngleStep();
   for (int b = 0; b < Count(); ++b) XValues().SetValue(b, step * b);
+}
+
+double TRadarSeries::AngleStep() const
+{
+  return SideCount() > 0 ? 360.0 / SideCount() : TCustomPolarSeries::AngleStep();
 }
 
 void TRadarSeries::FillSampleValues(int /*numValues*/)

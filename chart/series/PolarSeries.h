@@ -26,6 +26,8 @@ public:
   void PrepareForGallery(bool isEnabled) override;
   // The label of the first point at exactly that angle, empty when none is.
   QString GetCircleLabel(double degrees) const override;
+  // One corner's angle; the chart's angle axis is left to the other series.
+  double AngleStep() const override;
 
 protected:
   bool DrawsSideScales() const override { return false; }

@@ -15,7 +15,6 @@ TPolarPlotLauncher::TPolarPlotLauncher(TPolarForm& window, TPolarPlotRequest req
 {
   chart::TPolarSeries& series = *series_;
   series.Pointer().SetVisible(false);
-  series.SetCircled(true);
   series.SetSeriesColor(request_.ColorChosen ? request_.Color : platform::clDefault);
   series.SetColorEachPoint(false);
   series.SetCircleLabels(true);
@@ -54,7 +53,10 @@ void TPolarPlotLauncher::Show()
 {
   if (!request_.Title.isEmpty())
     window_.SetTitle(request_.Title);
-  window_.AddSeries(std::move(series_));
+  chart::TPolarSeries& added = window_.AddSeries(std::move(series_));
+  // Round, and on the chart: every polar series there follows, so their shared rings are round
+  // too, also those the chart editor made of another kind.
+  added.SetCircled(true);
   // Both ends at once: setting the minimum alone fails while the maximum is below it.
   window_.Chart1->LeftAxis().SetMinMax(0, LargestRadius(window_));
   window_.miView3DClick();

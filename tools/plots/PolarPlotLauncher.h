@@ -40,8 +40,9 @@ class TPolarPlotLauncher {
   // The points into the new series. The calculator's X afterwards: the point that failed or stopped
   // the loop, else the last.
   TPlotOutcome Evaluate(engine::EngineHost& host, QProgressBar& gauge);
-  // The series onto the chart, the radius axis from 0 over the largest |r| of every polar series,
-  // the title set, the 3-D view switched over and the window shown.
+  // The series onto the chart (round, with every polar series there), the radius axis from 0 over
+  // the largest |r| of every polar series, the title set, the 3-D view switched over and the window
+  // shown.
   void Show();
 
  private:

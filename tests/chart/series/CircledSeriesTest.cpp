@@ -54,29 +54,41 @@ TEST_F(CircledSeriesTest, ChartIsAdaptedWhileARoundSeriesIsAttachedAndActive)
   EXPECT_FALSE(chart.SeriesList().Contains(polar));
 }
 
-TEST_F(CircledSeriesTest, LastRoundSeriesOfARoundChartLeavesItAsItIs)
+TEST_F(CircledSeriesTest, TheLastRoundSeriesToGoGivesTheChartBackWhatItHad)
 {
+  // A chart made for round series, its axes hidden before the first one came, keeps them hidden.
+  chart.AxesAndWalls = false;
   {
     TPolarSeries polar;
     polar.SetParentChart(&chart);
-    EXPECT_FALSE(chart.AxesAndWalls);
-    const int adaptations = chart.Adaptations;
     polar.SetParentChart(nullptr);
-    EXPECT_EQ(chart.Adaptations, adaptations);
+    EXPECT_FALSE(chart.AxesAndWalls);
     polar.SetParentChart(&chart);
   }
-  // Destroyed on the chart: it left without switching anything back.
   EXPECT_FALSE(chart.AxesAndWalls);
   EXPECT_EQ(chart.SeriesList().Count(), 0);
 
-  // Beside a line series its destruction restores the chart.
-  TChartSeries line;
-  line.SetParentChart(&chart);
+  // A chart that showed them gets them back, also from a series destroyed on it.
+  chart.AxesAndWalls = true;
   {
     TPolarSeries polar;
     polar.SetParentChart(&chart);
     EXPECT_FALSE(chart.AxesAndWalls);
   }
+  EXPECT_TRUE(chart.AxesAndWalls);
+  EXPECT_TRUE(chart.ClipPoints);
+
+  // Beside a line series, only the last round series shown gives them back.
+  TChartSeries line;
+  line.SetParentChart(&chart);
+  TPolarSeries kept;
+  kept.SetParentChart(&chart);
+  {
+    TPolarSeries polar;
+    polar.SetParentChart(&chart);
+  }
+  EXPECT_FALSE(chart.AxesAndWalls);
+  kept.SetActive(false);
   EXPECT_TRUE(chart.AxesAndWalls);
 }
 

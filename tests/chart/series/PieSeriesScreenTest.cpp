@@ -24,7 +24,16 @@ constexpr double kPi = std::numbers::pi;
 class TPiePanel : public TCustomAxisPanel {
 public:
   TPiePanel() { resize(400, 300); }
-  void SetAxesAndWalls(bool on) override { SetAxisVisible(on); }
+  void BeginRoundSeries() override
+  {
+    SetClipPoints(false);
+    SetAxisVisible(false);
+  }
+  void EndRoundSeries() override
+  {
+    SetClipPoints(true);
+    SetAxisVisible(true);
+  }
   TView3DOptions* View3DToSet() override { return &View3DOptions(); }
   void SetSeriesDepthPercent(int percent) override { SetChart3DPercent(percent); }
 };

@@ -1,8 +1,11 @@
 #pragma once
-// The grid chart double with what round series switch on a chart: axes and walls, the 3-D view
-// and the back wall's colour; it paints a series as the chart does, flat.
+// The grid chart double with what round series switch on a chart: axes and walls (given back when
+// the last round series goes), the 3-D view and the back wall's colour; it paints a series as the
+// chart does, flat.
 
 #include "tests/chart/series/GridChartDouble.h"
+
+#include <optional>
 
 namespace chart::testing {
 
@@ -10,10 +13,19 @@ class TPolarChart : public TGridChart {
 public:
   using TGridChart::TGridChart;
 
-  void SetAxesAndWalls(bool on) override
+  // As the chart control: what it showed before round series came comes back after them.
+  void BeginRoundSeries() override
   {
-    AxesAndWalls = on;
-    ++Adaptations;
+    if (!kept_) kept_ = TKept{AxesAndWalls, ClipPoints};
+    AxesAndWalls = false;
+    ClipPoints = false;
+  }
+  void EndRoundSeries() override
+  {
+    if (!kept_) return;
+    AxesAndWalls = kept_->AxesAndWalls;
+    ClipPoints = kept_->ClipPoints;
+    kept_.reset();
   }
   TView3DOptions* View3DToSet() override { return &View; }
   platform::TColor BackWallColor() const override { return WallColor; }
@@ -33,8 +45,14 @@ public:
   }
 
   bool AxesAndWalls = true;
-  int Adaptations = 0;
   platform::TColor WallColor = platform::clDefault;
+
+private:
+  struct TKept {
+    bool AxesAndWalls;
+    bool ClipPoints;
+  };
+  std::optional<TKept> kept_;
 };
 
 using TRecordedPolarChart = TRecordedChart<TPolarChart>;

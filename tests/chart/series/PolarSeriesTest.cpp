@@ -357,7 +357,8 @@ TEST(RadarSeriesTest, FivePointsDrawPentagonsFromTheTopLabelledByThePoints)
   TPolarChart::PaintSeries(radar);
   EXPECT_EQ(radar.RotationAngle(), 90);
   EXPECT_EQ(radar.SideCount(), 5);
-  EXPECT_EQ(chart.Bottom.Increment(), 72);
+  EXPECT_EQ(radar.AngleStep(), 72);
+  EXPECT_EQ(chart.Bottom.Increment(), 0);  // the chart's angle axis stays the other series' own
   EXPECT_EQ(radar.XValues().GetValue(3), 216);
   std::vector<TPoint> corners;
   for (const auto& r : recorded.Drawn(TCanvasOp::LineTo))

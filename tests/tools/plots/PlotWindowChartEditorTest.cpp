@@ -1,5 +1,6 @@
-// "Properties" of the surface and polar windows: the chart editor on their chart, and the window's
-// series deleted or replaced there without leaving the window a freed series.
+// "Properties" of the surface and polar windows: the chart editor on their chart, the window's series
+// deleted or replaced there without leaving the window a freed series, the series page after the
+// last one has gone, and the boxes the editor asks with.
 #include "tools/plots/PolarPlotLauncher.h"
 #include "tools/plots/PolarPlotWindow.h"
 #include "tools/plots/SurfacePlotLauncher.h"
@@ -7,6 +8,7 @@
 
 #include "chart/editor/ChartEditForm.h"
 #include "chart/editor/ChartListBox.h"
+#include "chart/editor/SeriesPage.h"
 #include "chart/model/SeriesCreation.h"
 #include "chart/panel/CustomChart.h"
 #include "chart/panel/SeriesKinds.h"
@@ -22,8 +24,12 @@
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/tools/plots/PlotWindowSteps.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -34,46 +40,15 @@
 namespace tools {
 namespace {
 
-platform::ModalScript::Reporter Failing()
-{
-  return [](const QString& message) { ADD_FAILURE() << message.toStdString(); };
-}
-
-void Settle()
-{
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-// Pixels of a hue on the screen: the surface's cells.
-int TintedPixels(QWidget& control)
-{
-  Settle();
-  return testing_support::TintedPixels(testing_support::OnScreen(control));
-}
-
-// The editor opened by open: action runs in it, then "Close".
-void InEditor(const std::function<void()>& open, const std::function<void(chart::TChartEditForm&)>& action)
-{
-  platform::ModalScript script(Failing());
-  script.Act([&](platform::Form& form) {
-    auto& editor = dynamic_cast<chart::TChartEditForm&>(form);
-    Settle();
-    action(editor);
-    editor.BClose->click();
-  });
-  open();
-  EXPECT_EQ(script.StepsLeft(), 0);
-}
-
-// Deletes the list's current series through the "&Delete" button, answering Yes.
-void DeleteCurrent(chart::TChartEditForm& editor, const QString& name)
-{
-  platform::ModalScript confirm(Failing());
-  confirm.ExpectMessage(QStringLiteral("Delete %1?").arg(name), platform::mrYes);
-  ASSERT_TRUE(editor.BDeleteSeries->isEnabled());
-  editor.BDeleteSeries->click();
-  EXPECT_EQ(confirm.StepsLeft(), 0);
-}
+using window_steps::ClickRow;
+using window_steps::ClickTab;
+using window_steps::DeleteCurrent;
+using window_steps::Failing;
+using window_steps::InEditor;
+using window_steps::PlotPolar;
+using window_steps::PlotSurface;
+using window_steps::Settle;
+using window_steps::TintedPixels;
 
 class SurfaceEditorTest : public ::testing::Test {
  protected:
@@ -84,17 +59,7 @@ class SurfaceEditorTest : public ::testing::Test {
     form->setGeometry(60, 60, 606, 469);
   }
 
-  void Plot(const char* expression)
-  {
-    TSurfacePlotLauncher launcher(*form, {.Expression = QString::fromLatin1(expression),
-                                          .Title = QStringLiteral("S"),
-                                          .XName = QStringLiteral("X"),
-                                          .Grid = {.X0 = -2, .X1 = 2, .Y0 = -2, .Y1 = 2, .StepsX = 20, .StepsY = 20},
-                                          .Complex = false});
-    const TPlotOutcome outcome = launcher.Evaluate(host, gauge);
-    ASSERT_FALSE(outcome.Failed || outcome.Stopped);
-    launcher.Show();
-  }
+  void Plot(const char* expression) { PlotSurface(*form, QString::fromLatin1(expression)); }
   // The window's commands that work on the series, all at once.
   void RunSeriesCommands()
   {
@@ -105,8 +70,6 @@ class SurfaceEditorTest : public ::testing::Test {
   }
 
   std::unique_ptr<TfmSurfaceTee> form;
-  engine::EngineHost host;
-  QProgressBar gauge;
 };
 
 TEST_F(SurfaceEditorTest, PropertiesOpensTheEditorOnTheWindowsChart)
@@ -159,19 +122,7 @@ TEST(PolarEditor, PropertiesOpensTheEditorAndADeletedSeriesLeavesTheWindowsList)
 {
   chart::RegisterChartSeriesKinds();
   TPolarForm form;
-  engine::EngineHost host;
-  QProgressBar gauge;
-  for (const char* expression : {"1", "2"}) {
-    TPolarPlotLauncher launcher(form, {.Expression = QString::fromLatin1(expression),
-                                       .Legend = QString::fromLatin1(expression),
-                                       .Title = {},
-                                       .X0 = 0,
-                                       .X1 = 360,
-                                       .Steps = 36,
-                                       .Degrees = true});
-    ASSERT_FALSE(launcher.Evaluate(host, gauge).Failed);
-    launcher.Show();
-  }
+  for (const char* expression : {"1", "2"}) PlotPolar(form, QString::fromLatin1(expression), 36);
   ASSERT_EQ(form.PolarSeries().size(), 2u);
   const chart::TPolarSeries* second = form.PolarSeries()[1];
   const std::function<void()> opens[] = {[&] { ASSERT_TRUE(form.Panel3->ClickButton(QStringLiteral("sbProp"))); },
@@ -228,6 +179,89 @@ TEST_F(SurfaceEditorTest, TheTogglesFollowWhatTheEditorChanged)
     EXPECT_EQ(form->sbWireFrame->Down(), on);
     EXPECT_EQ(form->miWireFrame->Checked(), on);
   }
+}
+
+// A polar window with one plot of r = 1, active as when the user clicks in it.
+struct TPolarWithOnePlot {
+  TPolarWithOnePlot()
+  {
+    chart::RegisterChartSeriesKinds();
+    form.setGeometry(60, 60, 641, 507);
+    PlotPolar(form, QStringLiteral("1"), 36);
+    form.activateWindow();
+    Settle();
+  }
+
+  TPolarForm form;
+};
+
+TEST(PolarEditor, TheSeriesPageShowsNoSeriesOnceTheOnlyOneIsDeleted)
+{
+  for (const bool seenBefore : {false, true}) {
+    SCOPED_TRACE(seenBefore ? "page seen before" : "page first seen after");
+    TPolarWithOnePlot polar;
+    InEditor([&] { polar.form.PropertiesClick(); },
+             [&](chart::TChartEditForm& editor) {
+               if (seenBefore) {
+                 ClickTab(*editor.MainPage, *editor.TabSeries);
+                 ASSERT_NE(editor.SeriesPage, nullptr);
+                 EXPECT_EQ(editor.SeriesPage->LabelSeriesClass()->text().toStdString(), "Polar: Series1");
+                 ClickTab(*editor.MainPage, *editor.TabChart);
+               }
+               ClickRow(editor, 0);
+               DeleteCurrent(editor, QStringLiteral("Series1"));
+               ClickTab(*editor.MainPage, *editor.TabSeries);
+               Settle();
+               ASSERT_EQ(editor.MainPage->ActivePage(), editor.TabSeries);
+               const chart::TFormTeeSeries& page = *editor.SeriesPage;
+               EXPECT_EQ(page.LabelSeriesClass()->text().toStdString(), "");
+               EXPECT_FALSE(page.ImageSeries()->isVisible());
+               EXPECT_FALSE(page.PageSeries()->isVisible());
+               EXPECT_EQ(page.CBSeries()->currentIndex(), -1);
+               EXPECT_TRUE(page.EditorForms().empty());
+             });
+  }
+}
+
+// Where the platform shows the box's window: hung on owner, no minimise button, and back at once with
+// its owner when a window manager minimises both.
+void ExpectHeldBy(QWidget& shown, QWidget& owner)
+{
+  EXPECT_FALSE(shown.windowFlags() & Qt::WindowMinimizeButtonHint);
+  const QWindow* transient = shown.windowHandle() ? shown.windowHandle()->transientParent() : nullptr;
+  const QWidget* parent = shown.parentWidget();
+  EXPECT_TRUE((parent != nullptr && parent->window() == &owner) ||
+              (transient != nullptr && transient == owner.windowHandle()));
+  owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+  shown.setWindowState(shown.windowState() | Qt::WindowMinimized);
+  Settle();
+  EXPECT_FALSE(shown.isMinimized());
+  EXPECT_FALSE(owner.isMinimized());
+}
+
+TEST(PolarEditor, TheEditorAndItsDeleteBoxStayWithTheirOwners)
+{
+  TPolarWithOnePlot polar;
+  TPolarForm& form = polar.form;
+  InEditor([&] { form.PropertiesClick(); },
+           [&](chart::TChartEditForm& editor) {
+             ExpectHeldBy(editor, form);
+             ClickRow(editor, 0);
+             bool asked = false;
+             platform::ModalScript box(Failing());
+             box.ShowAsForReal([&](QWidget& shown) {
+               asked = true;
+               ExpectHeldBy(shown, editor);
+               auto* message = dynamic_cast<QMessageBox*>(&shown);
+               ASSERT_NE(message, nullptr);
+               EXPECT_EQ(message->text().toStdString(), "Delete Series1?");
+               testing_support::Click(*message->button(QMessageBox::No));
+             });
+             testing_support::Click(*editor.BDeleteSeries);
+             EXPECT_TRUE(asked);
+             EXPECT_EQ(box.StepsLeft(), 0);
+           });
+  EXPECT_EQ(form.Chart1->SeriesCount(), 1);
 }
 
 }  // namespace
