@@ -9,9 +9,12 @@
 
 #include "controls/textfile/TextFileEditor.h"
 #include "engine/Calculation.h"
-#include "engine/ComplexEvaluator.h"
-#include "engine/Engine.h"
+#include "engine/ComplexFunctionTable.h"
+#include "engine/EngineState.h"
+#include "engine/ErrorText.h"
+#include "engine/Evaluator.h"
 #include "engine/FunctionTable.h"
+#include "engine/UserBreak.h"
 #include "engine/Variables.h"
 
 #include "platform/Application.h"

@@ -1,7 +1,8 @@
 #include "app/EvalText.h"
 
+#include "engine/Calculation.h"
 #include "engine/ComplexEvaluator.h"
-#include "engine/Engine.h"
+#include "engine/ComplexNumber.h"
 #include "engine/Evaluator.h"
 #include "engine/UserBreak.h"
 

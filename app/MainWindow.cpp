@@ -15,8 +15,12 @@
 #include "controls/small/RxCursors.h"
 
 #include "engine/ComplexEvaluator.h"
-#include "engine/Constructs.h"
-#include "engine/Engine.h"
+#include "engine/EngineState.h"
+#include "engine/ErrorText.h"
+#include "engine/Evaluator.h"
+#include "engine/LastingState.h"
+#include "engine/Modes.h"
+#include "engine/ResultText.h"
 #include "engine/Variables.h"
 
 #include "platform/Application.h"
@@ -234,11 +238,11 @@ void TfmCalc::FormCreate()
 
   // The last results, as "?" reads them; the history's newest results stand in for those not kept.
   if (settings.LastResult) {
-    engine::LastResult = *settings.LastResult;
+    engine::SetLastResult(*settings.LastResult);
     resultKnown_[0] = true;
   }
   if (settings.LastComplexResult) {
-    engine::ComplexResult = *settings.LastComplexResult;
+    engine::SetLastComplexResult(*settings.LastComplexResult);
     resultKnown_[1] = true;
   }
 

@@ -4,7 +4,10 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/Engine.h"
+#include "engine/EngineState.h"
+#include "engine/ErrorText.h"
+#include "engine/Evaluator.h"
+#include "engine/ResultText.h"
 #include "engine/Variables.h"
 
 #include "platform/Shell.h"

@@ -480,6 +480,14 @@ void EvaluateComplex(std::string& text, bool& failed, int& pos, TComplex& value,
   text = ComplexExprString;
 }
 
+bool EvaluateComplexKeepingError(const std::string& text, TComplex& value)
+{
+  std::string copy = text;
+  bool failed = false;
+  EvaluateComplex(copy, failed, *ErrorPos, value, *ErrorSpan);
+  return !failed;
+}
+
 TComplex EvaluateComplexChecked(std::string& text, bool& failed, int& pos, int& span)
 {
   ComplexExprString = text;

@@ -29,6 +29,9 @@ inline constexpr TStateName<&TContextState::ComplexForm> ComplexForm{};
 
 // Evaluates text as it stands; the outputs are left alone for an empty text.
 void EvaluateComplex(std::string& text, bool& failed, int& pos, TComplex& value, int& span);
+// Evaluates a copy of the text as it stands; a failure's place stays in ErrorPos and ErrorSpan, as the
+// real evaluator leaves it (its code is in ErrorCode). False on an error.
+bool EvaluateComplexKeepingError(const std::string& text, TComplex& value);
 // Removes blanks and checks parentheses first; text comes back without blanks. The value is in
 // ComplexForm.
 TComplex EvaluateComplexChecked(std::string& text, bool& failed, int& pos, int& span);

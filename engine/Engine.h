@@ -1,5 +1,6 @@
 #pragma once
-// Everything other subsystems use of the calculation engine.
+// The calculation engine in one include, for its tests and benchmarks. The folders above the engine
+// include its public headers one by one (docs/ARCHITECTURE.md lists them).
 
 #include "engine/Calculation.h"
 #include "engine/ComplexEvaluator.h"
@@ -14,6 +15,7 @@
 #include "engine/FunctionHints.h"
 #include "engine/FunctionTable.h"
 #include "engine/Host.h"
+#include "engine/LastingState.h"
 #include "engine/Modes.h"
 #include "engine/ResultText.h"
 #include "engine/UserBreak.h"

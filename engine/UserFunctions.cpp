@@ -258,4 +258,23 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
       break;
 }
 
+void LoadUserFunctions(const std::string& fileName)
+{
+  UserFunctions->LoadFromFile(fileName);
+}
+
+void SetUserFunctions(const std::vector<std::string>& lines)
+{
+  auto& items = UserFunctions->Items;
+  items.clear();
+  for (const std::string& line : lines) {
+    if (line.empty())
+      continue;
+    TUserFunc entry(line);
+    if (!entry.Valid)
+      break;
+    items.push_back(std::move(entry));
+  }
+}
+
 }  // namespace engine

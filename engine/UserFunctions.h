@@ -6,11 +6,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // The user functions of the current evaluation context.
 inline constexpr TStateName<&TContextState::UserFunctions> UserFunctions{};
+
+// The list as the windows change it. Loads a file (TUserFunctions::LoadFromFile).
+void LoadUserFunctions(const std::string& fileName);
+// Replaces the entries by the definitions among these lines: every non-empty line up to the first
+// that does not parse, reported to no one. The name of the file loaded last and its lines stay.
+void SetUserFunctions(const std::vector<std::string>& lines);
 
 // The 1-based position of the first whole-word occurrence of word in text, or 0.
 int FindWholeWord(const std::string& word, const std::string& text);

@@ -58,4 +58,19 @@ const TUserVariable* TUserVariables::ByCode(int code) const
   return it == items_.end() ? nullptr : &*it;
 }
 
+int SetUserVariable(std::string_view name, Extended value)
+{
+  return UserVariables->Set(name, value);
+}
+
+bool RemoveUserVariable(int code)
+{
+  return UserVariables->Remove(code);
+}
+
+void ClearUserVariables()
+{
+  UserVariables->Clear();
+}
+
 }  // namespace engine

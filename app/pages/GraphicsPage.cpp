@@ -11,7 +11,10 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/Engine.h"
+#include "engine/ErrorText.h"
+#include "engine/Evaluator.h"
+#include "engine/Modes.h"
+#include "engine/ResultText.h"
 
 #include "platform/Application.h"
 #include "platform/MessageDlg.h"

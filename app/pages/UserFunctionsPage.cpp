@@ -68,7 +68,7 @@ TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
 void TUserFunctionsPage::LoadFunctionsFile()
 {
   if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
-    engine::UserFunctions->LoadFromFile(EngineFileName(FunctionsFile));
+    engine::LoadUserFunctions(EngineFileName(FunctionsFile));
   // The rows: the lines of the file the loader read (one the user chose when no file was set).
   if (FunctionsFile.isEmpty())
     LoadFunctionRows(FromEngineFileName(engine::UserFunctions->FileName));
@@ -81,17 +81,7 @@ void TUserFunctionsPage::LoadFunctionsFile()
 
 void TUserFunctionsPage::RebuildUserFunctions()
 {
-  auto& items = engine::UserFunctions->Items;
-  items.clear();
-  for (const QString& row : FunctionRows) {
-    const std::string line = platform::ToLatin1(row);
-    if (line.empty())
-      continue;
-    engine::TUserFunc entry(line);
-    if (!entry.Valid)
-      break;
-    items.push_back(std::move(entry));
-  }
+  engine::SetUserFunctions(Latin1Lines(FunctionRows));
 }
 
 void TUserFunctionsPage::FillFunctionList()
@@ -190,7 +180,7 @@ void TUserFunctionsPage::BitBtn8Click()
   if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
                         QStringLiteral("User functions files (*.FNC)|*.FNC")))
     return;
-  engine::UserFunctions->LoadFromFile(EngineFileName(dialog.FileName));
+  engine::LoadUserFunctions(EngineFileName(dialog.FileName));
   LoadFunctionRows(dialog.FileName);
 }
 

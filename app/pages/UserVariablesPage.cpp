@@ -11,7 +11,7 @@
 
 #include "controls/small/TextListBox.h"
 #include "engine/Calculation.h"
-#include "engine/Engine.h"
+#include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "engine/ScannerState.h"
 #include "engine/UserVariables.h"
@@ -69,7 +69,7 @@ void TUserVariablesPage::LoadUserVariables(const QString& path)
   }
   QString error;
   const std::vector<TUserVariableLine> variables = ParseUserVariableLines(lines, error);
-  engine::UserVariables->Clear();
+  engine::ClearUserVariables();
   // New entries go in front: the last line first keeps the file's order.
   for (auto it = variables.rbegin(); it != variables.rend(); ++it)
     SetUserVariable(it->Name, false, it->Value);
@@ -82,7 +82,7 @@ int TUserVariablesPage::SetUserVariable(const QString& name, bool show, engine::
 {
   const QString shortName = name.left(int(engine::TUserVariables::MaxNameLength));
   const bool existed = engine::UserVariables->Find(platform::ToLatin1(shortName)) != nullptr;
-  const int code = engine::UserVariables->Set(platform::ToLatin1(shortName), value);
+  const int code = engine::SetUserVariable(platform::ToLatin1(shortName), value);
   if (show || existed)
     ShowUserVariable(code);
   return code;
@@ -146,7 +146,7 @@ void TUserVariablesPage::btDeleteClick()
   const auto& items = engine::UserVariables->Items();
   if (row < 0 || row >= int(items.size()))
     return;
-  engine::UserVariables->Remove(items[std::size_t(row)].Code);
+  engine::RemoveUserVariable(items[std::size_t(row)].Code);
   FillVariableList();
 }
 

@@ -10,7 +10,7 @@
 #include "app/pages/PageFiles.h"
 
 #include "engine/Calculation.h"
-#include "engine/Engine.h"
+#include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "engine/ScannerState.h"
 #include "engine/Variables.h"

@@ -101,6 +101,7 @@ LayerTable ParseLayerTable(std::string_view markdown) {
   std::vector<std::pair<std::string, std::string>> rows;
   std::istringstream lines{std::string(markdown)};
   bool inModelRule = false;  // the rule's bullet goes on over indented lines
+  std::string publicFolder;   // the library whose public headers are being read
   std::string orderedFolder;  // the library whose folder list is being read
   for (std::string line; std::getline(lines, line);) {
     if (line.find("Its folders, lowest first") != std::string::npos) {
@@ -115,6 +116,19 @@ LayerTable ParseLayerTable(std::string_view markdown) {
         continue;
       }
       if (line.rfind("  ", 0) != 0) orderedFolder.clear();
+    }
+    if (line.rfind("- The public headers of `", 0) == 0) {
+      const auto words = BacktickedWords(line);
+      publicFolder = words.empty() ? std::string() : TopFolder(words[0]);
+      if (!publicFolder.empty()) table.publicHeaders[publicFolder];
+    } else if (line.rfind("  ", 0) != 0) {
+      publicFolder.clear();
+    }
+    if (!publicFolder.empty()) {
+      inModelRule = false;
+      for (const auto& path : BacktickedWords(line))
+        if (path.ends_with(".h")) table.publicHeaders[publicFolder].insert(path);
+      continue;
     }
     inModelRule = line.rfind("- Model code", 0) == 0 || (inModelRule && line.rfind("  ", 0) == 0);
     if (inModelRule) {
@@ -168,10 +182,24 @@ std::vector<std::string> FolderViolations(const FenceInput& input) {
       }
       if (include.angled) continue;
       const auto target = TopFolder(include.name);
-      if (target == folder || rule->second.count(target)) continue;
-      found.push_back(where + " (" + folder + " may not use " + (target.empty() ? include.name : target) + ")");
+      if (target == folder) continue;
+      if (!rule->second.count(target)) {
+        found.push_back(where + " (" + folder + " may not use " + (target.empty() ? include.name : target) + ")");
+        continue;
+      }
+      const auto open = input.table.publicHeaders.find(target);
+      if (open != input.table.publicHeaders.end() && !open->second.count(include.name))
+        found.push_back(where + " (not a public header of " + target + ")");
     }
   }
+  return found;
+}
+
+std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const SourceTree& sources) {
+  std::vector<std::string> found;
+  for (const auto& [folder, headers] : table.publicHeaders)
+    for (const auto& header : headers)
+      if (!sources.count(header)) found.push_back("docs/ARCHITECTURE.md lists " + header + ", which is not a header of " + folder);
   return found;
 }
 
@@ -271,7 +299,7 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   const FenceInput input{table, sources, widgets};
   std::vector<std::string> found;
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
-                      DependsViolations(table, cmake)})
+                      DependsViolations(table, cmake), MissingPublicHeaders(table, sources)})
     found.insert(found.end(), part.begin(), part.end());
   return found;
 }

@@ -16,10 +16,14 @@ struct LayerTable {
   std::vector<std::string> widgetFreePaths;            // path prefixes kept free of Qt Widgets
   // folder -> its subfolders lowest first ("" stands for the files at the folder's top)
   std::map<std::string, std::vector<std::string>> subfolderOrder;
+  // folder -> the only headers of it ("engine/Calculation.h") that the other folders may include; a
+  // folder without a list keeps all its headers open
+  std::map<std::string, std::set<std::string>> publicHeaders;
 };
 
-// Reads the folder table ("| `folder/` | library | what | may use |"), the "- Model code" rule line
-// and each list of a library's folders after "Its folders, lowest first" ("- `chart/support/` ...").
+// Reads the folder table ("| `folder/` | library | what | may use |"), the "- Model code" rule line,
+// each list of a library's folders after "Its folders, lowest first" ("- `chart/support/` ...") and
+// each list of a library's public headers ("- The public headers of `engine/` ...: `engine/Modes.h`").
 LayerTable ParseLayerTable(std::string_view markdown);
 
 struct Include {
@@ -38,13 +42,16 @@ struct FenceInput {
   const std::set<std::string>& widgetHeaders;  // names of the Qt Widgets module's headers
 };
 
-// One line per include that breaks the table, naming the file, the line and the include.
+// One line per include that breaks the table or reaches a header its library's public list leaves out,
+// naming the file, the line and the include.
 std::vector<std::string> FolderViolations(const FenceInput& input);
 // One line per widget-free file that reaches a Qt Widgets header, with the chain of includes.
 std::vector<std::string> WidgetViolations(const FenceInput& input);
 // One line per include that reaches a subfolder above the including file's in its library's order,
 // and per file in a subfolder the order leaves out.
 std::vector<std::string> SubfolderViolations(const FenceInput& input);
+// One line per listed public header that is not among the sources.
+std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const SourceTree& sources);
 // One line per library whose CMake declares a dependency the table does not allow.
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
 

@@ -41,6 +41,8 @@ const char* const kSmallDocument = R"(# Architecture
 - Model code without Qt Widgets, even through the headers it includes: `engine/`,
   `plot/axes/`.
 - Errors are data.
+- The public headers of `engine/`, the only ones the folders above it include: `engine/Engine.h`,
+  `engine/Modes.h` (`app/` reaches them).
 
 The plot component. Its folders, lowest first (each uses only those before it):
 - `plotui/series/`: the series.
@@ -65,8 +67,13 @@ TEST(LayerFenceTest, TheDocumentTableReadsAsTheLayersOfTheProgram) {
   EXPECT_EQ(table.subfolderOrder.at("plotui").front(), "series");
   EXPECT_EQ(table.subfolderOrder.at("tools").front(), "");
   EXPECT_EQ(table.subfolderOrder.at("controls").front(), "editor");
-  EXPECT_EQ(fence::ParseLayerTable(kSmallDocument).subfolderOrder,
-            (std::map<std::string, std::vector<std::string>>{{"plotui", {"series", "", "properties"}}}));
+  EXPECT_TRUE(table.publicHeaders.at("engine").count("engine/Calculation.h"));
+  EXPECT_FALSE(table.publicHeaders.at("engine").count("engine/Constructs.h"));
+  EXPECT_FALSE(table.publicHeaders.count("plot"));
+  const auto small = fence::ParseLayerTable(kSmallDocument);
+  EXPECT_EQ(small.subfolderOrder, (std::map<std::string, std::vector<std::string>>{{"plotui", {"series", "", "properties"}}}));
+  EXPECT_EQ(small.publicHeaders, (std::map<std::string, std::set<std::string>>{{"engine", {"engine/Engine.h", "engine/Modes.h"}}}));
+  EXPECT_EQ(small.widgetFreePaths, (std::vector<std::string>{"engine/", "plot/axes/"}));
 }
 
 struct PlantedCase {
@@ -86,6 +93,11 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
       {"plot up to the tests", {{"plot/B.h", "#include \"tests/support/KeyInput.h\"\n"}}, "plot/B.h:1: tests/support/KeyInput.h (plot may not use tests)"},
       {"plotui down to plot", {{"plotui/C.cpp", "#include \"plot/graph/Graph.h\"\n#include <QWidget>\n"}}, ""},
       {"app on everything", {{"app/D.cpp", "#include \"plotui/Plot.h\"\n#include \"engine/Engine.h\"\n"}}, ""},
+      {"app on a public engine header", {{"app/E.cpp", "#include \"engine/Modes.h\"\n"}}, ""},
+      {"app on an engine header the list leaves out", {{"app/E.cpp", "#include \"engine/Modes.h\"\n#include \"engine/Constructs.h\"\n"}},
+       "app/E.cpp:2: engine/Constructs.h (not a public header of engine)"},
+      {"engine on its own inner headers", {{"engine/A.cpp", "#include \"engine/Constructs.h\"\n"}}, ""},
+      {"plot on an inner engine header", {{"plot/B.cpp", "#include \"engine/Constructs.h\"\n"}}, "plot/B.cpp:1: engine/Constructs.h (plot may not use engine)"},
       {"model file through a header to widgets",
        {{"plot/axes/Axis.cpp", "#include \"plot/graph/Layer.h\"\n"},
         {"plot/graph/Layer.h", "#include <QString>\n#include \"platform/CustomControl.h\"\n"},
@@ -128,6 +140,13 @@ TEST(LayerFenceTest, ALibraryDeclaringALayerAboveItIsCaught) {
   const std::map<std::string, std::string> cmake{{"plot", "vexal_library(plot DEPENDS platform plotui)\n"},
                                                  {"plotui", "vexal_library(plotui QT DEPENDS plot platform)\n"}};
   EXPECT_EQ(fence::DependsViolations(table, cmake), std::vector<std::string>{"plot/CMakeLists.txt declares plotui"});
+}
+
+TEST(LayerFenceTest, APublicHeaderTheSourcesLackIsCaught) {
+  const auto table = fence::ParseLayerTable(kSmallDocument);
+  const SourceTree sources{{"engine/Engine.h", ""}, {"engine/Constructs.h", ""}};
+  EXPECT_EQ(fence::MissingPublicHeaders(table, sources),
+            std::vector<std::string>{"docs/ARCHITECTURE.md lists engine/Modes.h, which is not a header of engine"});
 }
 
 TEST(LayerFenceTest, TheSourceTreeKeepsTheTable) {

@@ -1,9 +1,9 @@
 #include "tools/matrix/MatrixCalculator.h"
 
 #include "engine/AskOnceHost.h"
-#include "engine/Constructs.h"
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
+#include "engine/LastingState.h"
 #include "engine/ResultText.h"
 #include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
@@ -64,7 +64,7 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
 bool EvaluateCell(const std::string& text, Extended& value)
 {
   const bool ok = engine::EvalTypedText(text, value);
-  engine::LastSearchExpr->clear();  // no extremum search is reused from one cell for the next
+  engine::ForgetExtremumSearch();  // no extremum search is reused from one cell for the next
   return ok;
 }
 

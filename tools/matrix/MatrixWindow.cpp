@@ -3,7 +3,6 @@
 #include "tools/EngineText.h"
 #include "tools/ToolButtons.h"
 
-#include "engine/EngineState.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/ClipboardText.h"

@@ -3,10 +3,11 @@
 // walk then leaves its end in X and Y itself): the gauge, the window's events and the Stop button
 // between points, and the first error with the point it came at.
 
-#include "engine/Engine.h"
+#include "engine/EngineState.h"
 #include "engine/EvalContext.h"
 #include "engine/Extended.h"
 #include "engine/Host.h"
+#include "engine/LastingState.h"
 #include "engine/UserBreak.h"
 
 #include <QProgressBar>
@@ -66,7 +67,7 @@ class TPlotLoop {
   template <typename PointName>
   bool Check(bool ok, engine::Extended value, int textLength, const PointName& point)
   {
-    engine::LastSearchExpr->clear();
+    engine::ForgetExtremumSearch();
     if (ok && std::isfinite(double(value)))
       return true;
     Outcome.Failed = true;

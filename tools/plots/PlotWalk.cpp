@@ -16,12 +16,10 @@ void LeaveInCalculator(engine::Extended x, engine::Extended y)
 
 bool EvaluateComplexPoint(const std::string& text, engine::Extended& value)
 {
-  std::string point = text;
   engine::TComplex result = engine::ComplexZero;
-  bool failed = false;
-  engine::EvaluateComplex(point, failed, engine::ErrorPos, result, engine::ErrorSpan);
+  const bool ok = engine::EvaluateComplexKeepingError(text, result);
   value = result.X;
-  return !failed;
+  return ok;
 }
 
 std::string TLineWalk::ToEngineTextOf(const QString& expression) { return ToEngineText(expression).Text; }

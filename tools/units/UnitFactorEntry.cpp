@@ -1,9 +1,7 @@
 #include "tools/units/UnitFactorEntry.h"
 
 #include "engine/Calculation.h"
-#include "engine/EngineState.h"
 #include "engine/EvalContext.h"
-#include "engine/Evaluator.h"
 #include "tools/units/UnitConversion.h"
 
 #include <cmath>
