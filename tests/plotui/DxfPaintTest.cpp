@@ -73,15 +73,10 @@ QByteArray PaintedFile(const TDxfCase& c, const QString& path)
   plot::TGraph graph(nullptr, image, nullptr);
   graph.ProcessMessages = [] {};
   c.fill(graph);
-  plot::TDXF& dxf = plot::DXFWriter();
+  plot::TDXF dxf;
   dxf.OutputMode = c.mode;
-  {
-    const plot::TDXFRecording recording(dxf);
-    graph.Paint();
-  }
+  graph.Paint(plot::DxfPaint(dxf));
   dxf.SaveToFile(path);
-  dxf.ClearOutput();
-  dxf.OutputMode = plot::kDxfGroups;
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
