@@ -17,6 +17,7 @@
 #include "engine/ResultText.h"
 
 #include "platform/Application.h"
+#include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "platform/Shell.h"
 #include "tools/plots/ContourPlotLauncher.h"
@@ -36,7 +37,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,17 +233,15 @@ void TGraphicsPage::Wire()
   connect(edTitle, &QLineEdit::textEdited, this, [this](const QString& text) { titleTyped_ = !text.isEmpty(); });
   connect(edLegend, &QLineEdit::textEdited, this, [this](const QString& text) { legendTyped_ = !text.isEmpty(); });
 
-  PopupMenu1 = std::make_unique<QMenu>();
-  miPlotfx = PopupMenu1->addAction(QStringLiteral("&Plot f(X)"));
-  miPlotfxy = PopupMenu1->addAction(QStringLiteral("Plot &f(X,Y)"));
-  mi3DPlotfXY = PopupMenu1->addAction(QStringLiteral("&3D-Plot f(X,Y)"));
-  miPolarfx = PopupMenu1->addAction(QStringLiteral("Polar f(x)"));
-  for (QAction* item : PopupMenu1->actions())
-    item->setEnabled(false);
-  connect(miPlotfx, &QAction::triggered, this, [this] { miPlotfxClick(); });
-  connect(miPlotfxy, &QAction::triggered, this, [this] { miPlotfxyClick(); });
-  connect(mi3DPlotfXY, &QAction::triggered, this, [this] { mi3DPlotfXYClick(); });
-  connect(miPolarfx, &QAction::triggered, this, [this] { miPolarfxClick(); });
+  PopupMenu1 = std::make_unique<platform::TPopupMenu>();
+  platform::TMenuItem& shows = PopupMenu1->Items();
+  miPlotfx = &shows.Add(QStringLiteral("miPlotfx"), QStringLiteral("&Plot f(X)"), [this] { miPlotfxClick(); });
+  miPlotfxy = &shows.Add(QStringLiteral("miPlotfxy"), QStringLiteral("Plot &f(X,Y)"), [this] { miPlotfxyClick(); });
+  mi3DPlotfXY = &shows.Add(QStringLiteral("mi3DPlotfXY"), QStringLiteral("&3D-Plot f(X,Y)"),
+                           [this] { mi3DPlotfXYClick(); });
+  miPolarfx = &shows.Add(QStringLiteral("miPolarfx"), QStringLiteral("Polar f(x)"), [this] { miPolarfxClick(); });
+  for (platform::TMenuItem* item : {miPlotfx, miPlotfxy, mi3DPlotfXY, miPolarfx})
+    item->SetEnabled(false);
   for (QToolButton* button : {calc_.sbShow, calc_.SpeedButton6}) {
     button->setToolTip(QStringLiteral("Show plots"));
     connect(button, &QToolButton::clicked, this, [this] { sbShowClick(); });
@@ -270,13 +268,13 @@ void TGraphicsPage::ApplyPlotTypeAvailability()
   }
 }
 
-void TGraphicsPage::EnableShowPlots(QAction& item)
+void TGraphicsPage::EnableShowPlots(platform::TMenuItem& item)
 {
   for (QToolButton* button : {calc_.sbShow, calc_.SpeedButton6}) {
     button->setEnabled(true);
     button->setToolTip(QStringLiteral("Show plots"));
   }
-  item.setEnabled(true);
+  item.SetEnabled(true);
 }
 
 void TGraphicsPage::CreatePlotWindows()
@@ -630,7 +628,8 @@ void TGraphicsPage::sbColorClick()
 
 void TGraphicsPage::sbShowClick()
 {
-  PopupMenu1->popup(calc_.sbShow->mapToGlobal(QPoint(0, calc_.sbShow->height())));
+  const QPoint below = calc_.sbShow->mapToGlobal(QPoint(0, calc_.sbShow->height()));
+  PopupMenu1->Popup(below.x(), below.y());
 }
 
 void TGraphicsPage::miPlotfxClick()

@@ -13,15 +13,15 @@
 #include <memory>
 #include <vector>
 
-class QAction;
 class QLineEdit;
-class QMenu;
 class QProgressBar;
 class QPushButton;
 class QWidget;
 namespace platform {
 class RadioGroup;
-}
+class TMenuItem;
+class TPopupMenu;
+}  // namespace platform
 namespace tools {
 class TfmContourPlot;
 class TfmPlot2D;
@@ -68,11 +68,11 @@ class TGraphicsPage : public QObject {
   std::unique_ptr<tools::TfmSurfaceTee> fmSurfaceTee;    // surface
   std::unique_ptr<tools::TPolarForm> PolarForm;          // r(phi)
   // Show-plots popup menu: each item is enabled when its plot window is first shown.
-  std::unique_ptr<QMenu> PopupMenu1;
-  QAction* miPlotfx = nullptr;
-  QAction* miPlotfxy = nullptr;
-  QAction* mi3DPlotfXY = nullptr;
-  QAction* miPolarfx = nullptr;
+  std::unique_ptr<platform::TPopupMenu> PopupMenu1;
+  platform::TMenuItem* miPlotfx = nullptr;
+  platform::TMenuItem* miPlotfxy = nullptr;
+  platform::TMenuItem* mi3DPlotfXY = nullptr;
+  platform::TMenuItem* miPolarfx = nullptr;
 
   // State
   std::array<int, 5> StepsX{200, 40, 40, 40, 360};
@@ -109,7 +109,7 @@ class TGraphicsPage : public QObject {
   void Edit1Change();
   void HelpBtnClick();
   void sbColorClick();
-  void EnableShowPlots(QAction& item);  // a plot window was shown: its item and the show-plots buttons
+  void EnableShowPlots(platform::TMenuItem& item);  // a plot window was shown: its item and the show-plots buttons
 
  private:
   // Enables the plot types this version can plot, disables the others.

@@ -1,7 +1,6 @@
 #include "plot/graph/Graph.h"
 
 #include "plot/graph/SeriesLayer.h"
-#include "plot/support/DxfWriter.h"
 
 #include "platform/Application.h"
 
@@ -168,7 +167,7 @@ bool TGraph::DrawStep(TPaintStep step)
 void TGraph::FillBackground()
 {
   paintBrush_->SetColor(paintContext_.OnPaper() ? platform::clWhite : BackColor);
-  if (DXFWriter().Active)
+  if (paintContext_.DxfOutput())
     return;
   paintPen_->SetStyle(platform::TPenStyle::psClear);
   paintBrush_->Rectangle(ImageRect);

@@ -50,20 +50,13 @@ bool InRange(const TFloatRect& r, double x, double y)
   return r.Left <= x && x <= r.Right && r.Top <= y && y <= r.Bottom;
 }
 
-// The DXF writer when it is active: the drawing then goes there instead of onto the canvas.
-TDXF* ActiveDxf()
-{
-  TDXF& writer = DXFWriter();
-  return writer.Active ? &writer : nullptr;
-}
-
 QString DxfLayer(const TLayer* active) { return active ? active->Name : QStringLiteral("0"); }
 
 }  // namespace
 
 void TGraph::DrawLine(double x1, double y1, double x2, double y2)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     dxf->WriteLine(DxfLayer(ActiveLayer), Canvas->Pen().Color(), x1, y1, x2, y2);
     return;
   }
@@ -121,7 +114,7 @@ void TGraph::DrawDepthFace(double x1, double y1, double x2, double y2, int toler
 
 void TGraph::DrawLine3D(double x1, double y1, double x2, double y2)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     dxf->WriteLine(DxfLayer(ActiveLayer), Canvas->Pen().Color(), x1, y1, x2, y2);
     return;
   }
@@ -130,7 +123,7 @@ void TGraph::DrawLine3D(double x1, double y1, double x2, double y2)
 
 void TGraph::DrawBarSide3D(double x1, double y1, double x2, double y2)
 {
-  if (ActiveDxf())
+  if (paintContext_.DxfOutput())
     return;
   DrawDepthFace(x1, y1, x2, y2, 3, true);
 }
@@ -155,7 +148,7 @@ bool ClampToWorld(TFloatRect& r, const TFloatRect& w, double w1, bool testRows)
 
 void TGraph::DrawRectangle(TFloatRect r)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     dxf->WriteRectangle(r, DxfLayer(ActiveLayer), Canvas->Pen().Color());
     return;
   }
@@ -166,7 +159,7 @@ void TGraph::DrawRectangle(TFloatRect r)
 
 void TGraph::DrawBar(TFloatRect r, bool shaded)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     dxf->WriteRectangle(r, DxfLayer(ActiveLayer), Canvas->Pen().Color());
     return;
   }
@@ -198,7 +191,7 @@ void TGraph::DrawPixelPolygon(const TPoly& poly, int shift)
   pixels.reserve(poly.Points().size());
   for (const TFloatPoint& p : poly.Points())
     pixels.push_back({XToScreen(p.X) + shift, YToScreen(p.Y) - shift});
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     // Each edge back to the point before; the closing edge is left out.
     const QString layer = DxfLayer(ActiveLayer);
     for (std::size_t k = 1; k < pixels.size(); ++k)
@@ -219,7 +212,7 @@ void TGraph::DrawPolygon3D(const TPoly& poly)
 
 void TGraph::DrawFillRect(const TFloatRect& r)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     dxf->WriteSolid(r, DxfLayer(ActiveLayer), Canvas->Brush().Color());
     return;
   }
@@ -238,7 +231,7 @@ platform::TRect TGraph::WorldRectToPixels(const TFloatRect& r) const
 
 void TGraph::DrawEllipse(const TFloatRect& r)
 {
-  if (TDXF* dxf = ActiveDxf()) {
+  if (TDXF* dxf = paintContext_.DxfOutput()) {
     // The circle of the mean of the two half-axes.
     const double cx = (r.Left + r.Right) / 2;
     const double cy = (r.Top + r.Bottom) / 2;

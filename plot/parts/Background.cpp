@@ -1,7 +1,6 @@
 #include "plot/parts/Background.h"
 
 #include "plot/graph/Graph.h"
-#include "plot/support/DxfWriter.h"
 #include "plot/support/GraphMemIniFile.h"
 #include "plot/support/PrinterServices.h"
 
@@ -86,7 +85,7 @@ TRect TGraphPicture::PlotClip(int bottomShift) const
 
 void TGraphPicture::Draw()
 {
-  if (!GetVisible() || DXFWriter().Active || PictureFileName.isEmpty())
+  if (!GetVisible() || Graph->PaintContext().DxfOutput() || PictureFileName.isEmpty())
     return;
   if ((!Loaded || loadedName_ != PictureFileName) && failedName_ != PictureFileName) {
     try {

@@ -2,7 +2,6 @@
 
 #include "plot/graph/Graph.h"
 #include "plot/support/ColorShades.h"
-#include "plot/support/DxfWriter.h"
 
 #include "platform/CanvasRounding.h"
 
@@ -37,7 +36,7 @@ void TGraphFrame::Draw()
   platform::TCanvas& canvas = *Graph->Canvas;
   canvas.Brush().SetColor(Graph->Color);
   canvas.Brush().SetStyle(platform::TBrushStyle::bsSolid);
-  if (DXFWriter().Active)
+  if (Graph->PaintContext().DxfOutput())
     return;
   const int w = GetPixelWidth();
   const TColor color = GetColor();

@@ -180,10 +180,4 @@ void TDXF::SaveToFile(const QString& path) const
   platform::WriteFileAtomic(path, "0\nSECTION\n2\nENTITIES\n" + output_ + "0\nENDSEC\n0\nEOF\n");
 }
 
-TDXF& DXFWriter()
-{
-  static TDXF writer;
-  return writer;
-}
-
 }  // namespace plot

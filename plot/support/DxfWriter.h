@@ -1,8 +1,8 @@
 #pragma once
 // Drawing entities (lines, circles, filled quadrilaterals) as text: DXF group pairs or two simpler
-// line formats. While the one writer of the plotting library is active, the graph's world drawing
-// goes here instead of onto the canvas. The entity lines collect in memory; SaveToFile writes them
-// out as a whole.
+// line formats. A graph painted with a writer as its target (DxfPaint in PaintContext.h) sends its
+// world drawing here instead of onto the canvas. The entity lines collect in memory; SaveToFile
+// writes them out as a whole.
 
 #include "plot/support/FloatGeometry.h"
 
@@ -36,7 +36,6 @@ public:
   // program reads them; the plain modes are written bare.
   void SaveToFile(const QString& path) const;
 
-  bool Active = false;
   int OutputMode = kDxfGroups;
 
 private:
@@ -60,24 +59,5 @@ QString DXFLayerName(const QString& layer);
 // (" 1.50000000000000E+0000").
 QByteArray DXFFixed4(double value);
 QByteArray DXFReal(double value);
-
-// The writer the graph's drawing asks (user-interface thread only).
-TDXF& DXFWriter();
-
-// Makes the writer active with empty output for its lifetime, then inactive again.
-class TDXFRecording {
-public:
-  explicit TDXFRecording(TDXF& writer) : writer_(writer)
-  {
-    writer_.ClearOutput();
-    writer_.Active = true;
-  }
-  ~TDXFRecording() { writer_.Active = false; }
-  TDXFRecording(const TDXFRecording&) = delete;
-  TDXFRecording& operator=(const TDXFRecording&) = delete;
-
-private:
-  TDXF& writer_;
-};
 
 }  // namespace plot

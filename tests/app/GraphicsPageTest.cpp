@@ -9,12 +9,12 @@
 #include "tools/plots/PlotWindowPictures.h"
 
 #include "platform/IniFile.h"
+#include "platform/Menus.h"
 #include "platform/Shell.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -127,7 +127,7 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x^2"));
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
   EXPECT_TRUE(window->sbShow->isEnabled());
-  EXPECT_TRUE(window->Graphics().miPlotfx->isEnabled());
+  EXPECT_TRUE(window->Graphics().miPlotfx->Enabled());
 
   Retype(*window->Edit1, QStringLiteral("sin(x) * 3"));
   window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
@@ -148,8 +148,40 @@ TEST_F(GraphicsPageTest, TheFxLauncherPlotsTheCurveAndASecondPlotTakesTheNextCol
   // Closing hides; "Plot f(X)" of the show-plots menu brings it back.
   PlotWindow().close();
   EXPECT_FALSE(PlotWindow().isVisible());
-  window->Graphics().miPlotfx->trigger();
+  window->Graphics().miPlotfx->Click();
   EXPECT_TRUE(PlotWindow().isVisible());
+}
+
+// The show-plots buttons of the Calculator and Extended pages run their menu modally: a script
+// answers it, an item whose window never showed is refused, the chosen item shows its window.
+TEST_F(GraphicsPageTest, TheShowPlotsMenuIsAnsweredByAScriptAndShowsTheChosenWindow)
+{
+  Open();
+  SetUpPlot(QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("10"));
+  Click(*window->Graphics().bbOK);
+  ASSERT_TRUE(PlotWindow().isVisible());
+  for (QToolButton* button : {window->sbShow, window->SpeedButton6}) {
+    SCOPED_TRACE(button == window->sbShow ? "Calculator page" : "Extended page");
+    PlotWindow().close();
+    ASSERT_FALSE(PlotWindow().isVisible());
+    QStringList reports;
+    {
+      platform::ModalScript script([&](const QString& message) { reports << message; });
+      script.ChooseItem(QStringLiteral("Plot f(X,Y)"));  // its window never showed
+      script.ChooseItem(QStringLiteral("Plot f(X)"));
+      Click(*button);
+      EXPECT_FALSE(PlotWindow().isVisible());
+      Click(*button);
+      EXPECT_EQ(script.StepsLeft(), 0);
+      ASSERT_EQ(script.Answered().size(), 2);
+      EXPECT_EQ(script.Answered().at(1),
+                QStringLiteral("popup menu: Plot f(X), Plot f(X,Y) (disabled), 3D-Plot f(X,Y) (disabled), "
+                               "Polar f(x) (disabled)"));
+    }
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports.at(0).contains(QStringLiteral("no enabled item \"Plot f(X,Y)\""))) << reports.at(0).toStdString();
+    EXPECT_TRUE(PlotWindow().isVisible());
+  }
 }
 
 TEST_F(GraphicsPageTest, TypingSinXAndPressingTheLauncherShowsItsCurve)

@@ -52,7 +52,7 @@ protected:
 TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
 {
   Open();
-  EXPECT_FALSE(window->Graphics().miPolarfx->isEnabled());
+  EXPECT_FALSE(window->Graphics().miPolarfx->Enabled());
   SetUpPolar(QStringLiteral("x / 36"), true, QStringLiteral("0"), QStringLiteral("360"), QStringLiteral("360"));
   ASSERT_EQ(window->Graphics().rgPlot->ItemIndex(), 4);
   ASSERT_TRUE(window->Graphics().bbOK->isEnabled());
@@ -63,7 +63,7 @@ TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
   const chart::TPolarSeries& spiral = *Series().front();
   ASSERT_EQ(spiral.Count(), 361);
   EXPECT_EQ(spiral.Title(), QStringLiteral("f(x / 36)"));
-  EXPECT_TRUE(window->Graphics().miPolarfx->isEnabled());
+  EXPECT_TRUE(window->Graphics().miPolarfx->Enabled());
   EXPECT_TRUE(window->sbShow->isEnabled());
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("x / 36"));
   EXPECT_TRUE(Form().Chart1->View3D());
@@ -91,7 +91,7 @@ TEST_F(PolarPlotPageTest, ThePolarTypePlotsRPhiIntoTheShownPolarWindow)
   // Closing hides; "Polar f(x)" brings it back. Radians over 0..6.2832 reach the same angles.
   Form().close();
   EXPECT_FALSE(Form().isVisible());
-  window->Graphics().miPolarfx->trigger();
+  window->Graphics().miPolarfx->Click();
   EXPECT_TRUE(Form().isVisible());
   SetUpPolar(QStringLiteral("1"), false, QStringLiteral("0"), QStringLiteral("6.2832"), QStringLiteral("360"));
   Click(*window->Graphics().bbOK);
@@ -137,7 +137,7 @@ TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
   EXPECT_FALSE(Form().isVisible());
   EXPECT_TRUE(Series().empty());
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
-  EXPECT_FALSE(window->Graphics().miPolarfx->isEnabled());
+  EXPECT_FALSE(window->Graphics().miPolarfx->Enabled());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/CompMessDialog.h"
 #include "chart/panel/CustomChart.h"
 #include "engine/ComplexEvaluator.h"
+#include "platform/Menus.h"
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"
 #include "tools/plots/SurfacePlotWindow.h"
@@ -52,7 +53,7 @@ protected:
 TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
 {
   Open();
-  EXPECT_FALSE(window->Graphics().mi3DPlotfXY->isEnabled());
+  EXPECT_FALSE(window->Graphics().mi3DPlotfXY->Enabled());
   SetUpSurface(QStringLiteral("sin(x) * cos(y)"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("40"));
   EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(sin(x) * cos(y))"));
   Click(*window->Graphics().bbOK);
@@ -68,7 +69,7 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   EXPECT_DOUBLE_EQ(Surface().Grid.StepX(), 0.15);
   EXPECT_EQ(window->cbHistory->itemText(0), QStringLiteral("sin(x) * cos(y)"));
   EXPECT_EQ(window->Graphics().Gauge->value(), 0);
-  EXPECT_TRUE(window->Graphics().mi3DPlotfXY->isEnabled());
+  EXPECT_TRUE(window->Graphics().mi3DPlotfXY->Enabled());
   EXPECT_TRUE(window->sbShow->isEnabled());
   const QImage shown = OnScreen(*Surface().Chart);
   EXPECT_GT(TintedPixels(shown), 2000);
@@ -78,7 +79,7 @@ TEST_F(SurfacePlotPageTest, TypingAFunctionAndPressingOkShowsItsSurface)
   // Closing hides; "3D-Plot f(X,Y)" of the show-plots menu brings it back.
   Surface().close();
   EXPECT_FALSE(Surface().isVisible());
-  window->Graphics().mi3DPlotfXY->trigger();
+  window->Graphics().mi3DPlotfXY->Click();
   EXPECT_TRUE(Surface().isVisible());
 }
 

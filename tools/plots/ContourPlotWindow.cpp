@@ -1,5 +1,7 @@
 #include "tools/plots/ContourPlotWindow.h"
 
+#include "tools/plots/PlotCommandButtons.h"
+
 #include "plot/contour/ContourLegend.h"
 
 #include <QActionGroup>
@@ -33,21 +35,21 @@ TfmContourPlot::TfmContourPlot(QString settingsFile, TFormPlacement placement, Q
     button->SetGroupIndex(1);
 
   QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
-  AddItem(*file, QStringLiteral("&Save As..."), sbSaveAs)->setObjectName(QStringLiteral("miSaveAs"));
+  AddButtonItem(*file, QStringLiteral("&Save As..."), *sbSaveAs)->setObjectName(QStringLiteral("miSaveAs"));
   file->addSeparator();
-  AddItem(*file, QStringLiteral("&Print"), sbPrint);
+  AddButtonItem(*file, QStringLiteral("&Print"), *sbPrint);
   file->addSeparator();
   connect(file->addAction(QStringLiteral("&Close")), &QAction::triggered, this, [this] { exit1Click(); });
   QMenu* edit = MenuBar->addMenu(QStringLiteral("&Edit"));
   AddUndoItem(*edit);
   edit->addSeparator();
-  AddItem(*edit, QStringLiteral("&Copy to clipboard"), sbCopyToClipboard);
+  AddButtonItem(*edit, QStringLiteral("&Copy to clipboard"), *sbCopyToClipboard);
   N5 = edit->addSeparator();
-  AddContour1 = AddItem(*edit, QStringLiteral("&Add Contour(s)"), sbAddContours);
-  DeleteContours1 = AddItem(*edit, QStringLiteral("&Delete Contour(s)"), sbDeleteContours);
-  Movelabel1 = AddItem(*edit, QStringLiteral("Label &position"), sbAddLabels);
-  Labeloff1 = AddItem(*edit, QStringLiteral("&Label off"), sbDeleteLabels);
-  Arrow1 = AddItem(*edit, QStringLiteral("End edit"), sbBreakEdit);
+  AddContour1 = AddButtonItem(*edit, QStringLiteral("&Add Contour(s)"), *sbAddContours);
+  DeleteContours1 = AddButtonItem(*edit, QStringLiteral("&Delete Contour(s)"), *sbDeleteContours);
+  Movelabel1 = AddButtonItem(*edit, QStringLiteral("Label &position"), *sbAddLabels);
+  Labeloff1 = AddButtonItem(*edit, QStringLiteral("&Label off"), *sbDeleteLabels);
+  Arrow1 = AddButtonItem(*edit, QStringLiteral("End edit"), *sbBreakEdit);
   modeItems_ = {AddContour1, DeleteContours1, Movelabel1, Labeloff1, Arrow1};
   auto* radio = new QActionGroup(this);
   for (QAction* item : modeItems_) {
@@ -57,8 +59,8 @@ TfmContourPlot::TfmContourPlot(QString settingsFile, TFormPlacement placement, Q
   edit->addSeparator();
   edit->addAction(QStringLiteral("All Labels on&/off"));  // no command
   QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
-  AddItem(*view, QStringLiteral("&Vert. Grid"), sbVertGrid);
-  AddItem(*view, QStringLiteral("&Horis. Grid"), sbHorizGrid);
+  AddButtonItem(*view, QStringLiteral("&Vert. Grid"), *sbVertGrid);
+  AddButtonItem(*view, QStringLiteral("&Horis. Grid"), *sbHorizGrid);
   view->addSeparator();
   AddLegendAndZoomItems(*view);
   QAction* properties = MenuBar->addAction(QStringLiteral("&Properties"));

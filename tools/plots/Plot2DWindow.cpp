@@ -1,5 +1,7 @@
 #include "tools/plots/Plot2DWindow.h"
 
+#include "tools/plots/PlotCommandButtons.h"
+
 #include <QMenu>
 #include <QMenuBar>
 
@@ -12,25 +14,25 @@ TfmPlot2D::TfmPlot2D(QString settingsFile, TFormPlacement placement, QWidget* pa
   setGeometry(351, 149, 640, 480);
 
   QMenu* file = MenuBar->addMenu(QStringLiteral("&File"));
-  AddItem(*file, QStringLiteral("&Save As..."), sbSaveAs);
-  AddItem(*file, QStringLiteral("&Export"), sbExport);
-  AddItem(*file, QStringLiteral("&Import"), sbImport);
+  AddButtonItem(*file, QStringLiteral("&Save As..."), *sbSaveAs);
+  AddButtonItem(*file, QStringLiteral("&Export"), *sbExport);
+  AddButtonItem(*file, QStringLiteral("&Import"), *sbImport);
   file->addSeparator();
-  AddItem(*file, QStringLiteral("&Print"), sbPrint);
+  AddButtonItem(*file, QStringLiteral("&Print"), *sbPrint);
   file->addSeparator();
   connect(file->addAction(QStringLiteral("&Exit")), &QAction::triggered, this, [this] { exit1Click(); });
   QMenu* edit = MenuBar->addMenu(QStringLiteral("&Edit"));
   AddUndoItem(*edit);
   edit->addSeparator();
-  AddItem(*edit, QStringLiteral("&Copy to clipboard"), sbCopyToClipboard);
+  AddButtonItem(*edit, QStringLiteral("&Copy to clipboard"), *sbCopyToClipboard);
   QMenu* view = MenuBar->addMenu(QStringLiteral("&View"));
-  AddItem(*view, QStringLiteral("&Vert. Grid"), sbVertGrid);
-  AddItem(*view, QStringLiteral("&Horis. Grid"), sbHorizGrid);
+  AddButtonItem(*view, QStringLiteral("&Vert. Grid"), *sbVertGrid);
+  AddButtonItem(*view, QStringLiteral("&Horis. Grid"), *sbHorizGrid);
   view->addSeparator();
-  AddItem(*view, QStringLiteral("&3D View"), sb3D);
+  AddButtonItem(*view, QStringLiteral("&3D View"), *sb3D);
   AddLegendAndZoomItems(*view);
   view->addSeparator();
-  AddItem(*view, QStringLiteral("&Properties"), sbProp);
+  AddButtonItem(*view, QStringLiteral("&Properties"), *sbProp);
 
   FormCreate();
 }

@@ -1,5 +1,6 @@
 #include "tools/plots/PlotWindow.h"
 
+#include "tools/plots/PlotCommandButtons.h"
 #include "tools/plots/PlotWindowPictures.h"
 
 #include "plotui/annotate/FigureDialogs.h"
@@ -21,7 +22,6 @@ namespace tools {
 
 namespace {
 
-const QString kNotYet = QStringLiteral("Not available yet");
 const QString kSavedFrameWidthKey = QStringLiteral("SavedFrameWidth");
 
 platform::TFont ArialFont(platform::TColor color, bool bold = false)
@@ -56,7 +56,7 @@ TPlotWindow::TPlotWindow(const QString& name, QString settingsFile, TFormPlaceme
   Chart->setObjectName(QStringLiteral("Chart"));
   column->addWidget(Chart, 1);
 
-  sbPrint = AddToolButton("sbPrint", QStringLiteral("Print graphic"), [this] { Chart->Print(); });
+  sbPrint = &AddPrintButton(*ToolBar, [this] { Chart->Print(); });
   sbSaveAs = AddToolButton("sbSaveAs", QStringLiteral("Save As..."), [this] { sbSaveAsClick(); });
   ToolBar->AddSeparator();
   sbZoomIn = AddToolButton("sbZoomIn", QStringLiteral("Zoom in"), [this] { sbZoomInClick(); });
@@ -92,31 +92,7 @@ TPlotWindow::~TPlotWindow() = default;
 platform::TSpeedButton* TPlotWindow::AddToolButton(const char* name, const QString& hint,
                                                    const std::function<void()>& run)
 {
-  const QString buttonName = QString::fromLatin1(name);
-  if (!run) {
-    // Commands whose dialogs come later are shown but can't be used yet.
-    platform::TSpeedButton& button =
-        ToolBar->AddButton(buttonName, hint + QStringLiteral(" (") + kNotYet + QStringLiteral(")"));
-    button.SetGlyph(ToolButtonGlyph(buttonName));
-    button.SetEnabled(false);
-    return &button;
-  }
-  platform::TSpeedButton& button = ToolBar->AddButton(buttonName, hint, [run] { platform::Guard(run); });
-  button.SetGlyph(ToolButtonGlyph(buttonName));
-  return &button;
-}
-
-QAction* TPlotWindow::AddItem(QMenu& menu, const QString& caption, platform::TSpeedButton* runs)
-{
-  QAction* action = menu.addAction(caption);
-  if (runs == nullptr)
-    return action;
-  if (!runs->OnClick) {
-    action->setEnabled(false);
-    return action;
-  }
-  connect(action, &QAction::triggered, this, [runs] { runs->OnClick(); });
-  return action;
+  return &AddCommandButton(*ToolBar, QString::fromLatin1(name), hint, run);
 }
 
 void TPlotWindow::AddUndoItem(QMenu& edit)
@@ -133,14 +109,14 @@ void TPlotWindow::AddUndoItem(QMenu& edit)
 
 void TPlotWindow::AddLegendAndZoomItems(QMenu& view)
 {
-  miShowLegend = AddItem(view, QStringLiteral("&Show Legend"), sbLegend);
+  miShowLegend = AddButtonItem(view, QStringLiteral("&Show Legend"), *sbLegend);
   miShowLegend->setCheckable(true);
   miShowLegend->setChecked(true);
   view.addSeparator();
-  miZoomIn = AddItem(view, QStringLiteral("Zoom &In"), sbZoomIn);
-  miZoomOut = AddItem(view, QStringLiteral("Zoom &Out"), sbZoomOut);
-  miAnimationZoom = AddItem(view, QStringLiteral("&Animation Zoom"), sbZoomAnime);
-  miZoomPrev = AddItem(view, QStringLiteral("&Previous Zoom"), sbZoomPrev);
+  miZoomIn = AddButtonItem(view, QStringLiteral("Zoom &In"), *sbZoomIn);
+  miZoomOut = AddButtonItem(view, QStringLiteral("Zoom &Out"), *sbZoomOut);
+  miAnimationZoom = AddButtonItem(view, QStringLiteral("&Animation Zoom"), *sbZoomAnime);
+  miZoomPrev = AddButtonItem(view, QStringLiteral("&Previous Zoom"), *sbZoomPrev);
 }
 
 void TPlotWindow::SetLayoutValues()

@@ -80,11 +80,8 @@ protected:
   bool CloseQuery() override;
   void showEvent(QShowEvent* event) override;
 
-  // A flat button with its picture and hint; without a command it is shown disabled.
+  // A button of the tool bar (AddCommandButton); its menu items are made with AddButtonItem.
   platform::TSpeedButton* AddToolButton(const char* name, const QString& hint, const std::function<void()>& run);
-  // Adds an item running a button's command (also while the button itself is disabled); the item of
-  // a command that is not available yet is disabled.
-  QAction* AddItem(QMenu& menu, const QString& caption, platform::TSpeedButton* runs);
   void AddToolSeparator();
   // "&Show Legend" (checked), a separator and the four zoom items.
   void AddLegendAndZoomItems(QMenu& view);

@@ -1,5 +1,6 @@
 #include "tools/plots/PolarPlotWindow.h"
 
+#include "tools/plots/PlotCommandButtons.h"
 #include "tools/plots/PlotWindowPictures.h"
 
 #include "chart/editor/ChartEditEntry.h"
@@ -82,7 +83,7 @@ void TPolarForm::BuildToolBar()
     button.hide();
     return &button;
   };
-  sbPrint = add("sbPrint", "sbPrint", QStringLiteral("Print graphic"), &TPolarForm::Print1Click);
+  sbPrint = &AddPrintButton(*Panel3, [this] { Print1Click(); });
   sbSaveAs = add("sbSaveAs", "sbSaveAs", QStringLiteral("Save As..."), &TPolarForm::SaveAs1Click);
   Panel3->AddSeparator();
   sbProp = add("sbProp", "sbProp", QStringLiteral("Properties"), &TPolarForm::PropertiesClick);
@@ -143,7 +144,7 @@ void TPolarForm::BuildMenus()
   TMenuItem& root = MainMenu1->Items();
   TMenuItem& file = root.Add(QStringLiteral("File1"), QStringLiteral("&File"));
   file.Add(QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."), run(&TPolarForm::SaveAs1Click));
-  file.Add(QStringLiteral("Print1"), QStringLiteral("&Print"), run(&TPolarForm::Print1Click));
+  AddButtonItem(file, QStringLiteral("Print1"), QStringLiteral("&Print"), *sbPrint);
   file.AddLine();
   file.Add(QStringLiteral("Exit1"), QStringLiteral("E&xit"), run(&TPolarForm::Exit1Click));
   TMenuItem& edit = root.Add(QStringLiteral("Edit1"), QStringLiteral("&Edit"));
@@ -163,7 +164,7 @@ void TPolarForm::BuildMenus()
   TMenuItem& popup = PopupMenu1->Items();
   popup.Add(QStringLiteral("piSaveAs"), QStringLiteral("Save As..."), run(&TPolarForm::SaveAs1Click));
   popup.AddLine();
-  popup.Add(QStringLiteral("piPrint"), QStringLiteral("Print"), run(&TPolarForm::Print1Click));
+  AddButtonItem(popup, QStringLiteral("piPrint"), QStringLiteral("Print"), *sbPrint);
   popup.AddLine();
   popup.Add(QStringLiteral("piCopyBitmap"), QStringLiteral("Copy to Clipboard as Bitmap"),
             run(&TPolarForm::CopytoClipboardasBitmap1Click));

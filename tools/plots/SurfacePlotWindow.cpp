@@ -1,5 +1,6 @@
 #include "tools/plots/SurfacePlotWindow.h"
 
+#include "tools/plots/PlotCommandButtons.h"
 #include "tools/plots/PlotWindowPictures.h"
 #include "tools/plots/SurfaceViewBars.h"
 
@@ -144,7 +145,7 @@ void TfmSurfaceTee::BuildToolBar()
 {
   Panel3 = new platform::TToolBar(this, 27);
   Panel3->setObjectName(QStringLiteral("Panel3"));
-  sbPrint = &AddButton("sbPrint", QStringLiteral("Print graphic"), [this] { sbPrintClick(); }, 0);
+  sbPrint = &AddPrintButton(*Panel3, [this] { sbPrintClick(); });
   sbSaveAs = &AddButton("sbSaveAs", QStringLiteral("Save As..."), [this] { sbSaveAsClick(); }, 0);
   Panel3->AddSeparator();
   sbProp = &AddButton("sbProp", QStringLiteral("Properties"), [this] { sbPropClick(); }, 0);
@@ -164,7 +165,7 @@ void TfmSurfaceTee::BuildMenu()
   platform::TMenuItem& root = MainMenu1->Items();
   platform::TMenuItem& file = root.Add(QStringLiteral("File1"), QStringLiteral("&File"));
   file.Add(QStringLiteral("SaveAs1"), QStringLiteral("&Save As..."), [this] { sbSaveAsClick(); });
-  file.Add(QStringLiteral("Print1"), QStringLiteral("&Print"), [this] { sbPrintClick(); });
+  AddButtonItem(file, QStringLiteral("Print1"), QStringLiteral("&Print"), *sbPrint);
   file.AddLine();
   file.Add(QStringLiteral("exit1"), QStringLiteral("&Exit"), [this] { exit1Click(); });
   platform::TMenuItem& edit = root.Add(QStringLiteral("Edit1"), QStringLiteral("&Edit"));

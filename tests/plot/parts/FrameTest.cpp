@@ -113,16 +113,14 @@ TEST(GraphFrame, ColourFollowsTheGraphAndTheBlackAndWhiteRule)
 namespace plot::test {
 namespace {
 
-TEST(GraphFrame, BackgroundFrameAndPictureStayOffTheCanvasWhileTheDxfWriterRecords)
+TEST(GraphFrame, BackgroundFrameAndPictureStayOffTheCanvasOfADxfPaint)
 {
   TFrameFixture f;
   f.graph.Gradient->Style = gsLeftRight;
   f.graph.Picture->PictureFileName = QStringLiteral("any.bmp");
   f.graph.Picture->SetVisible(true);
-  {
-    TDXFRecording recording(DXFWriter());
-    f.graph.Paint();
-  }
+  TDXF dxf;
+  f.graph.Paint(DxfPaint(dxf));
   EXPECT_TRUE(Drawn(f.image, TCanvasOp::Rectangle).empty());
   EXPECT_TRUE(Drawn(f.image, TCanvasOp::PatBlt).empty());
   EXPECT_TRUE(Drawn(f.image, TCanvasOp::DrawImage).empty());

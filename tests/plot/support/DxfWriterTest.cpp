@@ -41,12 +41,11 @@ TEST(DxfWriter, LineInEveryMode)
   }
 }
 
-TEST(DxfWriter, NewWriterIsInactiveInModeTwo)
+TEST(DxfWriter, NewWriterIsEmptyInModeTwo)
 {
   const TDXF dxf;
-  EXPECT_FALSE(dxf.Active);
+  EXPECT_TRUE(dxf.Output().isEmpty());
   EXPECT_EQ(dxf.OutputMode, kDxfGroups);
-  EXPECT_FALSE(DXFWriter().Active);
 }
 
 TEST(DxfWriter, LayerNamesAndColours)
@@ -130,13 +129,8 @@ TEST(DxfWriter, FileHoldsTheEntitiesSection)
 {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("plot.dxf"));
-  TDXF& dxf = DXFWriter();
-  {
-    const TDXFRecording recording(dxf);
-    EXPECT_TRUE(dxf.Active);
-    dxf.WriteLine(QStringLiteral("0"), platform::clRed, 1, 2, 3, 4.5);
-  }
-  EXPECT_FALSE(dxf.Active);
+  TDXF dxf;
+  dxf.WriteLine(QStringLiteral("0"), platform::clRed, 1, 2, 3, 4.5);
   dxf.SaveToFile(path);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -155,7 +149,6 @@ TEST(DxfWriter, FileHoldsTheEntitiesSection)
     EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Can't create file "))) << e.Message().toStdString();
     EXPECT_TRUE(e.Message().contains(missing));
   }
-  dxf.ClearOutput();
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "tools/plots/PlotCommandButtons.h"
+
+#include "tools/plots/PlotWindowPictures.h"
+
+#include "platform/ExceptionBoundary.h"
+#include "platform/Menus.h"
+#include "platform/ToolBar.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tools {
+
+platform::TSpeedButton& AddCommandButton(platform::TToolBar& bar, const QString& name, const QString& hint,
+                                         std::function<void()> run, const QString& glyphName)
+{
+  const bool available = bool(run);
+  platform::TSpeedButton& button =
+      available ? bar.AddButton(name, hint, [run = std::move(run)] { platform::Guard(run); })
+                : bar.AddButton(name, hint + QStringLiteral(" (Not available yet)"));
+  button.SetGlyph(ToolButtonGlyph(glyphName.isEmpty() ? name : glyphName));
+  button.SetEnabled(available);
+  return button;
+}
+
+platform::TSpeedButton& AddPrintButton(platform::TToolBar& bar, std::function<void()> print)
+{
+  return AddCommandButton(bar, QStringLiteral("sbPrint"), QStringLiteral("Print graphic"), std::move(print));
+}
+
+QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button)
+{
+  QAction* action = menu.addAction(caption);
+  if (!button.OnClick) {
+    action->setEnabled(false);
+    return action;
+  }
+  QObject::connect(action, &QAction::triggered, action, [&button] { button.OnClick(); });
+  return action;
+}
+
+platform::TMenuItem& AddButtonItem(platform::TMenuItem& menu, const QString& name, const QString& caption,
+                                   const platform::TSpeedButton& button)
+{
+  platform::TMenuItem& item = menu.Add(name, caption, [&button] { button.OnClick(); });
+  item.SetEnabled(bool(button.OnClick));
+  return item;
+}
+
+}  // namespace tools

@@ -1,0 +1,35 @@
+#pragma once
+// The tool-bar buttons of the plot windows and the menu items that run a button's command, the same
+// way in both window families: the plot windows of TPlotWindow (Qt menus) and the chart windows
+// (platform menus).
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace platform {
+class TMenuItem;
+class TSpeedButton;
+class TToolBar;
+}  // namespace platform
+
+namespace tools {
+
+// A flat button named for the tests, with its hint and the glyph of glyphName (by default its own
+// name); a click runs `run` inside an exception boundary. Without a command it is shown disabled, its
+// hint saying so.
+platform::TSpeedButton& AddCommandButton(platform::TToolBar& bar, const QString& name, const QString& hint,
+                                         std::function<void()> run, const QString& glyphName = {});
+
+// The Print button every plot window starts its tool bar with.
+platform::TSpeedButton& AddPrintButton(platform::TToolBar& bar, std::function<void()> print);
+
+// A menu item that runs the button's command, also while the button itself is disabled; the item of a
+// command that is not available yet is disabled.
+QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button);
+platform::TMenuItem& AddButtonItem(platform::TMenuItem& menu, const QString& name, const QString& caption,
+                                   const platform::TSpeedButton& button);
+
+}  // namespace tools
