@@ -6,6 +6,7 @@
 namespace engine {
 
 inline constexpr int ecSyntax = 0;
+inline constexpr int ecUndefinedFunction = 1;  // a code the function table computes nothing for ("Undefined")
 inline constexpr int ecStackOverflow = 2;
 inline constexpr int ecExtremumNotFound = 6;
 // ecArgumentError 8, ecArgumentNegative 10, ecOverflow 11, ecSingularity 12: MathError.h

@@ -1,50 +1,290 @@
 #include "engine/FunctionTable.h"
 
+#include "engine/AccurateElementary.h"
+#include "engine/BuiltinRoutines.h"
 #include "engine/CharClasses.h"
+#include "engine/Distributions.h"
+#include "engine/FactorialGamma.h"
+#include "engine/FunctionHints.h"
+#include "engine/GammaFunctions.h"
+#include "engine/HypergeometricIntegrals.h"
+#include "engine/IncompleteBeta.h"
+#include "engine/IncompleteGamma.h"
+#include "engine/IntegralFunctions.h"
+#include "engine/MathConstants.h"
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 namespace engine {
 
 namespace {
 
-constexpr std::array<TFunctionEntry, 132> Entries{{
-    {"min(", 0, 3},        {"sin(", 1, 1},        {"arcsin(", 2, 1},    {"arccos(", 3, 1},
-    {"arctan(", 4, 1},     {"arcsinh(", 5, 1},    {"arccosh(", 6, 1},   {"arctanh(", 7, 1},
-    {"sinh(", 8, 1},       {"cosh(", 9, 1},       {"tanh(", 10, 1},     {"random", 11, 0},
-    {"cos(", 12, 1},       {"tan(", 13, 1},       {"exp(", 14, 1},      {"sqrt(", 15, 1},
-    {"ln(", 16, 1},        {"log(", 17, 1},       {"Jn(", 18, 2},       {"Yn(", 19, 2},
-    {"In(", 20, 2},        {"Kn(", 21, 2},        {"solve(", 22, 3},    {"Ci(", 23, 1},
-    {"Si(", 24, 1},        {"erf(", 25, 1},       {"gamma(", 26, 1},    {"integral(", 27, 3},
-    {"\xB6", 28, 0},       {"pi", 29, 0},         {"e", 30, 0},         {"n!(", 31, 1},
-    {"eFD(", 32, 2},       {"abs(", 33, 1},       {"round(", 34, 1},    {"frac(", 35, 1},
-    {"trunc(", 36, 1},     {"max(", 37, 3},       {"mean(", 38, 1},     {"std(", 39, 1},
-    {"sqr(", 40, 1},       {"sum(", 41, 1},       {"gauss(", 42, 2},    {"poly(", 43, 1},
-    {"stat(", 44, 2},      {"ft_m(", 45, 1},      {"m_ft(", 46, 1},     {"ml_km(", 47, 1},
-    {"km_ml(", 48, 1},     {"lb_g(", 49, 1},      {"g_lb(", 50, 1},     {"pt_l(", 51, 1},
-    {"l_pt(", 52, 1},      {"gl_l(", 53, 1},      {"l_gl(", 54, 1},     {"yd_m(", 55, 1},
-    {"m_yd(", 56, 1},      {"in_m(", 57, 1},      {"m_in(", 58, 1},     {"oc_g(", 59, 1},
-    {"g_oc(", 60, 1},      {"br_l(", 61, 1},      {"br_oc(", 62, 1},    {"usgl_cm(", 63, 1},
-    {"cm_usgl(", 64, 1},   {"bigl_cm(", 65, 1},   {"cm_bigl(", 66, 1},  {"x", 67, 0},
-    {"y", 68, 0},          {"z", 69, 0},          {"v", 70, 0},         {"w", 71, 0},
-    {"i", 72, 0},          {"j", 73, 0},          {"k", 74, 0},         {"m", 75, 0},
-    {"n", 76, 0},          {"X", 77, 0},          {"Y", 78, 0},         {"Z", 79, 0},
-    {"V", 80, 0},          {"W", 81, 0},          {"I", 82, 0},         {"J", 83, 0},
-    {"K", 84, 0},          {"M", 85, 0},          {"N", 86, 0},         {"10^(", 87, 1},
-    {"if(", 88, 1},        {"arctan2(", 89, 2},   {"ceil(", 90, 1},     {"floor(", 91, 1},
-    {"ctan(", 92, 1},      {"logN(", 93, 2},      {"hmn(", 94, 1},      {"mant(", 95, 1},
-    {"expon(", 96, 1},     {"norm(", 97, 1},      {"psd(", 98, 1},      {"pnv(", 99, 1},
-    {"sos(", 100, 1},      {"variance(", 101, 1}, {"ssqr(", 102, 2},    {"bnml(", 103, 2},
-    {"igamma(", 104, 2},   {"jgamma(", 105, 2},   {"beta(", 106, 2},    {"gmn(", 107, 1},
-    {"sec(", 108, 1},      {"pnorm(", 109, 1},    {"pstud(", 110, 2},   {"csc(", 111, 1},
-    {"sech(", 112, 1},     {"ibeta(", 113, 3},    {"erfc(", 114, 1},    {"lgamma(", 115, 1},
-    {"csch(", 116, 1},     {"lcm(", 117, 2},      {"gcd(", 118, 2},     {"sign(", 119, 1},
-    {"sgamma(", 120, 1},   {"log2(", 121, 1},     {"lexp(", 122, 2},    {"perm(", 123, 2},
-    {"2^(", 124, 1},       {"pkhi(", 125, 2},     {"psned(", 126, 3},   {"cx(", 127, 1},
-    {"sx(", 128, 1},       {"ei(", 129, 1},       {"minx", 130, 0},     {"maxx", 130, 0},
-}};
+using TForm = TFunctionRoutine::TForm;
+
+constexpr Extended E = 2.7182818284590452354L;
+
+// An entry's routine, from a function of no, one, two or three values. A function that takes its
+// values by value is called through an adapter that takes them by reference.
+template <auto Function>
+constexpr TFunctionRoutine RoutineOf()
+{
+  using F = decltype(Function);
+  TFunctionRoutine routine;
+  if constexpr (std::is_invocable_v<F>) {
+    routine.Form = TForm::Value;
+    routine.Value = Function;
+  } else if constexpr (std::is_same_v<F, TDirectFunction>) {
+    routine.Form = TForm::One;
+    routine.One = Function;
+  } else if constexpr (std::is_invocable_v<F, Extended>) {
+    routine.Form = TForm::One;
+    routine.One = [](const Extended& x) -> Extended { return Function(x); };
+  } else if constexpr (std::is_same_v<F, decltype(routine.Two)>) {
+    routine.Form = TForm::Two;
+    routine.Two = Function;
+  } else if constexpr (std::is_invocable_v<F, Extended, Extended>) {
+    routine.Form = TForm::Two;
+    routine.Two = [](const Extended& x, const Extended& y) -> Extended { return Function(x, y); };
+  } else if constexpr (std::is_same_v<F, decltype(routine.Three)>) {
+    routine.Form = TForm::Three;
+    routine.Three = Function;
+  } else {
+    routine.Form = TForm::Three;
+    routine.Three = [](const Extended& x, const Extended& y, const Extended& z) -> Extended {
+      return Function(x, y, z);
+    };
+  }
+  return routine;
+}
+
+template <auto Function>
+constexpr TFunctionRoutine Computes = RoutineOf<Function>();
+
+// A routine of one value that the compiled program also calls straight.
+template <TDirectFunction Function>
+constexpr TFunctionRoutine Direct = [] {
+  TFunctionRoutine routine = RoutineOf<Function>();
+  routine.Direct = true;
+  return routine;
+}();
+
+// The evaluator reads these itself: the constructs (min, max, solve, integral, if), the list
+// functions, the variables, and the powers of 10 and 2 (typed as the "^" operator).
+constexpr TFunctionRoutine ByEvaluator = [] {
+  TFunctionRoutine routine;
+  routine.Form = TForm::Evaluator;
+  return routine;
+}();
+
+// A built-in's code is its position (the main window's buttons and hints address entries by it);
+// the names after the last code are other names of a code before them.
+constexpr TFunctionEntry Entries[] = {
+    {"min(", 0, akList, "Absolute minimum search of (...)", ByEvaluator},
+    {"sin(", 1, akOne, "Sine of (%A)", Direct<Sine>},
+    {"arcsin(", 2, akOne, "Arc sine of (-1<=Value<=1)", Computes<ArcSin>},
+    {"arccos(", 3, akOne, "Arc cosine (-1<=Value<=1)", Computes<ArcCos>},
+    {"arctan(", 4, akOne, "Arc tangent of (...)", Direct<ArcTangent>},
+    {"arcsinh(", 5, akOne, "Inverse hyperbolic sine (...)", Computes<ArcSinh>},
+    {"arccosh(", 6, akOne, "Invers hyperbolic cosine of (...)", Computes<CheckedArcCosh>},
+    {"arctanh(", 7, akOne, "Invert hyperbolic tangent of (...)", Computes<CheckedArcTanh>},
+    {"sinh(", 8, akOne, "Hyperbolic sine of (...)", Direct<HyperbolicSine>},
+    {"cosh(", 9, akOne, " Hyperbolic cosine of (...)", Direct<HyperbolicCosine>},
+    {"tanh(", 10, akOne, "Hyperbolic tangent of (...)", Direct<HyperbolicTangent>},
+    {"random", 11, akNone, " 0.0 <= Random number <= 1.0", Computes<Random>},
+    {"cos(", 12, akOne, "Cosine of (%A)", Direct<Cosine>},
+    {"tan(", 13, akOne, "Tangent of (%A)", Direct<Tangent>},
+    {"exp(", 14, akOne, "Exponent", Direct<Exponential>},
+    {"sqrt(", 15, akOne, "Positive square root of (...)", Direct<SquareRoot>},
+    {"ln(", 16, akOne, "Natural logarithm of (...)", Direct<NaturalLogarithm>},
+    {"log(", 17, akOne, "Logarithm of (...)", Direct<CommonLogarithm>},
+    {"Jn(", 18, akTwo, "Bessel function of the first kind J (...th,of ...)", Computes<WithSecond<BesselJ>>},
+    {"Yn(", 19, akTwo, "Bessel function of the second kind Y (...th, of ...)", Computes<WithSecond<BesselY>>},
+    {"In(", 20, akTwo, "Modified Bessel function first kind I (...th,of ...)", Computes<WithSecond<BesselI>>},
+    {"Kn(", 21, akTwo,
+     "Modified Bessel function of the second kind K (...th, of ...)",
+     Computes<WithSecond<BesselK>>},
+    {"solve(", 22, akList, "Solve equation of f(x)=0. Syntax: solve(Low, Up, equation f(x))", ByEvaluator},
+    {"Ci(", 23, akOne, "Integral Cosine of (...)", Computes<CheckedCosineIntegral>},
+    {"Si(", 24, akOne, "Integral Sine of (...)", Computes<SineIntegral>},
+    {"erf(", 25, akOne, "Error function with normal distribution", Computes<ErfFunction>},
+    {"gamma(", 26, akOne, "Euler gamma function of (...)", Computes<GammaFunction>},
+    {"integral(", 27, akList, "Numerical Integration of f(x). Syntax: Integral(Low, Up, f(x))", ByEvaluator},
+    {"\xB6", 28, akNone, "Ratio of a circle's circumference to its diameter", Computes<Constant<Pi>>},
+    {"pi", 29, akNone, "Ratio of a circle's circumference to its diameter", Computes<Constant<Pi>>},
+    {"e", 30, akNone, "Natural logarithm \" e \"", Computes<Constant<E>>},
+    {"n!(", 31, akOne, "Factorial of (...)", Computes<CheckedFactorial>},
+    {"eFD(", 32, akTwo, "Fermi-Dirak function(...th, of...)", Computes<WithSecond<FermiDirac>>},
+    {"abs(", 33, akOne, "Absolute value", Direct<Magnitude>},
+    {"round(", 34, akOne, "Round upward", Computes<Round>},
+    {"frac(", 35, akOne, "Fractional part of (...)", Computes<FractionalPart>},
+    {"trunc(", 36, akOne, "Integer part of (...)", Computes<IntegerPart>},
+    {"max(", 37, akList, "Absolute maximum search of (...)", ByEvaluator},
+    {"mean(", 38, akOne, "Mean value of (x1,x2, ... ,xN)", ByEvaluator},
+    {"std(", 39, akOne, "Standard deviation of (x1,x2, ... ,xN)", ByEvaluator},
+    {"sqr(", 40, akOne, "Squared of (...)", Computes<Square>},
+    {"sum(", 41, akOne, "Sum of the elements from  array (x1,x2, ... ,xN)", ByEvaluator},
+    {"gauss(", 42, akTwo,
+     "Random numbers with Gaussian  distribution (Mean..., StdDiv...)",
+     Computes<WithSecond<Gauss>>},
+    {"poly(", 43, akOne, "Evaluates a uniform polynomial of one variable ( Variable, a0, a1, ... ,aN) ", ByEvaluator},
+    {"stat(", 44, akTwo, "Statistical total variance of (x1,x2, ... ,xN)", ByEvaluator},
+    {"ft_m(", 45, akOne, "Convert from feet to meters", Computes<ScaledBy<0.30480000000122L>>},
+    {"m_ft(", 46, akOne, "Convert from meters to feet", Computes<ScaledBy<3.28083989499999L>>},
+    {"ml_km(", 47, akOne, "Convert from miles to kilometers", Computes<ScaledBy<1.60934700008551L>>},
+    {"km_ml(", 48, akOne, "Convert from kilometers to miles", Computes<ScaledBy<0.621370033900002L>>},
+    {"lb_g(", 49, akOne, "Convert from pounds to grams", Computes<ScaledBy<453.592370001218L>>},
+    {"g_lb(", 50, akOne, "Convert from grams to pounds", Computes<ScaledBy<0.00220462262184286L>>},
+    {"pt_l(", 51, akOne, "Convert from pints to liters", Computes<ScaledBy<0.473162499999975L>>},
+    {"l_pt(", 52, akOne, "Convert from liters to pints", Computes<ScaledBy<2.113438829155L>>},
+    {"gl_l(", 53, akOne, "Convert from yards to meters", Computes<ScaledBy<3.7852999999998L>>},
+    {"l_gl(", 54, akOne, "Convert from meters to yards", Computes<ScaledBy<0.264179853644375L>>},
+    {"yd_m(", 55, akOne, "Convert from inches to meters", Computes<ScaledBy<0.914400000282368L>>},
+    {"m_yd(", 56, akOne, "Convert from meters to inches", Computes<ScaledBy<1.093613297999999L>>},
+    {"in_m(", 57, akOne, "Convert from ounces to grams", Computes<ScaledBy<0.0254000000001014L>>},
+    {"m_in(", 58, akOne, "Convert from grams to ounces", Computes<ScaledBy<39.3700787400003L>>},
+    {"oc_g(", 59, akOne, "Convert from barrels to liters", Computes<ScaledBy<28.3495231250761L>>},
+    {"g_oc(", 60, akOne, "Convert from liters to barrels", Computes<ScaledBy<0.0352739619494857L>>},
+    {"br_l(", 61, akOne, "Convert from US gallons to cubic meters", Computes<ScaledBy<123.02224999999351L>>},
+    {"br_oc(", 62, akOne, "Convert from cubic meters to US gallons", Computes<ScaledBy<0.00812861088136538L>>},
+    {"usgl_cm(", 63, akOne, "Convert from gallons to liters", Computes<ScaledBy<0.00378541086000157L>>},
+    {"cm_usgl(", 64, akOne, "Convert from liters to gallons", Computes<ScaledBy<264.172116841125L>>},
+    {"bigl_cm(", 65, akOne,
+     "Convert from British imperial gallons to cubic meters",
+     Computes<ScaledBy<0.00454609818520189L>>},
+    {"cm_bigl(", 66, akOne,
+     "Convert from cubic meters to British imperial gallons",
+     Computes<ScaledBy<219.968852246774L>>},
+    {"x", 67, akNone, "", ByEvaluator},
+    {"y", 68, akNone, "", ByEvaluator},
+    {"z", 69, akNone, "", ByEvaluator},
+    {"v", 70, akNone, "", ByEvaluator},
+    {"w", 71, akNone, "", ByEvaluator},
+    {"i", 72, akNone, "", ByEvaluator},
+    {"j", 73, akNone, "", ByEvaluator},
+    {"k", 74, akNone, "", ByEvaluator},
+    {"m", 75, akNone, "", ByEvaluator},
+    {"n", 76, akNone, "", ByEvaluator},
+    {"X", 77, akNone, "", ByEvaluator},
+    {"Y", 78, akNone, "", ByEvaluator},
+    {"Z", 79, akNone, "", ByEvaluator},
+    {"V", 80, akNone, "", ByEvaluator},
+    {"W", 81, akNone, "", ByEvaluator},
+    {"I", 82, akNone, "", ByEvaluator},
+    {"J", 83, akNone, "", ByEvaluator},
+    {"K", 84, akNone, "", ByEvaluator},
+    {"M", 85, akNone, "", ByEvaluator},
+    {"N", 86, akNone, "", ByEvaluator},
+    {"10^(", 87, akOne, "", ByEvaluator},
+    {"if(", 88, akOne, "if(<expression1>condition<expresion2>)then(..)else(..)", ByEvaluator},
+    {"arctan2(", 89, akTwo, "Arc tangent of (...th,divide by...)", Computes<ArcTangent2>},
+    {"ceil(", 90, akOne, "Lowest integer greater than or equal to (...)", Computes<Ceiling>},
+    {"floor(", 91, akOne, "Highest integer less than or equal to (...)", Computes<Floor>},
+    {"ctan(", 92, akOne, "Cotangent of (...)", Computes<Cotangent>},
+    {"logN(", 93, akTwo, "Logarithm base (...th,of...)", Computes<CheckedLogBase>},
+    {"hmn(", 94, akOne, "Harmonic mean of (x1,x2, ... ,xN)", ByEvaluator},
+    {"mant(", 95, akOne, "Mantissa of (...)", Computes<Mantissa>},
+    {"expon(", 96, akOne, "Exponent part of (...)", Computes<ExponentPart>},
+    {"norm(", 97, akOne, "Sqrt of sum of sqr of (x1,x2, ... ,xN)", ByEvaluator},
+    {"psd(", 98, akOne, "Population standard deviation of (x1,x2, ... ,xN)", ByEvaluator},
+    {"pnv(", 99, akOne, "Population variance of (x1,x2, ... ,xN)", ByEvaluator},
+    {"sos(", 100, akOne, "Sum of sqr of (x1,x2,..xN)", ByEvaluator},
+    {"variance(", 101, akOne, "Statistical sample variance of (x1,x2, ... ,xN)", ByEvaluator},
+    {"ssqr(", 102, akTwo, "Distanse between points (0,0) and (...,...) = sqrt(X^2+Y^2)", Computes<Hypot>},
+    {"bnml(", 103, akTwo, "Binomial coefficient (from...,of...)", Computes<BinomialOf>},
+    {"igamma(", 104, akTwo, "Incomplete Gamma function of (a, x) for a>0, x>=0", Computes<IGamma>},
+    {"jgamma(", 105, akTwo, "Complement of incomplete Gamma function of (a, x) for a>0, x>=0", Computes<JGamma>},
+    {"beta(", 106, akTwo, "Beta function of (... , ...)", Computes<BetaFunction>},
+    {"gmn(", 107, akOne, "Geometric mean of (x1,x2, ... ,xN)", ByEvaluator},
+    {"sec(", 108, akOne, "Secant of (...)", Computes<Secant>},
+    {"pnorm(", 109, akOne, "Probability of standard normal of (...)", Computes<PNorm>},
+    {"pstud(", 110, akTwo, "Probability of Student's of (degrees of freedom, ...)", Computes<StudentProbability>},
+    {"csc(", 111, akOne, "Cosecant of (...)", Computes<Cosecant>},
+    {"sech(", 112, akOne, "Hyperbolic secant of (...)", Computes<Sech>},
+    {"ibeta(", 113, akList, "Incomplete Beta function (a,b,x)", Computes<IBeta>},
+    {"erfc(", 114, akOne, "Complement of Erf of (...)", Computes<ErfcFunction>},
+    {"lgamma(", 115, akOne, "Natural logarithm absolute Gamma of (...)", Computes<LnGammaAbsShown>},
+    {"csch(", 116, akOne, "Hyperbolic cosecant of (...)", Computes<CheckedCsch>},
+    {"lcm(", 117, akTwo, "Least common multiple (of...,and...)", Computes<LeastCommonMultiple>},
+    {"gcd(", 118, akTwo, "Greatest common divisor(of...,and...)", Computes<GreatestCommonDivisor>},
+    {"sign(", 119, akOne, "Sign of (...)", Computes<Sign>},
+    {"sgamma(", 120, akOne, "Sign of Gamma function at (...)", Computes<CheckedSignOfGamma>},
+    {"log2(", 121, akOne, "Logarithm base 2 of (...)", Computes<CheckedLog2>},
+    {"lexp(", 122, akTwo, "lexp(X,P) calculates X * (2^round(P))", Computes<ScaledByPowerOfTwo>},
+    {"perm(", 123, akTwo,
+     "perm(N,R) calculates permutation of round(R) objects from round(N)",
+     Computes<PermutationsOf>},
+    {"2^(", 124, akOne, "", ByEvaluator},
+    {"pkhi(", 125, akTwo,
+     "Probability of Pearson's Khi-2 of (degrees of freedom,...) = Prob(Khi2 >= of ...)",
+     Computes<KhiSquareProbability>},
+    {"psned(", 126, akList,
+     "Probability of Snedecor's of (Nu1, Nu2, ..) Nu1, Nu2 = degrees of freedom",
+     Computes<SnedecorProbability>},
+    {"cx(", 127, akOne, "Fresnel integral of the first kind of (...)", Computes<FresnelC>},
+    {"sx(", 128, akOne, "Fresnel integral of the second kind of (...)", Computes<FresnelS>},
+    {"ei(", 129, akOne, "Exponential integral of (...)", Computes<ExpIntegralE1>},
+    {"minx", 130, akNone, "", Computes<ExtremumAbscissa>},
+    {"maxx", 130, akNone, "", Computes<ExtremumAbscissa>},
+};
+
+// The count of codes: the entries up to the first other name.
+constexpr int CodeCount = [] {
+  int count = 0;
+  while (count < static_cast<int>(std::size(Entries)) && Entries[static_cast<std::size_t>(count)].Code == count)
+    ++count;
+  return count;
+}();
+
+constexpr bool HasRoutine(const TFunctionRoutine& routine)
+{
+  switch (routine.Form) {
+  case TForm::Evaluator: return true;
+  case TForm::Value: return routine.Value != nullptr;
+  case TForm::One: return routine.One != nullptr;
+  case TForm::Two: return routine.Two != nullptr;
+  case TForm::Three: return routine.Three != nullptr;
+  case TForm::Missing: break;
+  }
+  return false;
+}
+
+constexpr bool SameRoutine(const TFunctionRoutine& a, const TFunctionRoutine& b)
+{
+  if (a.Form != b.Form || a.Direct != b.Direct)
+    return false;
+  switch (a.Form) {
+  case TForm::Value: return a.Value == b.Value;
+  case TForm::One: return a.One == b.One;
+  case TForm::Two: return a.Two == b.Two;
+  case TForm::Three: return a.Three == b.Three;
+  case TForm::Missing:
+  case TForm::Evaluator: break;
+  }
+  return true;
+}
+
+// Every entry computes or is the evaluator's; another name has its code's kind and routine.
+constexpr bool WellFormed()
+{
+  for (std::size_t i = 0; i < std::size(Entries); ++i) {
+    const TFunctionEntry& entry = Entries[i];
+    if (!HasRoutine(entry.Routine))
+      return false;
+    if (static_cast<int>(i) < CodeCount)
+      continue;
+    if (entry.Code < 0 || entry.Code >= CodeCount)
+      return false;
+    const TFunctionEntry& first = Entries[static_cast<std::size_t>(entry.Code)];
+    if (first.ArgKind != entry.ArgKind || !SameRoutine(first.Routine, entry.Routine))
+      return false;
+  }
+  return true;
+}
+static_assert(WellFormed(), "an entry without a routine, or another name that differs from its code's entry");
 
 // The upper-cased names, hashed: each key keeps its first entry in table order.
 class NameIndex {
@@ -52,7 +292,7 @@ public:
   NameIndex()
   {
     slots_.fill(-1);
-    for (int i = 0; i < static_cast<int>(Entries.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(std::size(Entries)); ++i) {
       std::string key(Entries[static_cast<std::size_t>(i)].Name);
       for (char& c : key)
         c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
@@ -96,15 +336,6 @@ const NameIndex& Index()
   return index;
 }
 
-constexpr int MaxCode = 130;
-
-constexpr std::array<signed char, MaxCode + 1> KindsByCode = [] {
-  std::array<signed char, MaxCode + 1> kinds{};
-  for (const TFunctionEntry& entry : Entries)
-    kinds[static_cast<std::size_t>(entry.Code)] = static_cast<signed char>(entry.ArgKind);
-  return kinds;
-}();
-
 }  // namespace
 
 std::span<const TFunctionEntry> FunctionTable()
@@ -127,9 +358,21 @@ const TFunctionEntry* FindFunctionEntry(std::string_view upperName)
   return found < 0 ? nullptr : &Entries[static_cast<std::size_t>(found)];
 }
 
+const TFunctionEntry* FunctionEntryOfCode(int code)
+{
+  return code >= 0 && code < CodeCount ? &Entries[static_cast<std::size_t>(code)] : nullptr;
+}
+
 int ArgKindOf(int code)
 {
-  return code >= 0 && code <= MaxCode ? KindsByCode[static_cast<std::size_t>(code)] : akNone;
+  const TFunctionEntry* entry = FunctionEntryOfCode(code);
+  return entry != nullptr ? entry->ArgKind : akNone;
+}
+
+std::string_view FunctionHints(int code)
+{
+  const TFunctionEntry* entry = FunctionEntryOfCode(code);
+  return entry != nullptr ? entry->Hint : std::string_view();
 }
 
 }  // namespace engine

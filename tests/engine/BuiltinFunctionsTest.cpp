@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -213,10 +214,11 @@ TEST_F(BuiltinFunctionsTest, RandomNumbers)
 
 TEST_F(BuiltinFunctionsTest, TableAndHints)
 {
+  // A code is its entry's position (the buttons and the assistant address entries by it); "maxx"
+  // shares the code of "minx".
   const auto table = FunctionTable();
-  ASSERT_EQ(table.size(), 132u);
   for (std::size_t i = 0; i < table.size(); ++i)
-    EXPECT_EQ(table[i].Code, i == 131 ? 130 : static_cast<int>(i)) << table[i].Name;
+    EXPECT_EQ(table[i].Code, table[i].Name == "maxx" ? 130 : static_cast<int>(i)) << table[i].Name;
   EXPECT_EQ(table[28].Name, "\xB6");
   EXPECT_EQ(table[113].Name, "ibeta(");
   EXPECT_EQ(FunctionHints(1), "Sine of (%A)");
@@ -224,6 +226,28 @@ TEST_F(BuiltinFunctionsTest, TableAndHints)
   EXPECT_EQ(FunctionHints(70), "");
   EXPECT_EQ(FunctionHints(129), "Exponential integral of (...)");
   EXPECT_EQ(FunctionHints(130), "");
+}
+
+// A code whose entry the evaluator reads itself, or a code without an entry, reaching the dispatch is
+// an error, never a value: not its argument given back.
+TEST_F(BuiltinFunctionsTest, TheDispatchRefusesACodeWithoutARoutine)
+{
+  std::vector<int> codes = {-1, static_cast<int>(FunctionTable().size()), 100000};
+  for (const TFunctionEntry& entry : FunctionTable())
+    if (entry.Routine.Form == TFunctionRoutine::TForm::Evaluator)
+      codes.push_back(entry.Code);
+  ASSERT_GT(codes.size(), 40u);
+  for (const int code : codes) {
+    ErrorFlag = false;
+    LastResult = 7;
+    Extended x = 2.5L;
+    EXPECT_EQ(CallBuiltinFunction(code, x, 3, 4), 0) << code;
+    EXPECT_EQ(x, 0) << code;
+    EXPECT_TRUE(ErrorFlag) << code;
+    EXPECT_EQ(ErrorCode, ecUndefinedFunction) << code;
+    EXPECT_EQ(LastResult, 0) << code;
+    EXPECT_EQ(DirectBuiltinFunction(code), nullptr) << code;
+  }
 }
 
 }  // namespace

@@ -162,8 +162,9 @@ class EditorWalk {
     restore();
     Settle();
     ++controlsUsed_;
-    if (!FillsData(name))
+    if (!FillsData(name)) {
       EXPECT_EQ(ChartState(chart_), before) << "set back, " << name.toStdString() << " left the chart changed";
+    }
   }
 
   const chart::TCustomChart& chart_;
