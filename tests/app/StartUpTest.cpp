@@ -5,7 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonPlainFiles.h"
 #include "tools/matrix/MatrixWindow.h"
 #include "tools/plots/Plot2DWindow.h"
 #include "tools/units/UnitConverterWindow.h"
@@ -89,8 +89,8 @@ TEST_F(MainWindowTest, ASettingsFileThatIsAFifoNeitherHoldsTheStartNorIsReplaced
 TEST_F(MainWindowTest, AHistoryFileThatIsNoPlainFileIsReportedByItsPath)
 {
   const QString history = File("Vexal.HST");
-  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
-    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, history)) << c.what;
+  for (const testsupport::TNonPlainFile& c : testsupport::kNonPlainFiles) {
+    ASSERT_TRUE(testsupport::MakeNonPlainFile(c.kind, history)) << c.what;
     alarm(120);  // a read or write waiting on the FIFO fails the run instead of hanging it
     {
       platform::ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
@@ -108,7 +108,7 @@ TEST_F(MainWindowTest, AHistoryFileThatIsNoPlainFileIsReportedByItsPath)
       Close();
     }
     alarm(0);
-    ASSERT_TRUE(testsupport::RemoveSpecialFile(history)) << c.what;
+    ASSERT_TRUE(testsupport::RemoveNonPlainFile(history)) << c.what;
   }
 }
 

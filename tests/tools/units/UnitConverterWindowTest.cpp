@@ -12,7 +12,7 @@
 #include "tests/grid/ShownGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonPlainFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -487,8 +487,8 @@ TEST_F(UnitConverterWindowTest, ACustomTableThatIsNoPlainFileIsReportedByItsPath
 {
   ShipGeneralTable();
   const QString path = folder.filePath("Vexal.unt");
-  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
-    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, path)) << c.what;
+  for (const testsupport::TNonPlainFile& c : testsupport::kNonPlainFiles) {
+    ASSERT_TRUE(testsupport::MakeNonPlainFile(c.kind, path)) << c.what;
     alarm(60);  // a read waiting on the FIFO fails the run instead of hanging it
     {
       ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
@@ -500,7 +500,7 @@ TEST_F(UnitConverterWindowTest, ACustomTableThatIsNoPlainFileIsReportedByItsPath
     EXPECT_EQ(window->mmiGUser->Count(), 0) << c.what;
     EXPECT_EQ(window->mmiGCat->Count(), 12) << c.what;
     window.reset();
-    ASSERT_TRUE(testsupport::RemoveSpecialFile(path)) << c.what;
+    ASSERT_TRUE(testsupport::RemoveNonPlainFile(path)) << c.what;
   }
 }
 

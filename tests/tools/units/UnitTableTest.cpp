@@ -2,7 +2,7 @@
 #include "tools/units/UnitTable.h"
 #include "platform/Exceptions.h"
 #include "tests/support/InstalledProgram.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NonPlainFiles.h"
 
 #include <QTemporaryDir>
 
@@ -159,8 +159,8 @@ TEST(UnitTableReadTest, AFileThatIsNoPlainFileIsRefusedByItsPath) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath("Vexal.unt");
-  for (const testsupport::TSpecialFile& c : testsupport::kSpecialFiles) {
-    ASSERT_TRUE(testsupport::MakeSpecialFile(c.kind, path)) << c.what;
+  for (const testsupport::TNonPlainFile& c : testsupport::kNonPlainFiles) {
+    ASSERT_TRUE(testsupport::MakeNonPlainFile(c.kind, path)) << c.what;
     alarm(30);  // a read waiting on the FIFO fails the run instead of hanging it
     try {
       LoadUnitTable(path.toStdString());
@@ -169,7 +169,7 @@ TEST(UnitTableReadTest, AFileThatIsNoPlainFileIsRefusedByItsPath) {
       EXPECT_EQ(error.Message(), c.message + path);
     }
     alarm(0);
-    ASSERT_TRUE(testsupport::RemoveSpecialFile(path)) << c.what;
+    ASSERT_TRUE(testsupport::RemoveNonPlainFile(path)) << c.what;
   }
 }
 
