@@ -2,6 +2,7 @@
 
 #include "engine/AccurateElementary.h"
 #include "engine/BuiltinFunctions.h"
+#include "engine/Constructs.h"
 #include "engine/Distributions.h"
 #include "engine/ElementaryFunctions.h"
 #include "engine/EngineState.h"

@@ -29,11 +29,19 @@ constexpr Extended E = 2.7182818284590452354L;
 
 // An entry's routine, from a function of no, one, two or three values. A function that takes its
 // values by value is called through an adapter that takes them by reference.
+// The compiler's name of this function, which spells out its argument.
+template <auto Function>
+constexpr std::string_view SpelledName()
+{
+  return __PRETTY_FUNCTION__;
+}
+
 template <auto Function>
 constexpr TFunctionRoutine RoutineOf()
 {
   using F = decltype(Function);
   TFunctionRoutine routine;
+  routine.Identity = SpelledName<Function>();
   if constexpr (std::is_invocable_v<F>) {
     routine.Form = TForm::Value;
     routine.Value = Function;
@@ -239,14 +247,15 @@ constexpr int CodeCount = [] {
   return count;
 }();
 
+// A routine comes only from RoutineOf, which names it; the evaluator's entries have none.
 constexpr bool HasRoutine(const TFunctionRoutine& routine)
 {
   switch (routine.Form) {
   case TForm::Evaluator: return true;
-  case TForm::Value: return routine.Value != nullptr;
-  case TForm::One: return routine.One != nullptr;
-  case TForm::Two: return routine.Two != nullptr;
-  case TForm::Three: return routine.Three != nullptr;
+  case TForm::Value:
+  case TForm::One:
+  case TForm::Two:
+  case TForm::Three: return !routine.Identity.empty();
   case TForm::Missing: break;
   }
   return false;
@@ -254,17 +263,7 @@ constexpr bool HasRoutine(const TFunctionRoutine& routine)
 
 constexpr bool SameRoutine(const TFunctionRoutine& a, const TFunctionRoutine& b)
 {
-  if (a.Form != b.Form || a.Direct != b.Direct)
-    return false;
-  switch (a.Form) {
-  case TForm::Value: return a.Value == b.Value;
-  case TForm::One: return a.One == b.One;
-  case TForm::Two: return a.Two == b.Two;
-  case TForm::Three: return a.Three == b.Three;
-  case TForm::Missing:
-  case TForm::Evaluator: break;
-  }
-  return true;
+  return a.Form == b.Form && a.Direct == b.Direct && a.Identity == b.Identity;
 }
 
 // Every entry computes or is the evaluator's; another name has its code's kind and routine.

@@ -33,6 +33,9 @@ struct TFunctionRoutine {
   };
   TForm Form = TForm::Missing;
   bool Direct = false;  // a routine of one value that is also the compiled program's fast path
+  // The routine's name, as the compiler spells it: equal for the same routine. The table's check
+  // compares these, since addresses of functions are not constants in every build.
+  std::string_view Identity{};
   union {
     Extended (*Value)() = nullptr;
     TDirectFunction One;
