@@ -1,7 +1,9 @@
 # Vexal: make run | make test | make bench
 
 BUILD    ?= build
+TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
+APART_BUILD ?= build-apart
 JOBS     ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
@@ -27,7 +29,7 @@ PACKAGES = \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test fuzz bench clean
+.PHONY: all deps configure build run test test-build engine-apart fuzz bench clean
 
 all: build
 
@@ -49,17 +51,31 @@ build: configure
 run: build
 	@if [ -x $(BUILD)/bin/vexal ]; then $(BUILD)/bin/vexal; else echo "Built; the program has no main window yet."; fi
 
-# The tests build without debug information: the same code, compiled and linked sooner. They run under
-# eatmydata: the program's saves ask the disk to flush every file they write, and the test run skips that
-# wait (the files' contents are the same). Its library comes before the sanitizers' runtime, which they
-# are told to accept.
-test: CMAKE_FLAGS += -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
+# The tests build the whole tree once more in build-test, under AddressSanitizer and
+# UndefinedBehaviorSanitizer with the standard library's checks (VEXAL_SANITIZE): a report stops its
+# test. -O1 keeps the run quick, line tables (-g1) name the source lines of a report. They run under
+# eatmydata: the program's saves ask the disk to flush every file they write, and the test run skips
+# that wait (the files' contents are the same). Its library comes before the sanitizers' runtime, which
+# they are told to accept.
+TEST_FLAGS = -DVEXAL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1"
+TEST_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1
 
-# The file readers' fuzz runs at twenty times their length, under the sanitizers.
-fuzz: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L fuzz-long
+test-build: deps
+	cmake -S . -B $(TEST_BUILD) -G Ninja $(TEST_FLAGS) $(CMAKE_FLAGS)
+	cmake --build $(TEST_BUILD) -j $(JOBS)
+
+test: engine-apart test-build
+	cd $(TEST_BUILD) && $(TEST_ENV) eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
+
+# The engine compiled file by file, out of the batches: a file that uses what it does not include fails.
+engine-apart: deps
+	cmake -S . -B $(APART_BUILD) -G Ninja -DVEXAL_UNITY_BUILD=OFF -DVEXAL_BUILD_TESTS=OFF \
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
+	cmake --build $(APART_BUILD) -j $(JOBS) --target engine
+
+# The file readers' fuzz runs at twenty times their length, in the sanitized test build.
+fuzz: test-build
+	cd $(TEST_BUILD) && $(TEST_ENV) ctest --output-on-failure -L fuzz-long
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVEXAL_BUILD_TESTS=OFF -DVEXAL_BUILD_BENCH=ON
@@ -81,7 +97,7 @@ data-elements:
 .PHONY: data data-elements
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(APART_BUILD)
 
 # The general unit table data/Vexal.gun, written again from its exact values and each unit checked
 # against GNU units (a checking tool only; installed from Debian when missing).

@@ -267,7 +267,7 @@ void TfmCalc::FormCreate()
 
   // Graphics and position
   graphics_->ReadSettings(settings);
-  move(settings.Left, settings.Top);
+  move(PlaceableCorner(settings.Left, settings.Top));
   Loading = false;
 
   if (!constants_->LoadConstants())

@@ -1,5 +1,7 @@
 #include "app/ProgramFiles.h"
 
+#include "app/WindowPlacement.h"
+
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
@@ -60,7 +62,7 @@ void LoadFormPosition(QWidget& form)
   } catch (const platform::EFileError&) {
     // An unreadable settings file gives the defaults.
   }
-  form.move(left, top);
+  form.move(PlaceableCorner(left, top));
   form.resize(width, height);
 }
 

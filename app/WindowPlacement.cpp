@@ -18,8 +18,10 @@ namespace {
 // Distance from a point to a rectangle, 0 inside it.
 double DistanceToScreen(QPoint point, const QRect& rect)
 {
-  const double dx = std::max({rect.left() - point.x(), 0, point.x() - rect.right()});
-  const double dy = std::max({rect.top() - point.y(), 0, point.y() - rect.bottom()});
+  const double x = point.x();
+  const double y = point.y();
+  const double dx = std::max({rect.left() - x, 0.0, x - rect.right()});
+  const double dy = std::max({rect.top() - y, 0.0, y - rect.bottom()});
   return std::hypot(dx, dy);
 }
 
@@ -64,6 +66,11 @@ class ExposureWatch : public QObject {
 };
 
 }  // namespace
+
+QPoint PlaceableCorner(int left, int top)
+{
+  return {std::clamp(left, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), std::clamp(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)};
+}
 
 QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens)
 {

@@ -9,6 +9,10 @@ class QWidget;
 
 namespace app {
 
+// A stored top-left corner brought within the range a window's geometry can hold (that of a widget's
+// size), so that its right and bottom edges stay integers however far off the settings place it.
+QPoint PlaceableCorner(int left, int top);
+
 // The top-left corner for a window of this frame rectangle: on the screen holding its top-left corner (the
 // nearest screen when none does), moved as little as needed for the whole frame to lie on that screen. A
 // frame wider or taller than the screen starts at the screen's left or top edge.

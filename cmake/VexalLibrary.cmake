@@ -13,9 +13,9 @@ function(vexal_compile_apart)
 endfunction()
 
 # vexal_sanitized(target [REBUILDS source...])
-# A program that compiles some library sources again under a sanitizer and takes the rest from the
-# library. It compiles file by file; the sources it rebuilds stay files of their own in their library
-# too, else the linker would take a batch holding a second copy of them.
+# A coverage-guided fuzzer (clang's libFuzzer) that compiles some library sources again with its
+# instrumentation and takes the rest from the library. It compiles file by file; the sources it rebuilds
+# stay files of their own in their library too, else the linker would take a batch holding a second copy.
 function(vexal_sanitized target)
   cmake_parse_arguments(ARG "" "" "REBUILDS" ${ARGN})
   set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
@@ -113,21 +113,13 @@ function(vexal_test name)
   vexal_test_suites(${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen SMALLEST_SCREEN ${ARG_SMALLEST_SCREEN})
 endfunction()
 
-# vexal_sanitized_copy(name folder OPTIONS flag... DEPENDS lib...)
-# Every source of a library's folder compiled once more, in batches like the library, with the given
-# (sanitizer) flags. A program links it whole ($<LINK_LIBRARY:WHOLE_ARCHIVE,name>), so that it defines
-# every symbol of the folder and no object of the plain library is linked beside it.
-function(vexal_sanitized_copy name folder)
-  cmake_parse_arguments(ARG "" "" "OPTIONS;DEPENDS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
-  add_library(${name} STATIC EXCLUDE_FROM_ALL ${sources})
-  foreach(source ${sources})
-    get_source_file_property(apart ${source} DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} SKIP_UNITY_BUILD_INCLUSION)
-    if(apart)
-      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
-  vexal_include_root(${name} PUBLIC ${folder})
-  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  target_compile_options(${name} PRIVATE ${ARG_OPTIONS})
+# vexal_fuzz_long(target suite...)
+# The named fuzz suites of a test program at twenty times their mutations: `make fuzz` (label
+# fuzz-long), left out of `make test`.
+function(vexal_fuzz_long target)
+  list(TRANSFORM ARGN APPEND ".*")
+  list(JOIN ARGN ":" filter)
+  add_test(NAME ${target}_fuzz_long COMMAND ${target} --gtest_filter=${filter})
+  set_tests_properties(${target}_fuzz_long PROPERTIES LABELS fuzz-long TIMEOUT 3600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXAL_FUZZ_SCALE=20")
 endfunction()

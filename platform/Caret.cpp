@@ -1,10 +1,13 @@
 #include "platform/Caret.h"
 
+#include "platform/CanvasRounding.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform::caret {
 
@@ -66,7 +69,7 @@ void Create(QWidget& owner, int width, int height, bool gray)
     Destroy(*s.owner);
   UpdateOwner();
   s.owner = &owner;
-  s.rect = QRect(s.rect.topLeft(), QSize(qMax(width, 1), qMax(height, 1)));
+  s.rect = QRect(s.rect.topLeft(), QSize(std::clamp(width, 1, kMaxCoord), std::clamp(height, 1, kMaxCoord)));
   s.gray = gray;
   s.shape = QImage();
   s.hideCount = 1;
@@ -95,7 +98,9 @@ void SetPosition(QWidget& owner, int x, int y)
   if (!Holds(owner))
     return;
   UpdateOwner();
-  State().rect.moveTo(x, y);
+  // A position off the control (a caller may name one as far as the integers go) stays off it, at a
+  // distance the caret's rectangle can hold.
+  State().rect.moveTo(ClampCoord(x), ClampCoord(y));
   Restart();
   UpdateOwner();
 }

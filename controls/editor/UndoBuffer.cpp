@@ -135,7 +135,8 @@ bool TOvcUndoBuffer::Append(TUndoType type, bool modified, int para, int pos, st
   record.Modified = modified;
   record.Group = groupId_;
   TUndoNode::Write(&block_[std::size_t(at)], record);
-  std::memcpy(&block_[std::size_t(at + Header)], data.data(), data.size());
+  if (!data.empty())  // an empty record may end where the buffer ends: no byte after its header to name
+    std::memcpy(block_.data() + at + Header, data.data(), data.size());
   current_ = at;
   ++undoCount_;
   freeBytes_ -= size;

@@ -42,10 +42,20 @@ TEST(WindowPlacementTest, AWindowIsMovedWhollyOntoTheScreenItStartsOn)
 
 TEST_F(MainWindowTest, AStoredPositionOffTheScreenIsBroughtOntoIt)
 {
-  platform::WriteTextLines(File("Vexal.INI"), {"[Calc]", "Left=999999", "Top=-99999"});
-  Open();
+  const std::pair<const char*, const char*> stored[] = {
+      {"999999", "-99999"},
+      {"-2147483648", "2147483647"},  // as far as the integers go: the frame's edges must stay integers
+      {"2147483647", "-2147483648"},
+      {"16777216", "-16777216"},
+  };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_TRUE(screen.contains(window->pos())) << window->x() << "," << window->y();
+  for (const auto& [left, top] : stored) {
+    SCOPED_TRACE(std::string(left) + "," + top);
+    platform::WriteTextLines(File("Vexal.INI"), {"[Calc]", std::string("Left=") + left, std::string("Top=") + top});
+    Open();
+    EXPECT_TRUE(screen.contains(window->pos())) << window->x() << "," << window->y();
+    Close();
+  }
 }
 
 TEST_F(MainWindowTest, AStoredPositionReachingPastTheScreenKeepsTheWholeWindowOnIt)

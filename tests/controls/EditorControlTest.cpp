@@ -250,7 +250,8 @@ TEST(EditorControl, ScrollBarStepsMoveTheViewAndTheHorizontalRangeIsTheParagraph
   for (int i = 1; i <= 30; ++i)
     text.push_back(std::string(std::size_t(i * 3), 'x'));
   w.Load(text);
-  auto* bars = w.editor->findChildren<QScrollBar*>().data();
+  const QList<QScrollBar*> bars = w.editor->findChildren<QScrollBar*>();
+  ASSERT_EQ(bars.size(), 2);
   QScrollBar* vertical = bars[0]->orientation() == Qt::Vertical ? bars[0] : bars[1];
   QScrollBar* horizontal = bars[0]->orientation() == Qt::Vertical ? bars[1] : bars[0];
   vertical->triggerAction(QAbstractSlider::SliderSingleStepAdd);

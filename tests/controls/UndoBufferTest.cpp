@@ -242,6 +242,20 @@ TEST(UndoBuffer, BrokenGroupRefusesItsLaterStepsUntilItEnds)
   EXPECT_EQ(buffer.UndoCount(), 1);
 }
 
+TEST(UndoBuffer, AnEmptyRecordMayEndWhereTheBlockEnds)
+{
+  constexpr int header = 14;
+  TOvcUndoBuffer buffer(header + 3 + header);
+  ASSERT_EQ(buffer.BufferSize(), header + 3 + header);
+  ASSERT_TRUE(buffer.AddRecord(utInsertText, false, 1, 1, "abc"));
+  ASSERT_TRUE(buffer.AddRecord(utInsertParaAfter, false, 2, 1, ""));  // its header fills the block's last bytes
+  EXPECT_EQ(buffer.FreeBytes(), 0);
+  EXPECT_EQ(buffer.UndoCount(), 2);
+  EXPECT_EQ(buffer.RecordHeader(2).Type, utInsertParaAfter);
+  EXPECT_EQ(buffer.RecordData(2), "");
+  EXPECT_EQ(buffer.RecordData(1), "abc");
+}
+
 TEST(UndoBuffer, TooSmallABlockRecordsNothing)
 {
   TOvcParaList list(nullptr, false, 14);

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QWheelEvent>
+#include <climits>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -279,6 +280,25 @@ TEST(CustomControl, TheCaretHasOneOwnerAndHidingCounts)
   EXPECT_TRUE(second.OwnsCaret());
   first.ShowCaret();  // no caret of its own any more: nothing happens
   EXPECT_FALSE(caret::IsShown());
+}
+
+TEST(CustomControl, ACaretAsFarOffAsTheIntegersGoStaysOffTheControl)
+{
+  Probe probe;
+  probe.resize(100, 50);
+  struct Case { int width, height, x, y; };
+  for (const Case c : {Case{INT_MAX, INT_MAX, 0, 0}, Case{2, 10, INT_MAX, INT_MAX}, Case{45, 16, INT_MAX - 44, 3},
+                       Case{INT_MAX, 16, INT_MIN, INT_MIN}}) {
+    probe.CreateCaret(c.width, c.height);
+    probe.ShowCaret();
+    probe.SetCaretPos(c.x, c.y);
+    const QRect rect = caret::Rect();
+    EXPECT_GE(rect.width(), 1);
+    EXPECT_GE(rect.height(), 1);
+    if (c.x != 0)
+      EXPECT_FALSE(rect.intersects(probe.rect())) << c.x;
+    probe.repaint();
+  }
 }
 
 TEST(CustomControl, ADestroyedOwnerGivesUpTheCaret)

@@ -1,5 +1,4 @@
-// The chart editor on the polar and surface windows' charts, built with AddressSanitizer and
-// UndefinedBehaviorSanitizer: every tab shown for the first time and every check box, radio button and
+// The chart editor on the polar and surface windows' charts: every tab shown for the first time and every check box, radio button and
 // combo box on it used the way a user does, once for the window's chart and once for a series of each
 // kind. Each control is changed, then set back, and the chart's stream must then be what it was.
 #include "tools/plots/PolarPlotLauncher.h"
@@ -226,7 +225,7 @@ void WalkEverything(chart::TCustomChart& chart, chart::TSeriesOwner& owner, cons
   }
 }
 
-class SanitizedEditor : public ::testing::Test {
+class ChartEditorWalk : public ::testing::Test {
  protected:
   void SetUp() override
   {
@@ -237,7 +236,7 @@ class SanitizedEditor : public ::testing::Test {
   QProgressBar gauge;
 };
 
-TEST_F(SanitizedEditor, EveryPageAndControlOnThePolarWindowsChart)
+TEST_F(ChartEditorWalk, EveryPageAndControlOnThePolarWindowsChart)
 {
   TPolarForm form;
   form.setGeometry(40, 40, 640, 480);
@@ -253,7 +252,7 @@ TEST_F(SanitizedEditor, EveryPageAndControlOnThePolarWindowsChart)
   WalkEverything(*form.Chart1, form.SeriesOwner, [&] { form.PropertiesClick(); });
 }
 
-TEST_F(SanitizedEditor, EveryPageAndControlOnTheSurfaceWindowsChart)
+TEST_F(ChartEditorWalk, EveryPageAndControlOnTheSurfaceWindowsChart)
 {
   TfmSurfaceTee form([] { return true; });
   form.setGeometry(60, 60, 606, 469);
@@ -269,7 +268,7 @@ TEST_F(SanitizedEditor, EveryPageAndControlOnTheSurfaceWindowsChart)
 }
 
 // The legend page's boxes write what they show, on the window's own chart.
-TEST_F(SanitizedEditor, TheLegendPagesBoxesWriteTheLegend)
+TEST_F(ChartEditorWalk, TheLegendPagesBoxesWriteTheLegend)
 {
   TPolarForm form;
   chart::TChartLegend& legend = form.Chart1->Legend();

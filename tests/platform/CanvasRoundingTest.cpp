@@ -1,5 +1,3 @@
-// Built twice: into the platform tests and, alone, under the undefined-behaviour sanitizer.
-
 #include "platform/CanvasRounding.h"
 
 #include <gtest/gtest.h>

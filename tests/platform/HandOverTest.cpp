@@ -1,5 +1,5 @@
-// Built with AddressSanitizer: hand-overs and synchronisations of a worker thread whose control is
-// destroyed meanwhile must touch no freed memory.
+// Hand-overs and synchronisations of a worker thread whose control is destroyed meanwhile touch no
+// freed memory (the test build's address sanitizer reports any such access).
 #include "platform/HandOver.h"
 #include "platform/WorkerThread.h"
 
@@ -8,12 +8,6 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
-
-// Leaks of the toolkit at exit are not this program's subject.
-extern "C" const char* __asan_default_options()
-{
-  return "detect_leaks=0";
-}
 
 namespace platform {
 namespace {
@@ -41,7 +35,7 @@ class ClockControl : public QWidget {
   WorkerThread worker_;  // last member: destroyed (and joined) first
 };
 
-TEST(HandOverAsan, TicksForADestroyedControlTouchNothing)
+TEST(HandOverToDestroyedControl, TicksForADestroyedControlTouchNothing)
 {
   for (int round = 0; round < 20; ++round) {
     auto clock = std::make_unique<ClockControl>();
@@ -52,7 +46,7 @@ TEST(HandOverAsan, TicksForADestroyedControlTouchNothing)
   }
 }
 
-TEST(HandOverAsan, SenderOutlivingItsOwnerIsHarmless)
+TEST(HandOverToDestroyedControl, SenderOutlivingItsOwnerIsHarmless)
 {
   HandOverSender sender;
   {
