@@ -1,5 +1,6 @@
 #include "engine/IncompleteBeta.h"
 
+#include "engine/DoubleExtended.h"
 #include "engine/ElementaryFunctions.h"
 #include "engine/EngineState.h"
 #include "engine/FiniteResult.h"
@@ -20,13 +21,21 @@ Extended AtLeastTiny(Extended v)
   return std::fabs(v) < Tiny ? Tiny : v;
 }
 
-// Both parameters from here on, near the bulk of the distribution, take the prefactor from Stirling's
-// series: the gamma logarithms, of about a ln a, would each round away more than the 12 digits.
+// Both parameters from here on take the prefactor from Stirling's series: the gamma logarithms, of
+// about a ln a, would each round away more than the 12 digits.
 constexpr Extended LargeParameter = 100;
 constexpr Extended NearBulk = 0.5L;
 
-// With d = x (a+b) - a: a (ln(1 + d/a) - d/a) + b (ln(1 - d/b) + d/b) + ln sqrt(ab / (2 pi (a+b)))
-// plus the Stirling corrections; false away from the bulk or for small parameters.
+// ln(p (a+b) / a) = ln(1 + u) for the part p (x or y) that goes with the parameter a: from u, or where
+// 1 + u is small (and so is p) from the product, which keeps the digits that 1 + u would lose.
+Extended LnScaledPart(Extended p, Extended a, Extended sum, Extended u)
+{
+  return u >= -0.5L ? std::log1p(u) : std::log(p * (sum / a));
+}
+
+// With d = x (a+b) - a, u = d/a and v = -d/b: a ln(1 + u) + b ln(1 + v) + ln sqrt(ab / (2 pi (a+b)))
+// plus the Stirling corrections, near the bulk as a (ln(1 + u) - u) + b (ln(1 + v) - v), whose
+// linear parts cancel; false for small parameters.
 bool LargeParameterPrefactorLn(Extended a, Extended b, Extended x, Extended y, Extended& value)
 {
   if (!(a >= LargeParameter && b >= LargeParameter))
@@ -34,11 +43,12 @@ bool LargeParameterPrefactorLn(Extended a, Extended b, Extended x, Extended y, E
   const Extended d = x * b - y * a;
   const Extended u = d / a;
   const Extended v = -d / b;
-  if (!(std::fabs(u) <= NearBulk && std::fabs(v) <= NearBulk))
-    return false;
   const Extended s = a + b;
-  value = a * LnOnePlusMinus(u) + b * LnOnePlusMinus(v) + 0.5L * std::log(a / s * b / (2 * Pi)) +
-          StirlingCorrection(s) - StirlingCorrection(a) - StirlingCorrection(b);
+  const Extended powers = std::fabs(u) <= NearBulk && std::fabs(v) <= NearBulk
+                              ? a * LnOnePlusMinus(u) + b * LnOnePlusMinus(v)
+                              : a * LnScaledPart(x, a, s, u) + b * LnScaledPart(y, b, s, v);
+  value = powers + 0.5L * std::log(a / s * b / (2 * Pi)) + StirlingCorrection(s) - StirlingCorrection(a) -
+          StirlingCorrection(b);
   return true;
 }
 
@@ -78,6 +88,59 @@ Extended BetaPrefactorLn(Extended a, Extended b, Extended x, Extended y)
   if (ErrorCode != 0)
     return lnGammaB;
   return lnGammaSum - lnGammaA - lnGammaB + powers;
+}
+
+// Where the fraction's first denominator 1 - (a+b) x / (a+1) is below this, its partial numerators
+// near -1 make the denominators cancel step after step, and a rounding of x or of a step comes back
+// magnified about as many times as the denominator is small.
+constexpr Extended CancellingDenominator = 1.0L / 16;
+
+// The continued fraction from y = 1 - x for x near 1, in DoubleExtended arithmetic, where the
+// cancellation would cost digits (pstud(1E7,1.96) lost three); false elsewhere, or when it does not
+// converge or leaves the range, where the plain fraction decides.
+bool IBetaFractionNearOne(Extended a, Extended b, Extended y, Extended& value)
+{
+  const DoubleExtended one = Exactly(1);
+  const DoubleExtended qab = DoubleExtended::Normalized(a, b);
+  const DoubleExtended qap = DoubleExtended::Normalized(a, 1);
+  // 1 - qab x / qap = (1 - b + qab y) / qap, without the cancellation.
+  const DoubleExtended first = (DoubleExtended::Normalized(1, -b) + qab * Exactly(y)) / qap;
+  if (!(std::fabs(first.Value()) < CancellingDenominator))
+    return false;
+  const DoubleExtended x = DoubleExtended::Normalized(1, -y);
+  const DoubleExtended aExact = Exactly(a);
+  const DoubleExtended qam = DoubleExtended::Normalized(a, -1);
+  DoubleExtended c = one;
+  DoubleExtended d = one / first;
+  DoubleExtended h = d;
+  for (int m = 1; m <= MaxIterations; ++m) {
+    const DoubleExtended mm = Exactly(m);
+    const DoubleExtended m2 = Exactly(2 * m);
+    DoubleExtended aa = mm * DoubleExtended::Normalized(b, -m) * x / ((qam + m2) * (aExact + m2));
+    d = one / (one + aa * d);
+    c = one + aa / c;
+    h = h * d * c;
+    aa = -((aExact + mm) * (qab + mm) * x) / ((aExact + m2) * (qap + m2));
+    d = one / (one + aa * d);
+    c = one + aa / c;
+    const DoubleExtended del = d * c;
+    h = h * del;
+    if (!std::isfinite(h.hi) || !std::isfinite(h.lo))
+      return false;
+    if (std::fabs((del + -one).Value()) < Eps / 16) {
+      value = h.Value();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The continued fraction at x, y = 1 - x: near x = 1 from y.
+Extended FractionFor(Extended a, Extended b, Extended x, Extended y)
+{
+  if (Extended fraction = 0; x > 0.5L && IBetaFractionNearOne(a, b, y, fraction))
+    return fraction;
+  return IBetaFraction(a, b, x);
 }
 
 }  // namespace
@@ -134,16 +197,10 @@ Extended IBetaParts(Extended a, Extended b, Extended x, Extended y)
   const Extended bt = GuardedExp(lnPrefactor);
   if (ErrorCode != 0)
     return bt;
-  if (direct) {
-    const Extended fraction = IBetaFraction(a, b, x);
-    if (ErrorCode != 0)
-      return fraction;
-    return FiniteResult(bt * fraction / a);
-  }
-  const Extended fraction = IBetaFraction(b, a, y);
+  const Extended fraction = direct ? FractionFor(a, b, x, y) : FractionFor(b, a, y, x);
   if (ErrorCode != 0)
     return fraction;
-  return FiniteResult(1 - bt * fraction / b);
+  return FiniteResult(direct ? bt * fraction / a : 1 - bt * fraction / b);
 }
 
 }  // namespace engine

@@ -5,12 +5,27 @@
 
 namespace engine {
 
+namespace {
+
+// The decimal place (a power of 10) of the error's last unit, and the value's digits down to it.
+int ErrorPlace(Extended error)
+{
+  return static_cast<int>(std::ceil(std::log10(error)));
+}
+
+int DigitsDownTo(Extended value, int place)
+{
+  return value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) - place + 1;
+}
+
+}  // namespace
+
 Extended RoundToKnownDigits(Extended value, Extended error)
 {
   if (!(error > 0) || error <= 1E-18L * std::fabs(value))
     return value;
-  const int unit = static_cast<int>(std::ceil(std::log10(error)));
-  const int digits = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) - unit + 1;
+  const int unit = ErrorPlace(error);
+  const int digits = DigitsDownTo(value, unit);
   if (digits <= 0) {
     const Extended step = std::pow(Extended(10), static_cast<Extended>(unit));
     return std::isfinite(step) ? std::nearbyint(value / step) * step : 0;
@@ -22,6 +37,13 @@ Extended RoundToKnownDigits(Extended value, Extended error)
   if (written.ec == std::errc())
     std::from_chars(text, written.ptr, rounded);
   return rounded;
+}
+
+Extended RoundToLeadingKnownDigits(Extended value, Extended error)
+{
+  if (error > 0 && DigitsDownTo(value, ErrorPlace(error)) <= 0)
+    return value;
+  return RoundToKnownDigits(value, error);
 }
 
 }  // namespace engine

@@ -8,5 +8,8 @@ namespace engine {
 // The value rounded to the decimal place that the error reaches, so that it shows no digit beyond
 // what is known; the value itself when the error is within Extended's rounding.
 Extended RoundToKnownDigits(Extended value, Extended error);
+// The same where the error leaves at least the leading digit; otherwise the value itself, which a
+// rounding above all of its digits would replace by a value that has nothing of it (1 by 0).
+Extended RoundToLeadingKnownDigits(Extended value, Extended error);
 
 }  // namespace engine

@@ -92,7 +92,8 @@ struct BrentStep {
 };
 
 // The least of g = sign f on [a, b] from c by Brent's search, until the bracket is a few units of
-// x's last sure place wide. The value is cut to the digits that the bracket's ends leave; an
+// x's last sure place wide. The value is cut to the digits that the bracket's ends leave, and where
+// they leave none it is the least value seen, never a rounding that f was not seen to take; an
 // extremum that the search cannot pin down against the scale of f is not found.
 bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, Point& found)
 {
@@ -115,7 +116,7 @@ bool BrentSearch(FunctionText& f, Extended a, Extended c, Extended b, Extended s
       const Extended error = std::fabs(std::max(low.value, high.value) - best.value);
       if (!(error <= PinnedLevel * scale))
         break;
-      found = {best.x, RoundToKnownDigits(sign * best.value, error)};
+      found = {best.x, RoundToLeadingKnownDigits(sign * best.value, error)};
       return true;
     }
     step.Next(low, best, second, third, high, tolerance);

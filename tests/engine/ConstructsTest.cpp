@@ -160,13 +160,16 @@ TEST_F(ConstructsTest, ExtremumOverAnIntervalWiderThanTheRange)
       {"min(-1E4932,1E4932,x)", -1E4932L},
       {"max(1E4932,-1E4932,x)", 1E4932L},
       {"max(-6E4931,6E4931,-x)", 6E4931L},
-      // The least value, 0 at x = 1, is known to the places the interval's width leaves.
-      {"min(-1E2000,1E2000,abs(x-1))", 0},
   };
   for (const auto& [text, expected] : values) {
     SCOPED_TRACE(text);
     EXPECT_EQ(Value(text), expected);
   }
+  // The least value, 0 at x = 1, lies far below the place the interval's width leaves: the result
+  // is the least value the samples and the search saw, at minx.
+  const Extended least = Value("min(-1E2000,1E2000,abs(x-1))");
+  EXPECT_GT(least, 0);
+  EXPECT_EQ(least, std::fabs(ExtremumX - 1));
   // Where no value can be found, an error, never a NaN.
   EXPECT_EQ(Error("max(-1E3000,1E3000,-x^2)"), ecOverflow);
   EXPECT_EQ(Error("max(-1E4932,1E4932,sin(x))"), ecExtremumNotFound);
