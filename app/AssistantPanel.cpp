@@ -28,7 +28,7 @@ constexpr int kLastFunction = 129;
 void TfmCalc::ShowFunctionHint(int n)
 {
   if (Edit1->text().isEmpty()) {
-    pnAssistant->setFixedWidth(0);
+    pnAssistant->setMaximumWidth(0);
     pnAssistant->SetCaption(QString());
     return;
   }
@@ -39,11 +39,13 @@ void TfmCalc::ShowFunctionHint(int n)
     ShowAssistantText(text);
 }
 
+// The panel takes the text's width up to what its column has: the window keeps its width, and a longer
+// text is cut at the panel's edge.
 void TfmCalc::ShowAssistantText(const QString& text)
 {
   QFont font = pnAssistant->font();
   font.setPointSize(8);
-  pnAssistant->setFixedWidth(QFontMetrics(font).horizontalAdvance(text + QStringLiteral("     ")));
+  pnAssistant->setMaximumWidth(QFontMetrics(font).horizontalAdvance(text + QStringLiteral("     ")));
   pnAssistant->SetCaption(QLatin1Char(' ') + text + QLatin1Char(' '));
 }
 

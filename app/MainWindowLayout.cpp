@@ -306,9 +306,12 @@ void TfmCalc::BuildCalculatorPage()
   pnAssistant->SetAutoSize(false);
   pnAssistant->SetShadowSize(0);
   pnAssistant->setMinimumHeight(18);
+  // Its width is the column's, up to the text's (ShowAssistantText): never more than the column has.
+  pnAssistant->setSizePolicy(QSizePolicy::Ignored, pnAssistant->sizePolicy().verticalPolicy());
+  pnAssistant->setMaximumWidth(0);
   pnAssistant->SetColor(platform::FromQColor(QToolTip::palette().color(QPalette::ToolTipBase)));
   pnAssistant->hide();  // the assistant shows it
-  middle->addWidget(pnAssistant, 0, Qt::AlignLeft);
+  middle->addWidget(pnAssistant);
   // Two rows of four under the functions, so the page fits a screen of 1024 pixels.
   auto* small = new QGridLayout;
   small->setVerticalSpacing(4);

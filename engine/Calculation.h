@@ -34,6 +34,13 @@ struct TCalculation {
 // (ScannerState).
 TCalculation Calculate(const std::string& typed, const TCalculationModes& modes = {});
 
+// A typed text that is one number as the calculator reads it: without its blanks, an optional sign and
+// one number literal (decimal, $hexadecimal, #binary, h:m[:s]; the fraction and the exponent in the
+// number base), nothing more. False for any other text (an expression, a name, "?", a control
+// character) and for a literal beyond the range, which a calculation calls error 11. The engine's state
+// is left as it was.
+bool ReadTypedNumber(const std::string& typed, Extended& value);
+
 // The first character of a typed text that is never part of an expression (a control character or the
 // end marker), as a 0-based index; -1 when none.
 int FirstNotAllowed(const std::string& typed);

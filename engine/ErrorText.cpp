@@ -1,6 +1,7 @@
 #include "engine/ErrorText.h"
 
 #include "engine/EngineState.h"
+#include "engine/MathError.h"
 
 namespace engine {
 
@@ -39,5 +40,7 @@ std::string ErrorText(int code)
   default: return "Undefined";
   }
 }
+
+std::string OverflowText() { return ErrorText(ecOverflow); }
 
 }  // namespace engine

@@ -1,15 +1,18 @@
 // Number literals: decimal, $hexadecimal and #binary integer parts, h:m[:s] sexagesimal numbers,
 // fractions and exponents in the radix of the number base.
+#include "engine/Calculation.h"
 #include "engine/CharClasses.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/ScannerState.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -193,7 +196,56 @@ void CheckLiteralValue(Extended value, int start)
                    ExprPos - start + (ExprChar == EndMarker ? 1 : 0));
 }
 
+// Puts the error state back as it was when it goes out of scope.
+class KeptErrorState {
+public:
+  KeptErrorState() : flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan) {}
+  ~KeptErrorState()
+  {
+    ErrorFlag = flag_;
+    ErrorCode = code_;
+    ErrorPos = pos_;
+    ErrorSpan = span_;
+  }
+  KeptErrorState(const KeptErrorState&) = delete;
+  KeptErrorState& operator=(const KeptErrorState&) = delete;
+
+private:
+  bool flag_;
+  int code_;
+  int pos_;
+  int span_;
+};
+
+bool CanStartLiteral(unsigned char c) { return c == '#' || c == '$' || c == '.' || IsDigit(c); }
+
 }  // namespace
+
+bool ReadTypedNumber(const std::string& typed, Extended& value)
+{
+  value = 0;
+  if (FirstNotAllowed(typed) >= 0)
+    return false;
+  std::string text = typed;
+  std::erase(text, ' ');
+  const ScannerState scanner;
+  const KeptErrorState errors;
+  ExprString = std::move(text);
+  ExprPos = 0;
+  ErrorFlag = false;
+  ReadChar();
+  const bool negative = ExprChar == '-';
+  if (ExprChar == '+' || ExprChar == '-')
+    ReadChar();
+  if (!CanStartLiteral(ExprChar))
+    return false;
+  Extended literal = 0;
+  ParseNumber(literal);
+  if (ErrorFlag || ExprChar != EndMarker)
+    return false;
+  value = negative ? -literal : literal;
+  return true;
+}
 
 void ParseNumber(Extended& value)
 {

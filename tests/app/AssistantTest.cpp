@@ -1,3 +1,4 @@
+#include "LongHintCheck.h"
 #include "MainWindowFixture.h"
 
 #include "app/Assistant.h"
@@ -103,6 +104,12 @@ TEST_F(MainWindowTest, TheAssistantGreetsAndNamesTheFunctionAtTheCaret)
   window->chAssistant->click();
   EXPECT_FALSE(window->pnAssistant->isHidden());
   EXPECT_TRUE(window->pnAssistant->Caption().isEmpty());
+}
+
+TEST_F(MainWindowTest, ALongHintFitsTheWindowAsItIsAndTheModesStayInPlace)
+{
+  Open();
+  ExpectALongHintFitsTheWindow(*window);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // opened as the program opens it: its frame lies on the screen, its smallest size fits there, and every
 // control it shows lies whole inside it or in a scroll area that brings it into view.
 #include "GraphicsPageFixture.h"
+#include "LongHintCheck.h"
 
 #include "app/CompMessDialog.h"
 #include "app/FindReplaceDialog.h"
@@ -350,6 +351,17 @@ TEST_F(SmallestScreenTest, TheMatrixWindowAtItsSmallestShowsEveryControl)
   EXPECT_GT(matrix.Button1->geometry().top(), matrix.Solve->geometry().top()) << "the operations on two lines";
   EXPECT_GT(matrix.SpeedButton1->geometry().top(), matrix.sbAtoB->geometry().top()) << "the tools on two lines";
   EXPECT_LT(matrix.sgA->geometry().bottom(), matrix.sbAtoB->geometry().top());
+}
+
+// On the smallest screen a long hint keeps the main window as it opened, on the screen and whole.
+TEST_F(SmallestScreenTest, ALongHintKeepsTheMainWindowWholeOnTheScreen)
+{
+  Open();
+  ExpectWholeOnTheScreen(*window);
+  ExpectALongHintFitsTheWindow(*window);
+  window->resize(window->minimumSize());
+  Settle();
+  ExpectWholeOnTheScreen(*window);
 }
 
 }  // namespace

@@ -113,3 +113,58 @@ TEST_F(CalculationTest, AStopEndsTheCalculationAndANewOneStartsWithoutIt)
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A number typed alone reads as the calculator reads it, to the bit, in the number base of the context;
+// an expression, a name or a literal beyond the range is no number, and reading leaves the engine's
+// state as it was.
+TEST_F(CalculationTest, ATypedNumberReadsAsTheCalculatorReadsItAndNothingElse)
+{
+  struct Case {
+    const char* typed;
+    int base;
+    bool number;
+  };
+  const Case cases[] = {
+      {"1E-4935", nbDecimal, true},   {"3.6E-4951", nbDecimal, true}, {"1E-5000", nbDecimal, true},
+      {"1.1897E4932", nbDecimal, true}, {"$FF", nbDecimal, true},     {"#101", nbDecimal, true},
+      {"1:30:30", nbDecimal, true},   {" - 40 ", nbDecimal, true},    {"+.5", nbDecimal, true},
+      {"1 000", nbDecimal, true},     {"#1.1E2", nbDecimal, true},    {"1.8", nbHexadecimal, true},
+      {"1E5000", nbDecimal, false},   {"1E4933", nbDecimal, false},   {"2*3", nbDecimal, false},
+      {"1-2", nbDecimal, false},      {"--1", nbDecimal, false},      {"+-1", nbDecimal, false},
+      {"pi", nbDecimal, false},       {"?", nbDecimal, false},        {"5!", nbDecimal, false},
+      {"(1)", nbDecimal, false},      {"1e3", nbDecimal, false},      {"0x10", nbDecimal, false},
+      {"1E", nbDecimal, false},       {"$", nbDecimal, false},        {"1\t", nbDecimal, false},
+      {"", nbDecimal, false},         {"-", nbDecimal, false},        {"FF", nbHexadecimal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SetNumberBase(c.base);
+    ExprString = "sin(1)";
+    ExprPos = 3;
+    ErrorFlag = true;
+    ErrorCode = ecSingularity;
+    ErrorPos = 2;
+    Extended value = 7;
+    EXPECT_EQ(ReadTypedNumber(c.typed, value), c.number);
+    EXPECT_EQ(*ExprString, "sin(1)");
+    EXPECT_EQ(ExprPos, 3);
+    EXPECT_TRUE(ErrorFlag);
+    EXPECT_EQ(ErrorCode, ecSingularity);
+    EXPECT_EQ(ErrorPos, 2);
+    ClearError();
+    if (c.number) {
+      const TCalculation calculated = Calculate(c.typed, {.KeepsResult = false});
+      ASSERT_FALSE(calculated.Failed);
+      EXPECT_EQ(value, calculated.Value);
+    } else {
+      EXPECT_EQ(value, 0.0L);
+    }
+  }
+  SetNumberBase(nbDecimal);
+}
+
+}  // namespace
+}  // namespace engine

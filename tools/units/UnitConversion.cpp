@@ -13,23 +13,38 @@ constexpr long double kKelvinOffset = 273.15L;
 constexpr long double kRankineOffset = 459.67L;  // Rankine of 0 F
 constexpr long double kRankineOfFreezing = 491.67L;  // Rankine of 0 C
 
+// x * n / d, dividing first only where the product alone would leave the range.
+long double Ratio(long double x, int n, int d)
+{
+  const long double product = x * n;
+  return std::isfinite(product) ? product / d : x / d * n;
+}
+
 // Every scale from the typed one, each by the shortest way from the typed value.
 std::array<long double, ScaleCount> TemperatureScales(TScale from, long double x)
 {
   switch (from) {
     case Celsius:
-      return {x, x * 9 / 5 + 32, x + kKelvinOffset, (x + kKelvinOffset) * 9 / 5, x * 4 / 5};
+      return {x, Ratio(x, 9, 5) + 32, x + kKelvinOffset, Ratio(x + kKelvinOffset, 9, 5), Ratio(x, 4, 5)};
     case Fahrenheit:
-      return {(x - 32) * 5 / 9, x, (x + kRankineOffset) * 5 / 9, x + kRankineOffset, (x - 32) * 4 / 9};
+      return {Ratio(x - 32, 5, 9), x, Ratio(x + kRankineOffset, 5, 9), x + kRankineOffset, Ratio(x - 32, 4, 9)};
     case Kelvin:
-      return {x - kKelvinOffset, x * 9 / 5 - kRankineOffset, x, x * 9 / 5, (x - kKelvinOffset) * 4 / 5};
+      return {x - kKelvinOffset, Ratio(x, 9, 5) - kRankineOffset, x, Ratio(x, 9, 5), Ratio(x - kKelvinOffset, 4, 5)};
     case Rankine:
-      return {(x - kRankineOfFreezing) * 5 / 9, x - kRankineOffset, x * 5 / 9, x, (x - kRankineOfFreezing) * 4 / 9};
+      return {Ratio(x - kRankineOfFreezing, 5, 9), x - kRankineOffset, Ratio(x, 5, 9), x,
+              Ratio(x - kRankineOfFreezing, 4, 9)};
     case Reaumur:
     case ScaleCount:
       break;
   }
-  return {x * 5 / 4, x * 9 / 4 + 32, x * 5 / 4 + kKelvinOffset, (x * 5 / 4 + kKelvinOffset) * 9 / 5, x};
+  const long double celsius = Ratio(x, 5, 4);
+  return {celsius, Ratio(x, 9, 4) + 32, celsius + kKelvinOffset, Ratio(celsius + kKelvinOffset, 9, 5), x};
+}
+
+// A result as a cell shows it: its value, or an overflow where the calculation left the range.
+TUnitResult ResultOf(long double value)
+{
+  return std::isfinite(value) ? TUnitResult{TUnitResult::Value, value} : TUnitResult{TUnitResult::Overflow};
 }
 
 }  // namespace
@@ -68,8 +83,8 @@ std::vector<TUnitResult> ConvertByFactors(const TUnitCategory& category, int fro
   for (int t = 0; t < rows; ++t) {
     if (t == fromRow) continue;
     const long double factor = category.Factors[fromRow][t];
-    results[t] = factor == 0 ? TUnitResult{TUnitResult::Empty}
-                             : TUnitResult{TUnitResult::Value, RoundToSignificant(x * factor, kFactorDigits)};
+    results[t] =
+        factor == 0 ? TUnitResult{TUnitResult::Empty} : ResultOf(RoundToSignificant(x * factor, kFactorDigits));
   }
   return results;
 }
@@ -80,7 +95,7 @@ std::vector<TUnitResult> ConvertTemperature(int rows, int fromRow, long double x
   if (fromRow < 0 || fromRow >= ScaleCount || fromRow >= rows) return results;
   const auto scales = TemperatureScales(static_cast<TScale>(fromRow), x);
   for (int t = 0; t < rows && t < ScaleCount; ++t) {
-    if (t != fromRow) results[t] = {TUnitResult::Value, scales[t]};
+    if (t != fromRow) results[t] = ResultOf(scales[t]);
   }
   return results;
 }

@@ -1,5 +1,7 @@
 #include "tools/units/UnitConverterModel.h"
 
+#include "engine/Calculation.h"
+
 namespace tools {
 namespace {
 
@@ -22,6 +24,19 @@ std::string EmptyCellsNote(const TUnitCategory& category, int fromRow, const std
 
 }  // namespace
 
+std::optional<long double> ReadValueCell(std::string_view text)
+{
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  std::string capitals(text);
+  for (char& c : capitals)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  engine::Extended value = 0;
+  if (!engine::ReadTypedNumber(capitals, value)) return std::nullopt;
+  return value;
+}
+
 bool TUnitConverter::Choose(TUnitSet set, int index)
 {
   if (index < 0 || index >= static_cast<int>(Table(set).Categories.size())) return false;
@@ -40,7 +55,7 @@ const TUnitCategory* TUnitConverter::Shown() const
 TUnitEdit TUnitConverter::Edit(int row, std::string_view text) const
 {
   if (text.empty()) return {TUnitEdit::Cleared, {}, {}};
-  const auto x = ReadTypedValue(text);
+  const auto x = ReadValueCell(text);
   if (!x) return {TUnitEdit::NotANumber, {}, {}};
   const TUnitCategory* category = Shown();
   if (!category) return {TUnitEdit::Converted, {}, {}};

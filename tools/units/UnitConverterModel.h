@@ -5,6 +5,7 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ struct TUnitEdit {
   std::string Note;
 };
 
+// A value cell's text (engine text) as the calculator reads a number: blanks and tabs around it and
+// blanks inside it go, a lower-case letter reads as its capital ("1e3" is 1000), and what is left is
+// one optional sign and one number literal in the current number base ("1E-4935", "$FF", "#101",
+// "1:30"). None for anything else, and for a literal beyond the range.
+std::optional<long double> ReadValueCell(std::string_view text);
+
 class TUnitConverter {
 public:
   TUnitTable General;
@@ -39,8 +46,8 @@ public:
   TUnitSet ShownSet() const { return shownSet_; }
   int ShownIndex() const { return shownIndex_; }
 
-  // The text typed for row `row` (0-based) of the category shown. A general "Temperature" goes by
-  // its formulas, every other category by its factors.
+  // The text typed for row `row` (0-based) of the category shown, read by ReadValueCell. A general
+  // "Temperature" goes by its formulas, every other category by its factors.
   TUnitEdit Edit(int row, std::string_view text) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "tools/units/UnitConverterWindow.h"
 
+#include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
@@ -8,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
+#include "tools/EngineText.h"
 #include "tools/units/UnitEditorWindow.h"
 
 #include <QEvent>
@@ -47,6 +49,19 @@ private:
 QString MenuCaption(const std::string& name)
 {
   return platform::FromLatin1(name).replace(QStringLiteral("&"), QStringLiteral("&&"));
+}
+
+// A result as its cell shows it: the value in the calculator's notation and number base, or the
+// calculator's message where the value is beyond the range or its notation cannot show it.
+std::string ResultCellText(const TUnitResult& result, int digits)
+{
+  if (result.Kind == TUnitResult::Overflow)
+    return engine::OverflowText();
+  if (result.Kind != TUnitResult::Value)
+    return {};
+  int formatError = 0;
+  std::string text = engine::ShownValueText(digits, result.Number, formatError);
+  return formatError != 0 ? engine::ErrorText(formatError) : text;
 }
 
 }  // namespace
@@ -307,7 +322,8 @@ void TfmConv::ValueEdited(int dataRow)
   const TUnitCategory* category = converter_.Shown();
   if (busy_ || !category || dataRow < 1 || dataRow > static_cast<int>(category->Units.size()))
     return;
-  const TUnitEdit edit = converter_.Edit(dataRow - 1, tsgUnit->Cell(kValueCol, dataRow).AsString());
+  const QString typed = platform::FromLatin1(tsgUnit->Cell(kValueCol, dataRow).AsString());
+  const TUnitEdit edit = converter_.Edit(dataRow - 1, EngineBytes(typed));
   SetValueColor(dataRow, edit.Kind != TUnitEdit::NotANumber);
   if (edit.Kind != TUnitEdit::Converted)
     return;  // the other rows, and why some are empty, stay as they were
@@ -319,8 +335,7 @@ void TfmConv::ValueEdited(int dataRow)
     if (result.Kind == TUnitResult::Unchanged)
       continue;
     const int row = static_cast<int>(t) + 1;
-    tsgUnit->SetCell(kValueCol, row,
-                     result.Kind == TUnitResult::Value ? engine::FormatResult(digits, result.Number) : std::string());
+    tsgUnit->SetCell(kValueCol, row, ResultCellText(result, digits));
     SetValueColor(row, true);
   }
   busy_ = false;

@@ -2,7 +2,10 @@
 // typed into the grid's Value cells, and what the other rows, their colours and the labels show.
 #include "tools/units/UnitConverterWindow.h"
 
+#include "engine/Calculation.h"
 #include "engine/EngineState.h"
+#include "engine/ErrorText.h"
+#include "engine/Modes.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
 #include "platform/Color.h"
@@ -44,7 +47,11 @@ protected:
     ASSERT_TRUE(folder.isValid());
     engine::NotationMode = engine::nmScn;
   }
-  void TearDown() override { engine::NotationMode = savedNotation; }
+  void TearDown() override
+  {
+    engine::NotationMode = savedNotation;
+    engine::SetNumberBase(savedBase);
+  }
 
   void Write(const QString& name, const std::string& bytes)
   {
@@ -125,6 +132,7 @@ protected:
   std::unique_ptr<TfmConv> window;
   int digits = 12;
   int savedNotation = engine::NotationMode;
+  int savedBase = engine::NumberBase;
 };
 
 TEST_F(UnitConverterWindowTest, TheWindowOpensOnTheCategoryItsCaptionNames)
@@ -266,6 +274,99 @@ TEST_F(UnitConverterWindowTest, ResultsInFixShowTheFactorsDigitsAndNoFurther)
   EXPECT_EQ(Value("kilometer"), "1.609344");
   TypeAt(RowOf("meter"), "1609.344");
   EXPECT_EQ(Value("mile"), "1.0");  // 1609.344 x 6.21371192237334E-4 is 1.000000000000000049
+}
+
+// A value cell reads what the calculator reads as a number, and no more: subnormal extended values,
+// hexadecimal, binary and sexagesimal literals, blanks inside; an expression or a literal beyond the
+// range turns the cell red and changes nothing.
+TEST_F(UnitConverterWindowTest, ValueCellsReadEveryNumberTheCalculatorReads)
+{
+  ShipGeneralTable();
+  Open();
+  General("Length");
+  struct Case {
+    const char* from;
+    const char* typed;
+    const char* to;
+    const char* shown;  // nullptr: the typed cell turns red and the row keeps its value
+  };
+  const Case cases[] = {
+      {"mile", "1E-4935", "centimeter", "1.6093E-4930"},
+      {"kilometer", "3.6E-4951", "meter", "3.6452E-4948"},  // the least subnormal, times 1000
+      {"meter", "$FF", "centimeter", "2.55E+4"},
+      {"meter", "#101", "centimeter", "5.0E+2"},
+      {"meter", "1:30", "centimeter", "1.5E+2"},
+      {"meter", "1 000", "kilometer", "1.0E+0"},
+      {"meter", " -2.5e-3 ", "millimeter", "-2.5E+0"},
+      {"meter", "1E-5000", "centimeter", "0.0E+0"},
+      {"meter", "1E5000", "centimeter", nullptr},
+      {"meter", "2*3", "centimeter", nullptr},
+      {"meter", "pi", "centimeter", nullptr},
+      {"meter", "?", "centimeter", nullptr},
+      {"meter", "--1", "centimeter", nullptr},
+      {"meter", "1e", "centimeter", nullptr},
+      {"meter", "0x10", "centimeter", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    // Each key converts: the last one makes the text, what the row showed before it stays when red.
+    const QString typed = QString::fromLatin1(c.typed);
+    TypeAt(RowOf(c.from), typed.chopped(1));
+    const std::string before = Value(c.to);
+    TypeText(grid::KeyTarget(Grid()), typed.right(1));
+    EXPECT_EQ(Value(c.from), c.typed);
+    EXPECT_EQ(ColorOf(RowOf(c.from)), c.shown ? platform::clWindow : platform::clRed);
+    EXPECT_EQ(Value(c.to), c.shown ? std::string(c.shown) : before);
+  }
+}
+
+// A result beyond the extended range says what the calculator says for the same product, "Overflow",
+// where the others keep their values; so does a value the number base cannot show. A temperature
+// whose formula passes beyond the range on the way but not at its end keeps its value.
+TEST_F(UnitConverterWindowTest, ResultsBeyondTheRangeSayOverflowAsTheCalculatorDoes)
+{
+  const engine::TCalculation calculator = engine::Calculate("1E4932*160934.4", {.Digits = 12, .KeepsResult = false});
+  ASSERT_TRUE(calculator.Failed);
+  ASSERT_EQ(engine::ErrorText(calculator.ErrorCode), "Overflow");
+  ShipGeneralTable();
+  Open();
+  General("Length");
+  TypeAt(RowOf("mile"), "1E4932");
+  for (const char* unit : {"centimeter", "meter", "kilometer", "foot"})
+    EXPECT_EQ(Value(unit), "Overflow") << unit;
+  EXPECT_EQ(Value("nautical mile"), "8.6898E+4931");
+  EXPECT_EQ(Value("light year"), "1.7011E+4919");
+  TypeAt(RowOf("mile"), "1");
+  EXPECT_EQ(Value("centimeter"), "1.609344E+5");
+
+  General("Temperature");
+  struct Case {
+    int row;
+    const char* typed;
+    const char* shown[5];  // the typed row keeps what was typed
+  };
+  const Case cases[] = {
+      {1, "1E4932", {"1E4932", "Overflow", "1.0E+4932", "Overflow", "8.0E+4931"}},
+      {1, "5E4931", {"5E4931", "9.0E+4931", "5.0E+4931", "9.0E+4931", "4.0E+4931"}},
+      {5, "-1E4932", {"Overflow", "Overflow", "Overflow", "Overflow", "-1E4932"}},
+  };
+  for (const auto& c : cases) {
+    TypeAt(c.row, c.typed);
+    for (int row = 1; row <= 5; ++row)
+      EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
+  }
+
+  // In hexadecimal, as the calculator, beyond 31 bits.
+  engine::SetNumberBase(engine::nbHexadecimal);
+  ASSERT_EQ(engine::ErrorText(engine::Calculate("10000000*1000000", {.Digits = 12}).ErrorCode), "Overflow");
+  General("Length");
+  TypeAt(RowOf("kilometer"), "10000000");
+  EXPECT_EQ(Value("millimeter"), "Overflow");
+  EXPECT_EQ(Value("meter"), "Overflow");
+  EXPECT_EQ(Value("kilometer"), "10000000");
+  TypeAt(RowOf("kilometer"), "1");
+  EXPECT_EQ(Value("meter"), "3E8");
+  EXPECT_FALSE(engine::ErrorFlag);
 }
 
 TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
