@@ -175,11 +175,15 @@ void TfmExports::BuildPreview()
   QStringList lines;
   const bool valid = BuildExportLines(chosen, Options(), source, lines);
   Memo1->addItems(lines);
-  if (!valid) {
-    platform::MessageDlg(QString::fromLatin1(kExportColumnMessage), platform::mtError, platform::mbOK);
-    edXColumn->setFocus();
-  }
+  if (!valid)
+    RefuseColumns();
   building_ = false;
+}
+
+void TfmExports::RefuseColumns()
+{
+  platform::MessageDlg(QString::fromLatin1(kExportColumnMessage), platform::mtError, platform::mbOK);
+  edXColumn->setFocus();
 }
 
 void TfmExports::rgDelimitersClick()
@@ -226,9 +230,21 @@ bool TfmExports::SeriesChosen() const
   return false;
 }
 
-void TfmExports::btFileClick()
+bool TfmExports::CopyAllowed()
 {
   if (!SeriesChosen())
+    return false;
+  // The field said so when it was left; the copy says it again and writes nothing.
+  if (!ExportColumnsAccepted(Options())) {
+    RefuseColumns();
+    return false;
+  }
+  return true;
+}
+
+void TfmExports::btFileClick()
+{
+  if (!CopyAllowed())
     return;
   platform::TSaveDialog dialog;
   dialog.Title = QStringLiteral("Save to file");
@@ -246,7 +262,7 @@ void TfmExports::btFileClick()
 
 void TfmExports::btClipboardClick()
 {
-  if (!SeriesChosen())
+  if (!CopyAllowed())
     return;
   // The clipboard's text is replaced as a whole, so clearing it first changes nothing more.
   QString text;

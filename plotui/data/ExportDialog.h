@@ -1,7 +1,7 @@
 #pragma once
 // "Export": the points of the series chosen as lines of text, previewed at every change of the
-// options and copied to a text file or the clipboard exactly as previewed; with no series chosen
-// nothing is copied and the window says what is missing.
+// options and copied to a text file or the clipboard exactly as previewed; with no series chosen or
+// columns the preview refuses, nothing is copied and the window says why.
 
 #include "plotui/data/ExportText.h"
 
@@ -58,6 +58,10 @@ private:
   QStringList PreviewLines() const;
   // True when a series is chosen; else says what is missing.
   bool SeriesChosen() const;
+  // The column message; the focus goes to the X column.
+  void RefuseColumns();
+  // True when the preview may be copied; else says why: no series chosen, or columns refused.
+  bool CopyAllowed();
 
   TPlot* plot_ = nullptr;
   bool building_ = false;

@@ -84,6 +84,16 @@ QString ExportSeparator(const TExportOptions& options)
   return QStringLiteral(" ");
 }
 
+bool ExportColumnsAccepted(const TExportOptions& options)
+{
+  if (!options.XAxis || !options.YAxis)
+    return true;
+  const auto columns = [&](const char* x, const char* y) {
+    return options.XColumn == QLatin1String(x) && options.YColumn == QLatin1String(y);
+  };
+  return columns("1", "2") || columns("2", "1");
+}
+
 bool BuildExportLines(const std::vector<TSeries*>& series, const TExportOptions& options,
                       const TExportSource& source, QStringList& lines)
 {
@@ -99,9 +109,9 @@ bool BuildExportLines(const std::vector<TSeries*>& series, const TExportOptions&
       lines.append(s->Name);
     if (options.Title)
       lines.append(source.TitleLines);
+    if (!ExportColumnsAccepted(options))
+      return false;
     if (options.XAxis && options.YAxis) {
-      if (!xFirst && !yFirst)
-        return false;
       lines.append(xFirst ? pair(source.XAxisName, source.YAxisName) : pair(source.YAxisName, source.XAxisName));
     } else if (options.XAxis) {
       lines.append(source.XAxisName);

@@ -48,8 +48,11 @@ QString GeneralNumber(double value, int digits);
 QString PadAuto(const QString& text);
 QString ExportSeparator(const TExportOptions& options);
 
-// The lines of each series in turn. False when both axis lines are asked for and the columns are
-// neither "1", "2" nor "2", "1": the lines built up to there stay in lines.
+// False when both axis lines are asked for and the columns are neither "1", "2" nor "2", "1".
+bool ExportColumnsAccepted(const TExportOptions& options);
+
+// The lines of each series in turn. False when the columns are not accepted: the lines built up to
+// there stay in lines.
 bool BuildExportLines(const std::vector<TSeries*>& series, const TExportOptions& options,
                       const TExportSource& source, QStringList& lines);
 

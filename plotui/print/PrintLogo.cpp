@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <numeric>
 
 namespace plotui {
@@ -29,6 +31,23 @@ QString NowText()
   const QDateTime now = QDateTime::currentDateTime();
   return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
          locale.toString(now.time(), QLocale::LongFormat);
+}
+
+// The canvas font made small enough, when it is not, for count lines of it to stand one under
+// another in height pixels (at the least one pixel high).
+void FitLinesInHeight(platform::TCanvas& canvas, int count, int height)
+{
+  const auto total = [&] { return std::int64_t(count) * canvas.TextHeight(QString()); };
+  if (count <= 0 || total() <= height)
+    return;
+  platform::TFont& font = canvas.Font();
+  const int sign = font.Height() < 0 ? -1 : 1;
+  // The height scales the lines nearly in proportion; the last pixels are found by trying.
+  int magnitude = int(std::int64_t(std::abs(font.Height())) * std::max(height, 0) / total());
+  magnitude = std::max(magnitude, 1);
+  font.SetHeight(sign * magnitude);
+  while (magnitude > 1 && total() > height)
+    font.SetHeight(sign * --magnitude);
 }
 
 }  // namespace
@@ -242,10 +261,13 @@ void TPrintLogo::Draw()
   }
   const int textLeft = picture.Area.Right;
   const int textRight = LogoRect.Right;
+  // The text stays inside the outline: a line too long is cut at the block's edge.
+  const TRect textArea{std::max(textLeft, LogoRect.Left + 1), LogoRect.Top + 1, textRight - 1, LogoRect.Bottom - 1};
 
   canvas.Font().Assign(Font);
   if (Previewing())
     canvas.Font().SetSize(Font.Size() * 2);
+  FitLinesInHeight(canvas, int(Lines.size()), textArea.Height());
   std::vector<int> heights;
   for (const QString& line : Lines)
     heights.push_back(canvas.TextHeight(line));
@@ -258,7 +280,7 @@ void TPrintLogo::Draw()
       x = textRight - width - 5 + 2;
     else if (Justify == 2)
       x = (textLeft + textRight - width) / 2 + 2;
-    canvas.TextOut(x, LogoRect.Top + tops[std::size_t(i)], Lines[i]);
+    canvas.TextRect(textArea, x, LogoRect.Top + tops[std::size_t(i)], Lines[i]);
   }
 }
 

@@ -57,6 +57,8 @@ public:
 
   void Load();
   void Save() const;
+  // Draws the block into LogoRect; lines too many for its height are drawn smaller so that they
+  // stand one under another, and each line is cut at the block's outline.
   void Draw();
   // A bitmap file for the block: true when it was read; a file that is no picture leaves the block without.
   bool LoadBitmap(const QString& fileName);

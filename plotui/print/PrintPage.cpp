@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasRounding.h"
 #include "platform/PrintJob.h"
+#include "platform/PrinterSetupDialogs.h"
 #include "platform/Printer.h"
 
 #include <algorithm>
@@ -56,6 +57,20 @@ void Outline(platform::TCanvas& canvas, const platform::TRect& r, bool borders)
   canvas.Pen().SetWidth(1);
   canvas.Pen().SetColor(borders ? platform::clBlack : platform::clWhite);
   canvas.Rectangle(r);
+}
+
+// The page picture with only the reason it shows nothing more, as printing would refuse the page.
+void SayNoRoom(platform::TCanvas& picture, int pictureWidth, int pictureHeight)
+{
+  const QString text = QString::fromLatin1(platform::kMarginsLeaveNoRoom);
+  picture.Font().SetName(QStringLiteral("Arial"));
+  picture.Font().SetSize(10);
+  picture.Font().SetStyle(0);
+  picture.Font().SetColor(platform::clBlack);
+  picture.Brush().SetStyle(platform::TBrushStyle::bsClear);
+  picture.SetTextAlign(platform::TA_LEFT | platform::TA_TOP);
+  picture.TextRect({1, 1, pictureWidth - 1, pictureHeight - 1}, (pictureWidth - picture.TextWidth(text)) / 2,
+                   (pictureHeight - picture.TextHeight(text)) / 2, text);
 }
 
 }  // namespace
@@ -118,6 +133,11 @@ TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int
   const float d = DotsPerMm(printer.Resolution());
   const TPageLayout page =
       PreviewPageLayout(printer.PageWidth(), printer.PageHeight(), d, s, margins, content.BlockCount());
+  // The page printing would refuse shows why instead of its parts.
+  if (!PrintedPageLayout(printer.PageWidth(), printer.PageHeight(), d, margins, content.BlockCount()).Fits()) {
+    SayNoRoom(picture, pictureWidth, pictureHeight);
+    return page;
+  }
   Outline(picture, page.Area, content.Borders);
 
   std::vector<TPrintLogo> blocks = LoadTitleBlocks(graph, content, plot::TPaintTarget::Preview);

@@ -39,7 +39,8 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
                    const TPageContent& content);
 
 // The page at scale s on a picture of the page's size times s; the graph paints there through its
-// image, which must be the picture's control.
+// image, which must be the picture's control. A page the margins leave no room on shows the message
+// printing gives instead of its blocks and graph.
 TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int pictureWidth, int pictureHeight,
                             const platform::TPrinter& printer, double s, const TPrintMargins& margins,
                             const TPageContent& content);

@@ -4,6 +4,8 @@
 #include "plotui/data/ExportDialog.h"
 
 #include "platform/ClipboardText.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageDlg.h"
 #include "platform/ModalRun.h"
 #include "platform/RadioGroup.h"
 #include "tests/support/FullDisk.h"
@@ -251,6 +253,50 @@ TEST(ExportWindow, NothingChosenIsSaidAndNothingWritten)
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), QByteArray("kept\r\n"));
+  EXPECT_EQ(platform::ClipboardText(), std::optional<std::string>("on the clipboard\r\n"));
+}
+
+// One column for X and Y, both axis lines asked for: the copies refuse with the column message,
+// write no file and leave the clipboard as it was, however long ago the field said so.
+TEST(ExportWindow, CopiesRefuseTheColumnsThePreviewRefusesAndWriteNothing)
+{
+  TExportFixture f;
+  const QString path = testsupport::ScratchPath("refused-columns.txt");
+  QFile::remove(path);
+  platform::SetClipboardText("on the clipboard\r\n");
+  // What each copy raises: its message, or a file dialog answered with the file.
+  QStringList raised;
+  const auto answer = [&](platform::ModalSubject& subject) {
+    if (auto* dialog = dynamic_cast<platform::TFileDialog*>(&subject)) {
+      raised << QStringLiteral("file dialog");
+      dialog->FileName = path;
+      return platform::mrOk;
+    }
+    auto* box = dynamic_cast<platform::MessageBoxSubject*>(&subject);
+    raised << (box ? box->Text() : subject.Describe());
+    return platform::mrOk;
+  };
+  platform::ModalScript script([](const QString& report) { ADD_FAILURE() << report.toStdString(); });
+  script
+      .Act([&](platform::Form& form) {
+        auto& d = dynamic_cast<TfmExports&>(form);
+        f.ClickItem(*d.clSeries, "S");
+        f.Retype(*d.edXColumn, "2");
+        EXPECT_EQ(d.edYColumn->text(), "2");
+        EXPECT_EQ(f.Preview(d), QStringList({"S"}));
+        Click(*d.btFile);
+        Click(*d.btClipboard);
+        EXPECT_EQ(d.focusWidget(), d.edXColumn);
+        Click(*d.btClose);
+      })
+      .Then(answer)
+      .Then(answer)
+      .Then(answer);
+  TfmExports dialog;
+  dialog.Execute(*f.chart);
+  const QString refused = QString::fromLatin1(kExportColumnMessage);
+  EXPECT_EQ(raised, QStringList({refused, refused, refused}));
+  EXPECT_FALSE(QFile::exists(path));
   EXPECT_EQ(platform::ClipboardText(), std::optional<std::string>("on the clipboard\r\n"));
 }
 

@@ -3,9 +3,13 @@
 #include "plotui/print/PrintPage.h"
 #include "plotui/print/PrintSettings.h"
 
+#include "tests/plotui/PlotFixture.h"
+#include "tests/support/PdfPrinter.h"
 #include "tests/support/ScratchFile.h"
 
+#include "platform/CanvasRecording.h"
 #include "platform/IniFile.h"
+#include "platform/PrinterSetupDialogs.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -62,6 +66,28 @@ TEST(PageLayoutTest, PreviewPageAtHalfADotPerMillimetre)
   EXPECT_EQ(page.Graph.Bottom, 144 - 2 * 8);
   ASSERT_EQ(page.Blocks.size(), 3u);
   EXPECT_EQ(page.Blocks[2], (TRect{13, 144 - 16, 96, 144 - 8}));
+}
+
+// The preview of a page printing refuses shows printing's message on it, and nothing of the page's
+// blocks or graph.
+TEST(PageLayoutTest, APreviewPageWithNoRoomSaysWhatPrintingSays)
+{
+  test::TPlotFixture plot;
+  testsupport::UseA4PdfPrinter(testsupport::ScratchPath("no-room.pdf"));
+  TPageContent content;
+  content.Blocks = {false, false, false, true};
+  content.Description = {QStringLiteral("a description")};
+  content.SettingsFile = testsupport::ScratchFile("no-room.ini", "");
+  platform::TRecordingCanvas picture;
+  picture.SetDeviceBounds({0, 0, 420, 594});
+  DrawPreviewPage(*plot.chart->Graph, picture, 420, 594, platform::Printer(), 420.0 / kA4Width, {25, 10, 300, 10},
+                  content);
+  std::vector<std::string> texts;
+  for (const std::string& call : picture.Calls())
+    if (call.rfind("TextOut(", 0) == 0)
+      texts.push_back(call);
+  ASSERT_EQ(texts.size(), 1u) << testing::PrintToString(picture.Calls());
+  EXPECT_NE(texts[0].find(",\"" + std::string(platform::kMarginsLeaveNoRoom) + "\")"), std::string::npos) << texts[0];
 }
 
 TEST(PageLayoutTest, PageSizeTexts)

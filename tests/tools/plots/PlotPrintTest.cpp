@@ -2,6 +2,7 @@
 // page printed to the PDF printer and read back.
 #include "tools/plots/Plot2DWindow.h"
 
+#include "plotui/print/PageLayout.h"
 #include "plotui/print/PreviewImage.h"
 #include "plotui/print/PreviewWindow.h"
 #include "plotui/print/PrintDialog.h"
@@ -85,6 +86,71 @@ int FirstDarkInColumn(const QImage& image, int x, int from, int step)
     if (Dark(image, x, y))
       return y;
   return -1;
+}
+
+// The plot description as the user types it into the print dialog's memo, line by line.
+void TypeDescription(TPrintDlg& dialog, const QStringList& lines)
+{
+  dialog.pcPrint->SelectPage(QStringLiteral("tsTitleBlocks"));
+  dialog.pcLogo->SelectPage(QStringLiteral("tsDescription"));
+  dialog.mmComment->setFocus();
+  for (int i = 0; i < lines.size(); ++i) {
+    if (i > 0)
+      testing_support::PressEnter(*dialog.mmComment);
+    testing_support::TypeText(*dialog.mmComment, lines[i]);
+  }
+}
+
+// Eleven lines, far more than the block's 15 mm hold at 10 points; the sixth, of 300 wide
+// characters, is wider than the page even at a third of that size.
+QStringList LongDescription()
+{
+  QStringList lines;
+  for (int i = 1; i <= 10; ++i)
+    lines << QStringLiteral("Run %1: damped wave, yield per cycle").arg(i);
+  lines.insert(5, QStringLiteral("WM ").repeated(100));
+  return lines;
+}
+
+// The rows of the region holding ink, as runs of rows (first, last) with blank rows between.
+std::vector<std::pair<int, int>> InkRows(const QImage& image, const QRect& region)
+{
+  std::vector<std::pair<int, int>> runs;
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    bool ink = false;
+    for (int x = region.left(); x <= region.right() && !ink; ++x)
+      ink = Dark(image, x, y);
+    if (!ink)
+      continue;
+    if (!runs.empty() && runs.back().second == y - 1)
+      runs.back().second = y;
+    else
+      runs.emplace_back(y, y);
+  }
+  return runs;
+}
+
+// The first and last columns of the region holding ink; (-1, -1) when none does.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& region)
+{
+  std::pair<int, int> columns{-1, -1};
+  for (int x = region.left(); x <= region.right(); ++x)
+    for (int y = region.top(); y <= region.bottom(); ++y)
+      if (Dark(image, x, y)) {
+        columns = {columns.first < 0 ? x : columns.first, x};
+        break;
+      }
+  return columns;
+}
+
+// The pixels that differ between two pictures of one size, outside the region given.
+int ChangesOutside(const QImage& a, const QImage& b, const QRect& region)
+{
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      n += !region.contains(x, y) && a.pixel(x, y) != b.pixel(x, y);
+  return n;
 }
 
 class PlotPrintTest : public testing::Test {
@@ -253,6 +319,144 @@ TEST_F(PlotPrintTest, MarginDraggedInThePreviewIsPrintedWhereThePreviewShowedIt)
     return y;
   };
   EXPECT_NEAR(blockTop(page), blockTop(preview), 1) << "blocks' top";
+}
+
+// A description of more lines than the block holds, one of them longer than the page is wide: on
+// paper its lines stand one under another inside the block's outline, the long one cut at its edge.
+TEST_F(PlotPrintTest, AManyLinedPlotDescriptionPrintsLineUnderLineInsideItsBlock)
+{
+  platform::TIniFile(Ini()).WriteBool("LOGO", "Comment LOGO", true);
+  constexpr double kDpi = 300;
+  const auto printed = [&](const QStringList& description) {
+    QFile::remove(Pdf());
+    platform::ModalScript script;
+    script
+        .Act([&](platform::Form& form) {
+          auto& dialog = dynamic_cast<TPrintDlg&>(form);
+          TypeDescription(dialog, description);
+          Click(*dialog.bbPrint);
+        })
+        .ExpectMessage(PrintedTo(Pdf()), platform::mrOk);
+    PrintCommand();
+    EXPECT_EQ(script.StepsLeft(), 0);
+    return PdfPage(kDpi);
+  };
+  const QImage empty = printed({});
+  const QStringList description = LongDescription();
+  const QImage page = printed(description);
+  ASSERT_FALSE(page.isNull());
+  ASSERT_EQ(page.size(), empty.size());
+
+  // The block's outline on the page: found from its middle on the page without lines, where the
+  // layout puts it; the description's ink lies inside it.
+  const platform::TPrinter& printer = platform::Printer();
+  const plotui::TPageLayout layout = plotui::PrintedPageLayout(
+      printer.PageWidth(), printer.PageHeight(), plotui::DotsPerMm(printer.Resolution()), {25, 10, 20, 10}, 1);
+  ASSERT_EQ(layout.Blocks.size(), 1u);
+  const platform::TRect& block = layout.Blocks[0];
+  const auto pixel = [&](int dot) { return platform::SafeRound(dot * kDpi / printer.Resolution()); };
+  const int midX = pixel((block.Left + block.Right) / 2);
+  const int midY = pixel((block.Top + block.Bottom) / 2);
+  const QRect inside(QPoint(FirstDarkInRow(empty, midY, midX, -1) + 1, FirstDarkInColumn(empty, midX, midY, -1) + 1),
+                     QPoint(FirstDarkInRow(empty, midY, midX, 1) - 1, FirstDarkInColumn(empty, midX, midY, 1) - 1));
+  EXPECT_NEAR(inside.left(), pixel(block.Left), 3);
+  EXPECT_NEAR(inside.top(), pixel(block.Top), 3);
+  EXPECT_NEAR(inside.right(), pixel(block.Right), 3);
+  EXPECT_NEAR(inside.bottom(), pixel(block.Bottom), 3);
+  EXPECT_EQ(ChangesOutside(empty, page, inside), 0) << "ink above, below or beside the block";
+
+  // One run of ink rows per line, each apart from the next, the whole block's height used.
+  const std::vector<std::pair<int, int>> rows = InkRows(page, inside);
+  ASSERT_EQ(rows.size(), std::size_t(description.size())) << testing::PrintToString(rows);
+  EXPECT_LT(rows.front().first - inside.top(), inside.height() / 8);
+  EXPECT_LT(inside.bottom() - rows.back().second, inside.height() / 8);
+  // The long line reaches the block's right edge, and only its row does.
+  const QRect rightEdge(QPoint(inside.right() - 20, inside.top()), inside.bottomRight());
+  const std::vector<std::pair<int, int>> cut = InkRows(page, rightEdge);
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_EQ(cut[0].first, rows[5].first);
+}
+
+// The same description in the preview: inside its block's outline there too, the long line cut at
+// the block's edge instead of running off the page.
+TEST_F(PlotPrintTest, ThePreviewShowsAManyLinedPlotDescriptionInsideItsBlock)
+{
+  platform::TIniFile(Ini()).WriteBool("LOGO", "Comment LOGO", true);
+  QImage empty;
+  QImage shown;
+  QRect inside;
+  const auto look = [&inside](QImage& picture) {
+    return [&inside, shot = &picture](platform::Form& form) {
+      auto& view = dynamic_cast<TPreView&>(form);
+      QImage& picture = *shot;
+      picture = OnScreen(*view.Image1);
+      // The block's outline, found from its middle in the picture without lines.
+      const int band = platform::SafeRound(15 * view.PixelsPerMm());
+      const platform::TRect& area = view.PageArea();
+      const int midX = (area.Left + area.Right) / 2;
+      const int midY = area.Bottom - band / 2;
+      if (inside.isNull())
+        inside = QRect(QPoint(FirstDarkInRow(picture, midY, midX, -1) + 1, FirstDarkInColumn(picture, midX, midY, -1) + 1),
+                       QPoint(FirstDarkInRow(picture, midY, midX, 1) - 1, FirstDarkInColumn(picture, midX, midY, 1) - 1));
+      Click(*view.btnClose);
+    };
+  };
+  platform::ModalScript script;
+  script
+      .Act([&](platform::Form& form) {
+        auto& dialog = dynamic_cast<TPrintDlg&>(form);
+        Click(*dialog.bbPreview);
+        TypeDescription(dialog, LongDescription());
+        Click(*dialog.bbPreview);
+        Click(*dialog.bbCancel);
+      })
+      .Act(look(empty))
+      .Act(look(shown));
+  PrintCommand();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  ASSERT_FALSE(shown.isNull());
+  ASSERT_EQ(shown.size(), empty.size());
+  ASSERT_GT(inside.width(), shown.width() / 2);
+  ASSERT_GT(inside.height(), 5);
+  EXPECT_EQ(ChangesOutside(empty, shown, inside), 0) << "ink above, below or beside the block";
+  const std::vector<std::pair<int, int>> rows = InkRows(shown, inside);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.front().first - inside.top(), inside.height() / 4);
+  EXPECT_LT(inside.bottom() - rows.back().second, inside.height() / 4);
+  EXPECT_GE(InkColumns(shown, inside).second, inside.right() - 4) << "the long line cut at the block's right edge";
+}
+
+// Margins that leave no room: the preview says so on its page, as printing does in its message.
+TEST_F(PlotPrintTest, ThePreviewOfMarginsThatLeaveNoRoomSaysSo)
+{
+  platform::TIniFile(Ini()).WriteInteger("Print", "Right", 300);
+  QImage shown;
+  platform::ModalScript script;
+  script
+      .Act([](platform::Form& form) {
+        auto& dialog = dynamic_cast<TPrintDlg&>(form);
+        EXPECT_EQ(dialog.edRight->text(), QStringLiteral("300"));
+        Click(*dialog.bbPreview);
+        Click(*dialog.bbCancel);
+      })
+      .Act([&](platform::Form& form) {
+        auto& view = dynamic_cast<TPreView&>(form);
+        shown = OnScreen(*view.Image1);
+        Click(*view.btnPrint);
+        EXPECT_EQ(view.ModalResult(), platform::mrNone);
+        Click(*view.btnClose);
+      })
+      .ExpectMessage(QString::fromLatin1(platform::kMarginsLeaveNoRoom), platform::mrOk);
+  PrintCommand();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_FALSE(QFile::exists(Pdf()));
+  // One line of text across the middle of the page, centred on it.
+  ASSERT_FALSE(shown.isNull());
+  const QRect middle(shown.width() / 8, shown.height() / 2 - 20, shown.width() * 3 / 4, 40);
+  EXPECT_EQ(InkRows(shown, middle).size(), 1u);
+  const auto [left, right] = InkColumns(shown, middle);
+  EXPECT_GT(right - left, shown.width() / 4);
+  EXPECT_NEAR(left + right, shown.width(), 8);
 }
 
 TEST_F(PlotPrintTest, PrintFromThePreviewClosesBothAsPrinted)
