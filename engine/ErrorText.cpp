@@ -40,4 +40,11 @@ std::string ErrorText(int code)
   }
 }
 
+std::string QuotedPiece(std::string_view text)
+{
+  if (text.size() <= MaxQuotedChars)
+    return std::string(text);
+  return std::string(text.substr(0, MaxQuotedChars)) + "...";
+}
+
 }  // namespace engine

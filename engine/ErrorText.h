@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // The message of an error code; "Undefined" for a code without one.
 std::string ErrorText(int code);
+
+// The most characters of a text that a message quotes.
+inline constexpr std::size_t MaxQuotedChars = 40;
+// The piece of a text (a file's bad line) that a message quotes: the whole of a short text, else its first
+// MaxQuotedChars characters and "...", so that no message grows with the text.
+std::string QuotedPiece(std::string_view text);
 
 }  // namespace engine
