@@ -2,6 +2,7 @@
 
 #include "app/EngineCharValidator.h"
 
+#include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "engine/UserVariables.h"
 #include "engine/Variables.h"
@@ -72,9 +73,13 @@ bool ReadFileNumber(const QString& text, engine::Extended& value)
   return true;
 }
 
-QString NotANumberMessage(const QString& text)
+QString NotANumberMessage(const QString& text, int lineNumber)
 {
-  return QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value");
+  // A piece of the text: a message as long as a long line would hold the start while it is laid out.
+  const QString piece = text.size() > qsizetype(engine::MaxQuotedChars)
+                            ? text.left(qsizetype(engine::MaxQuotedChars)) + QStringLiteral("...")
+                            : text;
+  return QStringLiteral("'") + piece + QStringLiteral("' is not a valid floating point value (line %1)").arg(lineNumber);
 }
 
 std::vector<std::string> VariablesFileLines()
@@ -98,7 +103,7 @@ QString ReadVariablesFileLines(const std::vector<std::string>& lines)
     if (!ReadFileNumber(text, value)) {
       value = engine::UndefinedValue;
       if (error.isEmpty())
-        error = NotANumberMessage(text.trimmed());
+        error = NotANumberMessage(text.trimmed(), n);
     }
     engine::SetVariableValue(n, value);
   }
@@ -128,13 +133,14 @@ std::vector<TUserVariableLine> ParseUserVariableLines(const std::vector<std::str
 {
   error.clear();
   std::vector<TUserVariableLine> parsed;
-  for (const std::string& raw : lines) {
-    const QString line = FromLatin1(raw);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int lineNumber = int(i) + 1;
+    const QString line = FromLatin1(lines[i]);
     if (line.trimmed().isEmpty())
       continue;
     const int equals = int(line.indexOf(QLatin1Char('=')));
     if (equals < 0) {  // no name
-      error = NotANumberMessage(line.trimmed());
+      error = NotANumberMessage(line.trimmed(), lineNumber);
       break;
     }
     const QString name = line.left(equals).trimmed();
@@ -145,11 +151,11 @@ std::vector<TUserVariableLine> ParseUserVariableLines(const std::vector<std::str
     // Cut to the longest name; a blank the cut leaves at its end would not come back from the file.
     TUserVariableLine entry{name.left(int(engine::TUserVariables::MaxNameLength)).trimmed(), 0};
     if (cut || !ReadFileNumber(valueText, entry.Value)) {
-      error = NotANumberMessage(valueText);
+      error = NotANumberMessage(valueText, lineNumber);
       break;
     }
     if (name.isEmpty()) {
-      error = NotANumberMessage(line.trimmed());
+      error = NotANumberMessage(line.trimmed(), lineNumber);
       break;
     }
     parsed.push_back(entry);

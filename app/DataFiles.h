@@ -13,8 +13,8 @@ namespace app {
 // A decimal number of a file line (blanks around it allowed); false when the text is not one, names no
 // number ("NAN", "INF") or lies beyond the largest value. Every text ExactNumberText writes reads back.
 bool ReadFileNumber(const QString& text, engine::Extended& value);
-// The message for a text that is not a number.
-QString NotANumberMessage(const QString& text);
+// The message for a text that is not a number on a file's line (from 1); a long text is quoted by a piece.
+QString NotANumberMessage(const QString& text, int lineNumber);
 
 // *.VAR: ten values right-aligned in 23 characters, then the ten defining expressions.
 std::vector<std::string> VariablesFileLines();

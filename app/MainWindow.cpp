@@ -262,6 +262,13 @@ void TfmCalc::FormCreate()
     if (read.isEmpty())
       read = result;
   }
+  // A result kept only as its text, as an older settings file leaves it: "?" reads the value it shows.
+  engine::Extended realRead = 0;
+  if (!resultKnown_[0] && engine::ReadResultText(resultRead_[0].toLatin1().toStdString(), realRead))
+    engine::SetLastResult(realRead);
+  engine::TComplex complexRead;
+  if (!resultKnown_[1] && engine::ReadComplexResultText(resultRead_[1].toLatin1().toStdString(), complexRead))
+    engine::SetLastComplexResult(complexRead);
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
 

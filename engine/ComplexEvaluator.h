@@ -37,6 +37,9 @@ bool EvaluateComplexKeepingError(const std::string& text, TComplex& value);
 TComplex EvaluateComplexChecked(std::string& text, bool& failed, int& pos, int& span);
 // The display text of a complex value in ComplexForm.
 std::string ComplexToText(const TComplex& value, int digits);
+// The value a text of ComplexToText shows, read back: "a+bi" (rectangular) or "r*exp(ti)" (polar, the
+// angle in radians), each part as ReadResultText reads it. False for any other text.
+bool ReadComplexResultText(std::string_view text, TComplex& value);
 
 // The lines of the complex-syntax message.
 std::span<const std::string_view> ComplexSyntaxLines();

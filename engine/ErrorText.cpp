@@ -43,4 +43,11 @@ std::string ErrorText(int code)
 
 std::string OverflowText() { return ErrorText(ecOverflow); }
 
+std::string QuotedPiece(std::string_view text)
+{
+  if (text.size() <= MaxQuotedChars)
+    return std::string(text);
+  return std::string(text.substr(0, MaxQuotedChars)) + "...";
+}
+
 }  // namespace engine

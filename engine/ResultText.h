@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -29,6 +30,12 @@ TNumberFormat CurrentNumberFormat(int digits);
 // The display text of a value in a format of its own; reads and writes no engine state. False when the
 // format cannot show the value: errorCode is 11 or 23 and the text "0.0" or "0:0:0".
 bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text, int& errorCode);
+
+// The value a result text shows, read back: a text of FormatResult in any notation or base (decimal
+// "3.67", "3.6666667E+0", "366.66667E-3"; sexagesimal "3:40:0"; hexadecimal "FF"; binary groups of bits,
+// each followed by a blank), "-" in front of a negative one, or "INF", "-INF", "NAN". Digits alone read
+// as decimal. False for any other text.
+bool ReadResultText(std::string_view text, Extended& value);
 
 // The shortest decimal scientific text that reads back as exactly this value ("." decimals, "E"
 // exponent), for files; "-" in front of a negative value.

@@ -59,8 +59,9 @@ class TUserFunctions {
 public:
   // Replaces the entries by those of a file; an empty name lets the user choose the file.
   void LoadFromFile(const std::string& fileName);
-  // Parses a line and appends it when valid; otherwise reports it and returns false.
-  bool Add(const std::string& line);
+  // Parses a line and appends it when valid; otherwise reports it, by a piece and by its number in the
+  // file when one is given (from 1), and returns false.
+  bool Add(const std::string& line, int lineNumber = 0);
   void Clear();
 
   TUserFunc& GetItem(int index) { return Items.at(static_cast<std::size_t>(index)); }

@@ -1,6 +1,7 @@
 #include "engine/UserFunctions.h"
 
 #include "engine/CharClasses.h"
+#include "engine/ErrorText.h"
 #include "engine/Host.h"
 
 #include <algorithm>
@@ -219,19 +220,21 @@ void TUserFunctions::Clear()
   Lines.clear();
 }
 
-bool TUserFunctions::Add(const std::string& line)
+bool TUserFunctions::Add(const std::string& line, int lineNumber)
 {
   TUserFunc entry(line);
   if (entry.Valid) {
     Items.push_back(std::move(entry));
     return true;
   }
+  // A piece of the line: a message as long as a long line would hold the start while it is laid out.
+  const std::string where = lineNumber > 0 ? " (line " + std::to_string(lineNumber) + ")" : std::string();
   if (entry.Duplicate)
-    Host().ShowError("Dublicate parametrs (" + entry.ParamText + ")");
+    Host().ShowError("Dublicate parametrs (" + QuotedPiece(entry.ParamText) + ")" + where);
   else if (entry.ParamMissing)
-    Host().ShowError("Parametr missing " + line);
+    Host().ShowError("Parametr missing " + QuotedPiece(line) + where);
   else
-    Host().ShowError("Invalid functions " + line);
+    Host().ShowError("Invalid functions " + QuotedPiece(line) + where);
   return false;
 }
 
@@ -253,8 +256,8 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
   FileName = name;
   Clear();
   Lines = std::move(lines);
-  for (const std::string& line : Lines)
-    if (!line.empty() && !Add(line))
+  for (std::size_t i = 0; i < Lines.size(); ++i)
+    if (!Lines[i].empty() && !Add(Lines[i], static_cast<int>(i) + 1))
       break;
 }
 

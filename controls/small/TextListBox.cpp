@@ -8,6 +8,31 @@
 
 namespace controls {
 
+namespace {
+
+constexpr qsizetype kMeasuredPiece = 1024;
+
+// The advance of a text, a long one measured piece by piece: the layout of one very long text (a file's
+// line of a megabyte) takes the text engine seconds, its pieces' layouts a few milliseconds. The pieces'
+// fractional advances add up before rounding; each piece's end is at most a kerning pair off.
+int Advance(const QFont& font, QStringView text)
+{
+  if (text.size() <= kMeasuredPiece)
+    return QFontMetrics(font).horizontalAdvance(text.toString());
+  const QFontMetricsF metrics(font);
+  qreal width = 0;
+  while (!text.isEmpty()) {
+    qsizetype size = std::min(text.size(), kMeasuredPiece);
+    if (size < text.size() && text[size - 1].isHighSurrogate())
+      ++size;  // a character of two code units stays whole
+    width += metrics.horizontalAdvance(text.first(size).toString());
+    text = text.sliced(size);
+  }
+  return qRound(width);
+}
+
+}  // namespace
+
 TTextListBox::TTextListBox(QWidget* parent) : platform::ListBox(parent) {}
 
 int TTextListBox::ItemWidth(const QString& text) const
@@ -15,7 +40,7 @@ int TTextListBox::ItemWidth(const QString& text) const
   const QFontMetrics metrics(font());
   const QString measured = text + QLatin1Char('x');
   if (tabWidth_ <= 0 || !text.contains(QLatin1Char('\t')))
-    return metrics.horizontalAdvance(measured);
+    return Advance(font(), measured);
   // One tab stop repeated at "0" x TabWidth / 4 pixels.
   const int stop = std::max(1, int(std::nearbyint(metrics.horizontalAdvance(QLatin1Char('0')) * tabWidth_ / 4.0)));
   const QStringList parts = measured.split(QLatin1Char('\t'));
@@ -23,7 +48,7 @@ int TTextListBox::ItemWidth(const QString& text) const
   for (int i = 0; i < parts.size(); ++i) {
     if (i > 0)
       width = (width / stop + 1) * stop;
-    width += metrics.horizontalAdvance(parts[i]);
+    width += Advance(font(), parts[i]);
   }
   return width;
 }

@@ -3,9 +3,11 @@
 #include "engine/ComplexEvaluator.h"
 
 #include "platform/IniFile.h"
+#include "platform/TextFile.h"
 #include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -136,6 +138,68 @@ TEST_F(ComplexModeTest, AfterARestartTheQuestionMarkReadsTheLastComplexResultToA
   EXPECT_EQ(Result(), shown);
   Calculate(QStringLiteral("?-comp(1,2)/comp(3,0)"));
   EXPECT_EQ(Result(), QStringLiteral("0.0E+0+0.0E+0i"));
+}
+
+// After a restart "?" reads the value the result line shows: from the last results the settings file keeps,
+// or, from an older file without them, from the newest result of the mode as the line shows it.
+TEST_F(ComplexModeTest, AfterARestartTheQuestionMarkReadsTheValueTheResultLineShows)
+{
+  struct Case {
+    bool keys;          // the settings file keeps the last results
+    bool complex;
+    int notation;       // item of the notation group
+    int base;           // item of the base group (not kept: the restart is decimal)
+    bool polar;
+    const char* expression;
+    const char* question;  // what "?" shows after the restart; nullptr: the result line's text
+  };
+  const Case cases[] = {
+      {true, false, 0, 0, false, "11/3", nullptr},
+      {false, false, 0, 0, false, "11/3", nullptr},
+      {false, false, 1, 0, false, "-11/3", nullptr},
+      {false, false, 3, 0, false, "11/3", nullptr},   // "3:40:0"
+      {false, false, 0, 1, false, "255", "2.55E+2"},  // "FF"
+      {true, true, 0, 0, false, "comp(11,-2)/comp(3,0)", nullptr},
+      {false, true, 0, 0, false, "comp(11,-2)/comp(3,0)", nullptr},
+      {false, true, 1, 0, false, "comp(11,-2)/comp(3,0)", nullptr},
+      {false, true, 0, 0, true, "comp(11,-2)/comp(3,0)", nullptr},
+  };
+  const QString settingsFile = File(QStringLiteral("Vexal.INI"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expression + std::string(c.keys ? ", keys kept" : ", no keys") + ", notation " +
+                 std::to_string(c.notation) + (c.polar ? ", polar" : ""));
+    QFile::remove(settingsFile);
+    QFile::remove(File(QStringLiteral("Vexal.HST")));
+    if (c.polar)  // the form is read, never written
+      platform::WriteTextLines(settingsFile, {"[Calc Settings]", "Complex Form=0"});
+    Open();
+    if (c.complex)
+      SwitchToComplex(true);
+    for (platform::RadioGroup* group : {window->rgNotation, window->rgBase}) {
+      group->SetItemIndex(group == window->rgNotation ? c.notation : c.base);
+      group->OnClick();
+    }
+    Calculate(QString::fromLatin1(c.expression));
+    const QString shown = Result();
+    Close();
+    if (!c.keys) {
+      platform::TIniFile ini(settingsFile);
+      ini.DeleteKey(QStringLiteral("Calc Settings"), QStringLiteral("Last Result"));
+      ini.DeleteKey(QStringLiteral("Calc Settings"), QStringLiteral("Last Complex Result"));
+    }
+    ResetEngine();
+    engine::ComplexResult = engine::ComplexZero;
+
+    Open();
+    if (c.complex)
+      SwitchToComplex(false);
+    EXPECT_EQ(Result(), shown);
+    Calculate(QStringLiteral("?"));
+    EXPECT_EQ(Result(), c.question ? QString::fromLatin1(c.question) : shown);
+    Close();
+    ResetEngine();
+    engine::ComplexForm = engine::cfRectangular;
+  }
 }
 
 TEST_F(ComplexModeTest, BothPagesAndTheCaptionsFollowTheMode)

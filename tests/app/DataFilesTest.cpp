@@ -105,12 +105,12 @@ TEST(UserVariablesFile, GarbageEndsTheLoadingWithTheConversionMessage)
     const char* message;
   };
   const Case cases[] = {
-      {"z = nan", "'nan' is not a valid floating point value"},
-      {"z = INF", "'INF' is not a valid floating point value"},
-      {"z = -Infinity", "'-Infinity' is not a valid floating point value"},
-      {"z = nan(123)", "'nan(123)' is not a valid floating point value"},
-      {"2.0E+0", "'2.0E+0' is not a valid floating point value"},  // no name
-      {" = 3", "'= 3' is not a valid floating point value"},
+      {"z = nan", "'nan' is not a valid floating point value (line 2)"},
+      {"z = INF", "'INF' is not a valid floating point value (line 2)"},
+      {"z = -Infinity", "'-Infinity' is not a valid floating point value (line 2)"},
+      {"z = nan(123)", "'nan(123)' is not a valid floating point value (line 2)"},
+      {"2.0E+0", "'2.0E+0' is not a valid floating point value (line 2)"},  // no name
+      {" = 3", "'= 3' is not a valid floating point value (line 2)"},
   };
   for (const Case& c : cases) {
     QString error;
@@ -129,7 +129,7 @@ TEST(VariablesFile, ABadValueLeavesItsVariableUndefinedAndTheRestIsRead)
   for (int n = 1; n <= 10; ++n)
     lines.push_back(n == 10 ? "2*X" : "");
   engine::VarValues->fill(0);
-  EXPECT_EQ(ReadVariablesFileLines(lines), QStringLiteral("'INF' is not a valid floating point value"));
+  EXPECT_EQ(ReadVariablesFileLines(lines), QStringLiteral("'INF' is not a valid floating point value (line 2)"));
   EXPECT_EQ(engine::VarValues[1], 1.5L);
   EXPECT_EQ(engine::VarValues[2], engine::UndefinedValue);
   EXPECT_EQ(engine::VarValues[10], 10.5L);

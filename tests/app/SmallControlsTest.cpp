@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThread>
@@ -178,6 +179,21 @@ TEST(TextListBox, DeletingTheWidestItemShrinksTheExtent)
   list.DeleteItem(0);
   EXPECT_EQ(list.MaxWidth(), list.ItemWidth(QStringLiteral("medium item")));
   EXPECT_EQ(list.HorizontalExtent(), list.MaxWidth());
+}
+
+// A long item (a file's line of many kilobytes) is measured by pieces, to the width of the whole text.
+TEST(TextListBox, ALongItemIsAsWideAsItsWholeText)
+{
+  controls::TTextListBox list;
+  QString text;
+  while (text.size() < 100000)
+    text += QStringLiteral("Invalid functions W(x)=x*1.5E-3; ");
+  list.AddItem(text);
+  const qreal whole = QFontMetricsF(list.font()).horizontalAdvance(text + QLatin1Char('x'));
+  EXPECT_NEAR(list.MaxWidth(), whole, 2);
+  list.SetTabWidth(16);  // tab stops measure each piece between tabs alike
+  list.AddItem(QStringLiteral("a\t") + text);
+  EXPECT_GT(list.MaxWidth(), whole);
 }
 
 TEST(RangeValidators, CharacterRules)

@@ -3,6 +3,7 @@
 #include "app/ProgramFiles.h"
 
 #include "platform/IniFile.h"
+#include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/NonPlainFiles.h"
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)
   platform::WriteTextLines(File("Vexal.USR"), {"rate = 0.05", "count = 12", "broken line", "late = 1"});
   platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a"});
   // A bad line ends the loading there with the conversion message; what came before stays.
-  Open(true, {QStringLiteral("'broken line' is not a valid floating point value")});
+  Open(true, {QStringLiteral("'broken line' is not a valid floating point value (line 3)")});
   ASSERT_EQ(window->UserVariables().lbVars->count(), 2);
   EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("rate = 5.0E-2"));
   ASSERT_EQ(engine::UserVariables->Count(), 2u);
@@ -213,6 +214,52 @@ TEST_F(MainWindowTest, UserVariablesAndFunctionsAreLoadedAtStart)
   EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("SQ(a)=a*a"));
   Calculate(QStringLiteral("sq(3)+count*rate"));
   EXPECT_EQ(Result(), QStringLiteral("9.6E+0"));
+}
+
+// A bad line of a megabyte in a file read at start: its message quotes a piece of it with its line's
+// number, so that the box is laid out at once.
+TEST_F(MainWindowTest, ALongBadLineInAFileReadAtStartIsQuotedByAPieceWithItsNumber)
+{
+  const std::string big(1000000, '9');
+  const QString piece = QString(40, QLatin1Char('9')) + QStringLiteral("...");
+  const std::vector<std::string> table{"1", "Length", "2", "m", "km", "1 1E3", big + " 1"};
+  const QString factor = QStringLiteral("line 7: \"") + piece + QStringLiteral("\" is no positive number; unit \"km\" of \"Length\" left out");
+  struct Case {
+    const char* file;
+    std::vector<std::string> lines;
+    QString message;
+  };
+  const Case cases[] = {
+      {"Vexal.USR", {"rate = 0.05", big}, QLatin1Char('\'') + piece + QStringLiteral("' is not a valid floating point value (line 2)")},
+      {"Vexal.FNC", {"SQ(a)=a*a", big}, QStringLiteral("Invalid functions ") + piece + QStringLiteral(" (line 2)")},
+      {"Vexal.gun", table, QStringLiteral("General category is invalid!\n") + factor},
+      {"Vexal.unt", table, QStringLiteral("User define units invalid!\n") + factor},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const QString path = File(QString::fromLatin1(c.file));
+    platform::WriteTextLines(path, c.lines);
+    QStringList shown;
+    {
+      platform::ModalScript script([](const QString&) {});  // fewer boxes than steps
+      for (int i = 0; i < 5; ++i)
+        script.Then([&](platform::ModalSubject& subject) {
+          if (const auto* box = dynamic_cast<platform::MessageBoxSubject*>(&subject))
+            shown << box->Text();
+          return platform::mrOk;
+        });
+      window = std::make_unique<TfmCalc>();
+      window->Show();
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(shown.size(), 2);  // the constants file's and this one's
+    EXPECT_TRUE(shown[0].endsWith(kMissingConstants));
+    ASSERT_LT(shown[1].size(), 200);
+    EXPECT_EQ(shown[1], c.message);
+    Close();
+    QFile::remove(path);
+    ResetEngine();
+  }
 }
 
 TEST_F(MainWindowTest, BinaryGroupSizesSnapToTheirSteps)

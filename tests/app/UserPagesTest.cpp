@@ -201,7 +201,7 @@ TEST_F(MainWindowTest, TheLoadersMessageNamesAFileBeyondLatin1AsTheFileSystemNam
 TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
 {
   platform::WriteTextLines(File("Vexal.FNC"), {"; my functions", "SQ(a)=a*a", "", "bad line", "CUBE(a)=a*a*a"});
-  Open(true, {QStringLiteral("Invalid functions bad line")});
+  Open(true, {QStringLiteral("Invalid functions bad line (line 4)")});
   ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 5);
 
   window->UserFunctions().edFuncName->setText(QStringLiteral("TWICE(x)"));
@@ -296,7 +296,7 @@ TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
   {
     platform::ModalScript script;
     script.Choose(File("bad.VAR"));
-    script.ExpectMessage(QStringLiteral("'oops' is not a valid floating point value"), platform::mrOk);
+    script.ExpectMessage(QStringLiteral("'oops' is not a valid floating point value (line 2)"), platform::mrOk);
     window->Variables().BitBtn14->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }

@@ -71,6 +71,22 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
   EXPECT_EQ(UserFunctions->GetCount(), 0);
 }
 
+// A line of a megabyte is quoted by a piece: a message as long as the line would hold the start.
+TEST_F(UserFunctionsTest, ALongBadLineIsQuotedByAPiece)
+{
+  const std::string longText(1000000, 'b');
+  const std::pair<std::string, std::string> cases[] = {
+      {std::string(1000000, '9'), "Invalid functions " + std::string(40, '9') + "..."},
+      {"F(" + longText + ")=1", "Parametr missing F(" + std::string(38, 'b') + "..."},
+      {"F(a,a," + longText + ")=a", "Dublicate parametrs (a,a," + std::string(36, 'b') + "...)"},
+  };
+  for (const auto& [line, message] : cases) {
+    host.errors.clear();
+    EXPECT_FALSE(UserFunctions->Add(line));
+    EXPECT_EQ(host.errors, std::vector<std::string>{message});
+  }
+}
+
 TEST_F(UserFunctionsTest, FindWholeWord)
 {
   EXPECT_EQ(FindWholeWord("x", "exp(x)+x"), 5);
@@ -146,7 +162,7 @@ TEST_F(UserFunctionsTest, LoadingStopsAtTheFirstBadLine)
 {
   UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "third-line-invalid.FNC");
   EXPECT_EQ(UserFunctions->GetCount(), 2);
-  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(,x)=x"});
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(,x)=x (line 3)"});
   EXPECT_EQ(UserFunctions->Lines.size(), 4u);
   EXPECT_EQ(Value("HYP(3,4)+SQ(2)"), 9);
   EXPECT_EQ(Error("G(1)"), ecSyntax);

@@ -1,5 +1,7 @@
 #include "tools/units/UnitTable.h"
 
+#include "engine/ErrorText.h"
+
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -116,11 +118,10 @@ private:
   long more_ = 0;
 };
 
+// A text of the file in quotes; a long one by a piece, so that the report stays short.
 std::string Quoted(std::string_view text)
 {
-  std::string quoted(1, '"');
-  quoted.append(text).push_back('"');
-  return quoted;
+  return '"' + engine::QuotedPiece(text) + '"';
 }
 
 // The category without the units of `gone`.

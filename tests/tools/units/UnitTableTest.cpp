@@ -191,6 +191,24 @@ TEST(UnitTableReadTest, UnknownFactorsAreNamedByTheirLine) {
   EXPECT_EQ(manyRead.Table.Categories[0].Factors[1][0], 0.0L);  // kept: its cell shows empty
 }
 
+// Texts of a megabyte in the report (a bad factor, a unit's or a category's name) are quoted by a piece.
+TEST(UnitTableReadTest, LongTextsAreQuotedByAPiece) {
+  const std::string big(1000000, '9');
+  const std::string piece = std::string(40, '9') + "...";
+  const std::string name(1000000, 'n');
+  const std::string namePiece = std::string(40, 'n') + "...";
+  const auto read = ReadUnitTable("1\n" + name + "\n3\nm\nkm\n" + name + "\n1 1E3 0\n" + big + " 1 1\n0 1 1\n");
+  const std::vector<std::string> leftOut{"line 8: \"" + piece + "\" is no positive number; unit \"km\" of \"" +
+                                         namePiece + "\" left out"};
+  EXPECT_EQ(read.Table.LeftOut, leftOut);
+  const std::vector<std::string> notKnown{
+      "line 7: \"" + namePiece + "\" to \"m\" of \"" + namePiece + "\"",
+      "line 9: \"m\" to \"" + namePiece + "\" of \"" + namePiece + "\""};
+  EXPECT_EQ(read.Table.NotKnown, notKnown);
+  ASSERT_EQ(read.Table.Categories.size(), 1u);
+  EXPECT_EQ(read.Table.Categories[0].Units, (std::vector<std::string>{"m", name}));  // the names stay whole
+}
+
 TEST(UnitConversionTest, TemperatureFormulasTakeTheScaleOffsetFirst) {
   struct Case {
     int fromRow;
