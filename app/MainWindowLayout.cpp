@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 
+#include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
 #include "app/pages/PageControls.h"
 #include "app/ProgramFiles.h"

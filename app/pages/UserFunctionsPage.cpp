@@ -2,6 +2,7 @@
 
 #include "app/pages/UserFunctionsPage.h"
 
+#include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
 #include "app/MainWindow.h"
 #include "app/pages/PageControls.h"

@@ -4,6 +4,7 @@
 
 #include "app/CalculationScope.h"
 #include "app/DataFiles.h"
+#include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
 #include "app/MainWindow.h"
 #include "app/pages/PageControls.h"
