@@ -28,6 +28,14 @@ platform::TSpeedButton& AddPrintButton(platform::TToolBar& bar, std::function<vo
   return AddCommandButton(bar, QStringLiteral("sbPrint"), QStringLiteral("Print graphic"), std::move(print));
 }
 
+platform::TSpeedButton& AddGroupPartner(platform::TToolBar& bar, const QString& name, int group)
+{
+  platform::TSpeedButton& partner = bar.AddButton(name, QString());
+  partner.SetGroupIndex(group);
+  partner.hide();
+  return partner;
+}
+
 QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button)
 {
   QAction* action = menu.addAction(caption);

@@ -26,6 +26,10 @@ platform::TSpeedButton& AddCommandButton(platform::TToolBar& bar, const QString&
 // The Print button every plot window starts its tool bar with.
 platform::TSpeedButton& AddPrintButton(platform::TToolBar& bar, std::function<void()> print);
 
+// A hidden button of a toggle's group, without hint, glyph or command: pressed (SetDown), it shows
+// the group's visible button released.
+platform::TSpeedButton& AddGroupPartner(platform::TToolBar& bar, const QString& name, int group);
+
 // A menu item that runs the button's command, also while the button itself is disabled; the item of a
 // command that is not available yet is disabled.
 QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button);

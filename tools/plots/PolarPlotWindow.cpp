@@ -1,7 +1,6 @@
 #include "tools/plots/PolarPlotWindow.h"
 
 #include "tools/plots/PlotCommandButtons.h"
-#include "tools/plots/PlotWindowPictures.h"
 
 #include "chart/editor/ChartEditEntry.h"
 #include "chart/series/PolarSeries.h"
@@ -22,12 +21,6 @@
 #include <functional>
 
 namespace tools {
-
-namespace {
-
-const QString kNotYet = QStringLiteral("Not available yet");
-
-}  // namespace
 
 TPolarForm::TPolarForm(QWidget* parent) : Form(parent, true)
 {
@@ -67,33 +60,21 @@ TPolarForm::~TPolarForm() = default;
 
 void TPolarForm::BuildToolBar()
 {
-  const auto add = [this](const char* name, const char* glyph, const QString& hint, void (TPolarForm::*run)()) {
-    const QString buttonName = QString::fromLatin1(name);
-    platform::TSpeedButton& button =
-        run ? Panel3->AddButton(buttonName, hint, [this, run] { platform::Guard([this, run] { std::invoke(run, this); }); })
-            : Panel3->AddButton(buttonName, hint + QStringLiteral(" (") + kNotYet + QStringLiteral(")"));
-    button.SetFlat(true);
-    button.SetGlyph(ToolButtonGlyph(QString::fromLatin1(glyph)));
-    button.SetEnabled(run != nullptr);
-    return &button;
-  };
-  const auto partner = [this](const char* name, int group) {
-    platform::TSpeedButton& button = Panel3->AddButton(QString::fromLatin1(name), QString());
-    button.SetGroupIndex(group);
-    button.hide();
-    return &button;
-  };
   sbPrint = &AddPrintButton(*Panel3, [this] { Print1Click(); });
-  sbSaveAs = add("sbSaveAs", "sbSaveAs", QStringLiteral("Save As..."), &TPolarForm::SaveAs1Click);
+  sbSaveAs =
+      &AddCommandButton(*Panel3, QStringLiteral("sbSaveAs"), QStringLiteral("Save As..."), [this] { SaveAs1Click(); });
   Panel3->AddSeparator();
-  sbProp = add("sbProp", "sbProp", QStringLiteral("Properties"), &TPolarForm::PropertiesClick);
-  sbLegend = add("sbLegend", "sbLegend", QStringLiteral("Show legend"), &TPolarForm::miShowLegendClick);
+  sbProp =
+      &AddCommandButton(*Panel3, QStringLiteral("sbProp"), QStringLiteral("Properties"), [this] { PropertiesClick(); });
+  sbLegend = &AddCommandButton(*Panel3, QStringLiteral("sbLegend"), QStringLiteral("Show legend"),
+                               [this] { miShowLegendClick(); });
   sbLegend->SetGroupIndex(1);
-  sbGrid = add("sbGrid", "sbVertGrid", QStringLiteral("Vertical grid"), &TPolarForm::miGridClick);
+  sbGrid = &AddCommandButton(*Panel3, QStringLiteral("sbGrid"), QStringLiteral("Vertical grid"),
+                             [this] { miGridClick(); }, QStringLiteral("sbVertGrid"));
   sbGrid->SetGroupIndex(2);
-  sbL1 = partner("sbL1", 1);
-  sbG1 = partner("sbG1", 2);
-  sbW1 = partner("sbW1", 3);
+  sbL1 = &AddGroupPartner(*Panel3, QStringLiteral("sbL1"), 1);
+  sbG1 = &AddGroupPartner(*Panel3, QStringLiteral("sbG1"), 2);
+  sbW1 = &AddGroupPartner(*Panel3, QStringLiteral("sbW1"), 3);
   // The buttons start as what they show: the legend and the grids are visible.
   sbLegend->SetDown(true);
   sbGrid->SetDown(true);
@@ -143,7 +124,7 @@ void TPolarForm::BuildMenus()
   };
   TMenuItem& root = MainMenu1->Items();
   TMenuItem& file = root.Add(QStringLiteral("File1"), QStringLiteral("&File"));
-  file.Add(QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."), run(&TPolarForm::SaveAs1Click));
+  AddButtonItem(file, QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."), *sbSaveAs);
   AddButtonItem(file, QStringLiteral("Print1"), QStringLiteral("&Print"), *sbPrint);
   file.AddLine();
   file.Add(QStringLiteral("Exit1"), QStringLiteral("E&xit"), run(&TPolarForm::Exit1Click));
@@ -153,16 +134,15 @@ void TPolarForm::BuildMenus()
   edit.Add(QStringLiteral("CopytoClipboardasMetafile1"), QStringLiteral("Copy to Clipboard as &Metafile"),
            run(&TPolarForm::CopytoClipboardasMetafile1Click));
   TMenuItem& view = root.Add(QStringLiteral("View1"), QStringLiteral("&View"));
-  view.Add(QStringLiteral("miGrid"), QStringLiteral("&Grid"), run(&TPolarForm::miGridClick)).SetChecked(true);
+  AddButtonItem(view, QStringLiteral("miGrid"), QStringLiteral("&Grid"), *sbGrid).SetChecked(true);
   view.Add(QStringLiteral("miView3D"), QStringLiteral("&View3D"), run(&TPolarForm::miView3DClick)).SetChecked(true);
   view.AddLine();
-  view.Add(QStringLiteral("miShowLegend"), QStringLiteral("Show &Legend"), run(&TPolarForm::miShowLegendClick))
-      .SetChecked(true);
+  AddButtonItem(view, QStringLiteral("miShowLegend"), QStringLiteral("Show &Legend"), *sbLegend).SetChecked(true);
   view.AddLine();
-  view.Add(QStringLiteral("miProperties"), QStringLiteral("&Properties"), run(&TPolarForm::PropertiesClick));
+  AddButtonItem(view, QStringLiteral("miProperties"), QStringLiteral("&Properties"), *sbProp);
 
   TMenuItem& popup = PopupMenu1->Items();
-  popup.Add(QStringLiteral("piSaveAs"), QStringLiteral("Save As..."), run(&TPolarForm::SaveAs1Click));
+  AddButtonItem(popup, QStringLiteral("piSaveAs"), QStringLiteral("Save As..."), *sbSaveAs);
   popup.AddLine();
   AddButtonItem(popup, QStringLiteral("piPrint"), QStringLiteral("Print"), *sbPrint);
   popup.AddLine();
@@ -171,13 +151,12 @@ void TPolarForm::BuildMenus()
   popup.Add(QStringLiteral("piCopyMetafile"), QStringLiteral("Copy to Clipbord as Metafile"),
             run(&TPolarForm::CopytoClipboardasMetafile1Click));
   popup.AddLine();
-  popup.Add(QStringLiteral("piGrid"), QStringLiteral("Grid"), run(&TPolarForm::miGridClick)).SetChecked(true);
+  AddButtonItem(popup, QStringLiteral("piGrid"), QStringLiteral("Grid"), *sbGrid).SetChecked(true);
   popup.Add(QStringLiteral("piView3D"), QStringLiteral("View 3D"), run(&TPolarForm::miView3DClick)).SetChecked(true);
   popup.AddLine();
-  popup.Add(QStringLiteral("piShowLegend"), QStringLiteral("Show Legend"), run(&TPolarForm::miShowLegendClick))
-      .SetChecked(true);
+  AddButtonItem(popup, QStringLiteral("piShowLegend"), QStringLiteral("Show Legend"), *sbLegend).SetChecked(true);
   popup.AddLine();
-  popup.Add(QStringLiteral("piProperties"), QStringLiteral("Properties"), run(&TPolarForm::PropertiesClick));
+  AddButtonItem(popup, QStringLiteral("piProperties"), QStringLiteral("Properties"), *sbProp);
 }
 
 void TPolarForm::SetChartLayout()

@@ -1,7 +1,6 @@
 #include "tools/plots/SurfacePlotWindow.h"
 
 #include "tools/plots/PlotCommandButtons.h"
-#include "tools/plots/PlotWindowPictures.h"
 #include "tools/plots/SurfaceViewBars.h"
 
 #include "chart/editor/ChartEditEntry.h"
@@ -11,7 +10,6 @@
 #include "chart/series/SurfaceSeries.h"
 #include "chart/support/LibraryItems.h"
 
-#include "platform/ExceptionBoundary.h"
 #include "platform/FileDialogs.h"
 #include "platform/Hints.h"
 #include "platform/Menus.h"
@@ -126,45 +124,39 @@ chart::TSurfaceSeries& TfmSurfaceTee::Surface()
   return series;
 }
 
-platform::TSpeedButton& TfmSurfaceTee::AddButton(const char* name, const QString& hint, std::function<void()> run,
-                                                 int group)
-{
-  const QString buttonName = QString::fromLatin1(name);
-  const bool enabled = bool(run);
-  platform::TSpeedButton& button =
-      run ? Panel3->AddButton(buttonName, hint, [run = std::move(run)] { platform::Guard(run); })
-          : Panel3->AddButton(buttonName, hint);
-  button.SetGlyph(ToolButtonGlyph(buttonName));
-  button.SetFlat(true);
-  button.SetGroupIndex(group);
-  button.SetEnabled(enabled);
-  return button;
-}
-
 void TfmSurfaceTee::BuildToolBar()
 {
   Panel3 = new platform::TToolBar(this, 27);
   Panel3->setObjectName(QStringLiteral("Panel3"));
   sbPrint = &AddPrintButton(*Panel3, [this] { sbPrintClick(); });
-  sbSaveAs = &AddButton("sbSaveAs", QStringLiteral("Save As..."), [this] { sbSaveAsClick(); }, 0);
+  sbSaveAs =
+      &AddCommandButton(*Panel3, QStringLiteral("sbSaveAs"), QStringLiteral("Save As..."), [this] { sbSaveAsClick(); });
   Panel3->AddSeparator();
-  sbProp = &AddButton("sbProp", QStringLiteral("Properties"), [this] { sbPropClick(); }, 0);
+  sbProp =
+      &AddCommandButton(*Panel3, QStringLiteral("sbProp"), QStringLiteral("Properties"), [this] { sbPropClick(); });
   Panel3->AddSeparator();
-  sbLegend = &AddButton("sbLegend", QStringLiteral("Show legend"), [this] { sbLegendClick(); }, kLegendGroup);
-  sbGrid = &AddButton("sbGrid", QStringLiteral("Vertical grid"), [this] { sbGridClick(); }, kGridGroup);
-  sbWireFrame = &AddButton("sbWireFrame", QStringLiteral("Wire Frame"), [this] { miWireFrameClick(); }, kWireFrameGroup);
-  sbL1 = &AddButton("sbL1", QString(), {}, kLegendGroup);
-  sbG1 = &AddButton("sbG1", QString(), {}, kGridGroup);
-  sbW1 = &AddButton("sbW1", QString(), {}, kWireFrameGroup);
+  sbLegend = &AddCommandButton(*Panel3, QStringLiteral("sbLegend"), QStringLiteral("Show legend"),
+                               [this] { sbLegendClick(); });
+  sbGrid =
+      &AddCommandButton(*Panel3, QStringLiteral("sbGrid"), QStringLiteral("Vertical grid"), [this] { sbGridClick(); });
+  sbWireFrame = &AddCommandButton(*Panel3, QStringLiteral("sbWireFrame"), QStringLiteral("Wire Frame"),
+                                  [this] { miWireFrameClick(); });
+  sbLegend->SetGroupIndex(kLegendGroup);
+  sbGrid->SetGroupIndex(kGridGroup);
+  sbWireFrame->SetGroupIndex(kWireFrameGroup);
+  sbL1 = &AddGroupPartner(*Panel3, QStringLiteral("sbL1"), kLegendGroup);
+  sbG1 = &AddGroupPartner(*Panel3, QStringLiteral("sbG1"), kGridGroup);
+  sbW1 = &AddGroupPartner(*Panel3, QStringLiteral("sbW1"), kWireFrameGroup);
+  // Disabled as well: a partner is only ever set down, never clicked.
   for (platform::TSpeedButton* partner : {sbL1, sbG1, sbW1})
-    partner->setVisible(false);
+    partner->SetEnabled(false);
 }
 
 void TfmSurfaceTee::BuildMenu()
 {
   platform::TMenuItem& root = MainMenu1->Items();
   platform::TMenuItem& file = root.Add(QStringLiteral("File1"), QStringLiteral("&File"));
-  file.Add(QStringLiteral("SaveAs1"), QStringLiteral("&Save As..."), [this] { sbSaveAsClick(); });
+  AddButtonItem(file, QStringLiteral("SaveAs1"), QStringLiteral("&Save As..."), *sbSaveAs);
   AddButtonItem(file, QStringLiteral("Print1"), QStringLiteral("&Print"), *sbPrint);
   file.AddLine();
   file.Add(QStringLiteral("exit1"), QStringLiteral("&Exit"), [this] { exit1Click(); });
@@ -174,12 +166,12 @@ void TfmSurfaceTee::BuildMenu()
   edit.Add(QStringLiteral("CopytoclipboardasMetafile1"), QStringLiteral("Copy to clipboard as &Metafile"),
            [this] { CopytoclipboardasMetafileClick(); });
   platform::TMenuItem& view = root.Add(QStringLiteral("View1"), QStringLiteral("&View"));
-  miGrid = &view.Add(QStringLiteral("miGrid"), QStringLiteral("&Grid"), [this] { sbGridClick(); });
-  miShowLegend = &view.Add(QStringLiteral("miShowLegend"), QStringLiteral("&Show Legend"), [this] { sbLegendClick(); });
+  miGrid = &AddButtonItem(view, QStringLiteral("miGrid"), QStringLiteral("&Grid"), *sbGrid);
+  miShowLegend = &AddButtonItem(view, QStringLiteral("miShowLegend"), QStringLiteral("&Show Legend"), *sbLegend);
   miShowLegend->SetChecked(true);
   view.AddLine();
   miViewFrame = &view.Add(QStringLiteral("miViewFrame"), QStringLiteral("&View Frame"), [this] { miViewFrameClick(); });
-  miWireFrame = &view.Add(QStringLiteral("miWireFrame"), QStringLiteral("&Wire Frame"), [this] { miWireFrameClick(); });
+  miWireFrame = &AddButtonItem(view, QStringLiteral("miWireFrame"), QStringLiteral("&Wire Frame"), *sbWireFrame);
   miClean = &view.Add(QStringLiteral("miClean"), QStringLiteral("&Clean"), [this] { miCleanClick(); });
   view.AddLine();
   miColorRange = &view.Add(QStringLiteral("miColorRange"), QStringLiteral("Color &Range"));
@@ -192,7 +184,7 @@ void TfmSurfaceTee::BuildMenu()
   }
   miColorRange->SetChecked(true);
   view.AddLine();
-  miProperties = &view.Add(QStringLiteral("Properties1"), QStringLiteral("&Properties"), [this] { sbPropClick(); });
+  miProperties = &AddButtonItem(view, QStringLiteral("Properties1"), QStringLiteral("&Properties"), *sbProp);
 }
 
 bool TfmSurfaceTee::HighColor() const { return screenHighColor_ ? screenHighColor_() : Chart->IsScreenHighColor(); }

@@ -125,7 +125,6 @@ private:
   void ShowLegendToggle(bool shown);
   void ShowGridToggle(bool shown);
   void ShowWireFrameToggle(bool on);
-  platform::TSpeedButton& AddButton(const char* name, const QString& hint, std::function<void()> run, int group);
 
   std::function<bool()> screenHighColor_;
   chart::TChartLegend* legend_ = nullptr;  // owned by the chart
