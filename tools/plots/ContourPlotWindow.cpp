@@ -63,8 +63,7 @@ TfmContourPlot::TfmContourPlot(QString settingsFile, TFormPlacement placement, Q
   AddButtonItem(*view, QStringLiteral("&Horis. Grid"), *sbHorizGrid);
   view->addSeparator();
   AddLegendAndZoomItems(*view);
-  QAction* properties = MenuBar->addAction(QStringLiteral("&Properties"));
-  connect(properties, &QAction::triggered, this, [this] { Chart->ShowProperties(); });
+  AddButtonItem(*MenuBar, QStringLiteral("&Properties"), *sbProp);
 
   Chart->Title->SetAlignment(plot::taLeftJustify);
   platform::TFont title = Chart->Title->Font();

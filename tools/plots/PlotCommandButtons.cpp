@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace tools {
 
@@ -36,15 +37,28 @@ platform::TSpeedButton& AddGroupPartner(platform::TToolBar& bar, const QString& 
   return partner;
 }
 
-QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button)
+namespace {
+
+QAction* RunsButton(QAction* action, const platform::TSpeedButton& button)
 {
-  QAction* action = menu.addAction(caption);
   if (!button.OnClick) {
     action->setEnabled(false);
     return action;
   }
   QObject::connect(action, &QAction::triggered, action, [&button] { button.OnClick(); });
   return action;
+}
+
+}  // namespace
+
+QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button)
+{
+  return RunsButton(menu.addAction(caption), button);
+}
+
+QAction* AddButtonItem(QMenuBar& bar, const QString& caption, const platform::TSpeedButton& button)
+{
+  return RunsButton(bar.addAction(caption), button);
 }
 
 platform::TMenuItem& AddButtonItem(platform::TMenuItem& menu, const QString& name, const QString& caption,

@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 namespace platform {
 class TMenuItem;
@@ -33,6 +34,7 @@ platform::TSpeedButton& AddGroupPartner(platform::TToolBar& bar, const QString& 
 // A menu item that runs the button's command, also while the button itself is disabled; the item of a
 // command that is not available yet is disabled.
 QAction* AddButtonItem(QMenu& menu, const QString& caption, const platform::TSpeedButton& button);
+QAction* AddButtonItem(QMenuBar& bar, const QString& caption, const platform::TSpeedButton& button);
 platform::TMenuItem& AddButtonItem(platform::TMenuItem& menu, const QString& name, const QString& caption,
                                    const platform::TSpeedButton& button);
 
