@@ -1,5 +1,6 @@
 // Text typed or pasted into the expression line on its way to the engine: characters with an engine meaning,
-// characters the engine has no byte for, and texts longer than the line takes.
+// characters the engine has no byte for, and texts longer than the line takes; the user pages' rows and
+// names read from their files cross the same way.
 #include "MainWindowFixture.h"
 
 #include "app/EngineText.h"
