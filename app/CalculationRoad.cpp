@@ -44,11 +44,6 @@ bool TakesTypedText(const QWidget* widget)
   return qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
-std::string Latin1(const QString& text)
-{
-  return text.toLatin1().toStdString();
-}
-
 QString FromLatin1(const std::string& text)
 {
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -340,7 +335,7 @@ void TfmCalc::EvalVariableEdit(int i)
 
 int TfmCalc::SetUserVariable(const std::string& name, engine::Extended value)
 {
-  return userVariables_->SetUserVariable(FromLatin1(name), true, value);
+  return userVariables_->SetEngineUserVariable(name, true, value);
 }
 
 std::string TfmCalc::ChooseFunctionsFile()
@@ -377,7 +372,7 @@ bool TfmCalc::ConfirmStop()
 
 std::string TfmCalc::PrecisionText() const
 {
-  return Latin1(Edit3->text());
+  return ToEngineText(Edit3->text()).Text;
 }
 
 void TfmCalc::ShowIntermediateResult(const std::string& text)

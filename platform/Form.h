@@ -15,7 +15,7 @@ namespace platform {
 class KeyPreviewFilter;
 class TModalFrame;
 
-class Form : public QDialog, public ModalSubject {
+class Form : public QDialog, public ModalWindow {
  public:
   explicit Form(QWidget* parent = nullptr, bool longLived = false);
   ~Form() override;
@@ -26,8 +26,8 @@ class Form : public QDialog, public ModalSubject {
 
   // Modal use
   TModalResult ShowModal();
-  TModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult result);                   // non-zero ends a modal run
+  TModalResult ModalResult() const override { return modalResult_; }
+  void SetModalResult(TModalResult result) override;          // non-zero ends a modal run
   void BindModalButton(QAbstractButton* button, TModalResult result);  // clicking sets the result
   void SetCancelButton(QAbstractButton* button);              // Escape clicks it
   void SetDefaultButton(QAbstractButton* button);             // Enter clicks it
@@ -37,7 +37,6 @@ class Form : public QDialog, public ModalSubject {
   bool KeyPreview() const { return preview_ != nullptr; }
 
   // ModalSubject
-  ModalKind Kind() const override { return ModalKind::Window; }
   QString Describe() const override;
   void BeginScripted() override;
   void EndScripted() override;

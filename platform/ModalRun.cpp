@@ -2,7 +2,6 @@
 
 #include "platform/CommonDialogs.h"
 #include "platform/FileDialogs.h"
-#include "platform/Form.h"
 #include "platform/InputBox.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
@@ -151,8 +150,8 @@ ModalScript& ModalScript::Then(Step step)
 ModalScript& ModalScript::Press(TModalResult button)
 {
   return Then([this, button](ModalSubject& subject) {
-    if (auto* form = dynamic_cast<Form*>(&subject))
-      form->SetModalResult(button);
+    if (auto* window = dynamic_cast<ModalWindow*>(&subject))
+      window->SetModalResult(button);
     if (auto* box = dynamic_cast<MessageBoxSubject*>(&subject); box && !box->Allows(button))
       Report(QStringLiteral("Modal script pressed a button the box does not have: ") + subject.Describe());
     return button;
@@ -166,8 +165,8 @@ ModalScript& ModalScript::PressOn(ModalKind kind, TModalResult button)
       Report(QStringLiteral("Modal script expected a %1, got %2").arg(ModalKindName(kind), subject.Describe()));
       return mrCancel;
     }
-    if (auto* form = dynamic_cast<Form*>(&subject))
-      form->SetModalResult(button);
+    if (auto* window = dynamic_cast<ModalWindow*>(&subject))
+      window->SetModalResult(button);
     return button;
   });
 }
@@ -253,16 +252,13 @@ ModalScript& ModalScript::ShowAsForReal(std::function<void(QWidget&)> whileShown
   });
 }
 
-ModalScript& ModalScript::Act(std::function<void(Form&)> action)
+TModalResult ModalScript::ActedResult(const ModalWindow& window) const
 {
-  return Then(On<Form>(*this, "a window", [this, action = std::move(action)](Form& form) {
-    action(form);
-    if (form.ModalResult() == mrNone) {
-      Report(QStringLiteral("Modal script left the window open: ") + form.Describe());
-      return mrCancel;
-    }
-    return form.ModalResult();
-  }));
+  if (window.ModalResult() == mrNone) {
+    Report(QStringLiteral("Modal script left the window open: ") + window.Describe());
+    return mrCancel;
+  }
+  return window.ModalResult();
 }
 
 }  // namespace platform

@@ -10,13 +10,13 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 class QFont;
 class QWidget;
 
 namespace platform {
-
-class Form;
 
 enum class ModalKind {
   MessageBox,
@@ -40,6 +40,14 @@ class ModalSubject {
   virtual QString Describe() const = 0;  // kind, caption and text, for logs and failure messages
   virtual void BeginScripted() {}         // around a scripted answer (a window shows itself)
   virtual void EndScripted() {}
+};
+
+// A window run modally (platform::Form is one): a script presses its buttons by setting its modal result.
+class ModalWindow : public ModalSubject {
+ public:
+  ModalKind Kind() const override { return ModalKind::Window; }
+  virtual TModalResult ModalResult() const = 0;
+  virtual void SetModalResult(TModalResult result) = 0;  // non-zero ends a modal run
 };
 
 // Runs subject modally: a script answers it when one is active, otherwise showForReal shows it to the user.
@@ -79,7 +87,9 @@ class ModalScript {
   // A dialog of the class given: edit fills its fields, then the dialog is answered.
   template <typename Dialog>
   ModalScript& Edit(std::function<void(Dialog&)> edit, TModalResult answer = mrOk);
-  ModalScript& Act(std::function<void(Form&)> action);             // a window: the action presses a button
+  // A window of the class the action takes: the action presses a button.
+  template <typename Action>
+  ModalScript& Act(Action action);
   ModalScript& ChooseItem(const QString& name);                    // a popup menu: the item by name or caption
   ModalScript& Dismiss(ModalKind kind);                            // closed without a choice (Escape)
   // A box or dialog shown as for the user; whileShown gets its window once it is up and ends the run
@@ -95,12 +105,45 @@ class ModalScript {
   void Report(const QString& message) const;
 
  private:
+  // The answer of a window an action has acted on: its modal result; a report when it is still open.
+  TModalResult ActedResult(const ModalWindow& window) const;
+
   std::deque<Step> steps_;
   QStringList answered_;
   Reporter reporter_;
   ModalScript* outer_ = nullptr;
   const std::function<TModalResult()>* showing_ = nullptr;  // of the subject being answered
 };
+
+namespace modal_detail {
+
+// The class of the window an action is called with: Window for an action taking Window&.
+template <typename Function>
+struct ActedWindowOf;
+template <typename Window>
+struct ActedWindowOf<std::function<void(Window&)>> {
+  using Type = Window;
+};
+template <typename Action>
+using ActedWindow = typename ActedWindowOf<decltype(std::function(std::declval<Action>()))>::Type;
+
+}  // namespace modal_detail
+
+template <typename Action>
+ModalScript& ModalScript::Act(Action action)
+{
+  using Window = modal_detail::ActedWindow<Action>;
+  static_assert(std::is_base_of_v<ModalWindow, Window>, "an action acts on a window run modally");
+  return Then([this, action = std::move(action)](ModalSubject& subject) -> TModalResult {
+    auto* window = dynamic_cast<Window*>(&subject);
+    if (!window) {
+      Report(QStringLiteral("Modal script expected a window, got ") + subject.Describe());
+      return mrCancel;
+    }
+    action(*window);
+    return ActedResult(*window);
+  });
+}
 
 template <typename Dialog>
 ModalScript& ModalScript::Edit(std::function<void(Dialog&)> edit, TModalResult answer)

@@ -28,11 +28,21 @@ namespace app {
 
 namespace {
 
+// The rows as the file holds them.
 std::vector<std::string> Latin1Lines(const QStringList& rows)
 {
   std::vector<std::string> lines;
   for (const QString& row : rows)
     lines.push_back(platform::ToLatin1(row));
+  return lines;
+}
+
+// The rows as the engine reads them.
+std::vector<std::string> EngineLines(const QStringList& rows)
+{
+  std::vector<std::string> lines;
+  for (const QString& row : rows)
+    lines.push_back(ToEngineText(row).Text);
   return lines;
 }
 
@@ -82,7 +92,7 @@ void TUserFunctionsPage::LoadFunctionsFile()
 
 void TUserFunctionsPage::RebuildUserFunctions()
 {
-  engine::SetUserFunctions(Latin1Lines(FunctionRows));
+  engine::SetUserFunctions(EngineLines(FunctionRows));
 }
 
 void TUserFunctionsPage::FillFunctionList()
@@ -117,7 +127,7 @@ bool TUserFunctionsPage::AddUserFunction(const QString& line)
     return false;
   }
   for (int i = 0; i < int(FunctionRows.size()); ++i) {
-    const engine::TUserFunc old(platform::ToLatin1(FunctionRows[i]));
+    const engine::TUserFunc old(ToEngineText(FunctionRows[i]).Text);
     if (old.Valid && !old.Name.empty() && old.Name == entry.Name) {
       FunctionRows.removeAt(i);
       break;

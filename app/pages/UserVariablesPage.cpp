@@ -81,9 +81,14 @@ void TUserVariablesPage::LoadUserVariables(const QString& path)
 
 int TUserVariablesPage::SetUserVariable(const QString& name, bool show, engine::Extended value)
 {
-  const QString shortName = name.left(int(engine::TUserVariables::MaxNameLength));
-  const bool existed = engine::UserVariables->Find(platform::ToLatin1(shortName)) != nullptr;
-  const int code = engine::SetUserVariable(platform::ToLatin1(shortName), value);
+  return SetEngineUserVariable(ToEngineText(name).Text, show, value);
+}
+
+int TUserVariablesPage::SetEngineUserVariable(const std::string& name, bool show, engine::Extended value)
+{
+  const std::string shortName = name.substr(0, engine::TUserVariables::MaxNameLength);
+  const bool existed = engine::UserVariables->Find(shortName) != nullptr;
+  const int code = engine::SetUserVariable(shortName, value);
   if (show || existed)
     ShowUserVariable(code);
   return code;

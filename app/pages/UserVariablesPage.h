@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,8 @@ class TUserVariablesPage : public QObject {
   // Sets the variable (its name cut to the longest allowed); its row is shown when asked or when it
   // existed. The engine's code of the variable.
   int SetUserVariable(const QString& name, bool show, engine::Extended value);
+  // The same for a name in engine text (an assignment the engine calculated).
+  int SetEngineUserVariable(const std::string& name, bool show, engine::Extended value);
   void LoadUserVariables(const QString& path);
   void FillVariableList();
   void ShowUserVariable(int code);

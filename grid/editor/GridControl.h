@@ -9,6 +9,7 @@
 #include "platform/Font.h"
 
 #include <QElapsedTimer>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,8 @@ struct TtsEditorHooks {
   // Unset: a refusal of the edit mask stands.
   std::function<void(TtsGridControl& sender, const std::string& keys, bool& accept)> OnInvalidKeys;
   std::function<void(TtsGridControl& sender, bool byUser)> OnTextResized;
+  // The 8-bit text of text pasted; unset, a character beyond Latin-1 becomes '?'.
+  std::function<std::string(const QString& text)> EightBitText;
 };
 
 // The window's standard events, which the grid points at its own handlers; each is called only when

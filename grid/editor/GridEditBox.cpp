@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace grid {
 
@@ -18,6 +19,17 @@ namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsWordChar(char c) { return c != ' ' && c != '\t' && !IsLineBreak(c) && c != '\0'; }
+
+// The clipboard's text in the editor's 8-bit form; nothing when it holds no text.
+std::optional<std::string> ClipboardEightBitText(const TtsEditorHooks& hooks)
+{
+  if (!hooks.EightBitText)
+    return platform::ClipboardText();
+  const std::optional<QString> text = platform::ClipboardUnicodeText();
+  if (!text)
+    return std::nullopt;
+  return hooks.EightBitText(*text);
+}
 
 
 
@@ -549,7 +561,7 @@ void TtsGridEditBox::CutToClipboard(bool byUser)
 
 void TtsGridEditBox::PasteFromClipboard(bool byUser)
 {
-  std::optional<std::string> text = platform::ClipboardText();
+  std::optional<std::string> text = ClipboardEightBitText(Hooks);
   if (!text)
     return;
   if (editMaxLength_ > 0 && int(text_.size()) + int(text->size()) - selLength_ > editMaxLength_)

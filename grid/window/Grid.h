@@ -21,6 +21,8 @@
 
 #include "platform/StringGrid.h"
 
+#include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -666,6 +668,9 @@ class TtsBaseGrid : public TCustomGrid_ts, public TtsGridEvents, public TtsMouse
   bool EditorPlaced() const { return editorPlaced_; }
   // The masks that text cells name, found through the mask definitions.
   TtsMaskLink MaskDefs;
+  // The 8-bit text of text pasted into a cell (the engine's bytes in a grid of expressions); unset, a
+  // character beyond Latin-1 becomes '?'.
+  void SetEightBitText(const std::function<std::string(const QString& text)>& convert);
   // The window's key events: OnKeyDown and OnKeyPress come first (a key set to 0 ends there).
   std::function<void(TtsBaseGrid& sender, int& key, platform::TShiftState shift)> OnKeyDown;
   std::function<void(TtsBaseGrid& sender, int& key, platform::TShiftState shift)> OnKeyUp;

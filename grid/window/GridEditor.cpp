@@ -131,6 +131,12 @@ TtsEditGridControl& TtsBaseGrid::TextEditor() const { return editors_->text; }
 
 TtsCheckGridControl& TtsBaseGrid::CheckEditor() const { return editors_->check; }
 
+void TtsBaseGrid::SetEightBitText(const std::function<std::string(const QString& text)>& convert)
+{
+  for (TtsCustomGridControl* editor : editors_->All())
+    editor->Hooks().EightBitText = convert;
+}
+
 void TtsBaseGrid::WireEditor(TtsCustomGridControl& editor)
 {
   editor.SetFocusOwner(this);

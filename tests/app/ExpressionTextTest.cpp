@@ -1,8 +1,11 @@
 // Text typed or pasted into the expression line on its way to the engine: characters with an engine meaning,
-// characters the engine has no byte for, and texts longer than the line takes.
+// characters the engine has no byte for, and texts longer than the line takes; the user pages' rows and
+// names read from their files cross the same way.
 #include "MainWindowFixture.h"
 
 #include "app/EngineText.h"
+
+#include "platform/TextFile.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -135,6 +138,47 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
     window->UserFunctions().bbAddFunc->click();
   }
   EXPECT_TRUE(window->UserFunctions().FunctionRows.isEmpty());
+}
+
+// The user functions' rows reach the engine as the expression line's text does: a sign in a row of the
+// file means what it means typed.
+TEST_F(MainWindowTest, UserFunctionRowsFromTheFileCalculateWithTheirSignsMeaning)
+{
+  platform::WriteTextLines(File("Vexal.FNC"), {"TRIPLE(x)=3\xD7x", "HALF(x)=x\xF7" "2", "SQ(x)=x\xB2"});
+  Open();
+  EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("TRIPLE(x)=3\u00D7x"));  // as written
+  struct Case {
+    QString typed;
+    QString shown;
+  };
+  const Case cases[] = {{QStringLiteral("triple(2)"), QStringLiteral("6.0E+0")},
+                        {QStringLiteral("half(9)"), QStringLiteral("4.5E+0")},
+                        {QStringLiteral("sq(3)"), QStringLiteral("9.0E+0")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    Calculate(c.typed);
+    EXPECT_EQ(Result(), c.shown);
+    EXPECT_TRUE(ResultIsBlue());
+  }
+}
+
+// A user variable's name from the file enters the engine through the same crossing: the list shows the
+// name the engine holds.
+TEST_F(MainWindowTest, UserVariableNamesFromTheFileEnterAsTheLineWouldTakeThem)
+{
+  platform::WriteTextLines(File("mine.USR"), {"rate = 2", "a\xD7" "b = 3"});
+  Open();
+  {
+    platform::ModalScript script;
+    script.Choose(File("mine.USR"));
+    window->UserVariables().btLoad->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(window->UserVariables().lbVars->Items(),
+            (QStringList{QStringLiteral("rate = 2.0E+0"), QStringLiteral("a*b = 3.0E+0")}));
+  ASSERT_NE(engine::UserVariables->Find("a*b"), nullptr);
+  Calculate(QStringLiteral("rate*5"));
+  EXPECT_EQ(Result(), QStringLiteral("1.0E+1"));
 }
 
 TEST_F(MainWindowTest, APasteTooLongForTheLineIsRefusedWithAMessage)

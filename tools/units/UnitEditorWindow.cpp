@@ -6,6 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
+#include "tools/EngineText.h"
 #include "tools/units/UnitFactorEntry.h"
 #include "tools/ToolButtons.h"
 
@@ -110,6 +111,7 @@ void TfrmUnitDef::BuildGrids()
   tsgCoef->SetName("tsgCoef");
   tsgCoef->setObjectName(QStringLiteral("tsgCoef"));
   tsgCoef->SetStoreData(true);
+  tsgCoef->SetEightBitText(EngineBytes);  // a factor may be an expression
   tsgCoef->SetCols(1);
   tsgCoef->SetRows(0);
   grid::TtsCol& labels = tsgCoef->Model().Col(kLabelCol);

@@ -19,6 +19,7 @@
 #include "tools/units/UnitTableWriter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -289,6 +290,33 @@ TEST_F(UnitEditorWindowTest, AFactorThatIsNoPositiveNumberIsRefusedNamingItsCell
     EXPECT_EQ(Read("Vexal.unt"), before) << typed;
     EXPECT_TRUE(Editor().UnitsChanged()) << typed;
   }
+}
+
+// A factor pasted into a cell reaches the engine as typed text does: a sign keeps its meaning, and a
+// character the engine has no byte for is no factor (never the last result that '?' stands for).
+TEST_F(UnitEditorWindowTest, AFactorPastedWithSignsMeansWhatTheSignsMean)
+{
+  Write("Vexal.unt", "1\r\nLength\r\n2\r\nfoot\r\nmeter\r\n1 1\r\n1 1\r\n");
+  OpenConverter();
+  OpenEditor(QStringLiteral("&Custom"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("\u03C0"));
+  TypeInto(Coef(), 2, 2, QString());
+  Press(Coef(), Qt::Key_V, Qt::ControlModifier);
+  Press(Coef(), Qt::Key_Up);
+  EXPECT_EQ(CellOf(Coef(), 2, 2), "\xB6");  // pi as the engine writes it
+  EXPECT_EQ(CellOf(Coef(), 3, 1), "0.3183098861837907");
+
+  const QString told = QStringLiteral("Column 2, row 2 (from \"foot\" to \"meter\"): \"\x1A\" is no factor. A factor "
+                                      "is a positive number, or 0 where it is not known.");
+  QGuiApplication::clipboard()->setText(QStringLiteral("\u4E2D"));
+  Coef().SetCell(3, 1, "1");
+  ModalScript script;
+  script.ExpectMessage(told, platform::mrOk);
+  TypeInto(Coef(), 2, 2, QString());
+  Press(Coef(), Qt::Key_V, Qt::ControlModifier);
+  Press(Coef(), Qt::Key_Up);
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(CellOf(Coef(), 3, 1), "1");  // no reciprocal
 }
 
 // Category 2 of 3 holds a factor "nan": the converter names its line and keeps the categories after
