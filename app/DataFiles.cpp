@@ -3,8 +3,8 @@
 #include "app/EngineCharValidator.h"
 
 #include "engine/ResultText.h"
-#include "engine/UserVariables.h"
-#include "engine/Variables.h"
+#include "engine/UserVariablesSeam.h"
+#include "engine/VariablesSeam.h"
 
 #include <clocale>
 #include <cmath>

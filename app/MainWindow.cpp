@@ -14,14 +14,14 @@
 
 #include "controls/small/RxCursors.h"
 
-#include "engine/ComplexEvaluator.h"
-#include "engine/EngineState.h"
+#include "engine/ComplexEvaluatorSeam.h"
 #include "engine/ErrorText.h"
-#include "engine/Evaluator.h"
+#include "engine/EvaluatorSeam.h"
 #include "engine/LastingState.h"
 #include "engine/Modes.h"
 #include "engine/ResultText.h"
-#include "engine/Variables.h"
+#include "engine/StateView.h"
+#include "engine/VariablesSeam.h"
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
