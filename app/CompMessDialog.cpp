@@ -1,6 +1,6 @@
 #include "app/CompMessDialog.h"
 
-#include "engine/ComplexEvaluator.h"
+#include "engine/ComplexEvaluatorSeam.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

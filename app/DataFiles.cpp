@@ -4,8 +4,8 @@
 
 #include "engine/ErrorText.h"
 #include "engine/ResultText.h"
-#include "engine/UserVariables.h"
-#include "engine/Variables.h"
+#include "engine/UserVariablesSeam.h"
+#include "engine/VariablesSeam.h"
 
 #include <clocale>
 #include <cmath>

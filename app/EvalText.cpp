@@ -1,10 +1,10 @@
 #include "app/EvalText.h"
 
 #include "engine/Calculation.h"
-#include "engine/ComplexEvaluator.h"
+#include "engine/ComplexEvaluatorSeam.h"
 #include "engine/ComplexNumber.h"
-#include "engine/Evaluator.h"
-#include "engine/UserBreak.h"
+#include "engine/EvaluatorSeam.h"
+#include "engine/UserBreakSeam.h"
 
 #include <algorithm>
 #include <array>

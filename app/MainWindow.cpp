@@ -14,14 +14,14 @@
 
 #include "controls/small/RxCursors.h"
 
-#include "engine/ComplexEvaluator.h"
-#include "engine/EngineState.h"
+#include "engine/ComplexEvaluatorSeam.h"
 #include "engine/ErrorText.h"
-#include "engine/Evaluator.h"
+#include "engine/EvaluatorSeam.h"
 #include "engine/LastingState.h"
 #include "engine/Modes.h"
 #include "engine/ResultText.h"
-#include "engine/Variables.h"
+#include "engine/StateView.h"
+#include "engine/VariablesSeam.h"
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -264,10 +264,10 @@ void TfmCalc::FormCreate()
   }
   // A result kept only as its text, as an older settings file leaves it: "?" reads the value it shows.
   engine::Extended realRead = 0;
-  if (!resultKnown_[0] && engine::ReadResultText(resultRead_[0].toLatin1().toStdString(), realRead))
+  if (!resultKnown_[0] && engine::ReadResultText(ToEngineText(resultRead_[0]).Text, realRead))
     engine::SetLastResult(realRead);
   engine::TComplex complexRead;
-  if (!resultKnown_[1] && engine::ReadComplexResultText(resultRead_[1].toLatin1().toStdString(), complexRead))
+  if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(resultRead_[1]).Text, complexRead))
     engine::SetLastComplexResult(complexRead);
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);

@@ -8,7 +8,7 @@
 #include "app/ProgramFiles.h"
 
 #include "engine/FunctionTable.h"
-#include "engine/Variables.h"
+#include "engine/VariablesSeam.h"
 
 #include "platform/Shell.h"
 #include "tools/units/UnitConverterWindow.h"

@@ -4,11 +4,11 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/EngineState.h"
 #include "engine/ErrorText.h"
-#include "engine/Evaluator.h"
+#include "engine/EvaluatorSeam.h"
 #include "engine/ResultText.h"
-#include "engine/Variables.h"
+#include "engine/StateView.h"
+#include "engine/VariablesSeam.h"
 
 #include "platform/Shell.h"
 

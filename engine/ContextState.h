@@ -1,7 +1,8 @@
 #pragma once
 // The whole mutable state of one evaluation context: scanner, error state, modes, construct memory,
 // call frames, variables, user definitions, the random generator and the host. The engine reaches
-// the state of the context current on its thread through the names of StateName.h.
+// the state of the context current on its thread through the names of StateName.h; the folders above
+// it read the state through the views of StateView.h.
 
 #include "engine/CharSet.h"
 #include "engine/ComplexNumber.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The engine's working state: the names the evaluator and the main window use for the state of the
-// evaluation context current on this thread (ContextState.h says what each holds; StateName.h how a
-// name reaches it). Each thread starts in a context of its own; on the main thread it is the main
-// window's. Nested evaluations save and restore what they disturb.
+// The engine's working state: the names the evaluator uses for the state of the evaluation context
+// current on this thread (ContextState.h says what each holds; StateName.h how a name reaches it).
+// Each thread starts in a context of its own; on the main thread it is the main window's. Nested
+// evaluations save and restore what they disturb. The engine's own: the folders above it read the
+// state through StateView.h.
 
 #include "engine/ContextState.h"
 #include "engine/StateName.h"
@@ -27,7 +28,7 @@ inline constexpr TStateName<&TContextState::UserFuncErrorPos> UserFuncErrorPos{}
 inline constexpr TStateName<&TContextState::LastResult> LastResult{};
 inline constexpr TStateName<&TContextState::CurrentVarIndex> CurrentVarIndex{};
 
-// Modes, set by the main window
+// Modes, set through Modes.h
 inline constexpr TStateName<&TContextState::AngleMode> AngleMode{};
 inline constexpr TStateName<&TContextState::NotationMode> NotationMode{};
 inline constexpr TStateName<&TContextState::NumberBase> NumberBase{};

@@ -1,13 +1,12 @@
 #pragma once
 // Evaluation contexts. A context holds the whole mutable state of one evaluator (ContextState.h) in
 // one object. The engine works on the context current on its thread: the names of EngineState.h and
-// the other state headers reach that context's state through one pointer. Every thread starts with a
-// context of its own (on the main thread the main window's). A TContextScope makes another context
-// current until it ends, so each window or thread that evaluates can keep a context apart from the
-// main window's.
+// the other state headers (StateView.h above the engine) reach that context's state through one
+// pointer. Every thread starts with a context of its own (on the main thread the main window's). A
+// TContextScope makes another context current until it ends, so each window or thread that evaluates
+// can keep a context apart from the main window's.
 
 #include "engine/ContextState.h"
-#include "engine/EngineState.h"
 #include "engine/Extended.h"
 
 #include <atomic>

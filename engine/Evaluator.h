@@ -1,7 +1,9 @@
 #pragma once
 // The evaluator: recursive descent over the characters of ExprString, computing as it reads.
 // Errors are recorded in ErrorFlag, ErrorCode, ErrorPos and ErrorSpan (EngineState.h), never thrown.
+// The folders above the engine use EvaluatorSeam.h.
 
+#include "engine/EvaluatorSeam.h"
 #include "engine/Extended.h"
 
 #include <string>
@@ -16,8 +18,6 @@ Extended EvalExpression(const std::string& text);
 // Copies the text into ExprString, removes blanks, checks parentheses and evaluates. Error positions
 // refer to the text passed in, blanks counted; a success becomes LastResult.
 Extended EvalText(const std::string& text);
-// EvalText without touching LastResult: false when an error was recorded.
-bool EvalTypedText(const std::string& text, Extended& value);
 // Evaluates the text as it stands; copies the error state into the out-arguments (left alone for an
 // empty text).
 Extended EvalSubExpression(const std::string& text, bool& failed, int& pos, int& span);
@@ -28,11 +28,6 @@ Extended EvalSubExpression(const std::string& text, bool& failed, int& pos, int&
 unsigned char NextChar(const std::string& text);
 // ExprChar = the next character of ExprString.
 void ReadChar();
-// The expression line's text between calculations (ExprString), which the graphics page's legend and
-// title start from.
-void SetLineText(std::string text);
-// No error: ErrorFlag false, its code, position and span 0.
-void ClearError();
 // Records an error at ExprPos with span 1 and drives the scanner to the end of the text.
 void SetEvalError(int code);
 // Records an error at a given position and span.
@@ -60,8 +55,6 @@ void CheckAfterOperand();
 void StripAndCheckParentheses();
 // Maps ErrorPos and ErrorSpan from ExprString back onto the text as typed.
 void MapEvalErrorPosition(const std::string& typed);
-// An error place (1-based) on a typed text without its blanks, placed on the typed text and clamped to it.
-void PlaceOnTypedText(const std::string& typed, int& pos, int& span);
 // Brings an error place inside a text of `length` characters: 1 <= pos and pos + span - 1 <= length,
 // span >= 1 (a text of no characters keeps pos 1, span 1).
 void ClampErrorPlace(int length, int& pos, int& span);

@@ -1,5 +1,6 @@
 #include "engine/PointEvaluation.h"
 
+#include "engine/CompiledProgram.h"
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/ExpressionCompiler.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -119,7 +121,9 @@ TPointEvaluation::TPointEvaluation(std::string text) : text_(std::move(text))
 {
   std::string stripped = text_;
   std::erase(stripped, ' ');
-  compiled_ = CompileExpression(stripped, program_);
+  auto program = std::make_shared<TCompiledProgram>();
+  compiled_ = CompileExpression(stripped, *program);
+  program_ = std::move(program);
 }
 
 
@@ -135,18 +139,19 @@ bool TPointEvaluation::Evaluate(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
   TContextState& state = CurrentState();
-  if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program_, state))
+  const TCompiledProgram& program = *program_;
+  if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program, state))
     return EvaluateText(value);
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
-  if (!RunProgram(program_, state, value)) {
+  if (!RunProgram(program, state, value)) {
     saved.Restore();
     return EvaluateText(value);
   }
   state.ErrorPos = 0;
-  RecordReads(program_, state);
-  if (!program_.VariableReads.empty())
-    state.CurrentVarIndex = program_.VariableReads.back();
+  RecordReads(program, state);
+  if (!program.VariableReads.empty())
+    state.CurrentVarIndex = program.VariableReads.back();
   return true;
 }
 

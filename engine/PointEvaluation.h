@@ -3,12 +3,14 @@
 // into a flat program; each point runs the program, or the text evaluator when the text could not
 // be compiled or the program fails at that point (so errors come out exactly as the text gives them).
 
-#include "engine/CompiledProgram.h"
 #include "engine/Extended.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
+
+struct TCompiledProgram;
 
 class TPointEvaluation {
 public:
@@ -28,7 +30,7 @@ private:
   bool EvaluateText(Extended& value) const;
 
   std::string text_;
-  TCompiledProgram program_;
+  std::shared_ptr<const TCompiledProgram> program_;  // made once, shared by copies
   bool compiled_ = false;
 };
 

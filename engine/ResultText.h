@@ -1,7 +1,7 @@
 #pragma once
 // Values as display text: by a format value, or by the modes of the working state (FormatResult).
 
-#include "engine/EngineState.h"
+#include "engine/ContextState.h"
 #include "engine/Extended.h"
 
 #include <cstdint>
@@ -18,8 +18,9 @@ struct TNumberFormat {
   int DigitGroup = 32;  // bits per group of binary results
 };
 
-// The display text of a value by NotationMode, NumberBase and the host's digit group. Records error 11
-// (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond 2147483647 seconds).
+// The display text of a value by NotationMode, NumberBase and the host's digit group, as a calculation
+// shows its result. Records error 11 (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond
+// 2147483647 seconds, and LastResult becomes 0).
 std::string FormatResult(int digits, Extended value);
 // FormatResult begun without an error, with the error state left as it was; errorCode is the error the
 // format records (11 or 23), 0 when none.

@@ -3,29 +3,14 @@
 // The text under evaluation is moved aside, not copied: ExprString is empty until the nested
 // evaluation sets its own. The error state is shared by all evaluations and is not restored.
 
-#include "engine/EngineState.h"
-
 #include <string>
-#include <utility>
 
 namespace engine {
 
 class ScannerState {
 public:
-  ScannerState()
-      : exprString_(std::move(*ExprString)), exprChar_(ExprChar), exprPos_(ExprPos), exprStart_(ExprStart),
-        argListDepth_(ArgListDepth)
-  {
-    ExprString->clear();
-  }
-  ~ScannerState()
-  {
-    ExprString = std::move(exprString_);
-    ExprChar = exprChar_;
-    ExprPos = exprPos_;
-    ExprStart = exprStart_;
-    ArgListDepth = argListDepth_;
-  }
+  ScannerState();
+  ~ScannerState();
   ScannerState(const ScannerState&) = delete;
   ScannerState& operator=(const ScannerState&) = delete;
 

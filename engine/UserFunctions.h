@@ -1,8 +1,10 @@
 #pragma once
 // User functions: one definition a line, NAME(p1,...,pn)=body, kept in *.FNC files; calling them.
+// The folders above the engine use UserFunctionsSeam.h.
 
 #include "engine/StateName.h"
 #include "engine/UserFunctionList.h"
+#include "engine/UserFunctionsSeam.h"
 
 #include <string>
 #include <string_view>
@@ -12,12 +14,6 @@ namespace engine {
 
 // The user functions of the current evaluation context.
 inline constexpr TStateName<&TContextState::UserFunctions> UserFunctions{};
-
-// The list as the windows change it. Loads a file (TUserFunctions::LoadFromFile).
-void LoadUserFunctions(const std::string& fileName);
-// Replaces the entries by the definitions among these lines: every non-empty line up to the first
-// that does not parse, reported to no one. The name of the file loaded last and its lines stay.
-void SetUserFunctions(const std::vector<std::string>& lines);
 
 // The 1-based position of the first whole-word occurrence of word in text, or 0.
 int FindWholeWord(const std::string& word, const std::string& text);

@@ -1,18 +1,13 @@
 #pragma once
-// The named user variables of the current evaluation context.
+// The named user variables of the current evaluation context: the writable name. The folders above
+// the engine use UserVariablesSeam.h.
 
 #include "engine/StateName.h"
 #include "engine/UserVariableList.h"
-
-#include <string_view>
+#include "engine/UserVariablesSeam.h"
 
 namespace engine {
 
 inline constexpr TStateName<&TContextState::UserVariables> UserVariables{};
-
-// The list as the windows change it (TUserVariables::Set, Remove and Clear on UserVariables).
-int SetUserVariable(std::string_view name, Extended value);
-bool RemoveUserVariable(int code);
-void ClearUserVariables();
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "app/ProgramFiles.h"
 
 #include "engine/ErrorText.h"
-#include "engine/Evaluator.h"
+#include "engine/EvaluatorSeam.h"
 #include "engine/Modes.h"
 #include "engine/ResultText.h"
 

@@ -9,7 +9,7 @@
 #include "app/pages/PageFiles.h"
 
 #include "controls/small/TextListBox.h"
-#include "engine/UserFunctions.h"
+#include "engine/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

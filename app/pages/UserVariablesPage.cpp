@@ -15,7 +15,7 @@
 #include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "engine/ScannerState.h"
-#include "engine/UserVariables.h"
+#include "engine/UserVariablesSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

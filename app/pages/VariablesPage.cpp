@@ -14,7 +14,7 @@
 #include "engine/ErrorText.h"
 #include "engine/ResultText.h"
 #include "engine/ScannerState.h"
-#include "engine/Variables.h"
+#include "engine/VariablesSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

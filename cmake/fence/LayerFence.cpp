@@ -174,6 +174,8 @@ std::vector<std::string> FolderViolations(const FenceInput& input) {
     const auto folder = TopFolder(path);
     const auto rule = input.table.mayUse.find(folder);
     if (rule == input.table.mayUse.end()) continue;
+    const auto own = input.table.publicHeaders.find(folder);
+    const bool isPublic = own != input.table.publicHeaders.end() && own->second.count(path);
     for (const auto& include : ReadIncludes(text)) {
       const auto where = path + ":" + std::to_string(include.line) + ": " + include.name;
       if (IsQtHeader(include) && !input.table.mayUseQt.count(folder)) {
@@ -182,6 +184,12 @@ std::vector<std::string> FolderViolations(const FenceInput& input) {
       }
       if (include.angled) continue;
       const auto target = TopFolder(include.name);
+      // A public header reaches only public headers of its library, so what a folder above reaches
+      // through it is public too.
+      if (target == folder && isPublic && !own->second.count(include.name)) {
+        found.push_back(where + " (a public header of " + folder + " includes a header its list leaves out)");
+        continue;
+      }
       if (target == folder) continue;
       if (!rule->second.count(target)) {
         found.push_back(where + " (" + folder + " may not use " + (target.empty() ? include.name : target) + ")");

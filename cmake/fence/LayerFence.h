@@ -42,8 +42,9 @@ struct FenceInput {
   const std::set<std::string>& widgetHeaders;  // names of the Qt Widgets module's headers
 };
 
-// One line per include that breaks the table or reaches a header its library's public list leaves out,
-// naming the file, the line and the include.
+// One line per include that breaks the table or reaches a header its library's public list leaves out
+// (from another folder, or from one of the library's public headers), naming the file, the line and
+// the include.
 std::vector<std::string> FolderViolations(const FenceInput& input);
 // One line per widget-free file that reaches a Qt Widgets header, with the chain of includes.
 std::vector<std::string> WidgetViolations(const FenceInput& input);

@@ -1,10 +1,10 @@
 #include "tools/matrix/MatrixCalculator.h"
 
 #include "engine/AskOnceHost.h"
-#include "engine/EngineState.h"
-#include "engine/Evaluator.h"
+#include "engine/EvaluatorSeam.h"
 #include "engine/LastingState.h"
 #include "engine/ResultText.h"
+#include "engine/StateView.h"
 #include "tools/matrix/Conditioning.h"
 #include "tools/matrix/Matrices.h"
 #include "tools/matrix/MatrixText.h"

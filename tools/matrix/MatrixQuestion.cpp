@@ -4,8 +4,8 @@
 #include "tools/matrix/MatrixCalculator.h"
 #include "tools/matrix/MatrixText.h"
 
-#include "engine/EngineState.h"
 #include "engine/ScannerState.h"
+#include "engine/StateView.h"
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
 #include "platform/Shell.h"

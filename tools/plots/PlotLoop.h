@@ -3,12 +3,11 @@
 // walk then leaves its end in X and Y itself): the gauge, the window's events and the Stop button
 // between points, and the first error with the point it came at.
 
-#include "engine/EngineState.h"
 #include "engine/EvalContext.h"
 #include "engine/Extended.h"
 #include "engine/Host.h"
 #include "engine/LastingState.h"
-#include "engine/UserBreak.h"
+#include "engine/UserBreakSeam.h"
 
 #include <QProgressBar>
 #include <QString>
@@ -49,18 +48,7 @@ class TPlotLoop {
   }
 
   // Before point i of count; false when the user stopped the loop.
-  bool Step(long long i, long long count)
-  {
-    if (i == 1 || i % 64 == 0) {
-      gauge_.setValue(Percent(i, count));
-      host_.PumpMessages();
-    }
-    if (engine::StopFlag != 0 && host_.ConfirmStop()) {
-      Outcome.Stopped = true;
-      return false;
-    }
-    return true;
-  }
+  bool Step(long long i, long long count);
 
   // After a point's evaluation; false when it failed. A value beyond the double range would plot as
   // a wrong number: it counts as an overflow at that point. The point's text is made only then.
@@ -71,14 +59,17 @@ class TPlotLoop {
     if (ok && std::isfinite(double(value)))
       return true;
     Outcome.Failed = true;
-    Outcome.Error = ok ? TPointError{11, 1, textLength, point()}
-                       : TPointError{engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan, point()};
+    Outcome.Error = ok ? TPointError{11, 1, textLength, point()} : EngineError(point());
     return false;
   }
 
   TPlotOutcome Outcome;
 
  private:
+  // The engine's error state at the point. Out of line, as Step: this header reads no engine state, so
+  // its code means the same names in every file that includes it.
+  static TPointError EngineError(QString point);
+
   engine::EngineHost& host_;
   QProgressBar& gauge_;
   std::unique_ptr<engine::TEvalContext> context_;

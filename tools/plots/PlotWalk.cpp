@@ -2,7 +2,7 @@
 
 #include "tools/EngineText.h"
 
-#include "engine/ComplexEvaluator.h"
+#include "engine/ComplexEvaluatorSeam.h"
 
 namespace tools {
 

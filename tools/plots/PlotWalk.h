@@ -7,7 +7,7 @@
 #include "tools/plots/PlotLoop.h"
 
 #include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
+#include "engine/VariablesSeam.h"
 
 #include <QString>
 #include <algorithm>

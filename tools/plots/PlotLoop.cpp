@@ -1,0 +1,27 @@
+#include "tools/plots/PlotLoop.h"
+
+#include "engine/StateView.h"
+
+#include <utility>
+
+namespace tools {
+
+bool TPlotLoop::Step(long long i, long long count)
+{
+  if (i == 1 || i % 64 == 0) {
+    gauge_.setValue(Percent(i, count));
+    host_.PumpMessages();
+  }
+  if (engine::StopFlag != 0 && host_.ConfirmStop()) {
+    Outcome.Stopped = true;
+    return false;
+  }
+  return true;
+}
+
+TPointError TPlotLoop::EngineError(QString point)
+{
+  return {engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan, std::move(point)};
+}
+
+}  // namespace tools
