@@ -295,8 +295,9 @@ TEST(CustomControl, ACaretAsFarOffAsTheIntegersGoStaysOffTheControl)
     const QRect rect = caret::Rect();
     EXPECT_GE(rect.width(), 1);
     EXPECT_GE(rect.height(), 1);
-    if (c.x != 0)
+    if (c.x != 0) {
       EXPECT_FALSE(rect.intersects(probe.rect())) << c.x;
+    }
     probe.repaint();
   }
 }
