@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unistd.h>
 
@@ -39,6 +40,13 @@ using testing_support::PressKey;
 using testing_support::TypeText;
 
 QString ShippedTable() { return QStringLiteral(VEXAL_SOURCE_DIR "data/Vexal.gun"); }
+
+// A value typed in a row of the temperature category and what each of its five rows shows then.
+struct TemperatureCase {
+  int row;
+  const char* typed;
+  const char* shown[5];  // the typed row keeps what was typed
+};
 
 class UnitConverterWindowTest : public ::testing::Test {
 protected:
@@ -117,6 +125,14 @@ protected:
   }
   std::string Value(int row) { return Grid().Cell(2, row).AsString(); }
   std::string Value(const std::string& unit) { return Value(RowOf(unit)); }
+  void ExpectTemperatureRows(std::span<const TemperatureCase> cases)
+  {
+    for (const TemperatureCase& c : cases) {
+      TypeAt(c.row, c.typed);
+      for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
+    }
+  }
   platform::TColor ColorOf(int row) { return Grid().CellAt(2, row).Color(); }
   QString UnitLabel() const { return window->lbUnit->text(); }
   QString ToLabel() const { return window->lbTo->text(); }
@@ -340,21 +356,12 @@ TEST_F(UnitConverterWindowTest, ResultsBeyondTheRangeSayOverflowAsTheCalculatorD
   EXPECT_EQ(Value("centimeter"), "1.609344E+5");
 
   General("Temperature");
-  struct Case {
-    int row;
-    const char* typed;
-    const char* shown[5];  // the typed row keeps what was typed
-  };
-  const Case cases[] = {
+  const TemperatureCase cases[] = {
       {1, "1E4932", {"1E4932", "Overflow", "1.0E+4932", "Overflow", "8.0E+4931"}},
       {1, "5E4931", {"5E4931", "9.0E+4931", "5.0E+4931", "9.0E+4931", "4.0E+4931"}},
       {5, "-1E4932", {"Overflow", "Overflow", "Overflow", "Overflow", "-1E4932"}},
   };
-  for (const auto& c : cases) {
-    TypeAt(c.row, c.typed);
-    for (int row = 1; row <= 5; ++row)
-      EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
-  }
+  ExpectTemperatureRows(cases);
 
   // In hexadecimal, as the calculator, beyond 31 bits.
   engine::SetNumberBase(engine::nbHexadecimal);
@@ -375,12 +382,7 @@ TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
   Open();
   General("Temperature");
   ASSERT_EQ(Grid().Rows(), 5);
-  struct Case {
-    int row;
-    const char* typed;
-    const char* shown[5];  // the typed row keeps what was typed
-  };
-  const Case cases[] = {
+  const TemperatureCase cases[] = {
       {1, "100", {"100", "2.12E+2", "3.7315E+2", "6.7167E+2", "8.0E+1"}},
       {2, "-40", {"-4.0E+1", "-40", "2.3315E+2", "4.1967E+2", "-3.2E+1"}},
       {2, "32", {"0.0E+0", "32", "2.7315E+2", "4.9167E+2", "0.0E+0"}},
@@ -388,11 +390,7 @@ TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
       {3, "0", {"-2.7315E+2", "-4.5967E+2", "0", "0.0E+0", "-2.1852E+2"}},
       {5, "80", {"1.0E+2", "2.12E+2", "3.7315E+2", "6.7167E+2", "80"}},
   };
-  for (const auto& c : cases) {
-    TypeAt(c.row, c.typed);
-    for (int row = 1; row <= 5; ++row)
-      EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
-  }
+  ExpectTemperatureRows(cases);
 }
 
 // Clicks into Value cells and keys typed, as the mouse and the keyboard deliver them: a number typed
