@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/KeptErrorState.h"
 #include "engine/ScannerState.h"
 
 #include <array>
@@ -196,27 +197,6 @@ void CheckLiteralValue(Extended value, int start)
                    ExprPos - start + (ExprChar == EndMarker ? 1 : 0));
 }
 
-// Puts the error state back as it was when it goes out of scope.
-class KeptErrorState {
-public:
-  KeptErrorState() : flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan) {}
-  ~KeptErrorState()
-  {
-    ErrorFlag = flag_;
-    ErrorCode = code_;
-    ErrorPos = pos_;
-    ErrorSpan = span_;
-  }
-  KeptErrorState(const KeptErrorState&) = delete;
-  KeptErrorState& operator=(const KeptErrorState&) = delete;
-
-private:
-  bool flag_;
-  int code_;
-  int pos_;
-  int span_;
-};
-
 bool CanStartLiteral(unsigned char c) { return c == '#' || c == '$' || c == '.' || IsDigit(c); }
 
 }  // namespace
@@ -229,7 +209,7 @@ bool ReadTypedNumber(const std::string& typed, Extended& value)
   std::string text = typed;
   std::erase(text, ' ');
   const ScannerState scanner;
-  const KeptErrorState errors;
+  const TKeptErrorState errors;
   ExprString = std::move(text);
   ExprPos = 0;
   ErrorFlag = false;

@@ -3,6 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Host.h"
+#include "engine/KeptErrorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,17 +221,10 @@ std::string FormatResult(int digits, Extended value)
 
 std::string ShownValueText(int digits, Extended value, int& errorCode)
 {
-  const bool flag = ErrorFlag;
-  const int code = ErrorCode;
-  const int pos = ErrorPos;
-  const int span = ErrorSpan;
+  const TKeptErrorState kept;
   ErrorFlag = false;
   std::string text = FormatResult(digits, value);
   errorCode = ErrorFlag ? *ErrorCode : 0;
-  ErrorFlag = flag;
-  ErrorCode = code;
-  ErrorPos = pos;
-  ErrorSpan = span;
   return text;
 }
 
