@@ -48,10 +48,11 @@ QString DefaultFunctionsFile()
 
 void LoadFormPosition(QWidget& form)
 {
+  constexpr QSize kDesignedSize(640, 480);
   int left = 0;
   int top = 0;
-  int width = 640;
-  int height = 480;
+  int width = kDesignedSize.width();
+  int height = kDesignedSize.height();
   try {
     const platform::TIniFile ini(SettingsFileName());
     const QString section = form.objectName();
@@ -62,8 +63,10 @@ void LoadFormPosition(QWidget& form)
   } catch (const platform::EFileError&) {
     // An unreadable settings file gives the defaults.
   }
-  form.move(PlaceableCorner(left, top));
-  form.resize(width, height);
+  // Whatever the file says, the window opens whole on a screen, and again once the window system has
+  // framed it.
+  PlaceWindow(form, PlaceableCorner(left, top), PlaceableSize(width, height, kDesignedSize));
+  KeepOnScreenWhenExposed(form);
 }
 
 void SaveFormPosition(const QWidget& form)

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -25,6 +24,20 @@ double DistanceToScreen(QPoint point, const QRect& rect)
   return std::hypot(dx, dy);
 }
 
+// The screen holding the point, else the nearest; null when there is none.
+const QRect* ScreenFor(QPoint corner, const QList<QRect>& screens)
+{
+  const QRect* chosen = nullptr;
+  double best = std::numeric_limits<double>::max();
+  for (const QRect& screen : screens) {
+    if (const double d = DistanceToScreen(corner, screen); d < best) {
+      best = d;
+      chosen = &screen;
+    }
+  }
+  return chosen;
+}
+
 // The first coordinate of a span of this length inside [first, first + room): moved in as little as needed,
 // at the start when the span is longer than the room.
 int KeepSpanInside(int start, int length, int first, int room)
@@ -32,36 +45,60 @@ int KeepSpanInside(int start, int length, int first, int room)
   return std::max(first, std::min(start, first + room - length));
 }
 
-// The window's frame as the window system reports it; before it reports one (a window manager frames a
-// window after it is shown, and some never tell), the window with room for a title bar and borders.
-QRect FrameOrRoomForIt(const QWidget& window)
+// The length left for a window's client when its frame takes margin of the room; at least 1.
+int ClientRoom(int room, int margin) { return std::max(1, room - margin); }
+
+QList<QRect> AvailableAreas()
 {
-  const QRect frame = window.frameGeometry();
-  if (frame != window.geometry())
-    return frame;
-  constexpr QMargins kRoomForFrame(8, 40, 8, 8);
-  return {window.pos(), window.size().grownBy(kRoomForFrame)};
+  QList<QRect> areas;
+  for (const QScreen* screen : QGuiApplication::screens())
+    areas << screen->availableGeometry();
+  return areas;
 }
 
-// Waits for a window's first exposure, then keeps the widget on its screen and goes.
+// The margins of the window's frame as the window system reports them; before it reports them (a window
+// manager frames a window after it is shown, and some never tell), room for a title bar and borders.
+QMargins FrameMarginsOrRoomForThem(const QWidget& window)
+{
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  if (frame != client)
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+  return {8, 40, 8, 8};
+}
+
+// Watching a window not shown yet: at its showing, waits for its exposure. Watching its handle: at the
+// first exposure, keeps the window on its screen. Then goes.
 class ExposureWatch : public QObject {
  public:
-  ExposureWatch(QWindow& handle, QWidget& window) : QObject(&handle), handle_(handle), window_(&window) {}
+  ExposureWatch(QObject& watched, QWidget& window) : QObject(&watched), watched_(watched), window_(&window) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    if (watched == &handle_ && event->type() == QEvent::Expose && handle_.isExposed()) {
+    if (watched != &watched_)
+      return false;
+    if (event->type() == QEvent::Show && watched == window_.data()) {
+      Done();
+      KeepOnScreenWhenExposed(*window_);
+    } else if (const auto* handle = qobject_cast<QWindow*>(watched);
+               handle && event->type() == QEvent::Expose && handle->isExposed()) {
+      Done();
       if (window_)
         KeepOnScreen(*window_);
-      handle_.removeEventFilter(this);
-      deleteLater();
     }
     return false;
   }
 
  private:
-  QWindow& handle_;
+  void Done()
+  {
+    watched_.removeEventFilter(this);
+    deleteLater();
+  }
+
+  QObject& watched_;
   QPointer<QWidget> window_;
 };
 
@@ -72,43 +109,48 @@ QPoint PlaceableCorner(int left, int top)
   return {std::clamp(left, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), std::clamp(top, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)};
 }
 
-QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens)
+QSize PlaceableSize(int width, int height, QSize fallback)
 {
-  const QPoint corner = frame.topLeft();
-  const QRect* chosen = nullptr;
-  double best = std::numeric_limits<double>::max();
-  for (const QRect& screen : screens) {
-    if (const double d = DistanceToScreen(corner, screen); d < best) {
-      best = d;
-      chosen = &screen;
-    }
-  }
-  if (!chosen)
-    return corner;
-  return {KeepSpanInside(corner.x(), frame.width(), chosen->left(), chosen->width()),
-          KeepSpanInside(corner.y(), frame.height(), chosen->top(), chosen->height())};
+  return {width > 0 ? std::min(width, QWIDGETSIZE_MAX) : fallback.width(),
+          height > 0 ? std::min(height, QWIDGETSIZE_MAX) : fallback.height()};
 }
 
-QPoint PlaceOnScreens(const QRect& frame)
+QRect PlaceOnScreens(QPoint corner, QSize size, const QMargins& frame, const QList<QRect>& screens)
 {
-  QList<QRect> areas;
-  for (const QScreen* screen : QGuiApplication::screens())
-    areas << screen->availableGeometry();
-  return PlaceOnScreens(frame, areas);
+  const QRect* screen = ScreenFor(corner, screens);
+  if (!screen)
+    return {corner, size};
+  const int horizontal = frame.left() + frame.right();
+  const int vertical = frame.top() + frame.bottom();
+  const QSize client(std::min(size.width(), ClientRoom(screen->width(), horizontal)),
+                     std::min(size.height(), ClientRoom(screen->height(), vertical)));
+  return {QPoint(KeepSpanInside(corner.x(), client.width() + horizontal, screen->left(), screen->width()),
+                 KeepSpanInside(corner.y(), client.height() + vertical, screen->top(), screen->height())),
+          client};
 }
 
-void KeepOnScreen(QWidget& window)
+void PlaceWindow(QWidget& window, QPoint corner, QSize size)
 {
-  const QRect frame = FrameOrRoomForIt(window);
-  if (const QPoint placed = PlaceOnScreens(frame); placed != frame.topLeft())
-    window.move(placed);
+  const QMargins frame = FrameMarginsOrRoomForThem(window);
+  const QList<QRect> screens = AvailableAreas();
+  const QRect placed = PlaceOnScreens(corner, size, frame, screens);
+  if (placed.size() != window.size())
+    window.resize(placed.size());
+  // A window that cannot be as small as the area asks (its least size) is placed as it came out.
+  const QPoint moved = PlaceOnScreens(corner, window.size(), frame, screens).topLeft();
+  if (moved != window.pos())
+    window.move(moved);
 }
+
+void KeepOnScreen(QWidget& window) { PlaceWindow(window, window.pos(), window.size()); }
 
 void KeepOnScreenWhenExposed(QWidget& window)
 {
   QWindow* handle = window.windowHandle();
-  if (!handle)
+  if (!handle) {
+    window.installEventFilter(new ExposureWatch(window, window));
     return;
+  }
   if (handle->isExposed()) {
     KeepOnScreen(window);
     return;

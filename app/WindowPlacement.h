@@ -1,9 +1,13 @@
 #pragma once
-// Keeping a window wholly on a screen.
+// Where a window that remembers its place opens: wholly on a screen's available area. Every stored
+// place (the main window's corner, the plot windows' bounds) and every later keeping on screen goes
+// through the one rule of PlaceOnScreens.
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -13,20 +17,27 @@ namespace app {
 // size), so that its right and bottom edges stay integers however far off the settings place it.
 QPoint PlaceableCorner(int left, int top);
 
-// The top-left corner for a window of this frame rectangle: on the screen holding its top-left corner (the
-// nearest screen when none does), moved as little as needed for the whole frame to lie on that screen. A
-// frame wider or taller than the screen starts at the screen's left or top edge.
-QPoint PlaceOnScreens(const QRect& frame, const QList<QRect>& screens);
+// A stored size brought within the range a widget's size can hold; a width or height that is not
+// positive takes the fallback's.
+QSize PlaceableSize(int width, int height, QSize fallback);
 
-// The same over the available areas of the screens the application has.
-QPoint PlaceOnScreens(const QRect& frame);
+// The rule: a window of this client size inside a frame of these margins, its frame's top-left corner
+// stored at corner, goes onto the screen holding the corner (the nearest screen when none does). Its size
+// is cut to what the screen's area holds with the frame, then the corner moves as little as needed for the
+// whole frame to lie on that screen. Returns the frame's corner and the client size; as given when no
+// screen is known.
+QRect PlaceOnScreens(QPoint corner, QSize size, const QMargins& frame, const QList<QRect>& screens);
 
-// Moves a top-level window so that its frame lies on its screen; while the window system has not told the
-// frame, room is kept for a title bar and borders.
+// Gives a top-level window the place stored for it, brought onto the available areas of the application's
+// screens by the rule; while the window system has not told the frame, room is kept for a title bar and
+// borders.
+void PlaceWindow(QWidget& window, QPoint corner, QSize size);
+
+// Brings a top-level window onto its screen by the rule, from where it is.
 void KeepOnScreen(QWidget& window);
 
-// Moves a shown top-level window onto its screen again at its first exposure, when the window system has
-// framed it and the frame's size is known.
+// Brings a top-level window onto its screen again at its first exposure, when the window system has framed
+// it and the frame's size is known; a window not shown yet is watched until it is.
 void KeepOnScreenWhenExposed(QWidget& window);
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "plotui/data/ExportText.h"
 #include "plotui/data/FieldsDialog.h"
 #include "plotui/data/FileDataDialog.h"
+#include "plotui/data/ImportGlyphs.h"
 #include "plotui/data/TextFileLines.h"
 #include "plotui/dialogs/MarkerStyleDialog.h"
 #include "plotui/dialogs/NamedControls.h"
@@ -17,6 +18,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
 #include "platform/ToolBar.h"
@@ -69,6 +71,9 @@ TfmGraphImport::TfmGraphImport(QWidget* parent) : Form(parent)
   ToolBar->AddSeparator();
   sbOpen = &ToolBar->AddButton(QStringLiteral("sbOpen"), QStringLiteral("Load from ASCII file"),
                                [this] { platform::Guard([this] { OpenTextFile(); }); });
+  sbPaste->SetGlyph(PasteGlyph());
+  sbPasteFields->SetGlyph(PasteFieldsGlyph());
+  sbOpen->SetGlyph(OpenFileGlyph());
 
   edXHeader = NamedEdit(this, "edXHeader");
   edXHeader->setReadOnly(true);

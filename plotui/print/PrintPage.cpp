@@ -73,6 +73,43 @@ void SayNoRoom(platform::TCanvas& picture, int pictureWidth, int pictureHeight)
                    (pictureHeight - picture.TextHeight(text)) / 2, text);
 }
 
+// The graph's plot rectangle for a paint in this context, laid out as the paint lays it out and drawing
+// nothing; the graph is laid out for the screen again afterwards, as its mouse reads it between paints.
+platform::TRect PlotRectFor(plot::TGraph& graph, const plot::TPaintContext& context)
+{
+  const plot::TPaintContext outside = graph.PaintContext();
+  platform::TCanvas* const canvas = graph.Canvas;
+  const int unitHeight = graph.UnitHeight;
+  const auto layOut = [&graph](const plot::TPaintContext& on) {
+    graph.SetPaintContext(on);
+    graph.Canvas = &graph.TargetCanvas();
+    graph.UnitHeight = graph.GetUnitHeight();
+    graph.CalculatePlotRect();
+  };
+  layOut(context);
+  const platform::TRect plotRect = graph.PlotRect;
+  layOut(outside);
+  graph.Canvas = canvas;
+  graph.UnitHeight = unitHeight;
+  return plotRect;
+}
+
+// A plot rectangle the graph can be drawn in: a positive width and height. Margins that leave the graph
+// only a thin strip over the title blocks leave its axes and titles no room, and the plot would turn over.
+bool HoldsAPlot(const platform::TRect& plotRect)
+{
+  return plotRect.Right > plotRect.Left && plotRect.Bottom > plotRect.Top;
+}
+
+// The preview's page holds a plot in its graph's rectangle.
+bool PreviewHoldsAPlot(plot::TGraph& graph, const TPageLayout& page, const plot::TPaintContext& context)
+{
+  if (page.Graph.IsEmpty())
+    return false;
+  graph.ImageRect = page.Graph;
+  return HoldsAPlot(PlotRectFor(graph, context));
+}
+
 }  // namespace
 
 int TPageContent::BlockCount() const { return int(std::count(Blocks.begin(), Blocks.end(), true)); }
@@ -107,6 +144,10 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
   const TCanvasToolsKept kept(printer.Canvas());
   platform::TPrintJob job(printer);
   platform::TCanvas& canvas = printer.Canvas();
+  const plot::TPaintContext context{plot::TPaintTarget::Printer, &canvas, plot::PrintDefaults().BlackAndWhite};
+  graph.SetPrintRect(page.Graph);
+  if (!HoldsAPlot(PlotRectFor(graph, context)))
+    return false;  // the job is dropped unprinted
   canvas.Pen().SetColor(platform::clBlack);
   canvas.Pen().SetWidth(1);
   for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -114,8 +155,7 @@ bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrin
     blocks[i].Canvas = &canvas;
     blocks[i].Draw();
   }
-  graph.SetPrintRect(page.Graph);
-  graph.Paint({plot::TPaintTarget::Printer, &canvas, plot::PrintDefaults().BlackAndWhite});
+  graph.Paint(context);
   Outline(printer.Canvas(), page.Frame, content.Borders);
   job.End();
   return true;
@@ -134,7 +174,9 @@ TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int
   const TPageLayout page =
       PreviewPageLayout(printer.PageWidth(), printer.PageHeight(), d, s, margins, content.BlockCount());
   // The page printing would refuse shows why instead of its parts.
-  if (!PrintedPageLayout(printer.PageWidth(), printer.PageHeight(), d, margins, content.BlockCount()).Fits()) {
+  const plot::TPaintContext context{plot::TPaintTarget::Preview, &picture, plot::PrintDefaults().BlackAndWhite};
+  if (!PrintedPageLayout(printer.PageWidth(), printer.PageHeight(), d, margins, content.BlockCount()).Fits() ||
+      !PreviewHoldsAPlot(graph, page, context)) {
     SayNoRoom(picture, pictureWidth, pictureHeight);
     return page;
   }
@@ -148,10 +190,8 @@ TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int
     block.Canvas = &picture;
     block.Draw();
   }
-  if (!page.Graph.IsEmpty()) {
-    graph.ImageRect = page.Graph;
-    graph.Paint({plot::TPaintTarget::Preview, &picture, plot::PrintDefaults().BlackAndWhite});
-  }
+  graph.ImageRect = page.Graph;
+  graph.Paint(context);
   Outline(picture, page.Frame, content.Borders);
   return page;
 }

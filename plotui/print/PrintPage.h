@@ -33,14 +33,15 @@ struct TPageContent {
 std::vector<TPrintLogo> LoadTitleBlocks(const plot::TGraph& graph, const TPageContent& content,
                                         plot::TPaintTarget target);
 
-// Prints the page as one job. False, printing nothing, when the margins leave no room on the page;
-// the printer's errors are raised, the job ended in any case.
+// Prints the page as one job. False, printing nothing, when the margins leave no room on the page: none
+// inside them, or none for the graph's plot rectangle (no positive width or height) once the title blocks,
+// the graph's titles and its axes have theirs; the printer's errors are raised, the job ended in any case.
 bool PrintPlotPage(plot::TGraph& graph, platform::TPrinter& printer, const TPrintMargins& margins,
                    const TPageContent& content);
 
 // The page at scale s on a picture of the page's size times s; the graph paints there through its
-// image, which must be the picture's control. A page the margins leave no room on shows the message
-// printing gives instead of its blocks and graph.
+// image, which must be the picture's control. A page the margins leave no room on (as printing finds, or
+// no plot rectangle on the picture) shows the message printing gives instead of its blocks and graph.
 TPageLayout DrawPreviewPage(plot::TGraph& graph, platform::TCanvas& picture, int pictureWidth, int pictureHeight,
                             const platform::TPrinter& printer, double s, const TPrintMargins& margins,
                             const TPageContent& content);

@@ -4,6 +4,7 @@
 
 #include "app/WindowPlacement.h"
 
+#include "platform/IniFile.h"
 #include "platform/TextFile.h"
 
 #include <QGuiApplication>
@@ -22,39 +23,71 @@ TEST(WindowPlacementTest, AWindowIsMovedWhollyOntoTheScreenItStartsOn)
     QPoint stored;
     QSize size;
     QPoint placed;
+    QSize kept;
   };
   const QSize window(800, 480);
+  const QMargins noFrame;
   const Case cases[] = {
-      {{100, 50}, window, {100, 50}},            // wholly on the first screen
-      {{2000, 900}, window, {2000, 544}},        // reaching below the second: up to its bottom
-      {{1500, 1076}, window, {1120, 600}},       // a sliver at the first's bottom right: wholly onto it
-      {{999999, -99999}, window, {2400, 0}},     // far to the right and above: the second screen's top right
-      {{-5000, 500}, window, {0, 500}},          // left of everything
-      {{500, 5000}, window, {500, 600}},         // below the first screen
-      {{300, 200}, {2000, 1200}, {0, 0}},        // larger than the screen: from its top-left corner
+      {{100, 50}, window, {100, 50}, window},              // wholly on the first screen
+      {{2000, 900}, window, {2000, 544}, window},          // reaching below the second: up to its bottom
+      {{1500, 1076}, window, {1120, 600}, window},         // a sliver at the first's bottom right: wholly onto it
+      {{999999, -99999}, window, {2400, 0}, window},       // far to the right and above: the second's top right
+      {{-5000, 500}, window, {0, 500}, window},            // left of everything
+      {{500, 5000}, window, {500, 600}, window},           // below the first screen
+      {{300, 200}, {2000, 1200}, {0, 0}, {1920, 1080}},    // larger than the screen: cut to it
+      {{2000, 10}, {16777215, 16777215}, {1920, 0}, {1280, 1024}},  // the largest size a widget holds
+      {{-16777215, 16777215}, {1, 1}, {0, 1079}, {1, 1}},  // the farthest corner a widget holds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.stored.x()) + "," + std::to_string(c.stored.y()));
-    EXPECT_EQ(PlaceOnScreens(QRect(c.stored, c.size), screens), c.placed);
+    EXPECT_EQ(PlaceOnScreens(c.stored, c.size, noFrame, screens), QRect(c.placed, c.kept));
   }
-  EXPECT_EQ(PlaceOnScreens(QRect(7, 8, 10, 10), {}), QPoint(7, 8));  // no screen known: as stored
+  // The frame's margins take their room on the screen too.
+  EXPECT_EQ(PlaceOnScreens({1500, 900}, {3000, 900}, QMargins(8, 40, 8, 8), screens),
+            QRect(0, 132, 1904, 900));
+  EXPECT_EQ(PlaceOnScreens({7, 8}, {10, 10}, noFrame, {}), QRect(7, 8, 10, 10));  // no screen known: as stored
 }
 
+TEST(WindowPlacementTest, AStoredSizeIsOneAWidgetHolds)
+{
+  const QSize fallback(640, 480);
+  EXPECT_EQ(PlaceableSize(300, 200, fallback), QSize(300, 200));
+  EXPECT_EQ(PlaceableSize(2147483647, 2147483647, fallback), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  EXPECT_EQ(PlaceableSize(0, -2147483648, fallback), fallback);
+  EXPECT_EQ(PlaceableSize(-1, 1, fallback), QSize(640, 1));
+}
+
+// The main window keeps only its corner: whatever it is, the window opens whole on the screen, and closing
+// writes the place it had.
 TEST_F(MainWindowTest, AStoredPositionOffTheScreenIsBroughtOntoIt)
 {
   const std::pair<const char*, const char*> stored[] = {
       {"999999", "-99999"},
       {"-2147483648", "2147483647"},  // as far as the integers go: the frame's edges must stay integers
       {"2147483647", "-2147483648"},
+      {"-2147483648", "-2147483648"},
+      {"2147483647", "2147483647"},
       {"16777216", "-16777216"},
+      {"0", "0"},
+      {"-1", "-30000"},
   };
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   for (const auto& [left, top] : stored) {
     SCOPED_TRACE(std::string(left) + "," + top);
     platform::WriteTextLines(File("Vexal.INI"), {"[Calc]", std::string("Left=") + left, std::string("Top=") + top});
     Open();
-    EXPECT_TRUE(screen.contains(window->pos())) << window->x() << "," << window->y();
+    // The main window's least width may be more than this screen's: then it starts at the left edge.
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(screen.contains(frame) ||
+                (frame.width() > screen.width() && frame.left() == screen.left() &&
+                 screen.contains(QRect(screen.left(), frame.top(), screen.width(), frame.height()))))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    const QPoint shown = window->pos();
     Close();
+    const platform::TIniFile ini(File("Vexal.INI"));
+    EXPECT_EQ(QPoint(ini.ReadInteger(QStringLiteral("Calc"), QStringLiteral("Left"), -1),
+                     ini.ReadInteger(QStringLiteral("Calc"), QStringLiteral("Top"), -1)),
+              shown);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -103,6 +104,37 @@ TEST(ImportWindow, PastedLinesBecomeANewSeriesOfTheChosenStyle)
   EXPECT_EQ(s.GetPoint(0), plot::TFloatPoint({1, 2}));
   EXPECT_EQ(s.GetPoint(1), plot::TFloatPoint({3, 4}));
   EXPECT_EQ(f.chart->Graph->Legend->GetCount(), 1);
+}
+
+// Each tool button shows its own picture on the screen, and one button's picture is not another's.
+TEST(ImportWindow, TheToolButtonsShowTheirPictures)
+{
+  TPlotFixture f;
+  std::vector<QImage> shown;
+  platform::ModalScript script;
+  script.Act([&](platform::Form& form) {
+    auto& d = dynamic_cast<TfmGraphImport&>(form);
+    for (platform::TSpeedButton* button : {d.sbPaste, d.sbPasteFields, d.sbOpen}) {
+      SCOPED_TRACE(button->objectName().toStdString());
+      ASSERT_TRUE(button->isVisible());
+      const QImage picture = testing_support::OnScreen(*button);
+      const QRgb background = picture.pixel(0, 0);
+      int ink = 0;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+          ink += picture.pixel(x, y) != background;
+      EXPECT_GT(ink, 40);
+      shown.push_back(picture);
+    }
+    Click(*d.btCancel);
+  });
+  TfmGraphImport dialog;
+  EXPECT_FALSE(dialog.EditSeries(*f.chart->Graph, nullptr));
+  EXPECT_EQ(script.StepsLeft(), 0);
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0], shown[1]);
+  EXPECT_NE(shown[0], shown[2]);
+  EXPECT_NE(shown[1], shown[2]);
 }
 
 TEST(ImportWindow, CancelOnANewSeriesLeavesTheGraphAsItWas)

@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cmath>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -210,6 +211,43 @@ protected:
 
   // Print from the window's tool button; the script answers the dialogs.
   void PrintCommand() { window->sbPrint->Click(); }
+
+  // Opens the preview from the print dialog (checked first), then prints from both: the preview shows one
+  // line of text across the middle of its page, centred, and each print says the margins leave no room.
+  void ExpectPreviewAndPrintSayNoRoom(const std::function<void(TPrintDlg&)>& checkDialog)
+  {
+    QImage shown;
+    platform::ModalScript script;
+    script
+        .Act([&](platform::Form& form) {
+          auto& dialog = dynamic_cast<TPrintDlg&>(form);
+          checkDialog(dialog);
+          Click(*dialog.bbPreview);
+          Click(*dialog.bbPrint);
+          EXPECT_EQ(dialog.ModalResult(), platform::mrNone);
+          Click(*dialog.bbCancel);
+        })
+        .Act([&](platform::Form& form) {
+          auto& view = dynamic_cast<TPreView&>(form);
+          shown = OnScreen(*view.Image1);
+          Click(*view.btnPrint);
+          EXPECT_EQ(view.ModalResult(), platform::mrNone);
+          Click(*view.btnClose);
+        })
+        .ExpectMessage(QString::fromLatin1(platform::kMarginsLeaveNoRoom), platform::mrOk)
+        .ExpectMessage(QString::fromLatin1(platform::kMarginsLeaveNoRoom), platform::mrOk);
+    PrintCommand();
+    EXPECT_EQ(script.StepsLeft(), 0);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    ASSERT_FALSE(shown.isNull());
+    const QRect middle(shown.width() / 8, shown.height() / 2 - 20, shown.width() * 3 / 4, 40);
+    EXPECT_EQ(InkRows(shown, middle).size(), 1u);
+    const auto [left, right] = InkColumns(shown, middle);
+    EXPECT_GT(right - left, shown.width() / 4);
+    EXPECT_NEAR(left + right, shown.width(), 8);
+    const QRect insideOutline = shown.rect().adjusted(3, 3, -3, -3);
+    EXPECT_EQ(InkRows(shown, insideOutline).size(), 1u) << "nothing but the line";
+  }
 
   QTemporaryDir folder;
   std::unique_ptr<TfmPlot2D> window;
@@ -430,33 +468,24 @@ TEST_F(PlotPrintTest, ThePreviewShowsAManyLinedPlotDescriptionInsideItsBlock)
 TEST_F(PlotPrintTest, ThePreviewOfMarginsThatLeaveNoRoomSaysSo)
 {
   platform::TIniFile(Ini()).WriteInteger("Print", "Right", 300);
-  QImage shown;
-  platform::ModalScript script;
-  script
-      .Act([](platform::Form& form) {
-        auto& dialog = dynamic_cast<TPrintDlg&>(form);
-        EXPECT_EQ(dialog.edRight->text(), QStringLiteral("300"));
-        Click(*dialog.bbPreview);
-        Click(*dialog.bbCancel);
-      })
-      .Act([&](platform::Form& form) {
-        auto& view = dynamic_cast<TPreView&>(form);
-        shown = OnScreen(*view.Image1);
-        Click(*view.btnPrint);
-        EXPECT_EQ(view.ModalResult(), platform::mrNone);
-        Click(*view.btnClose);
-      })
-      .ExpectMessage(QString::fromLatin1(platform::kMarginsLeaveNoRoom), platform::mrOk);
-  PrintCommand();
-  EXPECT_EQ(script.StepsLeft(), 0);
-  EXPECT_FALSE(QFile::exists(Pdf()));
-  // One line of text across the middle of the page, centred on it.
-  ASSERT_FALSE(shown.isNull());
-  const QRect middle(shown.width() / 8, shown.height() / 2 - 20, shown.width() * 3 / 4, 40);
-  EXPECT_EQ(InkRows(shown, middle).size(), 1u);
-  const auto [left, right] = InkColumns(shown, middle);
-  EXPECT_GT(right - left, shown.width() / 4);
-  EXPECT_NEAR(left + right, shown.width(), 8);
+  ExpectPreviewAndPrintSayNoRoom([](TPrintDlg& dialog) { EXPECT_EQ(dialog.edRight->text(), QStringLiteral("300")); });
+}
+
+// Margins that leave the graph a strip over a title block too thin for its titles and axes: the plot would
+// be drawn upside down over the block. The preview and printing refuse it as a page without room.
+TEST_F(PlotPrintTest, MarginsLeavingTheGraphAThinStripOverATitleBlockLeaveNoRoom)
+{
+  platform::TIniFile ini(Ini());
+  ini.WriteString("Print", "Units", "25.4");
+  ini.WriteInteger("Print", "Top", 140);
+  ini.WriteInteger("Print", "Bottom", 140);
+  ini.WriteBool("LOGO", "System LOGO", true);
+  plot::PrintDefaults().ProgramTitle.Lines = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three"),
+                                              QStringLiteral("Four"), QStringLiteral("Five")};
+  ExpectPreviewAndPrintSayNoRoom([](TPrintDlg& dialog) {
+    EXPECT_EQ(dialog.edTop->text(), QStringLiteral("140"));
+    EXPECT_TRUE(dialog.chbProgramTitle->isChecked());
+  });
 }
 
 TEST_F(PlotPrintTest, PrintFromThePreviewClosesBothAsPrinted)
@@ -561,6 +590,9 @@ TEST_F(PlotPrintTest, PagesThatCanNotBePrintedAreReportedAndTheDialogStaysOpen)
       {"margins leaving no width", Pdf(), "[Print]\r\nLeft=150\r\nRight=150\r\n",
        QString::fromLatin1(platform::kMarginsLeaveNoRoom)},
       {"margins leaving no height", Pdf(), "[Print]\r\nTop=150\r\nBottom=150\r\nUnits=25.4\r\n",
+       QString::fromLatin1(platform::kMarginsLeaveNoRoom)},
+      {"margins leaving the graph a strip over a title block", Pdf(),
+       "[Print]\r\nTop=140\r\nBottom=140\r\nUnits=25.4\r\n[LOGO]\r\nSystem LOGO=1\r\n",
        QString::fromLatin1(platform::kMarginsLeaveNoRoom)},
       {"a job that can't start", folder.filePath(QStringLiteral("no/such/folder/plot.pdf")), "", {}},
   };
