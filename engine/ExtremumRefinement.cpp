@@ -12,6 +12,7 @@
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionText.h"
+#include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
 #include "engine/UserBreak.h"
 
@@ -167,6 +168,7 @@ public:
     while (xs.back() < high_.x && static_cast<int>(xs.size()) <= MaxEnumerated)
       xs.push_back(std::nextafter(xs.back(), high_.x));
     if (xs.back() < high_.x) {
+      TryZero();
       error = Spread();
       return true;
     }
@@ -236,6 +238,23 @@ private:
   {
     const Extended spread = Spread();
     return spread <= FlatPart * std::fabs(best_.value) || (best_.value == 0 && spread <= FlatPart * scale_);
+  }
+
+  // Within the floor around 0 the numbers are too many to try: 0 itself, the place the floor stands
+  // for, is tried too (f may have a cusp there). An error at 0 leaves the best as it is.
+  void TryZero()
+  {
+    if (!(low_.x <= 0 && high_.x >= 0))
+      return;
+    Extended value = 0;
+    {
+      const TKeptErrorState kept;
+      value = sign_ * f_.At(0);
+      if (ErrorFlag)
+        return;
+    }
+    if (value < best_.value)
+      best_ = {0, 0, value};
   }
 
   bool Evaluate(Extended t, Extended x, Trial& trial)

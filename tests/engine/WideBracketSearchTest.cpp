@@ -76,6 +76,8 @@ TEST_F(WideBracketSearchTest, TheExtremumOrTheRootToItsShownDigits)
        -481.29197015806733L},
       {"max(38746.40837173234,38782.74154597986,1-cosh(x-38759.54929888368))", "0.0E+0", any},
       {"min(-231.20864149018638,2.2190481450416017,sin(2*x)+2.766501915350654)", "1.7665019153507E+0", any},
+      // A cusp at 0 far sharper than the floor of the search near 0 can reach (was error 6).
+      {"min(-0.9,1.1,abs(x)^0.01)", "0.0E+0", 0},
       // Were interval errors (touching roots) and 0.0E+0, where f is 1.
       {"solve(-3,4,abs(x-1))", "1.0E+0", any},
       {"solve(-52,91,abs(x))", "0.0E+0", any},
