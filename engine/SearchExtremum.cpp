@@ -52,20 +52,20 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
   Extended scale = 0;
   for (const Extended value : values)
     scale = std::max(scale, std::fabs(value));
-  std::vector<int> turning;
-  for (int k = 1; k < Samples; ++k)
-    if ((values[k] > values[k - 1]) != (values[k + 1] > values[k]))
-      turning.push_back(k);
+  // The samples where f turns and that are no worse than either neighbour. Without level stretches
+  // these are every other turning point; where f runs level between samples (a needle on a plateau)
+  // turning points need not alternate.
+  std::vector<int> candidates;
+  for (int k = 1; k < Samples; ++k) {
+    const bool turns = (values[k] > values[k - 1]) != (values[k + 1] > values[k]);
+    if (turns && !Better(values[k - 1], values[k]) && !Better(values[k + 1], values[k]))
+      candidates.push_back(k);
+  }
 
   best = Better(values[Samples], values[0]) ? TExtremumPoint{hi, values[Samples], values[Samples]}
                                             : TExtremumPoint{lo, values[0], values[0]};
-  if (turning.empty())
-    return true;
-  const int first = turning[0];
-  const bool firstIsCandidate =
-      ExtremumIsMax ? values[first - 1] <= values[first] : values[first] <= values[first - 1];
-  for (std::size_t i = firstIsCandidate ? 0 : 1; i < turning.size(); i += 2) {
-    const Extended p = PointAt(lo, step, turning[i]);
+  for (const int k : candidates) {
+    const Extended p = PointAt(lo, step, k);
     TExtremumPoint refined{};
     const Extended a = std::max(lo, p - step);
     const Extended b = std::min(hi, p + step);

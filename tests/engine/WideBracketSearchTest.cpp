@@ -76,6 +76,10 @@ TEST_F(WideBracketSearchTest, TheExtremumOrTheRootToItsShownDigits)
        -481.29197015806733L},
       {"max(38746.40837173234,38782.74154597986,1-cosh(x-38759.54929888368))", "0.0E+0", any},
       {"min(-231.20864149018638,2.2190481450416017,sin(2*x)+2.766501915350654)", "1.7665019153507E+0", any},
+      // A needle whose samples rise from a level stretch: the turning point at the stretch's end
+      // was taken for the maximum's and the needle's own skipped (was 2.85892E+4, the value at maxx
+      // 2.032779E+7).
+      {"max(-7.9672210E+7,2.0327790E+7,-(1-1/(1+(x+2.318163E+1)^2)-2.85902E+4))", "2.85902E+4", any},
       // A cusp at 0 far sharper than the floor of the search near 0 can reach (was error 6).
       {"min(-0.9,1.1,abs(x)^0.01)", "0.0E+0", 0},
       // Were interval errors (touching roots) and 0.0E+0, where f is 1.
