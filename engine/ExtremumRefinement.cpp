@@ -143,10 +143,10 @@ public:
       const Extended linear = std::max(AbscissaFloor, size * LinearPart);
       if (!RunStage(linear))
         return StageEnd::Failed;
+      if (pinned_ || Flat())
+        return StageEnd::Pinned;
       if (Narrow(low_.x, high_.x) || linear <= AbscissaFloor)
         return StageEnd::Converged;
-      if (Flat())
-        return StageEnd::Pinned;
     }
   }
 
@@ -198,7 +198,8 @@ public:
 
 private:
   // Brent's search in the logarithmic coordinate linear there below `linear` (until the bracket is
-  // narrow or within 4 linear), or in x (linear 0).
+  // narrow or within 4 linear), or in x (linear 0); either ends early where f is flat to its last
+  // place over the bracket (in x, once it is converged to the smooth tolerance).
   bool RunStage(Extended linear)
   {
     const bool scaled = linear > 0;
@@ -212,7 +213,7 @@ private:
         return false;
       if (scaled && (Narrow(low_.x, high_.x) || WithinFloor(low_.x, high_.x, linear)))
         return true;
-      if (!scaled && Within(SmoothTolerance * std::fabs(best_.x) + AbscissaFloor) && Flat()) {
+      if ((scaled || Within(SmoothTolerance * std::fabs(best_.x) + AbscissaFloor)) && Flat()) {
         pinned_ = true;
         return true;
       }
