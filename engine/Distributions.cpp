@@ -1,6 +1,7 @@
 #include "engine/Distributions.h"
 
 #include "engine/EngineState.h"
+#include "engine/ExactArithmetic.h"
 #include "engine/IncompleteBeta.h"
 #include "engine/IncompleteGamma.h"
 #include "engine/MathError.h"
@@ -20,6 +21,26 @@ constexpr Extended ErfLinearLimit = 1E-2000L;
 Extended Complement(Extended s, Extended n)
 {
   return std::isinf(s) ? 1 : s / (n + s);
+}
+
+// n / (n + m f) as x + xLow to about twice Extended's digits, while the products stay in range; the
+// rounding of m f and of the sum would otherwise move a result near the bulk of two large degrees of
+// freedom in its fifteenth digit.
+Extended RatioOfSum(Extended n, Extended m, Extended f, Extended& xLow)
+{
+  xLow = 0;
+  const Extended x = n / (n + m * f);
+  if (!(std::isfinite(x) && x > 0 && std::fabs(m * f) < 1E4000L && std::fabs(m * f) > 1E-4000L))
+    return x;
+  Extended product = 0, productError = 0, sum = 0, sumError = 0, denominator = 0, denominatorLow = 0;
+  TwoProduct(m, f, product, productError);
+  TwoSum(n, product, sum, sumError);
+  TwoSum(sum, sumError + productError, denominator, denominatorLow);
+  const Extended high = n / denominator;
+  Extended back = 0, backError = 0;
+  TwoProduct(high, denominator, back, backError);
+  xLow = (((n - back) - backError) - high * denominatorLow) / denominator;
+  return high;
 }
 
 }  // namespace
@@ -87,7 +108,9 @@ Extended PSnedecor(std::int32_t nu1, std::int32_t nu2, Extended f)
   const Extended n1 = nu1;
   const Extended n2 = nu2;
   const Extended scaled = n1 * f;
-  return IBetaParts(n2 / 2, n1 / 2, n2 / (n2 + scaled), Complement(scaled, n2));
+  Extended xLow = 0;
+  const Extended x = RatioOfSum(n2, n1, f, xLow);
+  return IBetaParts(n2 / 2, n1 / 2, x, Complement(scaled, n2), xLow);
 }
 
 }  // namespace engine

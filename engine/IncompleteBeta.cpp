@@ -175,7 +175,7 @@ Extended IBeta(Extended a, Extended b, Extended x)
   return IBetaParts(a, b, x, 1 - x);
 }
 
-Extended IBetaParts(Extended a, Extended b, Extended x, Extended y)
+Extended IBetaParts(Extended a, Extended b, Extended x, Extended y, Extended xLow)
 {
   ErrorCode = 0;
   if (!(a > 0 && b > 0 && x >= 0 && x <= 1 && y >= 0 && y <= 1))  // NaN fails too
@@ -185,7 +185,7 @@ Extended IBetaParts(Extended a, Extended b, Extended x, Extended y)
     return 0;
   if (y == 0)
     return 1;
-  if (Extended bulk = 0; IBetaNearBulk(a, b, x, y, bulk))
+  if (Extended bulk = 0; IBetaNearBulk(a, b, x, y, xLow, bulk))
     return bulk;
   const Extended lnPrefactor = BetaPrefactorLn(a, b, x, y);
   if (ErrorCode != 0)

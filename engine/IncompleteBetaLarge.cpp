@@ -98,15 +98,15 @@ private:
 
 }  // namespace
 
-bool IBetaNearBulk(Extended a, Extended b, Extended x, Extended y, Extended& value)
+bool IBetaNearBulk(Extended a, Extended b, Extended x, Extended y, Extended xLow, Extended& value)
 {
   if (!(a >= LargeBetaParameters && b >= LargeBetaParameters))
     return false;
   const BetaPeak peak(a, b);
   if (!peak.Usable())
     return false;
-  // x - x0, from the part that holds its digits.
-  const Extended delta = x < 0.5L ? x - peak.X0() : peak.Y0() - y;
+  // x - x0, from the part that holds its digits (x near x0 less x0 is exact).
+  const Extended delta = xLow != 0 ? (x - peak.X0()) + xLow : x < 0.5L ? x - peak.X0() : peak.Y0() - y;
   const Extended s = delta / peak.Sigma();
   if (!(std::fabs(s) <= FarFromBulk))
     return false;

@@ -11,7 +11,8 @@ namespace engine {
 inline constexpr Extended LargeBetaParameters = 1E5L;
 
 // I_x(a, b) with y = 1 - x as the caller has it, for a, b >= LargeBetaParameters and x within
-// about 150 standard deviations of the bulk; false elsewhere.
-bool IBetaNearBulk(Extended a, Extended b, Extended x, Extended y, Extended& value);
+// about 150 standard deviations of the bulk; false elsewhere. xLow: what x lacks of the ratio it
+// stands for, where the caller knows it (0: x and y are all there is).
+bool IBetaNearBulk(Extended a, Extended b, Extended x, Extended y, Extended xLow, Extended& value);
 
 }  // namespace engine

@@ -19,6 +19,8 @@ namespace {
 // An extremum closer to 0 than this (times the larger |f| at the interval's ends where that is
 // below 1) touches the axis: a root without a sign change.
 constexpr Extended TouchLevel = 1E-18L;
+// A point where |f| is below this (times the same scale) is a root.
+constexpr Extended RootLevel = 1E-15L;
 
 // Moves an end of the interval to the extremum when f(low) and f(up) have the same sign.
 bool MoveToExtremum(FunctionText& f, Extended& low, Extended& fa, Extended fb, Extended level)
@@ -59,7 +61,9 @@ bool TouchBoundary(FunctionText& f, Extended inside, Extended outside, Extended 
 }
 
 // Where f touches the axis, the root is known only as far as |f| stays below the level around it:
-// the middle of that stretch, to the digits its width leaves.
+// the middle of that stretch, to the digits its width leaves. Where that rounding leaves the
+// stretch for a place that is no root (a stretch that runs out to an end of the interval), the
+// extremum found is the root.
 bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Extended level, Extended& root)
 {
   Extended left = at;
@@ -67,6 +71,11 @@ bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Exten
   if (!TouchBoundary(f, at, low, level, left) || !TouchBoundary(f, at, up, level, right))
     return false;
   root = RoundToKnownDigits(left / 2 + right / 2, right / 2 - left / 2);
+  const Extended there = f.At(root);
+  if (ErrorFlag)
+    return false;
+  if (!(std::fabs(there) < level / TouchLevel * RootLevel))
+    root = at;
   return true;
 }
 

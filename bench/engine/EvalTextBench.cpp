@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/LastingState.h"
 #include "engine/UserFunctions.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,23 @@ void BM_UserFunction(benchmark::State& state)
   EvaluateText(state, "HYP(3,4)+1");
 }
 
+// An extremum search afresh each time (a repeat of the same search would refine it).
+void SearchAfresh(benchmark::State& state, const std::string& text)
+{
+  for (auto _ : state) {
+    engine::ForgetExtremumSearch();
+    benchmark::DoNotOptimize(engine::EvalText(text));
+  }
+  if (engine::ErrorFlag)
+    state.SkipWithError(("error in " + text).c_str());
+}
+
 void BM_Solve(benchmark::State& state) { EvaluateText(state, "solve(0,2,x^2-2)"); }
+void BM_Minimum(benchmark::State& state) { SearchAfresh(state, "min(-1,1,x^2)"); }
+// Brackets far wider than the extremum's place.
+void BM_MinimumWide(benchmark::State& state) { SearchAfresh(state, "min(-1E300,1E300,x*x)"); }
+void BM_MinimumWidest(benchmark::State& state) { SearchAfresh(state, "min(-1E4000,1E4000,abs(x)+1)"); }
+void BM_SolveTouchingWide(benchmark::State& state) { SearchAfresh(state, "solve(-1E300,1E300,x*x)"); }
 void BM_Integral(benchmark::State& state) { EvaluateText(state, "integral(0,pi,sin(x))"); }
 void BM_IntegralEndSingularity(benchmark::State& state) { EvaluateText(state, "integral(0,1,1/sqrt(x))"); }
 void BM_IntegralJumps(benchmark::State& state) { EvaluateText(state, "integral(0,1,floor(10*x))"); }
@@ -50,6 +67,10 @@ void BM_ComplexExpression(benchmark::State& state)
 
 BENCHMARK(BM_Number);
 BENCHMARK(BM_Solve);
+BENCHMARK(BM_Minimum);
+BENCHMARK(BM_MinimumWide);
+BENCHMARK(BM_MinimumWidest);
+BENCHMARK(BM_SolveTouchingWide);
 BENCHMARK(BM_Integral);
 BENCHMARK(BM_IntegralEndSingularity);
 BENCHMARK(BM_IntegralJumps);

@@ -3,6 +3,7 @@
 #include "engine/Constructs.h"
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 namespace {
@@ -165,11 +166,10 @@ TEST_F(ConstructsTest, ExtremumOverAnIntervalWiderThanTheRange)
     SCOPED_TRACE(text);
     EXPECT_EQ(Value(text), expected);
   }
-  // The least value, 0 at x = 1, lies far below the place the interval's width leaves: the result
-  // is the least value the samples and the search saw, at minx.
-  const Extended least = Value("min(-1E2000,1E2000,abs(x-1))");
-  EXPECT_GT(least, 0);
-  EXPECT_EQ(least, std::fabs(ExtremumX - 1));
+  // The least value, 0 at x = 1, lies far below the place the interval's width leaves: the search
+  // still reaches it.
+  EXPECT_EQ(Value("min(-1E2000,1E2000,abs(x-1))"), 0);
+  EXPECT_EQ(ExtremumX, 1);
   // Where no value can be found, an error, never a NaN.
   EXPECT_EQ(Error("max(-1E3000,1E3000,-x^2)"), ecOverflow);
   EXPECT_EQ(Error("max(-1E4932,1E4932,sin(x))"), ecExtremumNotFound);
@@ -287,6 +287,27 @@ TEST_F(ConstructsTest, BesselKFarBeyondTheRangeIsKnownAtOnceAndALongSumStops)
   host.pumpsBeforeStop = 3;
   EXPECT_EQ(Error("Kn(999,1E-300)"), ecUserBreak);
   EXPECT_EQ(host.questions, 1);
+}
+
+// The refinement over a bracket far wider than the extremum's place runs a few hundred steps in
+// stages; the stop button ends it at once in each of them.
+TEST_F(ConstructsTest, StopEndsTheRefinementOverAWideBracketAtOnce)
+{
+  const std::string text = "min(-1E4000,1E4000,abs(x-3)+2)";
+  EXPECT_EQ(Value(text), 2);
+  const int steps = host.pumps;
+  ASSERT_GT(steps, 100);
+  for (const int stopAt : {2, steps / 4, steps / 2, 3 * steps / 4, steps - 1}) {
+    SCOPED_TRACE(stopAt);
+    LastSearchExpr->clear();
+    StopFlag = 0;
+    host.pumps = 0;
+    host.questions = 0;
+    host.pumpsBeforeStop = stopAt;
+    EXPECT_EQ(Error(text), ecUserBreak);
+    EXPECT_EQ(host.pumps, stopAt);
+    EXPECT_EQ(host.questions, 1);
+  }
 }
 
 // After many repeats a search samples a million subintervals; the stop button ends it, also where f

@@ -1,5 +1,5 @@
-// min(, max( and solve( over brackets far wider than the extremum's place: a result is a value the
-// function takes (as coarse as the samples leave it) or an error, never a value it was not seen to take.
+// min(, max( and solve( over brackets far wider than the extremum's place: the extremum or the root to
+// every digit shown, or an error.
 #include "EngineFixture.h"
 
 #include "engine/Calculation.h"
@@ -53,32 +53,53 @@ TEST_F(WideBracketSearchTest, ExtremaAreValuesTheFunctionTakes)
   }
 }
 
-// Where the bracket is too wide for the samples to come near the extremum's place, the result is the
-// best value the search evaluated, f at minx (or maxx): never beyond the extremum (these were 0).
-TEST_F(WideBracketSearchTest, ACoarseSearchGivesTheBestValueItEvaluated)
+// The extremum or the root to every digit shown, over brackets of any width, or an error. References
+// are exact for the arguments as read.
+TEST_F(WideBracketSearchTest, TheExtremumOrTheRootToItsShownDigits)
 {
   struct Case {
     const char* text;
-    Extended (*f)(Extended x);
-    Extended extremum;
-    bool max;
+    const char* shown;  // at 14 significant digits
+    Extended abscissa;  // minx or maxx; NaN: not checked
   };
+  const Extended any = std::nan("");
   const Case cases[] = {
-      {"min(-1E30,1E30,abs(x-3)+2)", [](Extended x) { return std::fabs(x - 3) + 2; }, 2, false},
-      {"min(-1E2000,1E2000,abs(x-3)+2)", [](Extended x) { return std::fabs(x - 3) + 2; }, 2, false},
-      {"max(-1E30,1E30,-abs(x-3)-2)", [](Extended x) { return -std::fabs(x - 3) - 2; }, -2, true},
-      {"min(-1E300,1E300,x*x+1)", [](Extended x) { return x * x + 1; }, 1, false},
-      {"max(-1E2000,1E2000,7-x*x)", [](Extended x) { return 7 - x * x; }, 7, true},
+      // Were 9.784711366706E+20, 7.50308106809E+560, -7.5030810681E+560, 6.6170232481E+3980,
+      // 3.1280523285E+10, 1.558937972202E-11, 3.539431289723E-8, -3.1E-12 and 1.7665019153506E+0.
+      {"min(-1E30,1E30,x*x+1)", "1.0E+0", any},
+      {"min(-1E300,1E300,x*x)", "0.0E+0", any},
+      {"max(-1E300,1E300,-x*x)", "0.0E+0", any},
+      {"min(-1E4000,1E4000,abs(x)+1)", "1.0E+0", any},
+      {"min(-1E30,1E30,abs(x-3)+2)", "2.0E+0", 3},
+      {"min(0,1,abs(x-1/3))", "0.0E+0", 1.0L / 3},
+      {"min(-484.49809546342544,-479.27842682882874,abs(x+481.29197015806733))", "0.0E+0",
+       -481.29197015806733L},
+      {"max(38746.40837173234,38782.74154597986,1-cosh(x-38759.54929888368))", "0.0E+0", any},
+      {"min(-231.20864149018638,2.2190481450416017,sin(2*x)+2.766501915350654)", "1.7665019153507E+0", any},
+      // A needle whose samples rise from a level stretch: the turning point at the stretch's end
+      // was taken for the maximum's and the needle's own skipped (was 2.85892E+4, the value at maxx
+      // 2.032779E+7).
+      {"max(-7.9672210E+7,2.0327790E+7,-(1-1/(1+(x+2.318163E+1)^2)-2.85902E+4))", "2.85902E+4", any},
+      // A cusp at 0 far sharper than the floor of the search near 0 can reach (was error 6).
+      {"min(-0.9,1.1,abs(x)^0.01)", "0.0E+0", 0},
+      // Were interval errors (touching roots) and 0.0E+0, where f is 1.
+      {"solve(-3,4,abs(x-1))", "1.0E+0", any},
+      {"solve(-52,91,abs(x))", "0.0E+0", any},
+      {"solve(0,1E30,1/(1+x^2))", "1.0E+30", any},
+      {"solve(-3,5,(x-1)^4)", "1.0E+0", any},
+      // Right before and kept.
+      {"min(-1,1,x^2)", "0.0E+0", 0},
+      {"solve(0,2,x^2-2)", "1.4142135623731E+0", any},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     LastSearchExpr->clear();
-    const Extended value = Calculated(c.text);
-    EXPECT_EQ(value, c.f(ExtremumX));
-    if (c.max)
-      EXPECT_LE(value, c.extremum);
-    else
-      EXPECT_GE(value, c.extremum);
+    const TCalculation result = Calculate(c.text, {.Digits = 18});
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    EXPECT_EQ(result.Text, c.shown);
+    if (!std::isnan(c.abscissa)) {
+      EXPECT_EQ(ExtremumX, c.abscissa);
+    }
   }
 }
 

@@ -1,0 +1,198 @@
+// min, max and solve over a sweep of unimodal and monotone functions and brackets from 0.1 to 1E4000
+// wide (data/extremum-sweep.txt, written by data/make-extremum-sweep.py with the answers in closed
+// form): no wrong value, no false root and no root where there is none; the extrema and the roots
+// found nearly always.
+#include "EngineFixture.h"
+
+#include "engine/Calculation.h"
+#include "engine/Constructs.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace extremum_sweep {
+
+struct Row {
+  std::string construct;
+  std::string family;
+  std::string c;
+  std::string s;
+  std::string d;
+  std::string lo;
+  std::string hi;
+  std::string answer;  // "none": no root
+  std::string line;
+};
+
+std::vector<Row> ReadRows()
+{
+  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + "extremum-sweep.txt");
+  std::vector<Row> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::istringstream fields(line);
+    Row row;
+    fields >> row.construct >> row.family >> row.c >> row.s >> row.d >> row.lo >> row.hi >> row.answer;
+    row.line = line;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The function's text, and the function itself on Extended for checking a root.
+std::string FunctionText(const Row& row)
+{
+  const std::string arg = row.s == "1" ? "(x-(" + row.c + "))" : "((x-(" + row.c + "))/" + row.s + ")";
+  const std::string d = "+(" + row.d + ")";
+  if (row.family == "sq")
+    return arg + "^2" + d;
+  if (row.family == "quart")
+    return arg + "^4" + d;
+  if (row.family == "vee")
+    return "abs" + arg + d;
+  if (row.family == "cosh")
+    return "cosh" + arg + d;
+  if (row.family == "bump")
+    return "1-1/(1+" + arg + "^2)" + d;
+  if (row.family == "line")
+    return arg;
+  return "arctan" + arg;
+}
+
+Extended FunctionAt(const Row& row, Extended x)
+{
+  const Extended a = (x - std::strtold(row.c.c_str(), nullptr)) / std::strtold(row.s.c_str(), nullptr);
+  const Extended d = std::strtold(row.d.c_str(), nullptr);
+  if (row.family == "sq")
+    return a * a + d;
+  if (row.family == "quart")
+    return a * a * a * a + d;
+  if (row.family == "vee")
+    return std::fabs(a) + d;
+  if (row.family == "cosh")
+    return std::cosh(a) + d;
+  if (row.family == "bump")
+    return 1 - 1 / (1 + a * a) + d;
+  if (row.family == "line")
+    return a;
+  return std::atan(a);
+}
+
+// The shown text is the answer to every digit it shows (within half a unit of its last one, and the
+// evaluation's own rounding); a shown 0 only for an answer of 0.
+bool ShownRight(const std::string& shown, const std::string& answer)
+{
+  const Extended exact = std::strtold(answer.c_str(), nullptr);
+  const Extended value = std::strtold(shown.c_str(), nullptr);
+  if (value == 0)
+    return exact == 0;
+  const auto e = shown.find('E');
+  if (e == std::string::npos)
+    return false;
+  int digits = 0;
+  for (std::size_t i = 0; i < e; ++i)
+    digits += shown[i] >= '0' && shown[i] <= '9' ? 1 : 0;
+  const int exponent = std::stoi(shown.substr(e + 1));
+  const Extended unit = std::pow(Extended(10), static_cast<Extended>(exponent - digits + 1));
+  return std::fabs(value - exact) <= unit / 2 + 2.2E-19L * std::fabs(exact);
+}
+
+struct Counts {
+  int extrema = 0;
+  int extremaFound = 0;
+  int extremaTo12Digits = 0;
+  int wrongValues = 0;
+  int signChangeRoots = 0;
+  int signChangeRootsFound = 0;
+  int touchingSquares = 0;
+  int touchingSquaresFound = 0;
+  int otherTouching = 0;
+  int otherTouchingFound = 0;
+  int bracketsWithoutRoot = 0;
+  int rootsWithoutOne = 0;
+  int falseRoots = 0;
+};
+
+class ExtremumSweepTest : public EngineFixture {};
+
+TEST_F(ExtremumSweepTest, RightValuesOrErrors)
+{
+  const std::vector<Row> rows = ReadRows();
+  ASSERT_GT(rows.size(), 400u);
+  Counts n;
+  for (const Row& row : rows) {
+    const std::string f = FunctionText(row);
+    const std::string bounds = "(" + row.lo + "," + row.hi + ",";
+    const std::string text = row.construct == "max" ? "max" + bounds + "-(" + f + "))" : row.construct + bounds + f + ")";
+    LastSearchExpr->clear();
+    const TCalculation result = Calculate(text, {.Digits = 21});
+    const bool isRoot = row.construct == "solve";
+    const bool signChange = row.family == "line" || row.family == "atan";
+    if (!isRoot) {
+      ++n.extrema;
+      if (result.Failed)
+        continue;
+      ++n.extremaFound;
+      const Extended exact = std::strtold(row.answer.c_str(), nullptr);
+      if (exact == 0 ? result.Value == 0 : std::fabs(result.Value - exact) <= 1E-12L * std::fabs(exact))
+        ++n.extremaTo12Digits;
+      if (!ShownRight(result.Text, row.answer)) {
+        ++n.wrongValues;
+        ADD_FAILURE() << text << " shows " << result.Text << ", not " << row.answer;
+      }
+      continue;
+    }
+    if (!result.Failed) {
+      const Extended x = result.Value;
+      const Extended there = FunctionAt(row, x);
+      const Extended below = FunctionAt(row, std::nextafter(x, -INFINITY));
+      const bool changes = below * FunctionAt(row, std::nextafter(x, INFINITY)) <= 0;
+      if (!(std::fabs(there) < 1E-15L) && !changes) {
+        ++n.falseRoots;
+        ADD_FAILURE() << text << " gives the false root " << result.Text;
+      }
+    }
+    if (row.answer == "none") {
+      ++n.bracketsWithoutRoot;
+      if (!result.Failed) {
+        ++n.rootsWithoutOne;
+        ADD_FAILURE() << text << " gives a root " << result.Text << " where there is none";
+      }
+      continue;
+    }
+    const bool square = row.family == "sq";
+    ++(signChange ? n.signChangeRoots : square ? n.touchingSquares : n.otherTouching);
+    if (result.Failed)
+      continue;
+    ++(signChange ? n.signChangeRootsFound : square ? n.touchingSquaresFound : n.otherTouchingFound);
+    if (!ShownRight(result.Text, row.answer)) {
+      ++n.wrongValues;
+      ADD_FAILURE() << text << " shows the root " << result.Text << ", not " << row.answer;
+    }
+  }
+  std::cout << "extrema " << n.extremaFound << " found of " << n.extrema << ", " << n.extremaTo12Digits
+            << " to 12 digits; wrong values " << n.wrongValues << "; false roots " << n.falseRoots
+            << "; roots given to " << n.rootsWithoutOne << " of " << n.bracketsWithoutRoot
+            << " brackets without one; sign-change roots " << n.signChangeRootsFound << " of "
+            << n.signChangeRoots
+            << "; touching roots of squares " << n.touchingSquaresFound << " of " << n.touchingSquares
+            << ", of other touching functions " << n.otherTouchingFound << " of " << n.otherTouching << "\n";
+  EXPECT_EQ(n.wrongValues, 0);
+  EXPECT_EQ(n.falseRoots, 0);
+  EXPECT_EQ(n.rootsWithoutOne, 0);
+  EXPECT_GE(n.extremaFound, n.extrema * 95 / 100);
+  EXPECT_GE(n.extremaTo12Digits, n.extrema * 90 / 100);
+  EXPECT_EQ(n.signChangeRootsFound, n.signChangeRoots);
+  EXPECT_GE(n.touchingSquaresFound, n.touchingSquares * 90 / 100);
+}
+
+}  // namespace extremum_sweep
+}  // namespace engine
