@@ -77,5 +77,30 @@ TEST_F(DistributionDigitsTest, EveryShownDigitIsRight)
   }
 }
 
+// Near the narrow bulk of large degrees of freedom the tail moves thousands of times faster than its
+// argument, so the argument's reading into Extended reaches the sixteenth digit: the digits shown are those
+// the typed decimal fixes, right against the references for the decimals as typed.
+TEST_F(DistributionDigitsTest, DigitsTheTypedArgumentLeavesUnknownAreNotShown)
+{
+  struct Case {
+    const char* text;
+    const char* reference;
+  };
+  const Case cases[] = {
+      {"psned(100000000,100000000,1.001)", "2.903893620961724789E-7"},
+      {"pkhi(100000000,100070000.3)", "3.736281732178608184072651E-7"},
+      {"pkhi(1000000,1007000.7)", "3.922009323581912388840051E-7"},
+      {"pkhi(100000000,99990000.1)", "7.602404188174644836093575E-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TCalculation result = Calculate(c.text, {.Digits = 21});
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode << " stopped " << result.Stopped << " at " << result.ErrorPos;
+    EXPECT_TRUE(EveryDigitRight(result.Text, c.reference));
+  }
+  // A well-conditioned tail keeps every digit the widest display shows.
+  EXPECT_EQ(Calculate("psned(3,7,2.5)", {.Digits = 21}).Text, "1.4350945627893922E-1");
+}
+
 }  // namespace distribution_digits
 }  // namespace engine
