@@ -42,15 +42,59 @@ function(vexal_include_root target scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
+# vexal_public_headers(folder out)
+# The headers docs/ARCHITECTURE.md lists as the folder's public ones, read as the fence reads them: the
+# bullet "- The public headers of `folder/` ..." and its indented lines, each `....h` in them. Empty when
+# the document lists none. Editing the document configures the build again.
+function(vexal_public_headers folder out)
+  set(map ${CMAKE_SOURCE_DIR}/docs/ARCHITECTURE.md)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${map})
+  file(READ ${map} text)
+  string(REGEX MATCH "\n- The public headers of `${folder}/`[^\n]*(\n  [^\n]*)*" bullet "${text}")
+  string(REGEX MATCHALL "`[^`\n]+\\.h`" quoted "${bullet}")
+  list(TRANSFORM quoted REPLACE "`" "")
+  set(${out} ${quoted} PARENT_SCOPE)
+endfunction()
+
+# vexal_public_root(target header...)
+# Gives the target's users an include root that holds only the named headers (as links, under their
+# folders), so "engine/Modes.h" reaches a listed header and any other header of the folder does not
+# compile above it: the compiler names the header it cannot find. Links the list no longer names go.
+function(vexal_public_root target)
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${target}-public)
+  file(MAKE_DIRECTORY ${root})
+  file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${root} ${root}/*)
+  foreach(link ${present})
+    if(NOT link IN_LIST ARGN)
+      file(REMOVE ${root}/${link})
+    endif()
+  endforeach()
+  foreach(header ${ARGN})
+    get_filename_component(folder ${root}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    if(NOT IS_SYMLINK ${root}/${header})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} INTERFACE ${root})
+endfunction()
+
 # vexal_library(name [QT] [DEPENDS lib...])
-# One static library per subsystem folder, from every source file in it.
+# One static library per subsystem folder, from every source file in it. A library whose public headers
+# docs/ARCHITECTURE.md lists compiles against its whole folder and hands its users only those headers.
 function(vexal_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  vexal_include_root(${name} PUBLIC ${folder})
+  vexal_public_headers(${folder} public_headers)
+  if(public_headers)
+    vexal_include_root(${name} PRIVATE ${folder})
+    vexal_public_root(${name} ${public_headers})
+  else()
+    vexal_include_root(${name} PUBLIC ${folder})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -1,5 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
+#include "cmake/fence/LambdaRule.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -309,6 +311,18 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
                       DependsViolations(table, cmake), MissingPublicHeaders(table, sources)})
     found.insert(found.end(), part.begin(), part.end());
+  // The lambda rule holds for the tests and benchmarks too.
+  SourceTree everything = sources;
+  for (const char* folder : {"tests", "bench"}) {
+    if (!fs::is_directory(root / folder)) continue;
+    for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
+      const auto extension = file.path().extension();
+      if (extension == ".h" || extension == ".cpp" || extension == ".cc")
+        everything[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
+    }
+  }
+  const auto lambdas = LambdaMemberCallViolations(everything);
+  found.insert(found.end(), lambdas.begin(), lambdas.end());
   return found;
 }
 

@@ -57,7 +57,8 @@ std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const Sou
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
 
 // The whole check of a source tree: its document's table against every source's includes and every
-// library's CMake, one line per fault (none when the tree keeps the table).
+// library's CMake, and the lambda rule (LambdaRule.h) over every source, the tests' and benchmarks'
+// included; one line per fault (none when the tree keeps them).
 std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
 
 }  // namespace fence

@@ -25,10 +25,11 @@ struct ComboSetting {
 
 ComboSetting Count(const char* name, int (TtsComboGrid::*get)() const, void (TtsComboGrid::*set)(int))
 {
-  return {name, [get](const TtsComboGrid& list) { return TtsStreamValue(std::int32_t((list.*get)())); },
+  return {name, [get](const TtsComboGrid& list) { return TtsStreamValue(std::int32_t(std::invoke(get, list))); },
           [set](const TtsStreamValue& value) {
             const int count = CheckedStreamNumber(value, 0, kMaxStreamCount);
-            return std::function<void(TtsComboGrid&)>([set, count](TtsComboGrid& list) { (list.*set)(count); });
+            return std::function<void(TtsComboGrid&)>(
+                [set, count](TtsComboGrid& list) { std::invoke(set, list, count); });
           }};
 }
 

@@ -85,11 +85,14 @@ template <class T, class Get, class Set>
 TtsPublishedProperty<T> Published(const char* name, TtsTypeKind kind, Get get, Set set)
 {
   TtsPublishedProperty<T> property{
-      name, kind, [get, set](T& destination, const T& source) { (destination.*set)((source.*get)()); }};
+      name, kind,
+      [get, set](T& destination, const T& source) { std::invoke(set, destination, std::invoke(get, source)); }};
   using V = std::decay_t<decltype((std::declval<const T&>().*get)())>;
   if constexpr (IsStreamable<V>) {
-    property.Get = [get](const T& object) { return ToStreamValue<V>((object.*get)()); };
-    property.Set = [set](T& object, const TtsStreamValue& value) { (object.*set)(FromStreamValue<V>(value)); };
+    property.Get = [get](const T& object) { return ToStreamValue<V>(std::invoke(get, object)); };
+    property.Set = [set](T& object, const TtsStreamValue& value) {
+      std::invoke(set, object, FromStreamValue<V>(value));
+    };
   }
   return property;
 }

@@ -376,7 +376,7 @@ void TtsBaseGrid::ApplyStreamEntry(const TtsStreamEntry& entry, StreamLoad& load
   const auto readItems = [&](auto read) {
     needKind(seCollection);
     for (const TtsStreamItem& item : entry.Items)
-      (this->*read)(item, load);
+      std::invoke(read, this, item, load);
   };
   if (SameTextIgnoringCase(name, "SavePropKinds")) {
     load.Kinds = TtsPropKinds(FromStreamValue<std::int32_t>(entry.Value) & kAllPropKinds);

@@ -28,8 +28,8 @@ struct GridSetting {
 
 GridSetting Size(const char* name, int (G::*get)() const, void (G::*set)(int), int last = kMaxStreamSize)
 {
-  return {name, [get](const G& g) { return V(std::int32_t((g.*get)())); },
-          [set, last](G& g, const V& v) { (g.*set)(CheckedStreamNumber(v, 0, last)); }};
+  return {name, [get](const G& g) { return V(std::int32_t(std::invoke(get, g))); },
+          [set, last](G& g, const V& v) { std::invoke(set, g, CheckedStreamNumber(v, 0, last)); }};
 }
 
 GridSetting Flag(const char* name, bool G::*field)
@@ -43,8 +43,8 @@ GridSetting Flag(const char* name, bool G::*field)
 
 GridSetting Flag(const char* name, bool (G::*get)() const, void (G::*set)(bool))
 {
-  return {name, [get](const G& g) { return V((g.*get)()); },
-          [set](G& g, const V& v) { (g.*set)(CheckedStreamFlag(v)); }};
+  return {name, [get](const G& g) { return V(std::invoke(get, g)); },
+          [set](G& g, const V& v) { std::invoke(set, g, CheckedStreamFlag(v)); }};
 }
 
 GridSetting Colour(const char* name, platform::TColor G::*field)
@@ -58,8 +58,8 @@ GridSetting Colour(const char* name, platform::TColor G::*field)
 
 GridSetting Colour(const char* name, platform::TColor (G::*get)() const, void (G::*set)(platform::TColor))
 {
-  return {name, [get](const G& g) { return ToStreamValue((g.*get)()); },
-          [set](G& g, const V& v) { (g.*set)(CheckedStreamColour(v)); }};
+  return {name, [get](const G& g) { return ToStreamValue(std::invoke(get, g)); },
+          [set](G& g, const V& v) { std::invoke(set, g, CheckedStreamColour(v)); }};
 }
 
 template <class E>
@@ -75,8 +75,8 @@ GridSetting Choice(const char* name, E G::*field, E last)
 template <class E>
 GridSetting Choice(const char* name, E (G::*get)() const, void (G::*set)(E), E last)
 {
-  return {name, [get](const G& g) { return V(std::int32_t((g.*get)())); },
-          [set, last](G& g, const V& v) { (g.*set)(CheckedStreamEnum(v, last)); }};
+  return {name, [get](const G& g) { return V(std::int32_t(std::invoke(get, g))); },
+          [set, last](G& g, const V& v) { std::invoke(set, g, CheckedStreamEnum(v, last)); }};
 }
 
 // A grid-level attribute of the model that columns, rows and cells may leave to the grid.

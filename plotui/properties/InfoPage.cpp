@@ -125,7 +125,7 @@ void TInfoPage::Connect()
   };
   for (const auto& [box, setter] : switches)
     connect(box, &QCheckBox::clicked, this,
-            [change, setter](bool on) { change([setter, on](TPlotInfo& info) { (info.*setter)(on); }); });
+            [change, setter](bool on) { change([setter, on](TPlotInfo& info) { std::invoke(setter, info, on); }); });
   connect(Button13, &QPushButton::clicked, this, [] {
     TfmGraphFormatHelp help;
     help.ShowModal();

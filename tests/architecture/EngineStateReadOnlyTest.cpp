@@ -1,29 +1,17 @@
 // A file above the engine made of the engine's public headers (the list of docs/ARCHITECTURE.md) and a
-// function body, compiled as the folders above compile theirs: it reads the engine's state and calls
-// the named setters, and a write of the state does not compile.
-#include "cmake/fence/LayerFence.h"
-#include "tests/support/InstalledProgram.h"
-#include "tests/support/ScratchFile.h"
+// function body, compiled as the main window's library compiles its sources: it reads the engine's state
+// and calls the named setters, and a write of the state does not compile.
+#include "tests/architecture/AboveTheEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::set<std::string> EnginePublicHeaders()
-{
-  std::ifstream in(std::filesystem::path(VEXAL_SOURCE_DIR) / "docs/ARCHITECTURE.md", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return fence::ParseLayerTable(text.str()).publicHeaders["engine"];
-}
+using architecture::EnginePublicHeaders;
 
 struct PlantedFile {
   std::string text;
@@ -49,10 +37,7 @@ PlantedFile AboveTheEngine(const std::vector<std::string>& statements)
 
 testsupport::ProgramRun Compile(const char* name, const PlantedFile& file)
 {
-  const QString path = testsupport::ScratchFile(name, file.text);
-  return testsupport::RunInstalledProgram(QString::fromUtf8(VEXAL_CXX_COMPILER),
-                                          {QStringLiteral("-std=c++20"), QStringLiteral("-fsyntax-only"),
-                                           QStringLiteral("-I"), QString::fromUtf8(VEXAL_SOURCE_DIR), path});
+  return architecture::CompileIn("app", name, file.text);
 }
 
 TEST(EngineStateReadOnlyTest, AFileAboveTheEngineReadsTheStateAndCallsTheSetters)

@@ -1,5 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
+#include "cmake/fence/LambdaRule.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +153,43 @@ TEST(LayerFenceTest, APublicHeaderTheSourcesLackIsCaught) {
   const SourceTree sources{{"engine/Engine.h", ""}, {"engine/Constructs.h", ""}};
   EXPECT_EQ(fence::MissingPublicHeaders(table, sources),
             std::vector<std::string>{"docs/ARCHITECTURE.md lists engine/Modes.h, which is not a header of engine"});
+}
+
+TEST(LayerFenceTest, ACallThroughAMemberPointerInsideALambdaIsCaughtByItsLine) {
+  const char* const kAdvice = "(...) inside a lambda (write std::invoke(member, object, args...))";
+  struct LambdaCase {
+    const char* what;
+    const char* text;
+    const char* violation;  // the call's file, line and left part; "" when the text keeps the rule
+  };
+  const LambdaCase cases[] = {
+      {"through the captured this", "void G::Read() {\n  const auto each = [&](auto read) {\n    (this->*read)(1);\n  };\n}\n",
+       "a.cpp:3: (this->*read)"},
+      {"through a parameter", "auto f = [set](G& g, int v) { (g.*set)(v); };\n", "a.cpp:1: (g.*set)"},
+      {"in a block inside the body", "auto f = [&] {\n  if (on) {\n    for (;;) (o.*m)();\n  }\n};\n", "a.cpp:3: (o.*m)"},
+      {"a value of the call", "auto f = [&](int a) -> int { return 1 + (o->*m)(a); };\n", "a.cpp:1: (o->*m)"},
+      {"a template lambda", "auto f = []<class T>(T& o) noexcept { (o.*T::m)(); };\n", "a.cpp:1: (o.*T::m)"},
+      {"a mutable lambda passed on", "Run(x, [m, o]() mutable { (o.*m)(); });\n", "a.cpp:1: (o.*m)"},
+      {"over two lines", "auto f = [&] {\n  (object\n     .*member)(1);\n};\n", "a.cpp:3: (object.*member)"},
+      {"a lambda inside a lambda", "auto f = [&] { Run([&](G& g) { (g.*set)(2); }); };\n", "a.cpp:1: (g.*set)"},
+      {"std::invoke", "auto f = [&](G& g) { std::invoke(set, g, std::invoke(get, g)); };\n", ""},
+      {"outside a lambda", "void N(E* e, void (E::*tell)(int)) {\n  (e->*tell)(1);\n}\n", ""},
+      {"a data member", "auto f = [field](G& g) { g.*field = 1; (d.*button)->click(); };\n", ""},
+      {"in a comment and a text", "auto f = [&] {\n  // (o.*m)();\n  /* (o.*m)(); */ Say(\"(o.*m)()\", '(');\n};\n", ""},
+      {"a raw text", "auto f = [&] { Say(R\"x(\"(o.*m)()\")x\"); };\n", ""},
+      {"a structured binding", "for (const auto& [box, set] : list)\n  (o.*set)(box);\n", ""},
+      {"an attribute and a subscript", "[[nodiscard]] int F() { return (o.*m)(a[1]); }\nint b[2] = {1, 2};\n", ""},
+      {"digits apart", "auto f = [&] { return 1'000 + (o.*m)(); };\n", "a.cpp:1: (o.*m)"},
+  };
+  for (const auto& planted : cases) {
+    const auto found = fence::LambdaMemberCallViolations({{"a.cpp", planted.text}});
+    if (*planted.violation == '\0') {
+      EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << planted.what << ":\n" << Joined(found);
+    EXPECT_EQ(found[0], planted.violation + std::string(kAdvice)) << planted.what;
+  }
 }
 
 TEST(LayerFenceTest, TheSourceTreeKeepsTheTable) {

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace chart {
 
 namespace {
@@ -89,7 +91,7 @@ void TChartShapeEditor::BindCorner(QLineEdit* edit, void (TChartShape::*set)(dou
   // Text on the way to a number ("-", "1e", ".") is ignored like empty text: the corner stays.
   connect(edit, &QLineEdit::textChanged, this, [this, set](const QString& text) {
     double value = 0;
-    if (TypedNumber(text, value)) Change([set, value](TChartShape& s) { (s.*set)(value); });
+    if (TypedNumber(text, value)) Change([set, value](TChartShape& s) { std::invoke(set, s, value); });
   });
 }
 

@@ -96,8 +96,8 @@ TEST(NumberEditsTest, ShapeCornersTakeOnlyFinishedNumbers)
   for (const Corner& corner : corners) {
     SCOPED_TRACE(corner.edit);
     CheckTyping(
-        Find<QLineEdit>(form, corner.edit), [&](double v) { (shape.*corner.set)(v); },
-        [&] { return (shape.*corner.get)(); });
+        Find<QLineEdit>(form, corner.edit), [&](double v) { std::invoke(corner.set, shape, v); },
+        [&] { return std::invoke(corner.get, shape); });
   }
 }
 
