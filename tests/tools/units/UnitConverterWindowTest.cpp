@@ -393,7 +393,7 @@ TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
     bool red;
     const char* others;  // what every other row shows
   };
-  const std::string longWhole = "1" + std::string(5000, '0');
+  const std::string longWhole = "1" + std::string(99999, '0');  // 100,000 characters
   const Case cases[] = {
       {engine::nbDecimal, "Length", "meter", "1E500", Typed, "1E5000", false, "Overflow"},
       {engine::nbDecimal, "Length", "meter", "-1E500", Typed, "-1E5000", false, "Overflow"},
