@@ -283,7 +283,8 @@ void TtsGridEditBox::ScrollCaretIntoView(double margin)
     scrolled = top != topLine_;
     topLine_ = top;
   } else {
-    // Characters are scrolled out at the left, or in, one at a time until the caret is far enough in.
+    // Where scrolling characters out at the left, or in, one at a time would first bring the caret far
+    // enough in: found near the caret, so that only the text near it is measured.
     const int overhang = Metrics().Overhang;
     const int size = int(text_.size());
     const int lowest = IsRightAligned() && size > 0 ? 1 : 0;
