@@ -1,5 +1,6 @@
 #include "grid/editor/GridEditBox.h"
 
+#include "grid/editor/GallopSearch.h"
 #include "grid/paint/TextRun.h"
 #include "platform/Canvas.h"
 #include "platform/ClipboardText.h"
@@ -158,26 +159,44 @@ int TtsGridEditBox::LineLeft(int line) const
 
 int TtsGridEditBox::CaretXAt(int offset, int line) const
 {
-  const TtsTextMetrics metrics = Metrics();
-  const std::string_view text = text_;
-  auto widthOf = [&](int from, int to) {
-    return TextWidth(measure_.Canvas(), metrics, text.substr(std::size_t(from), std::size_t(to - from)));
-  };
-  if (IsMultiLine()) {
-    const int start = lines_[std::size_t(line)];
-    return LineLeft(line) + widthOf(start, std::min(offset, LineEnd(line, false)));
+  if (!IsMultiLine())
+    return SingleLineX(offset, scrollOffset_);
+  const int start = lines_[std::size_t(line)];
+  return LineLeft(line) + WidthBetween(start, std::min(offset, LineEnd(line, false)));
+}
+
+int TtsGridEditBox::WidthBetween(int from, int to) const
+{
+  return TextWidth(measure_.Canvas(), Metrics(),
+                   std::string_view(text_).substr(std::size_t(from), std::size_t(to - from)));
+}
+
+// Prefixes twice as long each time, until one is as wide as the bound or the whole is measured.
+int TtsGridEditBox::WidthUpTo(int from, int to, int bound) const
+{
+  for (int length = 64;; length = length > (to - from) / 2 ? to - from : length * 2) {
+    const int end = std::min(to, from + length);
+    const int width = WidthBetween(from, end);
+    if (width >= bound || end == to)
+      return width;
   }
+}
+
+int TtsGridEditBox::SingleLineX(int offset, int scroll) const
+{
   if (IsRightAligned()) {
-    const int scroll = scrollOffset_ == 0 ? int(text_.size()) : scrollOffset_;
+    const int end = scroll == 0 ? int(text_.size()) : scroll;
     const int edge = RightEdge();
-    return offset <= scroll ? edge - widthOf(offset, scroll) : edge + widthOf(scroll, offset);
+    return offset <= end ? edge - WidthBetween(offset, end) : edge + WidthBetween(end, offset);
   }
   int left = 0;
   if (HorzAlignment() == htaCenter) {
-    const int shown = widthOf(scrollOffset_, int(text_.size()));
+    // From this width on the text starts at 0: what lies beyond it need not be measured.
+    const int wide = width() + 2 * std::abs(TextOffset()) + 2;
+    const int shown = WidthUpTo(scroll, int(text_.size()), wide);
     left = std::max((width() + TextOffset() - shown) / 2 - TextOffset(), 0);
   }
-  return offset >= scrollOffset_ ? left + widthOf(scrollOffset_, offset) : left - widthOf(offset, scrollOffset_);
+  return offset >= scroll ? left + WidthBetween(scroll, offset) : left - WidthBetween(offset, scroll);
 }
 
 void TtsGridEditBox::UpdateCaret()
@@ -192,22 +211,21 @@ void TtsGridEditBox::UpdateCaret()
 
 int TtsGridEditBox::HitTest(int x, int y) const
 {
-  int line = 0;
-  if (IsMultiLine()) {
-    const int top = FirstTop();
-    line = LineCount();
-    for (int k = topLine_; k < LineCount(); ++k) {
-      if (top + (k - topLine_ + 1) * LineHeight() > y) {
-        line = k;
-        break;
-      }
+  if (!IsMultiLine())
+    return SingleLineHit(x);
+  const int top = FirstTop();
+  int line = LineCount();
+  for (int k = topLine_; k < LineCount(); ++k) {
+    if (top + (k - topLine_ + 1) * LineHeight() > y) {
+      line = k;
+      break;
     }
-    if (line >= LineCount())
-      return int(text_.size());
-    line = std::max(line, 0);
   }
-  const int from = IsMultiLine() ? lines_[std::size_t(line)] : 0;
-  const int to = IsMultiLine() ? LineEnd(line, false) : int(text_.size());
+  if (line >= LineCount())
+    return int(text_.size());
+  line = std::max(line, 0);
+  const int from = lines_[std::size_t(line)];
+  const int to = LineEnd(line, false);
   int best = from;
   int bestDistance = std::abs(CaretXAt(from, line) - x);
   for (int offset = NextChar(from); offset <= to && offset > from; offset = NextChar(offset)) {
@@ -223,42 +241,75 @@ int TtsGridEditBox::HitTest(int x, int y) const
   return best;
 }
 
+// The caret x grows with the offset, so the nearest character edges are those on either side of the
+// first offset at or right of x, found outwards from the scroll offset (what the window shows).
+int TtsGridEditBox::SingleLineHit(int x) const
+{
+  const int size = int(text_.size());
+  const auto xAt = [this](int offset) { return SingleLineX(offset, scrollOffset_); };
+  const int shown = IsRightAligned() && scrollOffset_ == 0 ? size : scrollOffset_;
+  const int first = FirstHolding(size + 1, shown, [&](int offset) { return xAt(StepForwardTo(0, offset)) >= x; });
+  const int after = first <= size ? StepForwardTo(0, first) : -1;
+  const int before = after < 0 ? size : after > 0 ? PrevChar(after) : -1;
+  // An exact middle goes to the right-hand edge, in right-aligned text to the left-hand one; of edges
+  // at one place, the last or the first.
+  const bool toAfter = before < 0 || (after >= 0 && (IsRightAligned() ? xAt(after) - x < x - xAt(before)
+                                                                       : xAt(after) - x <= x - xAt(before)));
+  int best = toAfter ? after : before;
+  const int place = xAt(best);
+  if (IsRightAligned()) {
+    while (best > 0 && xAt(PrevChar(best)) == place)
+      best = PrevChar(best);
+  } else {
+    while (best < size && xAt(NextChar(best)) == place)
+      best = NextChar(best);
+  }
+  return best;
+}
+
 void TtsGridEditBox::ScrollCaretIntoView(double margin)
 {
   UpdateCaret();
   bool scrolled = false;
   if (IsMultiLine()) {
+    // The caret's y moves by a line height for each line scrolled.
     const int lineHeight = LineHeight();
-    while (caretPoint_.Y + lineHeight > height() && topLine_ < caretLine_) {
-      ++topLine_;
-      scrolled = true;
-      UpdateCaret();
-    }
-    while (caretPoint_.Y < 0 && topLine_ > 0) {
-      --topLine_;
-      scrolled = true;
-      UpdateCaret();
-    }
+    const auto yAt = [&](int top) { return caretPoint_.Y - (top - topLine_) * lineHeight; };
+    int top = topLine_;
+    while (yAt(top) + lineHeight > height() && top < caretLine_)
+      ++top;
+    while (yAt(top) < 0 && top > 0)
+      --top;
+    scrolled = top != topLine_;
+    topLine_ = top;
   } else {
+    // Where scrolling characters out at the left, or in, one at a time would first bring the caret far
+    // enough in: found near the caret, so that only the text near it is measured.
     const int overhang = Metrics().Overhang;
     const int size = int(text_.size());
     const int lowest = IsRightAligned() && size > 0 ? 1 : 0;
+    const int start = scrollOffset_;
     if (caretPoint_.X + overhang >= width()) {
-      while (scrollOffset_ < size && caretPoint_.X + overhang >= int(std::trunc((1 - margin) * width()))) {
-        scrollOffset_ = NextChar(scrollOffset_);
-        scrolled = true;
-        UpdateCaret();
-      }
+      const int limit = int(std::trunc((1 - margin) * width()));
+      const int steps = FirstHolding(size - start, caretPos_ - start, [&](int step) {
+        const int scroll = StepForwardTo(start, start + step);
+        return scroll >= size || SingleLineX(caretPos_, scroll) + overhang < limit;
+      });
+      scrollOffset_ = StepForwardTo(start, start + steps);
     } else if (caretPoint_.X < 0) {
-      while (scrollOffset_ > lowest && caretPoint_.X < int(std::trunc(width() * margin))) {
-        scrollOffset_ = PrevChar(scrollOffset_);
-        scrolled = true;
-        UpdateCaret();
-      }
+      const int limit = int(std::trunc(width() * margin));
+      const int steps = FirstHolding(start - lowest, start - caretPos_, [&](int step) {
+        const int scroll = StepBackTo(start, start - step);
+        return scroll <= lowest || SingleLineX(caretPos_, scroll) >= limit;
+      });
+      scrollOffset_ = StepBackTo(start, start - steps);
     }
+    scrolled = scrollOffset_ != start;
   }
-  if (scrolled)
+  if (scrolled) {
+    UpdateCaret();
     Repaint();
+  }
 }
 
 // Caret moves ------------------------------------------------------------------------------------------
@@ -270,6 +321,22 @@ int TtsGridEditBox::NextChar(int offset) const
   if (text_[std::size_t(offset)] == '\r' && offset + 1 < int(text_.size()) && text_[std::size_t(offset + 1)] == '\n')
     return offset + 2;
   return offset + 1;
+}
+
+bool TtsGridEditBox::InsideLineBreak(int offset) const
+{
+  return offset > 0 && offset < int(text_.size()) && text_[std::size_t(offset - 1)] == '\r' &&
+         text_[std::size_t(offset)] == '\n';
+}
+
+int TtsGridEditBox::StepForwardTo(int start, int offset) const
+{
+  return offset > start && InsideLineBreak(offset) ? offset + 1 : offset;
+}
+
+int TtsGridEditBox::StepBackTo(int start, int offset) const
+{
+  return offset < start && InsideLineBreak(offset) ? offset - 1 : offset;
 }
 
 int TtsGridEditBox::PrevChar(int offset) const

@@ -98,13 +98,23 @@ class TtsGridEditBox : public TtsGridControl {
   int LineLeft(int line) const;
   int FirstTop() const;
   int CaretXAt(int offset, int line) const;
+  int WidthBetween(int from, int to) const;
+  // The width of the bytes from..to when below bound, else a width of at least bound.
+  int WidthUpTo(int from, int to, int bound) const;
+  // Single line: the caret x at offset with the text scrolled to scroll.
+  int SingleLineX(int offset, int scroll) const;
   int HitTest(int x, int y) const;
+  int SingleLineHit(int x) const;
   void UpdateCaret();
   int CaretOverhang() const;  // italic fonts get a slanted caret this much wider
   void ScrollCaretIntoView(double margin);
   void MoveCaretTo(int offset, bool extend, double margin);
   int NextChar(int offset) const;
   int PrevChar(int offset) const;
+  bool InsideLineBreak(int offset) const;  // between the CR and the LF of a pair
+  // Where NextChar's steps from start first reach offset or pass it; PrevChar's from start going back.
+  int StepForwardTo(int start, int offset) const;
+  int StepBackTo(int start, int offset) const;
   int NextWord(int offset) const;
   int PrevWord(int offset) const;
 

@@ -14,12 +14,13 @@ namespace tools {
 
 enum class TUnitSet { General, Custom };
 
-// What a value cell's new text gives: nothing (an empty cell), no number (the cell turns red) or the
-// other rows' results.
+// What a value cell's new text gives: nothing (an empty cell: the other rows stay as they are), no
+// number (the cell turns red and every other row is emptied) or the other rows' results. A literal
+// beyond the range is converted: every result of it is an overflow, as the calculator's.
 struct TUnitEdit {
   enum TKind { Cleared, NotANumber, Converted };
   TKind Kind = Cleared;
-  std::vector<TUnitResult> Results;  // by row, 0-based; Converted only
+  std::vector<TUnitResult> Results;  // by row, 0-based; none when Cleared
   // Converted only: why result cells are empty (the factors into them are not known), naming the
   // units; empty when every result has a value.
   std::string Note;
@@ -30,6 +31,9 @@ struct TUnitEdit {
 // one optional sign and one number literal in the current number base ("1E-4935", "$FF", "#101",
 // "1:30"). None for anything else, and for a literal beyond the range.
 std::optional<long double> ReadValueCell(std::string_view text);
+// A value cell's text that ReadValueCell refuses only for its value: one literal beyond the range,
+// which the calculator calls "Overflow" ("1E5000"; in hexadecimal "1E4932" too).
+bool IsLiteralBeyondRange(std::string_view text);
 
 class TUnitConverter {
 public:

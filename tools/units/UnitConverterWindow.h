@@ -50,7 +50,8 @@ public:
 
   // The category of a menu item shown in the grid, its item checked.
   void ShowCategory(platform::TMenuItem& item, TUnitSet set);
-  // The grid's edit of a value cell: the other rows get the typed value converted.
+  // The grid's edit of a value cell: the other rows get the typed value converted, or nothing while
+  // the cell holds no number.
   void ValueEdited(int dataRow);
   // Reads a table file again: its menu is rebuilt, and the category shown is shown again when it is
   // still there, else none is.

@@ -9,6 +9,8 @@
 #include "tools/units/UnitFactorEntry.h"
 #include "tools/units/UnitTableWriter.h"
 
+#include <utility>
+
 namespace tools {
 
 namespace {
@@ -27,6 +29,7 @@ std::string Trimmed(const std::string& text)
 
 void TfrmUnitDef::EndEdits()
 {
+  refusalTold_.clear();
   for (grid::TtsGrid* grid : {tsgCat, tsgUnit, tsgCoef})
     grid->EndEdit(false);
   if (!busy_) {
@@ -45,7 +48,7 @@ void TfrmUnitDef::SaveAndReload()
   reload_(set_);
 }
 
-std::optional<TUnitCategory> TfrmUnitDef::EditedCategory(const std::string& name) const
+std::optional<TUnitCategory> TfrmUnitDef::EditedCategory(const std::string& name, const QString& told) const
 {
   TUnitCategory category;
   category.Name = name;
@@ -64,7 +67,8 @@ std::optional<TUnitCategory> TfrmUnitDef::EditedCategory(const std::string& name
       if (u != t && u + 1 <= tsgCoef->Cols() && t <= tsgCoef->Rows())
         factor = reader.Read(tsgCoef->Cell(u + 1, t).AsString());
       if (!factor) {
-        platform::MessageDlg(NoFactorText(u + 1, t), platform::mtError, platform::mbOK);
+        if (const QString text = NoFactorText(u + 1, t); text != told)
+          platform::MessageDlg(text, platform::mtError, platform::mbOK);
         return std::nullopt;
       }
       category.Factors[static_cast<std::size_t>(u - 1)][static_cast<std::size_t>(t - 1)] = *factor;
@@ -89,6 +93,7 @@ bool TfrmUnitDef::Save(int editedRow)
 {
   const auto& stored = Stored().Categories;
   TUnitTable table;
+  const QString told = std::exchange(refusalTold_, QString());
   for (int row = 1; row <= tsgCat->Rows(); ++row) {
     if (row != editedRow && row > static_cast<int>(stored.size()))
       continue;  // a new row not yet edited holds nothing to keep
@@ -98,7 +103,7 @@ bool TfrmUnitDef::Save(int editedRow)
       tsgCat->SetCell(1, row, name);
     }
     if (row == editedRow) {
-      std::optional<TUnitCategory> edited = EditedCategory(name);
+      std::optional<TUnitCategory> edited = EditedCategory(name, told);
       if (!edited)
         return false;
       table.Categories.push_back(std::move(*edited));

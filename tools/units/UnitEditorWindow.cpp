@@ -259,6 +259,7 @@ void TfrmUnitDef::ChangeCategory(int oldRow, int newRow)
     unitsChanged_ = false;
     if (Question(QStringLiteral("Data may be not saved! Save?"))) {
       busy_ = false;
+      refusalTold_.clear();  // a refusal told before the question is told again: the save fails
       for (grid::TtsGrid* grid : {tsgUnit, tsgCoef})
         grid->EndEdit(false);
       busy_ = true;
@@ -355,7 +356,8 @@ void TfrmUnitDef::FactorEdited(int col, int row)
   TFactorReader reader;
   const std::optional<engine::Extended> x = reader.Read(tsgCoef->Cell(col, row).AsString());
   if (!x) {
-    platform::MessageDlg(NoFactorText(col, row), platform::mtError, platform::mbOK);
+    refusalTold_ = NoFactorText(col, row);
+    platform::MessageDlg(refusalTold_, platform::mtError, platform::mbOK);
     return;
   }
   if (*x != 0 && row + 1 <= tsgCoef->Cols() && col - 1 <= tsgCoef->Rows())

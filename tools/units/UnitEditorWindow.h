@@ -80,11 +80,13 @@ private:
   void RemoveUnit(int row);
   // The factor grid covers at least n units: new cells 0, new diagonal cells 1.
   bool CoverUnits(int n);
+  // Ends the grids' edits; a factor refused there is not told again by the save that follows.
   void EndEdits();
   // Writes the table with the grids' data as category `editedRow`; false (the user told) on failure.
   bool Save(int editedRow);
-  // The grids' category; none (the user told of the cell) when a factor cell does not read.
-  std::optional<TUnitCategory> EditedCategory(const std::string& name) const;
+  // The grids' category; none (the user told of the cell, unless by the box `told`) when a factor
+  // cell does not read.
+  std::optional<TUnitCategory> EditedCategory(const std::string& name, const QString& told) const;
   // True when the stored table was read whole, or the user agrees to write over what was left out.
   bool MayReplaceFile() const;
   bool WriteTable(const TUnitTable& table);
@@ -99,6 +101,7 @@ private:
   bool categoriesChanged_ = false;
   bool unitsChanged_ = false;
   bool busy_ = false;  // while the program fills the grids, their events change nothing
+  QString refusalTold_;  // the box of a factor refused by EndEdits, until the save after it
 };
 
 }  // namespace tools

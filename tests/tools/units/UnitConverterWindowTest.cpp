@@ -8,6 +8,7 @@
 #include "engine/Modes.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
+#include "platform/ClipboardText.h"
 #include "platform/Color.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <span>
@@ -293,8 +295,8 @@ TEST_F(UnitConverterWindowTest, ResultsInFixShowTheFactorsDigitsAndNoFurther)
 }
 
 // A value cell reads what the calculator reads as a number, and no more: subnormal extended values,
-// hexadecimal, binary and sexagesimal literals, blanks inside; an expression or a literal beyond the
-// range turns the cell red and changes nothing.
+// hexadecimal, binary and sexagesimal literals, blanks inside; an expression turns the cell red and
+// empties the other rows, a literal beyond the range gives them the calculator's "Overflow".
 TEST_F(UnitConverterWindowTest, ValueCellsReadEveryNumberTheCalculatorReads)
 {
   ShipGeneralTable();
@@ -304,7 +306,7 @@ TEST_F(UnitConverterWindowTest, ValueCellsReadEveryNumberTheCalculatorReads)
     const char* from;
     const char* typed;
     const char* to;
-    const char* shown;  // nullptr: the typed cell turns red and the row keeps its value
+    const char* shown;  // nullptr: the typed cell turns red and the row shows nothing
   };
   const Case cases[] = {
       {"mile", "1E-4935", "centimeter", "1.6093E-4930"},
@@ -315,7 +317,7 @@ TEST_F(UnitConverterWindowTest, ValueCellsReadEveryNumberTheCalculatorReads)
       {"meter", "1 000", "kilometer", "1.0E+0"},
       {"meter", " -2.5e-3 ", "millimeter", "-2.5E+0"},
       {"meter", "1E-5000", "centimeter", "0.0E+0"},
-      {"meter", "1E5000", "centimeter", nullptr},
+      {"meter", "1E5000", "centimeter", "Overflow"},
       {"meter", "2*3", "centimeter", nullptr},
       {"meter", "pi", "centimeter", nullptr},
       {"meter", "?", "centimeter", nullptr},
@@ -325,14 +327,11 @@ TEST_F(UnitConverterWindowTest, ValueCellsReadEveryNumberTheCalculatorReads)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    // Each key converts: the last one makes the text, what the row showed before it stays when red.
-    const QString typed = QString::fromLatin1(c.typed);
-    TypeAt(RowOf(c.from), typed.chopped(1));
-    const std::string before = Value(c.to);
-    TypeText(grid::KeyTarget(Grid()), typed.right(1));
+    // Each key converts: the last one makes the text.
+    TypeAt(RowOf(c.from), QString::fromLatin1(c.typed));
     EXPECT_EQ(Value(c.from), c.typed);
     EXPECT_EQ(ColorOf(RowOf(c.from)), c.shown ? platform::clWindow : platform::clRed);
-    EXPECT_EQ(Value(c.to), c.shown ? std::string(c.shown) : before);
+    EXPECT_EQ(Value(c.to), c.shown ? c.shown : "");
   }
 }
 
@@ -374,6 +373,68 @@ TEST_F(UnitConverterWindowTest, ResultsBeyondTheRangeSayOverflowAsTheCalculatorD
   TypeAt(RowOf("kilometer"), "1");
   EXPECT_EQ(Value("meter"), "3E8");
   EXPECT_FALSE(engine::ErrorFlag);
+}
+
+// Texts typed key by key or pasted over a converted value: while the cell holds no number no other row
+// shows a value (none of an earlier text), and a literal beyond the range gives every other row the
+// calculator's "Overflow"; red marks a text that is no number, and nothing else.
+TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
+{
+  ShipGeneralTable();
+  Open();
+  enum THow { Typed, Pasted };
+  struct Case {
+    int base;
+    const char* category;
+    const char* from;
+    const char* before;  // converted first
+    THow how;
+    const char* text;
+    bool red;
+    const char* others;  // what every other row shows
+  };
+  const std::string longWhole = "1" + std::string(99999, '0');  // 100,000 characters
+  const Case cases[] = {
+      {engine::nbDecimal, "Length", "meter", "1E500", Typed, "1E5000", false, "Overflow"},
+      {engine::nbDecimal, "Length", "meter", "-1E500", Typed, "-1E5000", false, "Overflow"},
+      {engine::nbDecimal, "Mass", "kilogram", "2", Typed, "2,5", true, ""},
+      {engine::nbDecimal, "Mass", "kilogram", "2", Typed, "2x", true, ""},
+      {engine::nbDecimal, "Temperature", "Celsius", "1E500", Typed, "1E5000", false, "Overflow"},
+      {engine::nbDecimal, "Temperature", "Kelvin", "2", Typed, "2,5", true, ""},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, "2,5", true, ""},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, " 12 abc", true, ""},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, "1E99999", false, "Overflow"},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, longWhole.c_str(), false, "Overflow"},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, "1E-5000", false, "0.0E+0"},
+      {engine::nbDecimal, "Length", "mile", "7", Pasted, "1E5000*2", true, ""},
+      {engine::nbHexadecimal, "Length", "meter", "1E493", Typed, "1E4932", false, "Overflow"},
+      {engine::nbHexadecimal, "Length", "meter", "1", Typed, "1G", true, ""},
+      {engine::nbBinary, "Length", "meter", "1E2000", Typed, "1E20000", false, "Overflow"},
+      {engine::nbBinary, "Length", "meter", "1", Typed, "1.2", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text).substr(0, 20) + (c.how == Pasted ? " pasted" : " typed"));
+    engine::SetNumberBase(c.base);
+    General(c.category);
+    const int row = RowOf(c.from);
+    TypeAt(row, QString::fromLatin1(c.before));
+    ASSERT_EQ(ColorOf(row), platform::clWindow);
+    if (c.how == Typed) {
+      TypeText(grid::KeyTarget(Grid()), QString::fromLatin1(c.text).mid(int(std::strlen(c.before))));
+    } else {
+      platform::SetClipboardText(c.text);
+      PressKey(grid::KeyTarget(Grid()), Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+      PressKey(grid::KeyTarget(Grid()), Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    }
+    ASSERT_EQ(Value(row), c.text);
+    EXPECT_EQ(ColorOf(row), c.red ? platform::clRed : platform::clWindow);
+    for (int other = 1; other <= Grid().Rows(); ++other) {
+      if (other == row)
+        continue;
+      EXPECT_EQ(Value(other), c.others) << "row " << other;
+      EXPECT_EQ(ColorOf(other), platform::clWindow) << "row " << other;
+    }
+  }
 }
 
 TEST_F(UnitConverterWindowTest, TemperatureGoesByItsFormulasFromEachScale)
@@ -458,12 +519,13 @@ TEST_F(UnitConverterWindowTest, ANonNumberTurnsItsCellRedAndAClearedCellTakesThe
 
   SelectAllAndType("1x");
   EXPECT_EQ(ColorOf(1), platform::clRed);
-  EXPECT_EQ(Value(2), "1.0E+3");  // "1" converted as it was typed; "1x" changed nothing
+  EXPECT_EQ(Value(2), "");  // no conversion of the "1" that is no longer in the cell
   const QColor red = ShownColor(1);
   EXPECT_GT(red.red(), 200);
   EXPECT_LT(red.green(), 60);
   EXPECT_LT(red.blue(), 60);
 
+  SelectAllAndType("1");
   SelectAllAndType("");
   EXPECT_EQ(Value(1), "");
   EXPECT_EQ(ColorOf(1), platform::clWindow);
@@ -641,16 +703,19 @@ TEST_F(UnitConverterWindowTest, UnknownFactorsAreNamedAtStartAndBesideTheirEmpty
       {3, "1", {"", "", "1"},
        "The factors from \"furlong\" to \"kilometer\" and \"meter\" are not known (0 in the unit table): "
        "their cells stay empty."},
-      {2, "x", {"", "x", "1"}, "The factors from \"furlong\" to \"kilometer\" and \"meter\" are not known (0 in "
-                                "the unit table): their cells stay empty."},  // nothing converted: as it was
+      {2, "x", {"", "x", ""}, ""},  // nothing converted: no rows, no note
+      {1, "1E5000", {"1E5000", "Overflow", ""},
+       "The factor from \"kilometer\" to \"furlong\" is not known (0 in the unit table): its cell stays empty."},
   };
   for (const Case& c : cases) {
     TypeAt(c.row, c.typed);
     for (int row = 1; row <= 3; ++row)
       EXPECT_EQ(Value(row), c.shown[row - 1]) << c.typed << " in row " << c.row << ", row " << row;
     QApplication::processEvents();
-    EXPECT_TRUE(note.isVisible()) << c.typed;
-    EXPECT_EQ(note.text(), QString::fromLatin1(c.note)) << c.typed;
+    EXPECT_EQ(note.isVisible(), *c.note != '\0') << c.typed;
+    if (*c.note) {
+      EXPECT_EQ(note.text(), QString::fromLatin1(c.note)) << c.typed;
+    }
   }
   // Another category starts without the note; a conversion whose factors are all known shows none.
   General("Mass");
@@ -707,6 +772,40 @@ TEST(UnitConverterTest, TypedTextsReadAsCLocaleNumbers)
   EXPECT_FALSE(converter.Choose(TUnitSet::Custom, 0));  // no custom categories
   EXPECT_EQ(converter.Edit(0, "").Kind, TUnitEdit::Cleared);
   EXPECT_EQ(converter.Edit(0, "1x").Kind, TUnitEdit::NotANumber);
+}
+
+// A literal beyond the range is told from every other text the calculator does not read as a number,
+// in each number base: texts that would read with their digits or their exponent made 0 are no
+// literals when a digit or an exponent sign is not where a literal has one.
+TEST(UnitConverterTest, OnlyALiteralBeyondTheRangeIsBeyondTheRange)
+{
+  struct Case {
+    int base;
+    const char* text;
+    bool beyond;
+  };
+  const std::string longWhole = "9" + std::string(5000, '0');
+  const Case cases[] = {
+      {engine::nbDecimal, "1E5000", true},       {engine::nbDecimal, " -1e99999 ", true},
+      {engine::nbDecimal, "+1.5E+4933", true},   {engine::nbDecimal, longWhole.c_str(), true},
+      {engine::nbDecimal, "$FF.5E5000", true},   {engine::nbDecimal, "1 0E5000", true},
+      {engine::nbDecimal, "1E4932", false},      {engine::nbDecimal, "1E-5000", false},
+      {engine::nbDecimal, "2,5", false},         {engine::nbDecimal, "1E5000x", false},
+      {engine::nbDecimal, "1E50E00", false},     {engine::nbDecimal, "#12", false},
+      {engine::nbDecimal, "$1E-5", false},       {engine::nbDecimal, "1E5000*2", false},
+      {engine::nbDecimal, "E5000", false},       {engine::nbDecimal, "1:60:E5000", false},
+      {engine::nbDecimal, "", false},            {engine::nbDecimal, "1E", false},
+      {engine::nbHexadecimal, "1E4932", true},   {engine::nbHexadecimal, "1E493", false},
+      {engine::nbHexadecimal, "1.E4932", false}, {engine::nbHexadecimal, "$1E-5", false},
+      {engine::nbBinary, "1E20000", true},       {engine::nbBinary, "#1E20000", true},
+      {engine::nbBinary, "1.2", false},          {engine::nbBinary, "#12E20000", false},
+      {engine::nbBinary, "1.1E20000", true},
+  };
+  for (const Case& c : cases) {
+    engine::SetNumberBase(c.base);
+    EXPECT_EQ(IsLiteralBeyondRange(c.text), c.beyond) << c.text << " in base " << c.base;
+  }
+  engine::SetNumberBase(engine::nbDecimal);
 }
 
 }  // namespace

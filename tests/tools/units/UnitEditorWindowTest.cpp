@@ -292,6 +292,29 @@ TEST_F(UnitEditorWindowTest, AFactorThatIsNoPositiveNumberIsRefusedNamingItsCell
   }
 }
 
+// Save clicked while a refused factor is still being edited: the end of the edit tells of it, and the
+// save it stops says nothing more; a second click tells of it again, once.
+TEST_F(UnitEditorWindowTest, AFactorRefusedAsSaveEndsItsEditIsToldOnce)
+{
+  Write("Vexal.unt", "1\r\nLength\r\n2\r\nfoot\r\nmeter\r\n1 1\r\n1 1\r\n");
+  const std::string before = Read("Vexal.unt");
+  OpenConverter();
+  OpenEditor(QStringLiteral("&Custom"));
+  const QString told = QStringLiteral("Column 2, row 2 (from \"foot\" to \"meter\"): \"nan\" is no factor. A factor "
+                                      "is a positive number, or 0 where it is not known.");
+  TypeInto(Coef(), 2, 2, "nan");
+  for (int click = 1; click <= 2; ++click) {
+    ModalScript script([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    script.ExpectMessage(told, platform::mrOk);
+    ClickAt(*Editor().sbtSave, Editor().sbtSave->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(script.StepsLeft(), 0) << click;
+    EXPECT_EQ(script.Answered().size(), 1) << click;
+  }
+  EXPECT_EQ(Read("Vexal.unt"), before);
+  EXPECT_TRUE(Editor().UnitsChanged());
+}
+
 // A factor pasted into a cell reaches the engine as typed text does: a sign keeps its meaning, and a
 // character the engine has no byte for is no factor (never the last result that '?' stands for).
 TEST_F(UnitEditorWindowTest, AFactorPastedWithSignsMeansWhatTheSignsMean)
