@@ -7,11 +7,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <limits>
+
 namespace platform {
 
 TInplaceEdit::TInplaceEdit(TStringGrid& grid) : QLineEdit(&grid), grid_(grid)
 {
   setFrame(false);
+  // A cell holds any length of text: the line edit's own limit would cut a long one silently.
+  setMaxLength(std::numeric_limits<int>::max());
   hide();
   connect(this, &QLineEdit::textChanged, this, Guarded([this](const QString& text) {
             if (quiet_)

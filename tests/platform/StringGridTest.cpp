@@ -2,6 +2,7 @@
 #include "platform/StringGrid.h"
 #include "tests/support/KeyInput.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -112,6 +113,22 @@ TEST_F(EditGrid, EscapeGivesTheCellItsTextBack)
   PressKey(grid, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
   EXPECT_FALSE(grid.EditorMode());
   EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("sin(1)"));
+}
+
+TEST_F(EditGrid, ALongTextIsEditedAndPastedWhole)
+{
+  const QString held(100000, QLatin1Char('1'));
+  grid.SetCells(1, 1, held);
+  PressKey(grid, Qt::Key_F2);
+  ASSERT_TRUE(grid.EditorMode());
+  EXPECT_EQ(grid.EditorText().size(), held.size());
+  PressKey(grid, Qt::Key_End);
+  const QString pasted(100000, QLatin1Char('2'));
+  QApplication::clipboard()->setText(pasted);
+  PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(grid.Cells(1, 1) == held + pasted) << grid.Cells(1, 1).size() << " characters";
+  PressEnter(grid);
+  EXPECT_TRUE(grid.Cells(1, 1) == held + pasted) << grid.Cells(1, 1).size() << " characters";
 }
 
 TEST_F(EditGrid, KeyDownHandlerSeesEditorKeysFirstAndMayGrowTheGrid)
