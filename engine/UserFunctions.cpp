@@ -1,6 +1,7 @@
 #include "engine/UserFunctions.h"
 
 #include "engine/CharClasses.h"
+#include "engine/ContextState.h"
 #include "engine/ErrorText.h"
 #include "engine/Host.h"
 
@@ -32,9 +33,13 @@ std::string WithoutBlanksBeforeComment(std::string line)
   return line;
 }
 
+// A control character, or the end marker, at which the body's reading would end.
 bool HasControlCharacters(const std::string& text)
 {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == EndMarker;
+  });
 }
 
 // Lines of a file ending in CR LF, LF or CR.
