@@ -6,6 +6,7 @@
 #include "engine/Host.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "tests/support/MouseInput.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <QDir>
@@ -328,6 +329,23 @@ TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
   EXPECT_GT(InkPixels(end, QRect(0, height, end.width() / 2, height)), 0);
   EXPECT_EQ(InkPixels(end, QRect(0, 0, end.width(), height)), 0);
   EXPECT_EQ(InkPixels(end, QRect(0, 2 * height, end.width(), end.height())), 0);
+}
+
+// A click on a long row of digits: the name filter takes every digit out of the name edit in one pass.
+TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
+{
+  platform::WriteTextLines(File("Vexal.FNC"), {std::string(100000, '9'), "SQ(a)=a*a"});
+  Open(true, {QStringLiteral("Invalid functions ") + QString(40, QLatin1Char('9')) + QStringLiteral("... (line 1)")});
+  TUserFunctionsPage& page = window->UserFunctions();
+  window->pcCalc->setCurrentWidget(page.tsUserFuncs);
+  page.edFuncName->setText(QStringLiteral("G(x)"));
+  testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(0)).center());
+  EXPECT_EQ(page.edFuncName->text(), QString());
+  EXPECT_EQ(page.edFuncExpres->text(), QString());
+
+  page.edFuncName->setText(QStringLiteral("S1Q2(a)"));
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
+  EXPECT_EQ(page.edFuncName->cursorPosition(), 1);  // where the first digit was
 }
 
 TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
