@@ -6,11 +6,12 @@
 #include "engine/Host.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -42,7 +43,6 @@ bool HasControlCharacters(const std::string& text)
   });
 }
 
-// Lines of a file ending in CR LF, LF or CR.
 // The whole of a plain file; nothing for a folder, a FIFO or a device (such a file is refused before it is
 // opened, so no read waits for a FIFO's writer).
 std::optional<std::string> ReadPlainFile(const std::string& fileName)
@@ -54,8 +54,12 @@ std::optional<std::string> ReadPlainFile(const std::string& fileName)
   if (!file)
     return std::nullopt;
   std::string content;
+  if (const auto size = std::filesystem::file_size(fileName, error); !error)
+    content.reserve(size);  // read in blocks into room made once
   try {  // a read error raises out of the stream buffer
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::array<char, 65536> block;
+    while (file.read(block.data(), block.size()) || file.gcount() > 0)
+      content.append(block.data(), static_cast<std::size_t>(file.gcount()));
   } catch (const std::ios_base::failure&) {
     return std::nullopt;
   }
@@ -64,26 +68,21 @@ std::optional<std::string> ReadPlainFile(const std::string& fileName)
   return content;
 }
 
+// Lines of a file ending in CR LF, LF or CR.
 bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
 {
   const std::optional<std::string> read = ReadPlainFile(fileName);
   if (!read)
     return false;
-  const std::string& content = *read;
-  std::string line;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-        ++i;
-    } else {
-      line += c;
-    }
+  const std::string_view content = *read;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+    lines.emplace_back(content.substr(start, end - start));
+    start = end + 1;
+    if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
+      ++start;
   }
-  if (!line.empty())
-    lines.push_back(line);
   return true;
 }
 
@@ -91,6 +90,11 @@ bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
 
 TUserFunc::TUserFunc(const std::string& line)
 {
+  // Neither a comment nor a definition: refused before a copy of the line is made.
+  const auto first = line.find_first_not_of(' ');
+  const bool comment = first != std::string::npos && line[first] == ';';
+  if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos))
+    return;
   const std::string text = WithoutBlanksBeforeComment(line);
   const auto semicolon = text.find(';');
   if (semicolon == 0) {

@@ -9,6 +9,7 @@
 #include "app/pages/PageFiles.h"
 
 #include "controls/small/TextListBox.h"
+#include "engine/UserFunctionList.h"
 #include "engine/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
@@ -37,12 +38,15 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
   return lines;
 }
 
-// The rows as the engine reads them.
+// The rows as the engine reads them, up to the first it refuses: a load of them stops there.
 std::vector<std::string> EngineLines(const QStringList& rows)
 {
   std::vector<std::string> lines;
-  for (const QString& row : rows)
+  for (const QString& row : rows) {
     lines.push_back(ToEngineText(row).Text);
+    if (!lines.back().empty() && !engine::TUserFunc(lines.back()).Valid)
+      break;
+  }
   return lines;
 }
 
