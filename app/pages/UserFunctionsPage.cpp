@@ -149,9 +149,16 @@ void TUserFunctionsPage::lbFuncsClick()
   if (row < 0)
     return;
   const QString text = lbFuncs->ItemText(row);
-  const int at = int(text.indexOf(QLatin1Char('=')));
-  edFuncName->setText((at < 0 ? text : text.left(at)).trimmed());
-  edFuncExpres->setText(at < 0 ? QString() : text.mid(at + 1).trimmed());
+  const qsizetype at = text.indexOf(QLatin1Char('='));
+  const QString name = (at < 0 ? text : text.left(at)).trimmed();
+  const QString expression = at < 0 ? QString() : text.mid(at + 1).trimmed();
+  // A row the edits can't hold whole leaves them as they are.
+  if (name.size() > edFuncName->maxLength() || expression.size() > EngineCharValidator::kMaxLength) {
+    platform::MessageDlg(TooLongForAnEdit(), platform::mtWarning, platform::mbOK);
+    return;
+  }
+  edFuncName->setText(name);
+  edFuncExpres->setText(expression);
 }
 
 void TUserFunctionsPage::bbAddFuncClick()

@@ -331,10 +331,11 @@ TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
   EXPECT_EQ(InkPixels(end, QRect(0, 2 * height, end.width(), end.height())), 0);
 }
 
-// A click on a long row of digits: the name filter takes every digit out of the name edit in one pass.
+// A click on a long row of digits (as long as the name edit takes): the name filter takes every digit out
+// of the edit in one pass.
 TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
 {
-  platform::WriteTextLines(File("Vexal.FNC"), {std::string(100000, '9'), "SQ(a)=a*a"});
+  platform::WriteTextLines(File("Vexal.FNC"), {std::string(32767, '9'), "SQ(a)=a*a"});
   Open(true, {QStringLiteral("Invalid functions ") + QString(40, QLatin1Char('9')) + QStringLiteral("... (line 1)")});
   TUserFunctionsPage& page = window->UserFunctions();
   window->pcCalc->setCurrentWidget(page.tsUserFuncs);
@@ -346,6 +347,34 @@ TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
   page.edFuncName->setText(QStringLiteral("S1Q2(a)"));
   EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
   EXPECT_EQ(page.edFuncName->cursorPosition(), 1);  // where the first digit was
+}
+
+// A click on a definition longer than the edits take: they keep what they hold, and the user is told.
+TEST_F(MainWindowTest, AClickOnADefinitionTooLongForTheEditsLeavesThemAsTheyAre)
+{
+  std::string body = "x";
+  while (body.size() <= 40000)
+    body += "+1";
+  platform::WriteTextLines(File("Vexal.FNC"), {"LONG(x)=" + body, "SQ(a)=a*a"});
+  Open();
+  TUserFunctionsPage& page = window->UserFunctions();
+  window->pcCalc->setCurrentWidget(page.tsUserFuncs);
+  page.edFuncName->setText(QStringLiteral("G(x)"));
+  page.edFuncExpres->setText(QStringLiteral("x/2"));
+  {
+    platform::ModalScript script;
+    script.ExpectMessage(QStringLiteral("The text is too long: at most 32767 characters fit. Nothing was inserted."),
+                         platform::mrOk);
+    testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("G(x)"));
+  EXPECT_EQ(page.edFuncExpres->text(), QStringLiteral("x/2"));
+
+  testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(1)).center());
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
+  EXPECT_EQ(page.edFuncExpres->text(), QStringLiteral("a*a"));
 }
 
 TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
