@@ -117,10 +117,8 @@ int TTextListBox::TabStop() const
 
 int TTextListBox::ItemWidth(const QString& text) const
 {
-  if (TTextRowMeasure::IsLong(text)) {
-    const QFontMetricsF margin(TTextRowMeasure::RowFont(font()));
-    return Clamped(TTextRowMeasure(font(), text, TabStop()).Width() + margin.horizontalAdvance(QLatin1Char('x')));
-  }
+  if (TTextRowMeasure::IsLong(text))
+    return LongWidth(TTextRowMeasure(font(), text, TabStop()));
   const QFontMetrics metrics(font());
   const QString measured = text + QLatin1Char('x');
   const int stop = TabStop();
@@ -158,10 +156,12 @@ int TTextListBox::Width(const QListWidgetItem& item) const
 {
   const QString text = item.text();
   const TMeasure measure = MeasureIn(item.data(kMeasureRole), text);
-  if (!measure)
-    return ItemWidth(text);
-  const QFontMetricsF margin(TTextRowMeasure::RowFont(font()));
-  return Clamped(measure->Width() + margin.horizontalAdvance(QLatin1Char('x')));
+  return measure ? LongWidth(*measure) : ItemWidth(text);
+}
+
+int TTextListBox::LongWidth(const TTextRowMeasure& measure) const
+{
+  return Clamped(measure.Width() + QFontMetricsF(TTextRowMeasure::RowFont(font())).horizontalAdvance(QLatin1Char('x')));
 }
 
 int TTextListBox::AddItem(const QString& text)

@@ -9,6 +9,8 @@
 
 namespace controls {
 
+class TTextRowMeasure;
+
 class TTextListBox : public platform::ListBox {
  public:
   explicit TTextListBox(QWidget* parent = nullptr);
@@ -36,6 +38,7 @@ class TTextListBox : public platform::ListBox {
   QListWidgetItem* NewItem(const QString& text) const;
   void Measure(QListWidgetItem& item) const;  // a long item keeps its measure
   int Width(const QListWidgetItem& item) const;
+  int LongWidth(const TTextRowMeasure& measure) const;  // with one "x" of margin
   int TabStop() const;  // pixels, 0 without tab stops
   void Recompute();  // measures every row again
   void Widen();      // the range from the rows' widths
