@@ -77,7 +77,9 @@ bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
   const std::string_view content = *read;
   std::size_t start = 0;
   while (start < content.size()) {
-    const std::size_t end = std::min(content.find_first_of("\r\n", start), content.size());
+    const auto lineEnd = std::find_if(content.begin() + static_cast<std::ptrdiff_t>(start), content.end(),
+                                      [](char c) { return c == '\r' || c == '\n'; });
+    const auto end = static_cast<std::size_t>(lineEnd - content.begin());
     lines.emplace_back(content.substr(start, end - start));
     start = end + 1;
     if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')

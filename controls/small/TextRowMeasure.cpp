@@ -57,13 +57,15 @@ TTextRowMeasure::TTextRowMeasure(const QFont& font, QStringView text, qreal tabS
   TCharAdvances advances(RowFont(font));
   ends_.reserve(std::size_t((length_ + kPiece - 1) / kPiece));
   qreal x = 0;
-  for (qsizetype i = 0; i < length_; ++i) {
-    if (text[i] == QLatin1Char('\t') && tabStop > 0)
-      x = (std::floor(x / tabStop) + 1) * tabStop;
-    else
-      x += advances.At(text, i);
-    if ((i + 1) % kPiece == 0 || i + 1 == length_)
-      ends_.push_back(x);
+  for (qsizetype start = 0; start < length_; start += kPiece) {
+    const qsizetype end = std::min(length_, start + kPiece);
+    for (qsizetype i = start; i < end; ++i) {
+      if (text[i] == QLatin1Char('\t') && tabStop > 0)
+        x = (std::floor(x / tabStop) + 1) * tabStop;
+      else
+        x += advances.At(text, i);
+    }
+    ends_.push_back(x);
   }
 }
 
