@@ -20,11 +20,15 @@ EngineCharValidator::EngineCharValidator(QLineEdit& edit) : QValidator(&edit)
     messagePending_ = true;
     QTimer::singleShot(0, this, [this] {
       messagePending_ = false;
-      platform::MessageDlg(QStringLiteral("The text is too long: at most %1 characters fit. Nothing was inserted.")
-                               .arg(kMaxLength),
-                           platform::mtWarning, platform::mbOK);
+      platform::MessageDlg(TooLongForAnEdit(), platform::mtWarning, platform::mbOK);
     });
   });
+}
+
+QString TooLongForAnEdit()
+{
+  return QStringLiteral("The text is too long: at most %1 characters fit. Nothing was inserted.")
+      .arg(EngineCharValidator::kMaxLength);
 }
 
 void GuardEngineEdit(QLineEdit& edit)

@@ -3,6 +3,7 @@
 // form as they are typed or pasted ("√" becomes the root sign, "π" the pi sign), and a text longer than the
 // edit takes is refused whole with a message instead of being cut.
 
+#include <QString>
 #include <QValidator>
 
 class QLineEdit;
@@ -22,5 +23,7 @@ class EngineCharValidator : public QValidator {
 
 // Gives the edit its guard; the edit owns it.
 void GuardEngineEdit(QLineEdit& edit);
+// What the guard says of a text longer than the edit takes.
+QString TooLongForAnEdit();
 
 }  // namespace app

@@ -1,15 +1,17 @@
 #include "engine/UserFunctions.h"
 
 #include "engine/CharClasses.h"
+#include "engine/ContextState.h"
 #include "engine/ErrorText.h"
 #include "engine/Host.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <numeric>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -32,12 +34,15 @@ std::string WithoutBlanksBeforeComment(std::string line)
   return line;
 }
 
+// A control character, or the end marker, at which the body's reading would end.
 bool HasControlCharacters(const std::string& text)
 {
-  return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 32 || u == EndMarker;
+  });
 }
 
-// Lines of a file ending in CR LF, LF or CR.
 // The whole of a plain file; nothing for a folder, a FIFO or a device (such a file is refused before it is
 // opened, so no read waits for a FIFO's writer).
 std::optional<std::string> ReadPlainFile(const std::string& fileName)
@@ -49,8 +54,12 @@ std::optional<std::string> ReadPlainFile(const std::string& fileName)
   if (!file)
     return std::nullopt;
   std::string content;
+  if (const auto size = std::filesystem::file_size(fileName, error); !error)
+    content.reserve(size);  // read in blocks into room made once
   try {  // a read error raises out of the stream buffer
-    content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::array<char, 65536> block;
+    while (file.read(block.data(), block.size()) || file.gcount() > 0)
+      content.append(block.data(), static_cast<std::size_t>(file.gcount()));
   } catch (const std::ios_base::failure&) {
     return std::nullopt;
   }
@@ -59,26 +68,23 @@ std::optional<std::string> ReadPlainFile(const std::string& fileName)
   return content;
 }
 
+// Lines of a file ending in CR LF, LF or CR.
 bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
 {
   const std::optional<std::string> read = ReadPlainFile(fileName);
   if (!read)
     return false;
-  const std::string& content = *read;
-  std::string line;
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-        ++i;
-    } else {
-      line += c;
-    }
+  const std::string_view content = *read;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    const auto lineEnd = std::find_if(content.begin() + static_cast<std::ptrdiff_t>(start), content.end(),
+                                      [](char c) { return c == '\r' || c == '\n'; });
+    const auto end = static_cast<std::size_t>(lineEnd - content.begin());
+    lines.emplace_back(content.substr(start, end - start));
+    start = end + 1;
+    if (end + 1 < content.size() && content[end] == '\r' && content[end + 1] == '\n')
+      ++start;
   }
-  if (!line.empty())
-    lines.push_back(line);
   return true;
 }
 
@@ -86,6 +92,11 @@ bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
 
 TUserFunc::TUserFunc(const std::string& line)
 {
+  // Neither a comment nor a definition: refused before a copy of the line is made.
+  const auto first = line.find_first_not_of(' ');
+  const bool comment = first != std::string::npos && line[first] == ';';
+  if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos))
+    return;
   const std::string text = WithoutBlanksBeforeComment(line);
   const auto semicolon = text.find(';');
   if (semicolon == 0) {

@@ -89,15 +89,23 @@ QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const 
 void FilterName(QLineEdit& edit, const QString& allowed)
 {
   const QString text = edit.text();
-  for (int i = 0; i < int(text.size()); ++i) {
+  QString kept;
+  kept.reserve(text.size());
+  qsizetype firstGone = -1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    if (!letter && !allowed.contains(c)) {
-      edit.setText(text.left(i) + text.mid(i + 1));  // runs the filter again for the rest
-      edit.setCursorPosition(i);
-      return;
-    }
+    if (letter || allowed.contains(c))
+      kept += c;
+    else if (firstGone < 0)
+      firstGone = i;
   }
+  if (firstGone < 0)
+    return;
+  // Every such character in one pass (the change runs the filter again, which finds none); the caret
+  // where the first one was.
+  edit.setText(kept);
+  edit.setCursorPosition(int(firstGone));
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/pages/PageFiles.h"
 
 #include "controls/small/TextListBox.h"
+#include "engine/UserFunctionList.h"
 #include "engine/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
@@ -37,12 +38,15 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
   return lines;
 }
 
-// The rows as the engine reads them.
+// The rows as the engine reads them, up to the first it refuses: a load of them stops there.
 std::vector<std::string> EngineLines(const QStringList& rows)
 {
   std::vector<std::string> lines;
-  for (const QString& row : rows)
+  for (const QString& row : rows) {
     lines.push_back(ToEngineText(row).Text);
+    if (!lines.back().empty() && !engine::TUserFunc(lines.back()).Valid)
+      break;
+  }
   return lines;
 }
 
@@ -145,9 +149,16 @@ void TUserFunctionsPage::lbFuncsClick()
   if (row < 0)
     return;
   const QString text = lbFuncs->ItemText(row);
-  const int at = int(text.indexOf(QLatin1Char('=')));
-  edFuncName->setText((at < 0 ? text : text.left(at)).trimmed());
-  edFuncExpres->setText(at < 0 ? QString() : text.mid(at + 1).trimmed());
+  const qsizetype at = text.indexOf(QLatin1Char('='));
+  const QString name = (at < 0 ? text : text.left(at)).trimmed();
+  const QString expression = at < 0 ? QString() : text.mid(at + 1).trimmed();
+  // A row the edits can't hold whole leaves them as they are.
+  if (name.size() > edFuncName->maxLength() || expression.size() > EngineCharValidator::kMaxLength) {
+    platform::MessageDlg(TooLongForAnEdit(), platform::mtWarning, platform::mbOK);
+    return;
+  }
+  edFuncName->setText(name);
+  edFuncExpres->setText(expression);
 }
 
 void TUserFunctionsPage::bbAddFuncClick()

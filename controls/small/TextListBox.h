@@ -1,5 +1,6 @@
 #pragma once
-// A list box whose horizontal scroll range follows its widest item.
+// A list box whose horizontal scroll range follows its widest item. A long item (a file's line of
+// megabytes) is measured once by pieces and shows one line high, the part in view drawn alone.
 
 #include "platform/ListBox.h"
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 namespace controls {
+
+class TTextRowMeasure;
 
 class TTextListBox : public platform::ListBox {
  public:
@@ -30,8 +33,16 @@ class TTextListBox : public platform::ListBox {
   void changeEvent(QEvent* event) override;
 
  private:
-  void Recompute();
-  void Grow(const QString& text);
+  class RowDelegate;
+
+  QListWidgetItem* NewItem(const QString& text) const;
+  void Measure(QListWidgetItem& item) const;  // a long item keeps its measure
+  int Width(const QListWidgetItem& item) const;
+  int LongWidth(const TTextRowMeasure& measure) const;  // with one "x" of margin
+  int TabStop() const;  // pixels, 0 without tab stops
+  void Recompute();  // measures every row again
+  void Widen();      // the range from the rows' widths
+  void Grow(int width);
 
   int maxWidth_ = 0;
   int tabWidth_ = 0;

@@ -5,6 +5,7 @@
 #include "controls/small/RxLabel.h"
 #include "controls/small/RxSwitch.h"
 #include "controls/small/TextListBox.h"
+#include "controls/small/TextRowMeasure.h"
 
 #include "platform/Exceptions.h"
 #include "platform/ModalRun.h"
@@ -194,6 +195,40 @@ TEST(TextListBox, ALongItemIsAsWideAsItsWholeText)
   list.SetTabWidth(16);  // tab stops measure each piece between tabs alike
   list.AddItem(QStringLiteral("a\t") + text);
   EXPECT_GT(list.MaxWidth(), whole);
+}
+
+// A row's text changed through its item, as a page may change a row in place: the range follows it.
+TEST(TextListBox, AnItemChangedThroughTheListWidgetWidensTheRange)
+{
+  controls::TTextListBox list;
+  list.AddItem(QStringLiteral("a"));
+  for (const QString& text : {QStringLiteral("a wider row than before"), QString(5000, QLatin1Char('W'))}) {
+    list.item(0)->setText(text);
+    EXPECT_EQ(list.MaxWidth(), list.ItemWidth(text));
+    EXPECT_EQ(list.HorizontalExtent(), list.MaxWidth());
+  }
+}
+
+// The part of a long row in view is drawn from the start of a piece, at the advance the row's font
+// gives all the text before it.
+TEST(TextListBox, APieceOfALongRowLiesWhereTheWholeTextPutsIt)
+{
+  QString text;
+  while (text.size() < 20000)
+    text += QStringLiteral("Invalid functions W(x)=x*1.5E-3; ");
+  const QFont font = QApplication::font();
+  const controls::TTextRowMeasure measure(font, text, 0);
+  const QFontMetricsF metrics(controls::TTextRowMeasure::RowFont(font));
+  EXPECT_NEAR(measure.Width(), metrics.horizontalAdvance(text), 1);
+  for (const qreal left : {0.0, 5000.0, 40000.0}) {
+    const auto span = measure.Span(left, left + 800, 8);
+    EXPECT_EQ(span.From % controls::TTextRowMeasure::kPiece, 0);
+    EXPECT_LE(span.Left, left);
+    EXPECT_NEAR(span.Left, metrics.horizontalAdvance(text.left(span.From)), 1);
+    EXPECT_GE(span.Left + metrics.horizontalAdvance(text.sliced(span.From, span.To - span.From)), left + 800);
+  }
+  const auto beyond = measure.Span(measure.Width() + 1, measure.Width() + 800, 8);
+  EXPECT_EQ(beyond.From, beyond.To);
 }
 
 TEST(RangeValidators, CharacterRules)

@@ -1,13 +1,18 @@
 #include "MainWindowFixture.h"
 
 #include "app/EngineText.h"
+#include "app/pages/UserFunctionsPage.h"
+#include "controls/small/TextListBox.h"
 #include "engine/Host.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "tests/support/MouseInput.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 namespace app::testing {
 namespace {
@@ -252,6 +257,124 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
   EXPECT_EQ(window->UserFunctions().lbFuncs->Items(), QStringList{QStringLiteral("HALF(x)=x/2")});
   Calculate(QStringLiteral("half(5)"));
   EXPECT_EQ(Result(), QStringLiteral("2.5E+0"));
+}
+
+// A row holding the end marker (127) is refused as a row with another control character is: the rows
+// before it are defined, the file's lines all stay rows and are written back as they were, and once the
+// refused row is deleted the rows after it are defined too.
+TEST_F(MainWindowTest, AFunctionRowWithTheEndMarkerIsRefusedWithItsMessage)
+{
+  const std::vector<std::string> lines{"SQ(a)=a*a", "F(x)=x\x7F+1", "CUBE(a)=a*a*a"};
+  platform::WriteTextLines(File("Vexal.FNC"), lines);
+  Open(true, {QStringLiteral("Invalid functions F(x)=x\u007F+1 (line 2)")});
+  TUserFunctionsPage& page = window->UserFunctions();
+  ASSERT_EQ(page.lbFuncs->count(), 3);
+  Calculate(QStringLiteral("sq(3)"));
+  EXPECT_EQ(Result(), QStringLiteral("9.0E+0"));
+  Calculate(QStringLiteral("f(1)"));
+  EXPECT_TRUE(ResultIsRed());
+
+  page.BitBtn7->click();
+  EXPECT_EQ(Lines(File("Vexal.FNC")), lines);
+
+  page.lbFuncs->setCurrentRow(1);
+  page.bbDeleteFunc->click();
+  Calculate(QStringLiteral("cube(2)+sq(2)"));
+  EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
+}
+
+// Pixels of ink (dark) in a part of a picture.
+int InkPixels(const QImage& image, const QRect& area)
+{
+  int n = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      n += qGray(image.pixel(x, y)) < 110;
+  return n;
+}
+
+// A bad line of megabytes in the functions file: the page shows it as a row one line high like the
+// others, drawn once and cut at the list's edge, as the same line's start alone is drawn; scrolled to
+// the list's end, its end shows.
+TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
+{
+  const std::string longLine = "bad line " + std::string(4000000, 'W');
+  const std::string start = longLine.substr(0, 3000);
+  platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a", longLine, start, "CUBE(a)=a*a*a"});
+  Open(true, {QStringLiteral("Invalid functions bad line ") + QString(31, QLatin1Char('W')) + QStringLiteral("... (line 2)")});
+  window->pcCalc->setCurrentWidget(window->UserFunctions().tsUserFuncs);
+  controls::TTextListBox& list = *window->UserFunctions().lbFuncs;
+  ASSERT_EQ(list.count(), 4);
+  EXPECT_EQ(list.ItemText(1).size(), qsizetype(longLine.size()));
+
+  const QImage shown = testing_support::OnScreen(*list.viewport());
+  const int height = list.visualItemRect(list.item(0)).height();
+  EXPECT_LE(height, list.fontMetrics().height() + 6);
+  for (int i = 0; i < 4; ++i) {
+    const QRect row = list.visualItemRect(list.item(i));
+    EXPECT_EQ(row.height(), height) << i;
+    EXPECT_EQ(row.top(), i * height) << i;
+  }
+  const QRect longRow(0, height, shown.width(), height);
+  const QRect startRow(0, 2 * height, shown.width(), height);
+  EXPECT_EQ(shown.copy(longRow), shown.copy(startRow));
+  EXPECT_GT(InkPixels(shown, QRect(shown.width() - 12, height, 12, height)), 0);  // cut at the edge
+  EXPECT_EQ(InkPixels(shown, QRect(0, 4 * height, shown.width(), shown.height())), 0);
+
+  // The line's end, at the end of the scroll range: the other rows are far to the left.
+  ASSERT_GT(list.HorizontalExtent(), 30000000);
+  list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+  const QImage end = testing_support::OnScreen(*list.viewport());
+  EXPECT_GT(InkPixels(end, QRect(0, height, end.width() / 2, height)), 0);
+  EXPECT_EQ(InkPixels(end, QRect(0, 0, end.width(), height)), 0);
+  EXPECT_EQ(InkPixels(end, QRect(0, 2 * height, end.width(), end.height())), 0);
+}
+
+// A click on a long row of digits (as long as the name edit takes): the name filter takes every digit out
+// of the edit in one pass.
+TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
+{
+  platform::WriteTextLines(File("Vexal.FNC"), {std::string(32767, '9'), "SQ(a)=a*a"});
+  Open(true, {QStringLiteral("Invalid functions ") + QString(40, QLatin1Char('9')) + QStringLiteral("... (line 1)")});
+  TUserFunctionsPage& page = window->UserFunctions();
+  window->pcCalc->setCurrentWidget(page.tsUserFuncs);
+  page.edFuncName->setText(QStringLiteral("G(x)"));
+  testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(0)).center());
+  EXPECT_EQ(page.edFuncName->text(), QString());
+  EXPECT_EQ(page.edFuncExpres->text(), QString());
+
+  page.edFuncName->setText(QStringLiteral("S1Q2(a)"));
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
+  EXPECT_EQ(page.edFuncName->cursorPosition(), 1);  // where the first digit was
+}
+
+// A click on a definition longer than the edits take: they keep what they hold, and the user is told.
+TEST_F(MainWindowTest, AClickOnADefinitionTooLongForTheEditsLeavesThemAsTheyAre)
+{
+  std::string body = "x";
+  while (body.size() <= 40000)
+    body += "+1";
+  platform::WriteTextLines(File("Vexal.FNC"), {"LONG(x)=" + body, "SQ(a)=a*a"});
+  Open();
+  TUserFunctionsPage& page = window->UserFunctions();
+  window->pcCalc->setCurrentWidget(page.tsUserFuncs);
+  page.edFuncName->setText(QStringLiteral("G(x)"));
+  page.edFuncExpres->setText(QStringLiteral("x/2"));
+  {
+    platform::ModalScript script;
+    script.ExpectMessage(QStringLiteral("The text is too long: at most 32767 characters fit. Nothing was inserted."),
+                         platform::mrOk);
+    testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(0)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("G(x)"));
+  EXPECT_EQ(page.edFuncExpres->text(), QStringLiteral("x/2"));
+
+  testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(1)).center());
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
+  EXPECT_EQ(page.edFuncExpres->text(), QStringLiteral("a*a"));
 }
 
 TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)

@@ -71,6 +71,25 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
   EXPECT_EQ(UserFunctions->GetCount(), 0);
 }
 
+// A body holding a control character or the end marker (127), which would end the body's reading there.
+TEST_F(UserFunctionsTest, ABodyWithAControlCharacterIsRefused)
+{
+  for (const char byte : {'\x01', '\t', '\x1A', '\x1F', '\x7F'}) {
+    const std::string line = std::string("F(x)=x") + byte + "+1";
+    host.errors.clear();
+    EXPECT_FALSE(TUserFunc(line).Valid) << int(byte);
+    EXPECT_FALSE(UserFunctions->Add(line)) << int(byte);
+    EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions " + line}) << int(byte);
+  }
+  EXPECT_EQ(UserFunctions->GetCount(), 0);
+
+  host.errors.clear();
+  UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "end-marker-in-a-body.FNC");
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(x)=x\x7F+1 (line 2)"});
+  EXPECT_EQ(UserFunctions->GetCount(), 1);
+  EXPECT_EQ(Value("SQ(3)"), 9);
+}
+
 // A line of a megabyte is quoted by a piece: a message as long as the line would hold the start.
 TEST_F(UserFunctionsTest, ALongBadLineIsQuotedByAPiece)
 {
