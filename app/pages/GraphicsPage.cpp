@@ -142,9 +142,18 @@ TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
   column->addStretch();
   page->addLayout(column, 1);
 
-  // What the handlers use is made before them: the checks of the number fields, the show-plots menu and
-  // the plot windows. A handler that only mirrors a setting does nothing while the window loads.
+  // What the handlers use is made before them, so they are safe from the start.
   MakeValidators();
+  MakeShowPlotsMenu();
+  CreatePlotWindows();
+  ConnectHandlers();
+  ApplyPlotTypeAvailability();
+}
+
+TGraphicsPage::~TGraphicsPage() = default;
+
+void TGraphicsPage::MakeShowPlotsMenu()
+{
   PopupMenu1 = std::make_unique<platform::TPopupMenu>();
   platform::TMenuItem& shows = PopupMenu1->Items();
   miPlotfx = &shows.Add(QStringLiteral("miPlotfx"), QStringLiteral("&Plot f(X)"), [this] { miPlotfxClick(); });
@@ -154,14 +163,18 @@ TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
   miPolarfx = &shows.Add(QStringLiteral("miPolarfx"), QStringLiteral("Polar f(x)"), [this] { miPolarfxClick(); });
   for (platform::TMenuItem* item : {miPlotfx, miPlotfxy, mi3DPlotfXY, miPolarfx})
     item->SetEnabled(false);
-  CreatePlotWindows();
+}
 
+void TGraphicsPage::ConnectHandlers()
+{
   rgPlot->OnClick = [this] { rgPlotClick(); };
   connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
+  // A bad character typed into a number field is taken back before the steps follow the field.
   for (QLineEdit* edit : {edStepsX, edStepsY, edNumCont})
     connect(edit, &QLineEdit::textEdited, this, [this, edit] { IntValidator(edit).FilterInput(); });
   for (QLineEdit* edit : {edFromX, edToX, edFromY, edToY, edExaggerate})
     connect(edit, &QLineEdit::textEdited, this, [this, edit] { RealValidator(edit).FilterInput(); });
+  // The steps typed are kept for the plot type; a mirror of the field, idle while the window loads.
   auto followSteps = [this](QLineEdit* edit, std::array<int, 5>& steps) {
     connect(edit, &QLineEdit::textEdited, this, [this, edit, &steps] {
       if (calc_.Loading)
@@ -178,10 +191,7 @@ TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
   connect(edLegend, &QLineEdit::textEdited, this, [this](const QString& text) { legendTyped_ = !text.isEmpty(); });
   connect(Button1, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
   connect(sbColor, &QPushButton::clicked, this, [this] { sbColorClick(); });
-  ApplyPlotTypeAvailability();
 }
-
-TGraphicsPage::~TGraphicsPage() = default;
 
 void TGraphicsPage::ReadSettings(const TCalcSettings& settings)
 {
@@ -418,7 +428,7 @@ void TGraphicsPage::PrepareGraphicsPage()
 
 void TGraphicsPage::Edit1Change()
 {
-  if (calc_.Loading)
+  if (calc_.Loading)  // a mirror of the expression line: the title and legend read stay
     return;
   const int type = rgPlot->ItemIndex();
   const QString function = PlotFunctionText();

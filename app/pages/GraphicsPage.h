@@ -115,6 +115,9 @@ class TGraphicsPage : public QObject {
   void ApplyPlotTypeAvailability();
   // The range checks of the number fields, for the texts the fields hold now.
   void MakeValidators();
+  void MakeShowPlotsMenu();
+  // The handlers of the page's own controls.
+  void ConnectHandlers();
   // The bounds of the steps for a plot type.
   void ApplyStepRanges(int type);
   void CreatePlotWindows();

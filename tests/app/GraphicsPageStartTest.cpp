@@ -4,10 +4,12 @@
 #include "MainWindowFixture.h"
 
 #include "app/pages/GraphicsPage.h"
+#include "platform/TextFile.h"
 #include "tests/platform/ScriptReporter.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <memory>
 #include <stdexcept>
 
 namespace app::testing {
@@ -17,8 +19,11 @@ TEST_F(MainWindowTest, TheGraphicsPageHandlersAreSafeFromTheMomentThePageIsMade)
 {
   Open();
   window->Edit1->setText(QStringLiteral("x^2"));
-  // A page made and not yet touched by the main window: no settings read into it, nothing wired.
+  // A page made and not yet touched by the main window: no settings read into it, nothing wired, no
+  // tab holding its sheet (the sheet goes after the page, as the window's tabs go after its pages).
+  std::unique_ptr<QWidget> sheet;
   TGraphicsPage page(*window);
+  sheet.reset(page.tsGraph);
   platform::ModalScript script(platform::testing::FailTest());  // a box from a handler fails the test
   try {
     page.PrepareGraphicsPage();
@@ -50,6 +55,22 @@ TEST_F(MainWindowTest, WhileTheWindowLoadsTheGraphicsPageMirrorsNoSetting)
   EXPECT_EQ(page.StepsX, stepsX);
   EXPECT_EQ(page.edTitle->text().toStdString(), title);
   EXPECT_EQ(page.edLegend->text().toStdString(), legend);
+}
+
+// The range checks start from the texts the settings file gave: a range that reads as no number is
+// cleared, and a bad key typed brings back the text read, not the page's first text.
+TEST_F(MainWindowTest, TheGraphicsRangesAreCheckedAsTheSettingsFileGaveThem)
+{
+  platform::WriteTextLines(File("Vexal.INI"), {"[Graphics]", "Xx min=-5", "Yx min=abc", "Plot Type=1", "StepY1=30"});
+  Open();
+  TGraphicsPage& page = window->Graphics();
+  EXPECT_EQ(page.edFromX->text().toStdString(), "-5");
+  EXPECT_EQ(page.edToX->text().toStdString(), "");
+  EXPECT_EQ(page.edStepsY->text().toStdString(), "30");
+  page.edFromX->setFocus();
+  page.edFromX->end(false);
+  testing_support::TypeText(*page.edFromX, QStringLiteral("q"));
+  EXPECT_EQ(page.edFromX->text().toStdString(), "-5");
 }
 
 }  // namespace
