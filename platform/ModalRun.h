@@ -67,9 +67,8 @@ QString ModalKindName(ModalKind kind);
 // nest (the innermost answers). A modal run that finds no step left, or a step of the wrong kind, is
 // reported through the reporter (default: print the message and abort) and answered with Cancel; so are
 // the steps left unused at the end, unless the script ends by an exception, which goes on to the caller.
-// The steps that answer one kind of dialog are defined beside that dialog (ExpectMessage in MessageDlg.cpp,
-// Fill in InputBox.cpp, Choose in FileDialogs.cpp, PickColor and PickFont in CommonDialogs.cpp, ChooseItem
-// in Menus.cpp): the dialogs use ModalRun, and ModalRun knows none of them.
+// The steps for one kind of dialog (ExpectMessage, Fill, Choose, PickColor, PickFont, ChooseItem) are
+// defined beside that dialog: the dialogs use ModalRun, and ModalRun knows none of them.
 class ModalScript {
  public:
   using Step = std::function<TModalResult(ModalSubject&)>;
