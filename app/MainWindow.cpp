@@ -281,8 +281,6 @@ void TfmCalc::FormCreate()
     platform::MessageDlg(QStringLiteral("File <") + ProgramBase() + QStringLiteral(".CON> not found."),
                          platform::mtWarning, platform::mbOK);
 
-  graphics_->BindValidators();
-
   // User functions and user variables
   userFunctions_->LoadFunctionsFile();
   SetProgramTitleDefaults();

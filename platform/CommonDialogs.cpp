@@ -87,4 +87,22 @@ TModalResult TPrintDialog::ShowForReal()
   return mrOk;
 }
 
+// The script steps that answer a colour and a font dialog.
+ModalScript& ModalScript::PickColor(TColor color)
+{
+  return On<TColorDialog>("a colour dialog", [color](TColorDialog& dialog) {
+    dialog.Color = color;
+    return mrOk;
+  });
+}
+
+ModalScript& ModalScript::PickFont(const QFont& font, TColor color)
+{
+  return On<TFontDialog>("a font dialog", [font, color](TFontDialog& dialog) {
+    dialog.Font = font;
+    dialog.Color = color;
+    return mrOk;
+  });
+}
+
 }  // namespace platform

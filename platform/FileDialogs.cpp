@@ -119,4 +119,15 @@ bool TFileDialog::AcceptChoice()
   return true;
 }
 
+// The script step that answers an open or save dialog.
+ModalScript& ModalScript::Choose(const QString& fileName, int filterIndex)
+{
+  return On<TFileDialog>("an open or save dialog", [fileName, filterIndex](TFileDialog& dialog) {
+    dialog.FileName = fileName;
+    if (filterIndex > 0)
+      dialog.FilterIndex = filterIndex;
+    return mrOk;
+  });
+}
+
 }  // namespace platform

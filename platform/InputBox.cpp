@@ -46,4 +46,13 @@ QString InputBox(const QString& caption, const QString& prompt, const QString& d
   return value;
 }
 
+// The script step that answers an input box.
+ModalScript& ModalScript::Fill(const QString& text)
+{
+  return On<InputBoxSubject>("an input box", [text](InputBoxSubject& box) {
+    box.SetValue(text);
+    return mrOk;
+  });
+}
+
 }  // namespace platform

@@ -345,4 +345,16 @@ bool TPopupMenu::Popup(int screenX, int screenY)
   return true;
 }
 
+// The script step that answers a popup menu.
+ModalScript& ModalScript::ChooseItem(const QString& name)
+{
+  return On<TPopupMenu>("a popup menu", [this, name](TPopupMenu& menu) {
+    if (!menu.ChooseItem(name)) {
+      Report(QStringLiteral("Modal script found no enabled item \"%1\" in the %2").arg(name, menu.Describe()));
+      return mrCancel;
+    }
+    return mrOk;
+  });
+}
+
 }  // namespace platform

@@ -124,4 +124,14 @@ bool Confirm(const QString& text)
   return MessageDlg(text, mtWarning, mbYesNo) == mrYes;
 }
 
+// The script step that answers a message box.
+ModalScript& ModalScript::ExpectMessage(const QString& text, TModalResult button)
+{
+  return On<MessageBoxSubject>("a message box", [this, text, button](MessageBoxSubject& box) {
+    if (box.Text() != text)
+      Report(QStringLiteral("Modal script expected the message \"%1\", got \"%2\"").arg(text, box.Text()));
+    return button;
+  });
+}
+
 }  // namespace platform

@@ -33,7 +33,7 @@ class MessageBoxSubject : public ModalSubject {
   const QString& Caption() const { return caption_; }
   TMsgDlgType Type() const { return type_; }
   TMsgDlgButtons Buttons() const { return buttons_; }
-  bool Allows(TModalResult result) const;  // one of the buttons gives this result
+  bool Allows(TModalResult result) const override;  // one of the buttons gives this result
 
   TModalResult ShowForReal() const;
 

@@ -1,16 +1,12 @@
 #include "platform/ModalRun.h"
 
-#include "platform/CommonDialogs.h"
-#include "platform/FileDialogs.h"
-#include "platform/InputBox.h"
-#include "platform/Menus.h"
-#include "platform/MessageDlg.h"
 #include "platform/ScopedValue.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 namespace platform {
@@ -37,25 +33,18 @@ void Abort(const QString& message)
   std::abort();
 }
 
-template <typename Subject>
-Subject* As(ModalSubject& subject, const ModalScript& script, const char* wanted)
-{
-  auto* typed = dynamic_cast<Subject*>(&subject);
-  if (!typed)
-    script.Report(QStringLiteral("Modal script expected %1, got %2").arg(QString::fromLatin1(wanted), subject.Describe()));
-  return typed;
-}
+// A subject answered by a script: shown as for the user from the start of its step to the end, however
+// the step ends.
+class ScriptedSubject {
+ public:
+  explicit ScriptedSubject(ModalSubject& subject) : subject_(subject) { subject_.BeginScripted(); }
+  ~ScriptedSubject() { subject_.EndScripted(); }
+  ScriptedSubject(const ScriptedSubject&) = delete;
+  ScriptedSubject& operator=(const ScriptedSubject&) = delete;
 
-// A step for a subject of one type: a report and Cancel for any other; otherwise what answer gives
-// for it.
-template <typename Subject, typename Answer>
-auto On(const ModalScript& script, const char* wanted, Answer answer)
-{
-  return [&script, wanted, answer = std::move(answer)](ModalSubject& subject) {
-    Subject* typed = As<Subject>(subject, script, wanted);
-    return typed ? answer(*typed) : mrCancel;
-  };
-}
+ private:
+  ModalSubject& subject_;
+};
 
 }  // namespace
 
@@ -104,7 +93,8 @@ TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>
   return showForReal();
 }
 
-ModalScript::ModalScript(Reporter reporter) : reporter_(std::move(reporter)), outer_(activeScript)
+ModalScript::ModalScript(Reporter reporter)
+    : reporter_(std::move(reporter)), outer_(activeScript), uncaught_(std::uncaught_exceptions())
 {
   activeScript = this;
 }
@@ -112,7 +102,9 @@ ModalScript::ModalScript(Reporter reporter) : reporter_(std::move(reporter)), ou
 ModalScript::~ModalScript()
 {
   activeScript = outer_;
-  if (!steps_.empty())
+  // Ended by an exception: the steps left say nothing the exception does not, and a report that aborts
+  // would hide it.
+  if (!steps_.empty() && std::uncaught_exceptions() == uncaught_)
     Report(QStringLiteral("Modal script ended with %1 unused step(s)").arg(steps_.size()));
 }
 
@@ -135,10 +127,8 @@ TModalResult ModalScript::Answer(ModalSubject& subject, const std::function<TMod
   steps_.pop_front();
   answered_.append(subject.Describe());
   const TScopedValue<const std::function<TModalResult()>*> showing(showing_, &showForReal);
-  subject.BeginScripted();
-  const TModalResult result = step(subject);
-  subject.EndScripted();
-  return result;
+  const ScriptedSubject scripted(subject);
+  return step(subject);
 }
 
 ModalScript& ModalScript::Then(Step step)
@@ -152,7 +142,7 @@ ModalScript& ModalScript::Press(TModalResult button)
   return Then([this, button](ModalSubject& subject) {
     if (auto* window = dynamic_cast<ModalWindow*>(&subject))
       window->SetModalResult(button);
-    if (auto* box = dynamic_cast<MessageBoxSubject*>(&subject); box && !box->Allows(button))
+    if (!subject.Allows(button))
       Report(QStringLiteral("Modal script pressed a button the box does not have: ") + subject.Describe());
     return button;
   });
@@ -169,61 +159,6 @@ ModalScript& ModalScript::PressOn(ModalKind kind, TModalResult button)
       window->SetModalResult(button);
     return button;
   });
-}
-
-ModalScript& ModalScript::ExpectMessage(const QString& text, TModalResult button)
-{
-  return Then(On<MessageBoxSubject>(*this, "a message box", [this, text, button](MessageBoxSubject& box) {
-    if (box.Text() != text)
-      Report(QStringLiteral("Modal script expected the message \"%1\", got \"%2\"").arg(text, box.Text()));
-    return button;
-  }));
-}
-
-ModalScript& ModalScript::Fill(const QString& text)
-{
-  return Then(On<InputBoxSubject>(*this, "an input box", [text](InputBoxSubject& box) {
-    box.SetValue(text);
-    return mrOk;
-  }));
-}
-
-ModalScript& ModalScript::Choose(const QString& fileName, int filterIndex)
-{
-  return Then(On<TFileDialog>(*this, "an open or save dialog", [fileName, filterIndex](TFileDialog& dialog) {
-    dialog.FileName = fileName;
-    if (filterIndex > 0)
-      dialog.FilterIndex = filterIndex;
-    return mrOk;
-  }));
-}
-
-ModalScript& ModalScript::PickColor(TColor color)
-{
-  return Then(On<TColorDialog>(*this, "a colour dialog", [color](TColorDialog& dialog) {
-    dialog.Color = color;
-    return mrOk;
-  }));
-}
-
-ModalScript& ModalScript::PickFont(const QFont& font, TColor color)
-{
-  return Then(On<TFontDialog>(*this, "a font dialog", [font, color](TFontDialog& dialog) {
-    dialog.Font = font;
-    dialog.Color = color;
-    return mrOk;
-  }));
-}
-
-ModalScript& ModalScript::ChooseItem(const QString& name)
-{
-  return Then(On<TPopupMenu>(*this, "a popup menu", [this, name](TPopupMenu& menu) {
-    if (!menu.ChooseItem(name)) {
-      Report(QStringLiteral("Modal script found no enabled item \"%1\" in the %2").arg(name, menu.Describe()));
-      return mrCancel;
-    }
-    return mrOk;
-  }));
 }
 
 ModalScript& ModalScript::Dismiss(ModalKind kind)

@@ -38,6 +38,7 @@ class ModalSubject {
   virtual ~ModalSubject() = default;
   virtual ModalKind Kind() const = 0;
   virtual QString Describe() const = 0;  // kind, caption and text, for logs and failure messages
+  virtual bool Allows(TModalResult) const { return true; }  // a button of it gives this result
   virtual void BeginScripted() {}         // around a scripted answer (a window shows itself)
   virtual void EndScripted() {}
 };
@@ -64,7 +65,10 @@ QString ModalKindName(ModalKind kind);
 
 // Answers the coming modal runs in order, one step each. Active from construction to destruction; scripts
 // nest (the innermost answers). A modal run that finds no step left, or a step of the wrong kind, is
-// reported through the reporter (default: print the message and abort) and answered with Cancel.
+// reported through the reporter (default: print the message and abort) and answered with Cancel; so are
+// the steps left unused at the end, unless the script ends by an exception, which goes on to the caller.
+// The steps for one kind of dialog (ExpectMessage, Fill, Choose, PickColor, PickFont, ChooseItem) are
+// defined beside that dialog: the dialogs use ModalRun, and ModalRun knows none of them.
 class ModalScript {
  public:
   using Step = std::function<TModalResult(ModalSubject&)>;
@@ -77,13 +81,16 @@ class ModalScript {
 
   // Steps
   ModalScript& Then(Step step);                                    // any subject, any answer
-  ModalScript& Press(TModalResult button);                         // a message box, input box or window
+  ModalScript& Press(TModalResult button);                         // a subject with this button
   ModalScript& PressOn(ModalKind kind, TModalResult button);       // the same, checking the kind
   ModalScript& ExpectMessage(const QString& text, TModalResult button);  // a message box with this text
   ModalScript& Fill(const QString& text);                          // an input box: type text, press OK
   ModalScript& Choose(const QString& fileName, int filterIndex = 0);  // an open or save dialog
   ModalScript& PickColor(TColor color);                            // a colour dialog
   ModalScript& PickFont(const QFont& font, TColor color = 0);      // a font dialog
+  // A subject of the class given (wanted names it in a report): answer fills it and gives the result.
+  template <typename Subject, typename Answering>
+  ModalScript& On(const char* wanted, Answering answer);
   // A dialog of the class given: edit fills its fields, then the dialog is answered.
   template <typename Dialog>
   ModalScript& Edit(std::function<void(Dialog&)> edit, TModalResult answer = mrOk);
@@ -112,6 +119,7 @@ class ModalScript {
   QStringList answered_;
   Reporter reporter_;
   ModalScript* outer_ = nullptr;
+  int uncaught_ = 0;  // exceptions in flight at construction: more at the end mean one ends the script
   const std::function<TModalResult()>* showing_ = nullptr;  // of the subject being answered
 };
 
@@ -145,16 +153,24 @@ ModalScript& ModalScript::Act(Action action)
   });
 }
 
+template <typename Subject, typename Answering>
+ModalScript& ModalScript::On(const char* wanted, Answering answer)
+{
+  return Then([this, wanted, answer = std::move(answer)](ModalSubject& subject) -> TModalResult {
+    auto* typed = dynamic_cast<Subject*>(&subject);
+    if (!typed) {
+      Report(QStringLiteral("Modal script expected %1, got %2").arg(QString::fromLatin1(wanted), subject.Describe()));
+      return mrCancel;
+    }
+    return answer(*typed);
+  });
+}
+
 template <typename Dialog>
 ModalScript& ModalScript::Edit(std::function<void(Dialog&)> edit, TModalResult answer)
 {
-  return Then([this, edit = std::move(edit), answer](ModalSubject& subject) {
-    auto* dialog = dynamic_cast<Dialog*>(&subject);
-    if (!dialog) {
-      Report(QStringLiteral("Modal script expected another kind of dialog, got ") + subject.Describe());
-      return mrCancel;
-    }
-    edit(*dialog);
+  return On<Dialog>("another kind of dialog", [edit = std::move(edit), answer](Dialog& dialog) {
+    edit(dialog);
     return answer;
   });
 }

@@ -141,9 +141,57 @@ TGraphicsPage::TGraphicsPage(TfmCalc& calc) : calc_(calc)
   column->addWidget(Gauge);
   column->addStretch();
   page->addLayout(column, 1);
+
+  // What the handlers use is made before them, so they are safe from the start.
+  MakeValidators();
+  MakeShowPlotsMenu();
+  CreatePlotWindows();
+  ConnectHandlers();
+  ApplyPlotTypeAvailability();
 }
 
 TGraphicsPage::~TGraphicsPage() = default;
+
+void TGraphicsPage::MakeShowPlotsMenu()
+{
+  PopupMenu1 = std::make_unique<platform::TPopupMenu>();
+  platform::TMenuItem& shows = PopupMenu1->Items();
+  miPlotfx = &shows.Add(QStringLiteral("miPlotfx"), QStringLiteral("&Plot f(X)"), [this] { miPlotfxClick(); });
+  miPlotfxy = &shows.Add(QStringLiteral("miPlotfxy"), QStringLiteral("Plot &f(X,Y)"), [this] { miPlotfxyClick(); });
+  mi3DPlotfXY = &shows.Add(QStringLiteral("mi3DPlotfXY"), QStringLiteral("&3D-Plot f(X,Y)"),
+                           [this] { mi3DPlotfXYClick(); });
+  miPolarfx = &shows.Add(QStringLiteral("miPolarfx"), QStringLiteral("Polar f(x)"), [this] { miPolarfxClick(); });
+  for (platform::TMenuItem* item : {miPlotfx, miPlotfxy, mi3DPlotfXY, miPolarfx})
+    item->SetEnabled(false);
+}
+
+void TGraphicsPage::ConnectHandlers()
+{
+  rgPlot->OnClick = [this] { rgPlotClick(); };
+  connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
+  // A bad character typed into a number field is taken back before the steps follow the field.
+  for (QLineEdit* edit : {edStepsX, edStepsY, edNumCont})
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { IntValidator(edit).FilterInput(); });
+  for (QLineEdit* edit : {edFromX, edToX, edFromY, edToY, edExaggerate})
+    connect(edit, &QLineEdit::textEdited, this, [this, edit] { RealValidator(edit).FilterInput(); });
+  // The steps typed are kept for the plot type; a mirror of the field, idle while the window loads.
+  auto followSteps = [this](QLineEdit* edit, std::array<int, 5>& steps) {
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, &steps] {
+      if (calc_.Loading)
+        return;
+      TIntValidate& validator = IntValidator(edit);
+      if (validator.CheckSilent())
+        steps[std::size_t(std::max(rgPlot->ItemIndex(), 0))] = validator.GetValue();
+    });
+  };
+  followSteps(edStepsX, StepsX);
+  followSteps(edStepsY, StepsY);
+  // An edit emptied by the user follows the expression again.
+  connect(edTitle, &QLineEdit::textEdited, this, [this](const QString& text) { titleTyped_ = !text.isEmpty(); });
+  connect(edLegend, &QLineEdit::textEdited, this, [this](const QString& text) { legendTyped_ = !text.isEmpty(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+  connect(sbColor, &QPushButton::clicked, this, [this] { sbColorClick(); });
+}
 
 void TGraphicsPage::ReadSettings(const TCalcSettings& settings)
 {
@@ -161,6 +209,10 @@ void TGraphicsPage::ReadSettings(const TCalcSettings& settings)
   const int plotType = std::max(rgPlot->ItemIndex(), 0);
   edStepsY->setText(QString::number(StepsY[std::size_t(plotType)]));
   edStepsX->setText(QString::number(StepsX[std::size_t(plotType)]));
+  // The checks start from the texts read, as at the page's making: a range that reads as no number is
+  // cleared, and a bad key typed next brings back the text read.
+  MakeValidators();
+  ApplyStepRanges(plotType);
 }
 
 void TGraphicsPage::WriteSettings(TCalcSettings& settings) const
@@ -189,67 +241,40 @@ void TGraphicsPage::ShowStartExpression(const QString& expression)
   }
 }
 
-void TGraphicsPage::BindValidators()
+void TGraphicsPage::MakeValidators()
 {
-  auto bindInt = [this](QLineEdit* edit, int min, int max, const QString& caption) {
-    auto validator = std::make_unique<TIntValidate>(min, max, edit, &calc_, caption);
-    TIntValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    intValidators_.push_back(std::move(validator));
+  intValidators_.clear();
+  realValidators_.clear();
+  auto makeInt = [this](QLineEdit* edit, int min, int max, const QString& caption) {
+    intValidators_.push_back(std::make_unique<TIntValidate>(min, max, edit, &calc_, caption));
   };
-  auto bindReal = [this](QLineEdit* edit, double min, double max, const QString& caption) {
-    auto validator = std::make_unique<TRealValidate>(min, max, edit, &calc_, caption);
-    TRealValidate* raw = validator.get();
-    connect(edit, &QLineEdit::textEdited, this, [raw] { raw->FilterInput(); });
-    realValidators_.push_back(std::move(validator));
+  auto makeReal = [this](QLineEdit* edit, double min, double max, const QString& caption) {
+    realValidators_.push_back(std::make_unique<TRealValidate>(min, max, edit, &calc_, caption));
   };
-  bindInt(edStepsX, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromX, -115425.2, 115425.2, QStringLiteral("Minimum X-coordinate"));
-  bindReal(edToX, -115425.2, 115425.2, QStringLiteral("Maximum X-coordinate"));
-  bindInt(edStepsY, 2, 16000, QStringLiteral("Number of Steps"));
-  bindReal(edFromY, -115425.2, 115425.2, QStringLiteral("Minimum Y-coordinate"));
-  bindReal(edToY, -115425.2, 115425.2, QStringLiteral("Maximum Y-coordinate"));
-  bindInt(edNumCont, 1, 1000, QStringLiteral(" Number of Cntours"));
-  bindReal(edExaggerate, 0, 1e30, QStringLiteral("Vertical exaggerate"));
+  makeInt(edStepsX, 2, 16000, QStringLiteral("Number of Steps"));
+  makeReal(edFromX, -115425.2, 115425.2, QStringLiteral("Minimum X-coordinate"));
+  makeReal(edToX, -115425.2, 115425.2, QStringLiteral("Maximum X-coordinate"));
+  makeInt(edStepsY, 2, 16000, QStringLiteral("Number of Steps"));
+  makeReal(edFromY, -115425.2, 115425.2, QStringLiteral("Minimum Y-coordinate"));
+  makeReal(edToY, -115425.2, 115425.2, QStringLiteral("Maximum Y-coordinate"));
+  makeInt(edNumCont, 1, 1000, QStringLiteral(" Number of Cntours"));
+  makeReal(edExaggerate, 0, 1e30, QStringLiteral("Vertical exaggerate"));
+}
+
+void TGraphicsPage::ApplyStepRanges(int type)
+{
+  IntValidator(edStepsY).SetMin(type == 0 || type == 4 ? 0 : 2);
+  IntValidator(edStepsX).SetMax(MaxStepsOf(type));
+  IntValidator(edStepsY).SetMax(MaxStepsOf(type));
 }
 
 void TGraphicsPage::Wire()
 {
-  rgPlot->OnClick = [this] { rgPlotClick(); };
-  connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
-  auto followSteps = [this](QLineEdit* edit, std::array<int, 5>& steps) {
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, &steps] {
-      if (calc_.Loading)
-        return;
-      TIntValidate& validator = IntValidator(edit);
-      if (validator.CheckSilent())
-        steps[std::size_t(std::max(rgPlot->ItemIndex(), 0))] = validator.GetValue();
-    });
-  };
-  followSteps(edStepsX, StepsX);
-  followSteps(edStepsY, StepsY);
   connect(calc_.Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-  // An edit emptied by the user follows the expression again.
-  connect(edTitle, &QLineEdit::textEdited, this, [this](const QString& text) { titleTyped_ = !text.isEmpty(); });
-  connect(edLegend, &QLineEdit::textEdited, this, [this](const QString& text) { legendTyped_ = !text.isEmpty(); });
-
-  PopupMenu1 = std::make_unique<platform::TPopupMenu>();
-  platform::TMenuItem& shows = PopupMenu1->Items();
-  miPlotfx = &shows.Add(QStringLiteral("miPlotfx"), QStringLiteral("&Plot f(X)"), [this] { miPlotfxClick(); });
-  miPlotfxy = &shows.Add(QStringLiteral("miPlotfxy"), QStringLiteral("Plot &f(X,Y)"), [this] { miPlotfxyClick(); });
-  mi3DPlotfXY = &shows.Add(QStringLiteral("mi3DPlotfXY"), QStringLiteral("&3D-Plot f(X,Y)"),
-                           [this] { mi3DPlotfXYClick(); });
-  miPolarfx = &shows.Add(QStringLiteral("miPolarfx"), QStringLiteral("Polar f(x)"), [this] { miPolarfxClick(); });
-  for (platform::TMenuItem* item : {miPlotfx, miPlotfxy, mi3DPlotfXY, miPolarfx})
-    item->SetEnabled(false);
   for (QToolButton* button : {calc_.sbShow, calc_.SpeedButton6}) {
     button->setToolTip(QStringLiteral("Show plots"));
     connect(button, &QToolButton::clicked, this, [this] { sbShowClick(); });
   }
-  connect(Button1, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
-  connect(sbColor, &QPushButton::clicked, this, [this] { sbColorClick(); });
-  ApplyPlotTypeAvailability();
-  CreatePlotWindows();
 }
 
 void TGraphicsPage::SetPlotTypeNames(const QStringList& names)
@@ -342,9 +367,7 @@ void TGraphicsPage::rgPlotClick()
 {
   const int type = std::max(rgPlot->ItemIndex(), 0);
   SetPlotLabels(type == 3);
-  IntValidator(edStepsY).SetMin(type == 0 || type == 4 ? 0 : 2);
-  IntValidator(edStepsX).SetMax(MaxStepsOf(type));
-  IntValidator(edStepsY).SetMax(MaxStepsOf(type));
+  ApplyStepRanges(type);
   edStepsX->setText(QString::number(StepsX[std::size_t(type)]));
   edStepsY->setText(QString::number(StepsY[std::size_t(type)]));
   // The expression line as it reads now: it may have changed since the page was shown.
@@ -405,6 +428,8 @@ void TGraphicsPage::PrepareGraphicsPage()
 
 void TGraphicsPage::Edit1Change()
 {
+  if (calc_.Loading)  // a mirror of the expression line: the title and legend read stay
+    return;
   const int type = rgPlot->ItemIndex();
   const QString function = PlotFunctionText();
   if (type == 0 || type == 3 || type == 4)

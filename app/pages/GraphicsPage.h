@@ -1,6 +1,7 @@
 #pragma once
 // The Graphics page: the plot type with its labels, the ranges and their checks, the calls of the plot
-// launchers and the show-plots menu. The plot windows are made with the page.
+// launchers and the show-plots menu. The checks, the menu and the plot windows are made with the page, so
+// its handlers are safe from the moment it exists.
 
 #include "app/RangeValidators.h"
 
@@ -84,9 +85,7 @@ class TGraphicsPage : public QObject {
   // The settings the page shows and keeps.
   void ReadSettings(const TCalcSettings& settings);
   void WriteSettings(TCalcSettings& settings) const;
-  // The range validators of the number fields.
-  void BindValidators();
-  // The handlers of the page, the show-plots buttons and the expression line; the plot windows.
+  // The page's handlers on the main window's controls: the expression line and the show-plots buttons.
   void Wire();
   // At the first showing: the title or legend of the plot type names the expression.
   void ShowStartExpression(const QString& expression);
@@ -114,6 +113,13 @@ class TGraphicsPage : public QObject {
  private:
   // Enables the plot types this version can plot, disables the others.
   void ApplyPlotTypeAvailability();
+  // The range checks of the number fields, for the texts the fields hold now.
+  void MakeValidators();
+  void MakeShowPlotsMenu();
+  // The handlers of the page's own controls.
+  void ConnectHandlers();
+  // The bounds of the steps for a plot type.
+  void ApplyStepRanges(int type);
   void CreatePlotWindows();
   void SetPlotLabels(bool surface);
   // "f(" + the expression line + ")".

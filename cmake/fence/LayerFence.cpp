@@ -276,6 +276,79 @@ std::vector<std::string> DependsViolations(const LayerTable& table, const std::m
   return found;
 }
 
+std::vector<std::string> ParseBeneathUsers(std::string_view markdown) {
+  std::vector<std::string> files;
+  std::istringstream lines{std::string(markdown)};
+  bool inRule = false;  // the bullet goes on over indented lines
+  for (std::string line; std::getline(lines, line);) {
+    inRule = line.rfind("- Beneath all their users", 0) == 0 || (inRule && line.rfind("  ", 0) == 0);
+    if (!inRule) continue;
+    for (auto& path : BacktickedWords(line))
+      if (path.ends_with(".h") || path.ends_with(".cpp")) files.push_back(path);
+  }
+  return files;
+}
+
+namespace {
+
+// "platform/ModalRun" for "platform/ModalRun.h" and "platform/ModalRun.cpp".
+std::string Stem(const std::string& path) {
+  const auto dot = path.rfind('.');
+  const auto slash = path.rfind('/');
+  return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot);
+}
+
+struct PairInclude {
+  std::string file;  // the header or the source of the pair
+  std::string name;
+};
+
+// The quoted includes of a header and its source.
+std::vector<PairInclude> PairIncludes(const SourceTree& sources, const std::string& stem) {
+  std::vector<PairInclude> includes;
+  for (const char* extension : {".h", ".cpp"}) {
+    const auto file = sources.find(stem + extension);
+    if (file == sources.end()) continue;
+    for (const auto& include : ReadIncludes(file->second))
+      if (!include.angled) includes.push_back({file->first, include.name});
+  }
+  return includes;
+}
+
+}  // namespace
+
+std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources) {
+  std::set<std::string> beneath;
+  for (const auto& path : beneathUsers) beneath.insert(Stem(path));
+  // A file's first chain of includes to a file that includes one of the listed; "" when it reaches none.
+  std::map<std::string, std::string> chainOf;
+  std::function<std::string(const std::string&)> chainFrom = [&](const std::string& stem) -> std::string {
+    if (auto known = chainOf.find(stem); known != chainOf.end()) return known->second;
+    chainOf[stem] = "";  // a cycle reaches nothing new
+    const auto includes = PairIncludes(sources, stem);
+    for (const auto& include : includes)
+      if (beneath.count(Stem(include.name)))
+        return chainOf[stem] = " (" + include.file + " includes " + include.name + ")";
+    for (const auto& include : includes)
+      if (auto rest = chainFrom(Stem(include.name)); !rest.empty()) return chainOf[stem] = " -> " + include.name + rest;
+    return "";
+  };
+  std::vector<std::string> found;
+  for (const auto& path : beneathUsers) {
+    const auto file = sources.find(path);
+    if (file == sources.end()) {
+      found.push_back("docs/ARCHITECTURE.md lists " + path + " beneath all its users, which is not a source");
+      continue;
+    }
+    for (const auto& include : ReadIncludes(file->second)) {
+      if (include.angled || beneath.count(Stem(include.name))) continue;
+      if (auto chain = chainFrom(Stem(include.name)); !chain.empty())
+        found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name + chain);
+    }
+  }
+  return found;
+}
+
 namespace {
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -309,7 +382,8 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   const FenceInput input{table, sources, widgets};
   std::vector<std::string> found;
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
-                      DependsViolations(table, cmake), MissingPublicHeaders(table, sources)})
+                      DependsViolations(table, cmake), MissingPublicHeaders(table, sources),
+                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources)})
     found.insert(found.end(), part.begin(), part.end());
   // The lambda rule holds for the tests and benchmarks too.
   SourceTree everything = sources;

@@ -56,6 +56,13 @@ std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const Sou
 // One line per library whose CMake declares a dependency the table does not allow.
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
 
+// The files a document lists as beneath all their users ("- Beneath all their users: `platform/ModalRun.h`
+// ..."): nothing they include may include them, not even through other files.
+std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
+// One line per include of such a file that leads back to a file including it, with the chain; a source
+// and its header count as one file, so a header's own source is followed too.
+std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources);
+
 // The whole check of a source tree: its document's table against every source's includes and every
 // library's CMake, and the lambda rule (LambdaRule.h) over every source, the tests' and benchmarks'
 // included; one line per fault (none when the tree keeps them).

@@ -23,6 +23,25 @@ QByteArray ReadBytes(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The lines of a written file that differ from those expected, one line of text each with its number;
+// empty when the file is as expected. A line keeps its end, so a lost CR shows as a difference too.
+std::string DifferingLines(const QByteArray& written, const QByteArray& expected)
+{
+  const QList<QByteArray> got = written.split('\n');
+  const QList<QByteArray> wanted = expected.split('\n');
+  const auto shown = [](const QList<QByteArray>& lines, qsizetype i) {
+    if (i >= lines.size())
+      return std::string("no line");
+    return '"' + QByteArray(lines[i]).replace("\r", "\\r").toStdString() + '"';
+  };
+  std::string differences;
+  for (qsizetype i = 0; i < std::max(got.size(), wanted.size()); ++i)
+    if (i >= got.size() || i >= wanted.size() || got[i] != wanted[i])
+      differences +=
+          "line " + std::to_string(i + 1) + ": expected " + shown(wanted, i) + ", written " + shown(got, i) + "\n";
+  return differences;
+}
+
 void SetLoopBounds()
 {
   engine::VarValues[7] = 1;        // J
@@ -41,16 +60,19 @@ TEST_F(MainWindowTest, FirstStartCalculatesAndWritesHistoryAndSettings)
   EXPECT_EQ(Result(), QStringLiteral("6.0E+0"));
   Calculate(QStringLiteral("1+1"));  // once in the history, twice in the results
   Close();
-  EXPECT_EQ(ReadBytes(File("Vexal.HST")),
-            QByteArray("2\r\n1+1\r\n2*3\r\n3\r\n2.0E+0\r\n6.0E+0\r\n2.0E+0\r\n"));
+  const std::string history =
+      DifferingLines(ReadBytes(File("Vexal.HST")), "2\r\n1+1\r\n2*3\r\n3\r\n2.0E+0\r\n6.0E+0\r\n2.0E+0\r\n");
+  EXPECT_TRUE(history.empty()) << "Vexal.HST differs:\n" << history;
   // Every key of the window, in its fixed order.
-  EXPECT_EQ(ReadBytes(File("Vexal.INI")),
-            QByteArray("[Calc Settings]\r\nNotation=0\r\nAngle=1\r\nDigits=12\r\nPrecison=9\r\nAssistant=1\r\n"
-                       "Hint=1\r\nShowComp=1\r\nLast Result=2.0E+0\r\n\r\n"
-                       "[Graphics]\r\nPlot Type=0\r\nXx min=-10\r\nYx min=10\r\nXy min=-10\r\nYy min=10\r\n"
-                       "Legend=f(1+1)\r\nTitle=\r\nX axis=X\r\nY axis=Y\r\nStepX0=200\r\nStepX1=40\r\nStepX2=40\r\n"
-                       "StepX3=40\r\nStepX4=360\r\nStepY0=0\r\nStepY1=40\r\nStepY2=40\r\nStepY3=40\r\nStepY4=0\r\n\r\n"
-                       "[Calc]\r\nLeft=0\r\nTop=0\r\n"));
+  const std::string settings =
+      DifferingLines(ReadBytes(File("Vexal.INI")),
+                     "[Calc Settings]\r\nNotation=0\r\nAngle=1\r\nDigits=12\r\nPrecison=9\r\nAssistant=1\r\n"
+                     "Hint=1\r\nShowComp=1\r\nLast Result=2.0E+0\r\n\r\n"
+                     "[Graphics]\r\nPlot Type=0\r\nXx min=-10\r\nYx min=10\r\nXy min=-10\r\nYy min=10\r\n"
+                     "Legend=f(1+1)\r\nTitle=\r\nX axis=X\r\nY axis=Y\r\nStepX0=200\r\nStepX1=40\r\nStepX2=40\r\n"
+                     "StepX3=40\r\nStepX4=360\r\nStepY0=0\r\nStepY1=40\r\nStepY2=40\r\nStepY3=40\r\nStepY4=0\r\n\r\n"
+                     "[Calc]\r\nLeft=0\r\nTop=0\r\n");
+  EXPECT_TRUE(settings.empty()) << "Vexal.INI differs:\n" << settings;
 }
 
 TEST_F(MainWindowTest, TheAcceptanceHistoryFileHasItsSixLines)

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace platform {
 namespace {
@@ -125,6 +126,31 @@ TEST(ModalRun, ScriptMistakesAreReported)
   EXPECT_TRUE(reports[0].contains(QStringLiteral("does not have")));
   EXPECT_TRUE(reports[1].contains(QStringLiteral("colour dialog")));
   EXPECT_TRUE(reports[2].contains(QStringLiteral("1 unused step")));
+}
+
+// A window that throws under a script: the exception reaches the caller, the window is put away, and the
+// steps it left are not reported while the exception is on its way (the default reporter would abort).
+TEST(ModalRun, AnExceptionOfAScriptedWindowReachesTheCaller)
+{
+  NameDialog dialog;
+  QStringList reports;
+  const auto run = [&] {
+    ModalScript script([&](const QString& message) { reports.append(message); });
+    script.Act([](Form&) { throw std::runtime_error("broken window"); });
+    script.Press(mrOk);  // never reached
+    dialog.ShowModal();
+  };
+  EXPECT_THROW(run(), std::runtime_error);
+  EXPECT_TRUE(reports.isEmpty()) << reports.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(dialog.isVisible());
+
+  // The default reporter: the exception is seen, and nothing aborts.
+  const auto runAborting = [&] {
+    ModalScript script;
+    script.Act([](Form&) { throw std::runtime_error("broken window"); }).Press(mrOk);
+    dialog.ShowModal();
+  };
+  EXPECT_THROW(runAborting(), std::runtime_error);
 }
 
 using ModalRunDeathTest = ::testing::Test;

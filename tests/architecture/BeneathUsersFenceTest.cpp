@@ -1,0 +1,102 @@
+// The files the architecture document lists as beneath all their users: an include that leads back to a
+// file including them is caught, in small planted trees and planted in the real one.
+
+#include "cmake/fence/LayerFence.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace beneath_users_fence {
+namespace {
+
+namespace fs = std::filesystem;
+using fence::SourceTree;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return text;
+}
+
+const std::vector<std::string> kModalRun{"platform/ModalRun.h", "platform/ModalRun.cpp"};
+
+TEST(BeneathUsersFenceTest, TheDocumentListsModalRunBeneathItsDialogs) {
+  EXPECT_EQ(fence::ParseBeneathUsers(ReadAll(fs::path(VEXAL_SOURCE_DIR) / "docs/ARCHITECTURE.md")), kModalRun);
+  EXPECT_EQ(fence::ParseBeneathUsers("- Beneath all their users: `a/B.h` and\n  `a/B.cpp` (not `a/C`).\n- Other: `a/D.h`.\n"),
+            (std::vector<std::string>{"a/B.h", "a/B.cpp"}));
+}
+
+struct PlantedCase {
+  const char* what;
+  SourceTree sources;
+  const char* violation;  // "" when the tree keeps the rule
+};
+
+TEST(BeneathUsersFenceTest, AnIncludeLeadingBackToAUserIsCaughtWithItsChain) {
+  const std::string run = "#include \"platform/ModalRun.h\"\n";
+  const PlantedCase cases[] = {
+      {"users below, nothing back",
+       {{"platform/ModalRun.h", "#include \"platform/Color.h\"\n"},
+        {"platform/ModalRun.cpp", run + "#include \"platform/ScopedValue.h\"\n#include <QTimer>\n"},
+        {"platform/MessageDlg.h", run},
+        {"platform/MessageDlg.cpp", "#include \"platform/MessageDlg.h\"\n"}},
+       ""},
+      {"a dialog's header",
+       {{"platform/ModalRun.h", ""}, {"platform/ModalRun.cpp", run + "#include \"platform/MessageDlg.h\"\n"}, {"platform/MessageDlg.h", run}},
+       "platform/ModalRun.cpp:2: platform/MessageDlg.h (platform/MessageDlg.h includes platform/ModalRun.h)"},
+      {"a header whose source uses it",
+       {{"platform/ModalRun.h", "#include \"platform/Menus.h\"\n"}, {"platform/ModalRun.cpp", run}, {"platform/Menus.h", ""}, {"platform/Menus.cpp", run}},
+       "platform/ModalRun.h:1: platform/Menus.h (platform/Menus.cpp includes platform/ModalRun.h)"},
+      {"through another file",
+       {{"platform/ModalRun.h", ""},
+        {"platform/ModalRun.cpp", run + "#include \"platform/Steps.h\"\n"},
+        {"platform/Steps.h", "#include \"platform/InputBox.h\"\n"},
+        {"platform/InputBox.h", "#include \"platform/Form.h\"\n" + run}},
+       "platform/ModalRun.cpp:2: platform/Steps.h -> platform/InputBox.h (platform/InputBox.h includes platform/ModalRun.h)"},
+      {"a listed file that is gone", {{"platform/ModalRun.h", ""}},
+       "docs/ARCHITECTURE.md lists platform/ModalRun.cpp beneath all its users, which is not a source"},
+  };
+  for (const auto& planted : cases) {
+    const auto found = fence::ReachBackViolations(kModalRun, planted.sources);
+    if (*planted.violation == '\0') {
+      EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << planted.what << ":\n" << Joined(found);
+    EXPECT_EQ(found[0], planted.violation) << planted.what;
+  }
+}
+
+// The platform folder as it stands keeps the rule; an include of any dialog planted in ModalRun breaks it.
+TEST(BeneathUsersFenceTest, ADialogIncludedByModalRunIsCaughtInTheRealTree) {
+  SourceTree sources;
+  const fs::path root(VEXAL_SOURCE_DIR);
+  for (const auto& file : fs::directory_iterator(root / "platform")) {
+    const auto extension = file.path().extension();
+    if (extension == ".h" || extension == ".cpp")
+      sources[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
+  }
+  ASSERT_TRUE(sources.count("platform/ModalRun.cpp"));
+  EXPECT_EQ(Joined(fence::ReachBackViolations(kModalRun, sources)), "");
+  for (const char* dialog : {"platform/CommonDialogs.h", "platform/FileDialogs.h", "platform/InputBox.h", "platform/Menus.h",
+                             "platform/MessageDlg.h", "platform/PrinterSetupDialogs.h", "platform/Form.h"}) {
+    SourceTree planted = sources;
+    planted["platform/ModalRun.cpp"] += std::string("#include \"") + dialog + "\"\n";
+    const auto found = fence::ReachBackViolations(kModalRun, planted);
+    ASSERT_EQ(found.size(), 1u) << dialog << ":\n" << Joined(found);
+    EXPECT_NE(found[0].find(dialog), std::string::npos) << found[0];
+  }
+}
+
+}  // namespace
+}  // namespace beneath_users_fence
