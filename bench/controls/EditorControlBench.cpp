@@ -15,24 +15,10 @@ namespace {
 using controls::TOvcController;
 using controls::TOvcCustomEditor;
 
-// The benchmarks share one headless application, made on first use.
-void NeedApplication()
-{
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (app)
-    return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
-}
-
 // An 800 x 600 editor on a shown form with its controller.
 struct Window {
   Window()
   {
-    NeedApplication();
     form = std::make_unique<QWidget>();
     controller = std::make_unique<TOvcController>(form.get());
     editor = new TOvcCustomEditor(form.get());

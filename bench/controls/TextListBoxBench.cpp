@@ -7,21 +7,7 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-
-void NeedApplication()
-{
-  static int argc = 1;
-  static char name[] = "controls_bench";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> app;
-  if (app)
-    return;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  app = std::make_unique<QApplication>(argc, argv);
-}
 
 QString Row(qsizetype megabytes)
 {
@@ -45,7 +31,6 @@ BENCHMARK(BM_NativePassOverTheRow)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMi
 // The rows set, the list shown and painted at its start and in the middle of the long row.
 void BM_ListTakesAndShowsTheRow(benchmark::State& state)
 {
-  NeedApplication();
   const QStringList rows{QStringLiteral("SQ(a)=a*a"), Row(state.range(0)), QStringLiteral("CUBE(a)=a*a*a")};
   controls::TTextListBox list;
   list.resize(800, 400);

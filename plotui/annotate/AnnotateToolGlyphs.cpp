@@ -1,58 +1,14 @@
 #include "plotui/annotate/AnnotateToolGlyphs.h"
 
-#include "platform/Canvas.h"
+#include "plotui/GlyphBitmap.h"
 
 namespace plotui {
 
-namespace {
-
-using platform::TColor;
-
-constexpr int kSize = 16;
-
-// A glyph drawn on a bitmap cleared to the transparent colour.
-class TGlyph {
-public:
-  TGlyph() : bitmap_(kSize, kSize), canvas_(bitmap_.Canvas())
-  {
-    canvas_.Brush().SetColor(platform::clFuchsia);
-    canvas_.FillRect({0, 0, kSize, kSize});
-    canvas_.Brush().SetStyle(platform::TBrushStyle::bsClear);
-  }
-  TGlyph& Line(int x1, int y1, int x2, int y2, TColor color, int width = 1)
-  {
-    canvas_.Pen().SetColor(color);
-    canvas_.Pen().SetWidth(width);
-    canvas_.MoveTo(x1, y1);
-    canvas_.LineTo(x2, y2);
-    canvas_.Pen().SetWidth(1);
-    return *this;
-  }
-  TGlyph& Box(int left, int top, int right, int bottom, TColor color)
-  {
-    canvas_.Pen().SetColor(color);
-    canvas_.Rectangle(left, top, right, bottom);
-    return *this;
-  }
-  TGlyph& Oval(int left, int top, int right, int bottom, TColor color)
-  {
-    canvas_.Pen().SetColor(color);
-    canvas_.Ellipse(left, top, right, bottom);
-    return *this;
-  }
-  platform::TBitmap Take() { return bitmap_; }
-
-private:
-  platform::TBitmap bitmap_;
-  platform::TCanvas& canvas_;
-};
-
-}  // namespace
 
 platform::TBitmap ToolGlyph(TAnnotateTool tool)
 {
   using namespace platform;
-  TGlyph g;
+  TGlyphBitmap g;
   switch (tool) {
   case atNone:  // the mouse pointer
     for (int y = 2; y <= 11; ++y)
@@ -87,7 +43,7 @@ platform::TBitmap ToolGlyph(TAnnotateTool tool)
 platform::TBitmap RefreshGlyph()
 {
   using namespace platform;
-  TGlyph g;
+  TGlyphBitmap g;
   g.Oval(2, 2, 14, 14, clGreen).Line(11, 1, 13, 4, clGreen, 2).Line(13, 4, 9, 5, clGreen, 2);
   return g.Take();
 }
@@ -95,7 +51,7 @@ platform::TBitmap RefreshGlyph()
 platform::TBitmap DeleteAllGlyph()
 {
   using namespace platform;
-  TGlyph g;
+  TGlyphBitmap g;
   g.Line(3, 3, 13, 13, clRed, 2).Line(13, 3, 3, 13, clRed, 2);
   return g.Take();
 }
