@@ -104,22 +104,30 @@ void TfmCalc::ReturnClick()
   const QString typed = Edit1->text();
   if (typed.isEmpty())
     return;
+  const std::optional<QString> text = CalculateLine(typed, DisplayDigits);
+  if (!text)
+    return;
+  Edit2->clear();
+  SetResultColor(false);
+  Edit2->setText(*text);
+  Edit1->selectAll();
+  if (Edit1->isModified())
+    AddToLists(typed, Edit2->text());
+}
+
+std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
+{
   const platform::HourglassCursor hourglass;
   const engine::TCalculation calculation =
-      engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = DisplayDigits});
+      engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = digits});
   LastWasError = calculation.Failed;
   if (calculation.Failed) {
     Edit2->clear();
     ShowCalcError(calculation.ErrorCode, calculation.ErrorPos, calculation.ErrorSpan);
-    return;
+    return std::nullopt;
   }
-  Edit2->clear();
-  SetResultColor(false);
-  Edit2->setText(FromLatin1(calculation.Text));
-  Edit1->selectAll();
   resultKnown_[std::size_t(ModeIndex())] = true;
-  if (Edit1->isModified())
-    AddToLists(typed, Edit2->text());
+  return FromLatin1(calculation.Text);
 }
 
 void TfmCalc::AddToLists(const QString& expression, const QString& result)

@@ -566,8 +566,8 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
     if (group != &used)
       group->SetItemIndex(index);
   engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular);
-  Edit2->setText(ModeResultText());
-  SetResultColor(false);
+  if (!RedisplayResult())
+    return;
   QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
   const QString line = Edit1->text() + QStringLiteral(" = ") + Edit2->text();
@@ -604,7 +604,13 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
       group->SetItemIndex(index);
   if (calculating_)
     return;
-  ReturnClick();
+  // The line is read again in the base it was typed in; its value is shown in the new one.
+  const QString typed = Edit1->text();
+  bool calculated = false;
+  if (!typed.isEmpty()) {
+    const CalculationScope scope(*this, calculating_);
+    calculated = CalculateLine(typed, 0).has_value();
+  }
   engine::SetNumberBase(index);
   const bool binary = index == engine::nbBinary;
   for (platform::UpDown* upDown : {udDigits, UpDown2}) {
@@ -614,7 +620,13 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
     upDown->SetPosition(binary ? DigitGroupBits : DisplayDigits);
   }
   lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
-  RedisplayResult();
+  if (!RedisplayResult())
+    return;
+  if (calculated) {
+    Edit1->selectAll();
+    if (Edit1->isModified())
+      AddToLists(typed, Edit2->text());
+  }
   static const char* const bases[] = {"10", "16", "2"};
   const QString line = tape_->chbRes->isChecked() ? Edit2->text()
                                            : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
@@ -653,23 +665,18 @@ void TfmCalc::DigitsChanged(int position)
   RedisplayResult();
 }
 
-QString TfmCalc::ModeResultText() const
+bool TfmCalc::RedisplayResult()
 {
+  // A failed line keeps its error: the last result is another calculation's value.
+  if (LastWasError)
+    return false;
+  // The last result in the new form. A result only read at start is shown as it was written; one of
+  // another mode is never shown.
   const auto mode = std::size_t(ModeIndex());
-  if (!resultKnown_[mode])
-    return resultRead_[mode];
-  return FromLatin1(ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
-                                : engine::FormatResult(DisplayDigits, engine::LastResult));
-}
-
-void TfmCalc::RedisplayResult()
-{
-  // The last result in the new form, also after a failed calculation. A result only read at start is
-  // shown as it was written; one of another mode is never shown.
-  if (!resultKnown_[std::size_t(ModeIndex())]) {
-    Edit2->setText(resultRead_[std::size_t(ModeIndex())]);
+  if (!resultKnown_[mode]) {
+    Edit2->setText(resultRead_[mode]);
     SetResultColor(false);
-    return;
+    return !resultRead_[mode].isEmpty();
   }
   int errorCode = 0;
   const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
@@ -678,6 +685,7 @@ void TfmCalc::RedisplayResult()
   const bool failed = errorCode != 0;
   Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));
   SetResultColor(failed);
+  return !failed;
 }
 
 void TfmCalc::ClearAll()

@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -211,12 +212,16 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void rgBaseClick(platform::RadioGroup& used);
   void rgAngleClick(platform::RadioGroup& used);
   void DigitsChanged(int position);
-  void RedisplayResult();
+  // Shows the last result in the current form, unless the line failed; true when it shows a value.
+  bool RedisplayResult();
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
   void ApplyHints();
 
   // The calculation road
+  // Calculates the typed line (not empty) and shows its error; its result text has this many digits (0:
+  // none). Nothing when it failed.
+  std::optional<QString> CalculateLine(const QString& typed, int digits);
   void AddToLists(const QString& expression, const QString& result);
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
@@ -257,7 +262,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   std::array<bool, 2> resultKnown_{};
   std::array<QString, 2> resultRead_;
   int ModeIndex() const { return ComplexMode ? 1 : 0; }
-  QString ModeResultText() const;
 };
 
 }  // namespace app

@@ -22,9 +22,11 @@ struct TNumberFormat {
 // shows its result. Records error 11 (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond
 // 2147483647 seconds, and LastResult becomes 0).
 std::string FormatResult(int digits, Extended value);
-// FormatResult begun without an error, with the error state left as it was; errorCode is the error the
-// format records (11 or 23), 0 when none.
+// FormatResult begun without an error, with the error state and LastResult left as they were; errorCode
+// is the error the format records (11 or 23), 0 when none.
 std::string ShownValueText(int digits, Extended value, int& errorCode);
+// The text of a value as the calculator shows it outside a calculation: the format's text, or the message
+// of its error when the format cannot show the value ("Overflow", "Change notation").
 std::string ShownValueText(int digits, Extended value);
 // The format FormatResult uses: the modes with this digit count.
 TNumberFormat CurrentNumberFormat(int digits);
