@@ -127,7 +127,24 @@ std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
     return std::nullopt;
   }
   resultKnown_[std::size_t(ModeIndex())] = true;
+  resultOfLine_[std::size_t(ModeIndex())] = true;
   return FromLatin1(calculation.Text);
+}
+
+TfmCalc::TKeptLines TfmCalc::KeptLines() const
+{
+  return {Edit1->text(), Edit2->text(), LastWasError};
+}
+
+void TfmCalc::RestoreLines(const TKeptLines& kept)
+{
+  Edit1->setText(kept.Expression);
+  Edit2->setText(kept.Result);
+  LastWasError = kept.Error;
+  SetResultColor(kept.Error);
+  const auto mode = std::size_t(ModeIndex());
+  resultOfLine_[mode] = false;
+  startText_[mode] = kept.Error ? QString() : kept.Result;
 }
 
 void TfmCalc::AddToLists(const QString& expression, const QString& result)

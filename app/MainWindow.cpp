@@ -60,6 +60,12 @@ QString FromLatin1(const std::string& text)
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+// A complex result ends with its imaginary unit: "1.0E+0+2.0E+0i", "1.0E+0*exp(2.0E+0i)".
+bool IsComplexResultText(const QString& result)
+{
+  return result.endsWith(QLatin1Char('i')) || result.endsWith(QStringLiteral("i)"));
+}
+
 }  // namespace
 
 TfmCalc::TfmCalc()
@@ -255,20 +261,26 @@ void TfmCalc::FormCreate()
   }
   cbHistory->addItems(history.Expressions);
   cbResults->addItems(history.Results);
+  std::array<QString, 2> newestOfMode;
   for (const QString& result : history.Results) {
-    // A complex result ends with its imaginary unit: "1.0E+0+2.0E+0i", "1.0E+0*exp(2.0E+0i)".
-    const bool complex = result.endsWith(QLatin1Char('i')) || result.endsWith(QStringLiteral("i)"));
-    QString& read = resultRead_[complex ? 1 : 0];
+    QString& read = newestOfMode[IsComplexResultText(result) ? 1 : 0];
     if (read.isEmpty())
       read = result;
   }
   // A result kept only as its text, as an older settings file leaves it: "?" reads the value it shows.
   engine::Extended realRead = 0;
-  if (!resultKnown_[0] && engine::ReadResultText(ToEngineText(resultRead_[0]).Text, realRead))
+  if (!resultKnown_[0] && engine::ReadResultText(ToEngineText(newestOfMode[0]).Text, realRead))
     engine::SetLastResult(realRead);
   engine::TComplex complexRead;
-  if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(resultRead_[1]).Text, complexRead))
+  if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(newestOfMode[1]).Text, complexRead))
     engine::SetLastComplexResult(complexRead);
+  // The line starts with the newest expression: under it a last result kept shows only as its result, the
+  // newest result text; else that text shows as it was written, in its mode.
+  const QString newest = history.Expressions.isEmpty() ? QString() : history.Results.value(0);
+  const std::string newestText = ToEngineText(newest).Text;
+  resultOfLine_[0] = resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult);
+  resultOfLine_[1] = resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult);
+  startText_[IsComplexResultText(newest) ? 1 : 0] = newest;
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
 
@@ -673,10 +685,10 @@ bool TfmCalc::RedisplayResult()
   // The last result in the new form. A result only read at start is shown as it was written; one of
   // another mode is never shown.
   const auto mode = std::size_t(ModeIndex());
-  if (!resultKnown_[mode]) {
-    Edit2->setText(resultRead_[mode]);
+  if (!resultOfLine_[mode]) {
+    Edit2->setText(startText_[mode]);
     SetResultColor(false);
-    return !resultRead_[mode].isEmpty();
+    return !startText_[mode].isEmpty();
   }
   int errorCode = 0;
   const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)

@@ -34,11 +34,14 @@ TNumberFormat CurrentNumberFormat(int digits);
 // format cannot show the value: errorCode is 11 or 23 and the text "0.0" or "0:0:0".
 bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text, int& errorCode);
 
-// The value a result text shows, read back: a text of FormatResult in any notation or base (decimal
-// "3.67", "3.6666667E+0", "366.66667E-3"; sexagesimal "3:40:0"; hexadecimal "FF"; binary groups of bits,
-// each followed by a blank), "-" in front of a negative one, or "INF", "-INF", "NAN". Digits alone read
-// as decimal. False for any other text.
+// The finite value a result text shows, read back: a text of FormatResult in any notation or base
+// (decimal "3.67", "3.6666667E+0", "366.66667E-3"; sexagesimal "3:40:0"; hexadecimal "FF"; binary groups
+// of bits, each followed by a blank), "-" in front of a negative one. Digits alone read as decimal; the
+// largest value rounded up to its digits (1.1897314954E+4932) reads as the largest value. False for any
+// other text, and for one that shows no finite number ("INF", "NAN", "1.0E+99999").
 bool ReadResultText(std::string_view text, Extended& value);
+// Whether a text is one FormatResult shows for the value in some notation, base and digit count.
+bool ShowsValue(std::string_view text, Extended value);
 
 // The shortest decimal scientific text that reads back as exactly this value ("." decimals, "E"
 // exponent), for files; "-" in front of a negative value.
