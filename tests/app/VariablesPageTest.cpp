@@ -196,6 +196,7 @@ TEST_F(MainWindowTest, ShowingAVariableLeavesTheLastResultAndShowsAnUnshowableVa
     script.Act([](platform::Form& form) {
       auto& dialog = dynamic_cast<TSetVar&>(form);
       EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("Change notation"));
+      EXPECT_TRUE(dialog.Edit2->styleSheet().contains(QStringLiteral("#ff0000")));
       dialog.CancelBtn->click();
     });
     window->VarButtons[0]->click();
