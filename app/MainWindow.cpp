@@ -275,11 +275,13 @@ void TfmCalc::FormCreate()
   if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(newestOfMode[1]).Text, complexRead))
     engine::SetLastComplexResult(complexRead);
   // The line starts with the newest expression: under it a last result kept shows only as its result, the
-  // newest result text; else that text shows as it was written, in its mode.
+  // newest result text (as the digit count kept shows it); else that text shows as it was written, in its
+  // mode.
   const QString newest = history.Expressions.isEmpty() ? QString() : history.Results.value(0);
   const std::string newestText = ToEngineText(newest).Text;
-  resultOfLine_[0] = resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult);
-  resultOfLine_[1] = resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult);
+  resultOfLine_[0] = resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult, DisplayDigits);
+  resultOfLine_[1] =
+      resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult, DisplayDigits);
   startText_[IsComplexResultText(newest) ? 1 : 0] = newest;
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
@@ -682,8 +684,8 @@ bool TfmCalc::RedisplayResult()
   // A failed line keeps its error: the last result is another calculation's value.
   if (LastWasError)
     return false;
-  // The last result in the new form. A result only read at start is shown as it was written; one of
-  // another mode is never shown.
+  // The last result in the new form while it is the line's own; else the line keeps the text a start or
+  // the tape calculator left, as it was written (nothing when it is of the other mode).
   const auto mode = std::size_t(ModeIndex());
   if (!resultOfLine_[mode]) {
     Edit2->setText(startText_[mode]);

@@ -40,8 +40,8 @@ bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text
 // largest value rounded up to its digits (1.1897314954E+4932) reads as the largest value. False for any
 // other text, and for one that shows no finite number ("INF", "NAN", "1.0E+99999").
 bool ReadResultText(std::string_view text, Extended& value);
-// Whether a text is one FormatResult shows for the value in some notation, base and digit count.
-bool ShowsValue(std::string_view text, Extended value);
+// Whether a text is one FormatResult shows for the value with this digit count, in some notation or base.
+bool ShowsValue(std::string_view text, Extended value, int digits);
 
 // The shortest decimal scientific text that reads back as exactly this value ("." decimals, "E"
 // exponent), for files; "-" in front of a negative value.

@@ -166,9 +166,6 @@ bool ReadSignedPart(std::string_view text, Extended& value)
   return !text.empty() && text.front() != '+' && ReadResultText(text, value);
 }
 
-// The digit counts a result is shown with.
-constexpr int MaxShownDigits = 22;
-
 bool FormatShows(const TNumberFormat& format, Extended value, std::string_view text)
 {
   std::string shown;
@@ -224,33 +221,30 @@ bool ReadComplexResultText(std::string_view text, TComplex& value)
   return true;
 }
 
-bool ShowsValue(std::string_view text, Extended value)
+bool ShowsValue(std::string_view text, Extended value, int digits)
 {
-  for (int digits = 0; digits <= MaxShownDigits; ++digits) {
-    for (const int notation : {nmScn, nmFix, nmEng, nmSxg})
-      if (FormatShows({notation, nbDecimal, digits}, value, text))
-        return true;
-    if (FormatShows({nmScn, nbHexadecimal, digits}, value, text))
+  for (const int notation : {nmScn, nmFix, nmEng, nmSxg})
+    if (FormatShows({notation, nbDecimal, digits}, value, text))
       return true;
-    for (const int group : {7, 8, 16, 32})
-      if (FormatShows({nmScn, nbBinary, digits, group}, value, text))
-        return true;
-  }
+  if (FormatShows({nmScn, nbHexadecimal, digits}, value, text))
+    return true;
+  for (const int group : {7, 8, 16, 32})
+    if (FormatShows({nmScn, nbBinary, digits, group}, value, text))
+      return true;
   return false;
 }
 
-bool ShowsComplexValue(std::string_view text, const TComplex& value)
+bool ShowsComplexValue(std::string_view text, const TComplex& value, int digits)
 {
   const std::uint8_t form = ComplexForm;
   const int notation = NotationMode;
   bool shows = false;
   for (const std::uint8_t shownForm : {cfRectangular, cfPolar})
-    for (const int shownNotation : {nmScn, nmFix, nmEng})
-      for (int digits = 0; digits <= MaxShownDigits && !shows; ++digits) {
-        ComplexForm = shownForm;
-        NotationMode = shownNotation;
-        shows = ComplexToText(value, digits) == text;
-      }
+    for (const int shownNotation : {nmScn, nmFix, nmEng}) {
+      ComplexForm = shownForm;
+      NotationMode = shownNotation;
+      shows = shows || ComplexToText(value, digits) == text;
+    }
   ComplexForm = form;
   NotationMode = notation;
   return shows;

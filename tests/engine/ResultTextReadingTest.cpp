@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -115,6 +116,28 @@ TEST_F(ResultTextReadingTest, EveryComplexTextReadsBackAsTheValueItShows)
     EXPECT_FALSE(ReadComplexResultText(text, got)) << '"' << text << '"';
     EXPECT_EQ(got.X, 7) << text;
   }
+}
+
+// Whether a text is one the calculator shows for a value with a digit count, in any notation, base or form.
+TEST_F(ResultTextReadingTest, ATextShowsAValueWithADigitCountOrNot)
+{
+  const std::tuple<const char*, Extended, bool> real[] = {
+      {"4.2E+1", 42, true},     {"42.0", 42, true},        {"42.0E+0", 42, true},
+      {"0:42:0", 0.7L, true},   {"2A", 42, true},          {"00101010 ", 42, true},
+      {"3.3333333E-1", 1.0L / 3, true},  {"INF", Inf, true},
+      {"4.2E+1", 2, false},     {"", 42, false},           {"4.2E+1", 42.5L, false},  // 4.25E+1 at 12
+      {"3.333333E-1", 1.0L / 3, false},  // another digit count
+  };
+  for (const auto& [text, value, shows] : real)
+    EXPECT_EQ(ShowsValue(text, value, 12), shows) << text;
+  const TComplex z{cfRectangular, 1, 2};
+  EXPECT_TRUE(ShowsComplexValue("1.0E+0+2.0E+0i", z, 12));
+  EXPECT_TRUE(ShowsComplexValue("1.0+2.0i", z, 12));
+  EXPECT_TRUE(ShowsComplexValue(ComplexToText(TComplex{cfPolar, 2, 0.5L}, 12), TComplex{cfPolar, 2, 0.5L}, 12));
+  EXPECT_FALSE(ShowsComplexValue("1.0E+0+3.0E+0i", z, 12));
+  EXPECT_FALSE(ShowsComplexValue("1.0E+0", z, 12));
+  EXPECT_EQ(ComplexForm, cfRectangular);  // the modes are left as they were
+  EXPECT_EQ(NotationMode, nmScn);
 }
 
 }  // namespace
