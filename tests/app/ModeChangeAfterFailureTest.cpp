@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
 
 #include "tests/support/MouseInput.h"
+#include "tests/support/ScreenPixels.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <utility>
 
 namespace app::testing {
 namespace {
@@ -23,6 +26,20 @@ class ModeChangeAfterFailureTest : public MainWindowTest {
     ASSERT_NE(button, nullptr);
     testing_support::ClickAt(*button, QPointF(8, button->height() / 2.0));
     ASSERT_EQ(group.ItemIndex(), item);
+  }
+
+  // Pixels of the result line on the screen whose hue is mostly red, and mostly blue: the text's colour.
+  std::pair<int, int> RedAndBluePixels()
+  {
+    const QImage image = testing_support::OnScreen(*window->Edit2);
+    std::pair<int, int> count{0, 0};
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        count.first += qRed(p) - std::max(qGreen(p), qBlue(p)) > 80;
+        count.second += qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
+      }
+    return count;
   }
 
   QStringList TapeLines() const
@@ -82,6 +99,9 @@ TEST_F(ModeChangeAfterFailureTest, AFailedLineKeepsItsErrorThroughEveryChangeOfF
       EXPECT_EQ(Result().toStdString(), error);
       EXPECT_TRUE(ResultIsRed());
       EXPECT_FALSE(ResultIsBlue());
+      const auto [red, blue] = RedAndBluePixels();  // as the screen shows it
+      EXPECT_GT(red, 0);
+      EXPECT_EQ(blue, 0);
       EXPECT_TRUE(window->LastWasError);
       EXPECT_EQ(TapeLines().join(QLatin1Char('\n')).toStdString(), tapeBefore.join(QLatin1Char('\n')).toStdString());
       EXPECT_EQ(engine::LastResult, failure.value);  // "?" is still the earlier value
@@ -94,6 +114,9 @@ TEST_F(ModeChangeAfterFailureTest, AFailedLineKeepsItsErrorThroughEveryChangeOfF
   ClickItem(*window->rgBase, 1);
   EXPECT_EQ(Result().toStdString(), "2A");
   EXPECT_TRUE(ResultIsBlue());
+  const auto [red, blue] = RedAndBluePixels();
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(blue, 0);
   EXPECT_EQ(TapeLines().value(0).toStdString(), "7*6 = 2A; Base=16");
   ClickItem(*window->rgBase, 0);
   EXPECT_EQ(TapeLines().value(0).toStdString(), "7*6 = 4.2E+1; Base=10");
@@ -114,8 +137,10 @@ TEST_F(ModeChangeAfterFailureTest, ABaseThatCannotShowTheLineShowsTheErrorAndLog
   ClickItem(*window->rgBase, 1);  // calculated again in decimal, then hexadecimal cannot show it
   EXPECT_TRUE(ResultIsRed());
   EXPECT_EQ(Result().toStdString(), "Overflow");
-  for (const QString& line : TapeLines())
-    EXPECT_FALSE(line.contains(QStringLiteral("Overflow")) || line.contains(QStringLiteral("2A"))) << line.toStdString();
+  for (const QString& line : TapeLines()) {
+    EXPECT_FALSE(line.contains(QStringLiteral("Overflow"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("2A"))) << line.toStdString();
+  }
   ClickItem(*window->rgBase, 0);
   EXPECT_TRUE(ResultIsBlue());
   EXPECT_EQ(Result().toStdString(), decimal);
