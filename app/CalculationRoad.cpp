@@ -104,22 +104,47 @@ void TfmCalc::ReturnClick()
   const QString typed = Edit1->text();
   if (typed.isEmpty())
     return;
+  const std::optional<QString> text = CalculateLine(typed, DisplayDigits);
+  if (!text)
+    return;
+  Edit2->clear();
+  SetResultColor(false);
+  Edit2->setText(*text);
+  Edit1->selectAll();
+  if (Edit1->isModified())
+    AddToLists(typed, Edit2->text());
+}
+
+std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
+{
   const platform::HourglassCursor hourglass;
   const engine::TCalculation calculation =
-      engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = DisplayDigits});
+      engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = digits});
   LastWasError = calculation.Failed;
   if (calculation.Failed) {
     Edit2->clear();
     ShowCalcError(calculation.ErrorCode, calculation.ErrorPos, calculation.ErrorSpan);
-    return;
+    return std::nullopt;
   }
-  Edit2->clear();
-  SetResultColor(false);
-  Edit2->setText(FromLatin1(calculation.Text));
-  Edit1->selectAll();
   resultKnown_[std::size_t(ModeIndex())] = true;
-  if (Edit1->isModified())
-    AddToLists(typed, Edit2->text());
+  resultOfLine_[std::size_t(ModeIndex())] = true;
+  return FromLatin1(calculation.Text);
+}
+
+TfmCalc::TKeptLines TfmCalc::KeptLines() const
+{
+  return {Edit1->text(), Edit2->text(), LastWasError};
+}
+
+void TfmCalc::RestoreLines(const TKeptLines& kept)
+{
+  Edit1->setText(kept.Expression);
+  Edit2->setText(kept.Result);
+  LastWasError = kept.Error;
+  SetResultColor(kept.Error);
+  const auto mode = std::size_t(ModeIndex());
+  resultOfLine_[mode] = false;
+  startText_[mode] = kept.Error ? QString() : kept.Result;
 }
 
 void TfmCalc::AddToLists(const QString& expression, const QString& result)

@@ -60,6 +60,12 @@ QString FromLatin1(const std::string& text)
   return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
+// A complex result ends with its imaginary unit: "1.0E+0+2.0E+0i", "1.0E+0*exp(2.0E+0i)".
+bool IsComplexResultText(const QString& result)
+{
+  return result.endsWith(QLatin1Char('i')) || result.endsWith(QStringLiteral("i)"));
+}
+
 }  // namespace
 
 TfmCalc::TfmCalc()
@@ -255,20 +261,28 @@ void TfmCalc::FormCreate()
   }
   cbHistory->addItems(history.Expressions);
   cbResults->addItems(history.Results);
+  std::array<QString, 2> newestOfMode;
   for (const QString& result : history.Results) {
-    // A complex result ends with its imaginary unit: "1.0E+0+2.0E+0i", "1.0E+0*exp(2.0E+0i)".
-    const bool complex = result.endsWith(QLatin1Char('i')) || result.endsWith(QStringLiteral("i)"));
-    QString& read = resultRead_[complex ? 1 : 0];
+    QString& read = newestOfMode[IsComplexResultText(result) ? 1 : 0];
     if (read.isEmpty())
       read = result;
   }
   // A result kept only as its text, as an older settings file leaves it: "?" reads the value it shows.
   engine::Extended realRead = 0;
-  if (!resultKnown_[0] && engine::ReadResultText(ToEngineText(resultRead_[0]).Text, realRead))
+  if (!resultKnown_[0] && engine::ReadResultText(ToEngineText(newestOfMode[0]).Text, realRead))
     engine::SetLastResult(realRead);
   engine::TComplex complexRead;
-  if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(resultRead_[1]).Text, complexRead))
+  if (!resultKnown_[1] && engine::ReadComplexResultText(ToEngineText(newestOfMode[1]).Text, complexRead))
     engine::SetLastComplexResult(complexRead);
+  // The line starts with the newest expression: under it a last result kept shows only as its result, the
+  // newest result text (as the digit count kept shows it); else that text shows as it was written, in its
+  // mode.
+  const QString newest = history.Expressions.isEmpty() ? QString() : history.Results.value(0);
+  const std::string newestText = ToEngineText(newest).Text;
+  resultOfLine_[0] = resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult, DisplayDigits);
+  resultOfLine_[1] =
+      resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult, DisplayDigits);
+  startText_[IsComplexResultText(newest) ? 1 : 0] = newest;
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
 
@@ -564,8 +578,8 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
     if (group != &used)
       group->SetItemIndex(index);
   engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular);
-  Edit2->setText(ModeResultText());
-  SetResultColor(false);
+  if (!RedisplayResult())
+    return;
   QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
   const QString line = Edit1->text() + QStringLiteral(" = ") + Edit2->text();
@@ -602,7 +616,13 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
       group->SetItemIndex(index);
   if (calculating_)
     return;
-  ReturnClick();
+  // The line is read again in the base it was typed in; its value is shown in the new one.
+  const QString typed = Edit1->text();
+  bool calculated = false;
+  if (!typed.isEmpty()) {
+    const CalculationScope scope(*this, calculating_);
+    calculated = CalculateLine(typed, 0).has_value();
+  }
   engine::SetNumberBase(index);
   const bool binary = index == engine::nbBinary;
   for (platform::UpDown* upDown : {udDigits, UpDown2}) {
@@ -612,7 +632,13 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
     upDown->SetPosition(binary ? DigitGroupBits : DisplayDigits);
   }
   lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
-  RedisplayResult();
+  if (!RedisplayResult())
+    return;
+  if (calculated) {
+    Edit1->selectAll();
+    if (Edit1->isModified())
+      AddToLists(typed, Edit2->text());
+  }
   static const char* const bases[] = {"10", "16", "2"};
   const QString line = tape_->chbRes->isChecked() ? Edit2->text()
                                            : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
@@ -651,23 +677,18 @@ void TfmCalc::DigitsChanged(int position)
   RedisplayResult();
 }
 
-QString TfmCalc::ModeResultText() const
+bool TfmCalc::RedisplayResult()
 {
+  // A failed line keeps its error: the last result is another calculation's value.
+  if (LastWasError)
+    return false;
+  // The last result in the new form while it is the line's own; else the line keeps the text a start or
+  // the tape calculator left, as it was written (nothing when it is of the other mode).
   const auto mode = std::size_t(ModeIndex());
-  if (!resultKnown_[mode])
-    return resultRead_[mode];
-  return FromLatin1(ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
-                                : engine::FormatResult(DisplayDigits, engine::LastResult));
-}
-
-void TfmCalc::RedisplayResult()
-{
-  // The last result in the new form, also after a failed calculation. A result only read at start is
-  // shown as it was written; one of another mode is never shown.
-  if (!resultKnown_[std::size_t(ModeIndex())]) {
-    Edit2->setText(resultRead_[std::size_t(ModeIndex())]);
+  if (!resultOfLine_[mode]) {
+    Edit2->setText(startText_[mode]);
     SetResultColor(false);
-    return;
+    return !startText_[mode].isEmpty();
   }
   int errorCode = 0;
   const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
@@ -676,6 +697,7 @@ void TfmCalc::RedisplayResult()
   const bool failed = errorCode != 0;
   Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));
   SetResultColor(failed);
+  return !failed;
 }
 
 void TfmCalc::ClearAll()

@@ -36,6 +36,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -148,6 +149,15 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void EnablePages();
   void CalculationEnded();  // a close asked for meanwhile happens now
   void ShowCalcError(int code, int pos, int span);
+  // The two lines as they stand, put back after a calculation of another text (the tape calculator's):
+  // "?" stays that calculation's result, and the line shows its own text, kept through mode changes.
+  struct TKeptLines {
+    QString Expression;
+    QString Result;
+    bool Error = false;
+  };
+  TKeptLines KeptLines() const;
+  void RestoreLines(const TKeptLines& kept);
 
   // Buttons and lists
   void SetFunc(const QString& text);
@@ -211,12 +221,16 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void rgBaseClick(platform::RadioGroup& used);
   void rgAngleClick(platform::RadioGroup& used);
   void DigitsChanged(int position);
-  void RedisplayResult();
+  // Shows the last result in the current form, unless the line failed; true when it shows a value.
+  bool RedisplayResult();
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
   void ApplyHints();
 
   // The calculation road
+  // Calculates the typed line (not empty) and shows its error; its result text has this many digits (0:
+  // none). Nothing when it failed.
+  std::optional<QString> CalculateLine(const QString& typed, int digits);
   void AddToLists(const QString& expression, const QString& result);
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
@@ -252,12 +266,14 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   int lostSelectionLength_ = 0;
   EnterKeyGuard enterGuard_;
   // The last result of each mode (0 real, 1 complex): a value calculated in this run or kept from the last
-  // one (LastResult, ComplexResult), or else the newest of its kind in the results read at start, shown as
-  // it was written.
+  // one (LastResult, ComplexResult), or else read from the newest of its kind in the results read at start.
   std::array<bool, 2> resultKnown_{};
-  std::array<QString, 2> resultRead_;
+  // Whether the line shows the last result of each mode in the current form: from a start whose newest
+  // expression has that result, or from a calculation in that mode. Otherwise it shows startText_, the
+  // newest expression's result as it was written when it is of the mode, else nothing.
+  std::array<bool, 2> resultOfLine_{};
+  std::array<QString, 2> startText_;
   int ModeIndex() const { return ComplexMode ? 1 : 0; }
-  QString ModeResultText() const;
 };
 
 }  // namespace app

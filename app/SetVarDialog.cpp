@@ -90,7 +90,11 @@ bool TSetVar::Ask(int i)
   if (value == engine::UndefinedValue) {
     ShowValueText(QStringLiteral("undefined"), false);
   } else {
-    ShowValueText(QString::fromLatin1(engine::ShownValueText(engine::ValueDigits, value).c_str()), false);
+    // A value the notation cannot show reads as the calculator shows it: its message, in red.
+    int errorCode = 0;
+    const std::string text = engine::ShownValueText(engine::ValueDigits, value, errorCode);
+    const std::string shown = errorCode == 0 ? text : engine::ErrorText(errorCode);
+    ShowValueText(QString::fromLatin1(shown.c_str()), errorCode != 0);
   }
   return ShowModal() == platform::mrOk;
 }

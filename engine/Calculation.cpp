@@ -81,6 +81,9 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
   ClearError();
   if (typed.empty())
     return out;
+  // The evaluation may zero "?" on a failure; only a success that keeps its result changes it.
+  const Extended keptResult = LastResult;
+  const TComplex keptComplexResult = ComplexResult;
   if (NestingDepth == 0) {
     StopFlag = 0;
     UsedVarNames->clear();
@@ -103,7 +106,10 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
     out.ErrorSpan = ErrorSpan;
     out.Stopped = ErrorCode == ecUserBreak && (StopFlag != 0 || Host().QuitRequested());
     ClearError();
-  } else if (modes.KeepsResult) {
+  }
+  LastResult = keptResult;
+  ComplexResult = keptComplexResult;
+  if (!out.Failed && modes.KeepsResult) {
     if (modes.Complex)
       ComplexResult = out.ComplexValue;
     else

@@ -12,7 +12,8 @@ namespace engine {
 struct TCalculationModes {
   bool Complex = false;     // complex mode: the text is a complex expression
   int Digits = 0;           // digits of the result text; 0: no result text
-  bool KeepsResult = true;  // a success becomes the last result ("?"): LastResult or ComplexResult
+  bool KeepsResult = true;  // a success becomes the last result ("?"): LastResult or ComplexResult;
+                            // nothing else a calculation does changes them
 };
 
 struct TCalculation {

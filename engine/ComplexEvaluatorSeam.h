@@ -27,6 +27,8 @@ std::string ComplexToText(const TComplex& value, int digits);
 // The value a text of ComplexToText shows, read back: "a+bi" (rectangular) or "r*exp(ti)" (polar, the
 // angle in radians), each part as ReadResultText reads it. False for any other text.
 bool ReadComplexResultText(std::string_view text, TComplex& value);
+// Whether a text is one ComplexToText shows for the value with this digit count, in some form or notation.
+bool ShowsComplexValue(std::string_view text, const TComplex& value, int digits);
 
 // The lines of the complex-syntax message.
 std::span<const std::string_view> ComplexSyntaxLines();

@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionTable.h"
+#include "engine/KeptErrorState.h"
 #include "engine/ListFunctions.h"
 #include "engine/NamedOperand.h"
 #include "engine/ProgramBuilder.h"
@@ -34,33 +35,6 @@ bool IsCompiledFunction(const TFunctionEntry& entry)
   return (entry.ArgKind == akOne || entry.ArgKind == akTwo) && entry.Code != fcIf && entry.Code != fcSolve &&
          entry.Code != fcIntegral && entry.Code != fcMin && entry.Code != fcMax && !IsListFunction(entry.Code);
 }
-
-// The error state that compiling may disturb (number literals, constants), put back on exit.
-class ErrorStateGuard {
-public:
-  ErrorStateGuard()
-      : flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan), lastResult_(LastResult)
-  {
-    ErrorFlag = false;
-  }
-  ~ErrorStateGuard()
-  {
-    ErrorFlag = flag_;
-    ErrorCode = code_;
-    ErrorPos = pos_;
-    ErrorSpan = span_;
-    LastResult = lastResult_;
-  }
-  ErrorStateGuard(const ErrorStateGuard&) = delete;
-  ErrorStateGuard& operator=(const ErrorStateGuard&) = delete;
-
-private:
-  bool flag_;
-  int code_;
-  int pos_;
-  int span_;
-  Extended lastResult_;
-};
 
 // What a text compiled apart (the whole text, an argument of a user function, its body) shares with
 // the texts around it.
@@ -337,7 +311,7 @@ bool CompileExpression(const std::string& stripped, TCompiledProgram& program)
   program = {};
   if (stripped.empty() || NumberBase != nbDecimal)
     return false;
-  const ErrorStateGuard errors;
+  const TKeptErrorState errors;  // number literals and constants may record errors
   TProgramBuilder builder(program);
   TCompilation compilation{builder, program, {}, 0};
   Compiler compiler(compilation, {});

@@ -1,6 +1,7 @@
 #pragma once
-// The first error of the current context, put back as it was when the keeper goes out of scope: for
-// work that may record an error the caller must not see.
+// The error state and the last result ("?") of the current context, put back as they were when the keeper
+// goes out of scope: for work that may record an error, or zero "?" as a failure does, which the caller
+// must not see. The work begins without an error.
 
 #include "engine/EngineState.h"
 
@@ -8,13 +9,18 @@ namespace engine {
 
 class TKeptErrorState {
 public:
-  TKeptErrorState() : flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan) {}
+  TKeptErrorState()
+      : flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan), lastResult_(LastResult)
+  {
+    ErrorFlag = false;
+  }
   ~TKeptErrorState()
   {
     ErrorFlag = flag_;
     ErrorCode = code_;
     ErrorPos = pos_;
     ErrorSpan = span_;
+    LastResult = lastResult_;
   }
   TKeptErrorState(const TKeptErrorState&) = delete;
   TKeptErrorState& operator=(const TKeptErrorState&) = delete;
@@ -24,6 +30,7 @@ private:
   int code_;
   int pos_;
   int span_;
+  Extended lastResult_;
 };
 
 }  // namespace engine

@@ -212,7 +212,6 @@ bool ReadTypedNumber(const std::string& typed, Extended& value)
   const TKeptErrorState errors;
   ExprString = std::move(text);
   ExprPos = 0;
-  ErrorFlag = false;
   ReadChar();
   const bool negative = ExprChar == '-';
   if (ExprChar == '+' || ExprChar == '-')

@@ -2,6 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
+#include "engine/ErrorText.h"
 #include "engine/Host.h"
 #include "engine/KeptErrorState.h"
 
@@ -222,7 +223,6 @@ std::string FormatResult(int digits, Extended value)
 std::string ShownValueText(int digits, Extended value, int& errorCode)
 {
   const TKeptErrorState kept;
-  ErrorFlag = false;
   std::string text = FormatResult(digits, value);
   errorCode = ErrorFlag ? *ErrorCode : 0;
   return text;
@@ -231,7 +231,8 @@ std::string ShownValueText(int digits, Extended value, int& errorCode)
 std::string ShownValueText(int digits, Extended value)
 {
   int errorCode = 0;
-  return ShownValueText(digits, value, errorCode);
+  std::string text = ShownValueText(digits, value, errorCode);
+  return errorCode == 0 ? text : ErrorText(errorCode);
 }
 
 std::string FixedText(Extended x, int w, int d)

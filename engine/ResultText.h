@@ -22,9 +22,11 @@ struct TNumberFormat {
 // shows its result. Records error 11 (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond
 // 2147483647 seconds, and LastResult becomes 0).
 std::string FormatResult(int digits, Extended value);
-// FormatResult begun without an error, with the error state left as it was; errorCode is the error the
-// format records (11 or 23), 0 when none.
+// FormatResult begun without an error, with the error state and LastResult left as they were; errorCode
+// is the error the format records (11 or 23), 0 when none.
 std::string ShownValueText(int digits, Extended value, int& errorCode);
+// The text of a value as the calculator shows it outside a calculation: the format's text, or the message
+// of its error when the format cannot show the value ("Overflow", "Change notation").
 std::string ShownValueText(int digits, Extended value);
 // The format FormatResult uses: the modes with this digit count.
 TNumberFormat CurrentNumberFormat(int digits);
@@ -32,11 +34,14 @@ TNumberFormat CurrentNumberFormat(int digits);
 // format cannot show the value: errorCode is 11 or 23 and the text "0.0" or "0:0:0".
 bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text, int& errorCode);
 
-// The value a result text shows, read back: a text of FormatResult in any notation or base (decimal
-// "3.67", "3.6666667E+0", "366.66667E-3"; sexagesimal "3:40:0"; hexadecimal "FF"; binary groups of bits,
-// each followed by a blank), "-" in front of a negative one, or "INF", "-INF", "NAN". Digits alone read
-// as decimal. False for any other text.
+// The finite value a result text shows, read back: a text of FormatResult in any notation or base
+// (decimal "3.67", "3.6666667E+0", "366.66667E-3"; sexagesimal "3:40:0"; hexadecimal "FF"; binary groups
+// of bits, each followed by a blank), "-" in front of a negative one. Digits alone read as decimal; the
+// largest value rounded up to its digits (1.1897314954E+4932) reads as the largest value. False for any
+// other text, and for one that shows no finite number ("INF", "NAN", "1.0E+99999").
 bool ReadResultText(std::string_view text, Extended& value);
+// Whether a text is one FormatResult shows for the value with this digit count, in some notation or base.
+bool ShowsValue(std::string_view text, Extended value, int digits);
 
 // The shortest decimal scientific text that reads back as exactly this value ("." decimals, "E"
 // exponent), for files; "-" in front of a negative value.

@@ -2,8 +2,12 @@
 #include "engine/ComplexEvaluator.h"
 #include "engine/ResultText.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace engine {
 
@@ -18,8 +22,57 @@ std::size_t SkipDigits(std::string_view text, std::size_t i)
   return i;
 }
 
+// The significant digits of a decimal text (no leading or trailing zeros) and the power of ten that
+// makes them a fraction: "118.90E+4930" is 0.1189 x 10^4933. The exponent saturates far beyond the range.
+struct TDecimalDigits {
+  std::string Digits;
+  long Exponent = 0;
+  bool operator==(const TDecimalDigits&) const = default;
+};
+
+TDecimalDigits SignificantDigits(std::string_view text)
+{
+  TDecimalDigits read;
+  const std::size_t e = text.find_first_of("Ee");
+  const std::string_view mantissa = text.substr(0, e);
+  long point = static_cast<long>(mantissa.find('.') == std::string_view::npos ? mantissa.size() : mantissa.find('.'));
+  for (const char c : mantissa) {
+    if (c == '.')
+      continue;
+    if (read.Digits.empty() && c == '0')
+      --point;  // a leading zero
+    else
+      read.Digits += c;
+  }
+  while (!read.Digits.empty() && read.Digits.back() == '0')
+    read.Digits.pop_back();
+  long exponent = 0;
+  if (e != std::string_view::npos) {
+    for (const char c : text.substr(e + 2))
+      exponent = std::min(exponent * 10 + (c - '0'), 1000000L);
+    if (text[e + 1] == '-')
+      exponent = -exponent;
+  }
+  read.Exponent = exponent + point;
+  return read;
+}
+
+// A text beyond the largest value that is that value rounded up to the text's digits, as a result text
+// shows it (1.1897314954E+4932).
+bool IsLargestValueRounded(std::string_view text)
+{
+  const TDecimalDigits read = SignificantDigits(text);
+  if (read.Digits.empty())
+    return false;
+  char buffer[64];
+  const int places = std::min(static_cast<int>(read.Digits.size()), std::numeric_limits<Extended>::max_digits10) - 1;
+  std::snprintf(buffer, sizeof buffer, "%.*Le", places, std::numeric_limits<Extended>::max());
+  return SignificantDigits(buffer) == read;
+}
+
 // A decimal magnitude as MagnitudeText writes it: digits with at most one point, then an exponent "E"
 // with its sign and digits. A text that lacks the exponent's sign ("1E5") is no decimal one: hexadecimal.
+// A text beyond the range is no value, unless it is the largest value rounded.
 bool ReadDecimal(std::string_view text, Extended& value)
 {
   std::size_t i = SkipDigits(text, 0);
@@ -41,7 +94,16 @@ bool ReadDecimal(std::string_view text, Extended& value)
   }
   if (i != text.size())
     return false;
-  value = std::strtold(std::string(text).c_str(), nullptr);
+  const Extended read = std::strtold(std::string(text).c_str(), nullptr);
+  if (std::isinf(read)) {
+    if (!IsLargestValueRounded(text))
+      return false;
+    value = std::numeric_limits<Extended>::max();
+    return true;
+  }
+  if (read == 0 && !SignificantDigits(text).Digits.empty())
+    return false;  // below the range
+  value = read;
   return true;
 }
 
@@ -104,6 +166,13 @@ bool ReadSignedPart(std::string_view text, Extended& value)
   return !text.empty() && text.front() != '+' && ReadResultText(text, value);
 }
 
+bool FormatShows(const TNumberFormat& format, Extended value, std::string_view text)
+{
+  std::string shown;
+  int errorCode = 0;
+  return FormatNumber(format, value, shown, errorCode) && shown == text;
+}
+
 }  // namespace
 
 bool ReadResultText(std::string_view text, Extended& value)
@@ -112,12 +181,10 @@ bool ReadResultText(std::string_view text, Extended& value)
   if (negative)
     text.remove_prefix(1);
   Extended magnitude = 0;
-  if (text == "INF")
-    magnitude = std::numeric_limits<Extended>::infinity();
-  else if (text == "NAN" && !negative)
-    magnitude = std::numeric_limits<Extended>::quiet_NaN();
-  else if (!ReadSexagesimal(text, magnitude) && !ReadBinary(text, magnitude) && !ReadDecimal(text, magnitude) &&
-           !ReadWhole(text, 16, magnitude))
+  if (!ReadSexagesimal(text, magnitude) && !ReadBinary(text, magnitude) && !ReadDecimal(text, magnitude) &&
+      !ReadWhole(text, 16, magnitude))
+    return false;
+  if (!std::isfinite(magnitude))
     return false;
   value = negative ? -magnitude : magnitude;
   return true;
@@ -152,6 +219,35 @@ bool ReadComplexResultText(std::string_view text, TComplex& value)
     return false;
   value = read;
   return true;
+}
+
+bool ShowsValue(std::string_view text, Extended value, int digits)
+{
+  for (const int notation : {nmScn, nmFix, nmEng, nmSxg})
+    if (FormatShows({notation, nbDecimal, digits}, value, text))
+      return true;
+  if (FormatShows({nmScn, nbHexadecimal, digits}, value, text))
+    return true;
+  for (const int group : {7, 8, 16, 32})
+    if (FormatShows({nmScn, nbBinary, digits, group}, value, text))
+      return true;
+  return false;
+}
+
+bool ShowsComplexValue(std::string_view text, const TComplex& value, int digits)
+{
+  const std::uint8_t form = ComplexForm;
+  const int notation = NotationMode;
+  bool shows = false;
+  for (const std::uint8_t shownForm : {cfRectangular, cfPolar})
+    for (const int shownNotation : {nmScn, nmFix, nmEng}) {
+      ComplexForm = shownForm;
+      NotationMode = shownNotation;
+      shows = shows || ComplexToText(value, digits) == text;
+    }
+  ComplexForm = form;
+  NotationMode = notation;
+  return shows;
 }
 
 }  // namespace engine

@@ -62,8 +62,7 @@ void TTapeCalcPage::SpeedButton85Click()
                          platform::mtError, platform::mbOK);
     return;
   }
-  const QString keptExpression = calc_.Edit1->text();
-  const QString keptResult = calc_.Edit2->text();
+  const TfmCalc::TKeptLines kept = calc_.KeptLines();
   calc_.Edit1->setText(joined);
   calc_.LastWasError = false;
   calc_.ReturnClick();
@@ -76,8 +75,7 @@ void TTapeCalcPage::SpeedButton85Click()
   const QString result = calc_.Edit2->text();
   OET->appendPlainText(QStringLiteral("----------------------"));
   OET->appendPlainText(result);
-  calc_.Edit1->setText(keptExpression);
-  calc_.Edit2->setText(keptResult);
+  calc_.RestoreLines(kept);
 }
 
 void TTapeCalcPage::SpeedButton83Click()

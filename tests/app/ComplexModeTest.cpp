@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <limits>
 
 namespace app::testing {
 namespace {
@@ -107,15 +108,19 @@ TEST_F(ComplexModeTest, EachModeShowsItsOwnLastResultAlsoAfterARestart)
   EXPECT_EQ(Result(), QStringLiteral("1.0E+0+2.0E+0i"));
   Close();
 
-  // The newest result is complex; the program starts in real mode.
+  // The newest result is complex; the program starts in real mode, under the complex expression, where
+  // the real last result is no result of the line.
   ResetEngine();
   engine::ComplexResult = engine::ComplexZero;
   Open();
   EXPECT_FALSE(window->ComplexMode);
-  EXPECT_EQ(Result(), QStringLiteral("6.0E+0"));
+  EXPECT_EQ(window->Edit1->text(), QStringLiteral("comp(1,2)"));
+  EXPECT_EQ(Result(), QString());
   SwitchToComplex(false);
   EXPECT_EQ(Result(), QStringLiteral("1.0E+0+2.0E+0i"));
   switchTo(0);
+  EXPECT_EQ(Result(), QString());
+  Calculate(QStringLiteral("?"));  // "?" is still the real last result
   EXPECT_EQ(Result(), QStringLiteral("6.0E+0"));
   Calculate(QStringLiteral("1+1"));
   switchTo(1);
@@ -199,6 +204,60 @@ TEST_F(ComplexModeTest, AfterARestartTheQuestionMarkReadsTheValueTheResultLineSh
     Close();
     ResetEngine();
     engine::ComplexForm = engine::cfRectangular;
+  }
+}
+
+// From a settings file without the last results, "?" reads the newest result of its mode back: the text of
+// the largest value as that value; a text that shows no finite number leaves "?" as a start without
+// results does.
+TEST_F(ComplexModeTest, AfterARestartTheQuestionMarkReadsOnlyAFiniteResultBack)
+{
+  Open();
+  Calculate(QStringLiteral("?"));
+  const QString withoutResults = Result();
+  SwitchToComplex(true);
+  Calculate(QStringLiteral("?"));
+  const QString withoutComplexResults = Result();
+  Close();
+
+  constexpr engine::Extended Largest = std::numeric_limits<engine::Extended>::max();
+  struct Case {
+    const char* text;  // the newest result of the history
+    bool complex;
+    engine::Extended real;  // "?" read back; 0 where it reads nothing
+    engine::Extended imaginary;
+  };
+  const Case cases[] = {
+      {"2.5E+0", false, 2.5L, 0},
+      {"1.1897314954E+4932", false, Largest, 0},
+      {"-1.1897314954E+4932", false, -Largest, 0},
+      {"NAN", false, 0, 0},
+      {"INF", false, 0, 0},
+      {"-INF", false, 0, 0},
+      {"1.0E+99999", false, 0, 0},
+      {"1.0E+0+2.0E+0i", true, 1, 2},
+      {"1.1897314954E+4932-1.0E+0i", true, Largest, -1},
+      {"1.0E+0+INFi", true, 0, 0},
+      {"NAN+0.0E+0i", true, 0, 0},
+      {"1.0E+99999+1.0E+0i", true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QFile::remove(File(QStringLiteral("Vexal.INI")));
+    platform::WriteTextLines(File(QStringLiteral("Vexal.HST")), {"1", "x", "1", c.text});
+    ResetEngine();
+    engine::ComplexResult = engine::ComplexZero;
+    Open();
+    if (c.complex)
+      SwitchToComplex(true);
+    EXPECT_EQ(c.complex ? engine::ComplexResult->X : engine::LastResult, c.real);
+    EXPECT_EQ(c.complex ? engine::ComplexResult->Y : 0, c.imaginary);
+    Calculate(QStringLiteral("?"));
+    EXPECT_TRUE(ResultIsBlue());
+    if (c.real == 0) {
+      EXPECT_EQ(Result().toStdString(), (c.complex ? withoutComplexResults : withoutResults).toStdString());
+    }
+    Close();
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 
 namespace app::testing {
 namespace {
@@ -109,6 +111,60 @@ TEST_F(MainWindowTest, TapeTextBeyondLatin1IsSavedAndLoadedWhole)
     EXPECT_EQ(script.StepsLeft(), 0);
   }
   EXPECT_EQ(platform::ReadUnicodeLines(tape).join(QLatin1Char('\n')), text);
+}
+
+}  // namespace
+}  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+// The tape calculator's result becomes "?", but never the result shown under the calculator's own
+// expression: not after a change of notation, not after a restart.
+TEST_F(MainWindowTest, TheResultLineShowsTheResultOfItsOwnExpressionAfterTheTapeCalculator)
+{
+  Open();
+  Calculate(QStringLiteral("7*6"));
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  window->TapeCalc().OET->setPlainText(QStringLiteral("1+1"));
+  TapeEval(*window)->click();
+  window->pcCalc->setCurrentWidget(window->tsCalc);
+  EXPECT_EQ(window->Edit1->text(), QStringLiteral("7*6"));
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
+  window->rgNotation->Button(1)->click();  // Fix
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
+  EXPECT_TRUE(ResultIsBlue());
+  window->rgNotation->Button(0)->click();
+  Close();
+  ResetEngine();
+
+  Open();
+  EXPECT_EQ(window->Edit1->text(), QStringLiteral("7*6"));
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
+  EXPECT_TRUE(ResultIsBlue());
+  window->rgNotation->Button(1)->click();
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
+  Calculate(QStringLiteral("?"));  // still the tape calculator's
+  EXPECT_EQ(Result(), QStringLiteral("2.0"));
+  window->rgNotation->Button(0)->click();
+  EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
+}
+
+// An error on the line comes back red after the tape calculator, and stays through a change of notation.
+TEST_F(MainWindowTest, AnErrorOnTheLineStaysAfterTheTapeCalculator)
+{
+  Open();
+  Calculate(QStringLiteral("7*6"));
+  Calculate(QStringLiteral("1/0"));
+  const QString error = Result();
+  window->TapeCalc().OET->setPlainText(QStringLiteral("1+1"));
+  TapeEval(*window)->click();
+  EXPECT_EQ(window->Edit1->text(), QStringLiteral("1/0"));
+  EXPECT_EQ(Result(), error);
+  EXPECT_TRUE(ResultIsRed());
+  window->rgNotation->Button(1)->click();
+  EXPECT_EQ(Result(), error);
+  EXPECT_TRUE(ResultIsRed());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "MainWindowFixture.h"
 
 #include "platform/TextFile.h"
+#include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -149,6 +152,63 @@ TEST_F(MainWindowTest, AVariablesFileWithAnExpressionTooLongForItsEditSaysSo)
   EXPECT_EQ(window->Variables().VarExprEdits[0]->text(), QStringLiteral("1"));
   EXPECT_EQ(window->Variables().VarExprEdits[1]->text(), QString());
   EXPECT_NE(window->Variables().VarValueEdits[1]->text(), QStringLiteral("1.6384E+4"));
+}
+
+}  // namespace
+}  // namespace app::testing
+
+namespace app::testing {
+namespace {
+
+void ClickTab(QTabWidget& pages, QWidget* page)
+{
+  QTabBar& bar = *pages.tabBar();
+  testing_support::ClickAt(bar, bar.tabRect(pages.indexOf(page)).center());
+  ASSERT_EQ(pages.currentWidget(), page);
+}
+
+// Showing a value changes no "?", and a value the notation cannot show is shown as the calculator shows
+// such a result: by its message. Through the Variables page, the User Variables page and the variable
+// dialog.
+TEST_F(MainWindowTest, ShowingAVariableLeavesTheLastResultAndShowsAnUnshowableValueByItsMessage)
+{
+  Open();
+  Calculate(QStringLiteral("(x=3E9)"));
+  Calculate(QStringLiteral("7"));
+  QRadioButton* sexagesimal = window->rgNotation->Button(3);
+  testing_support::ClickAt(*sexagesimal, QPointF(8, sexagesimal->height() / 2.0));
+  ASSERT_EQ(Result(), QStringLiteral("7:0:0"));
+
+  ClickTab(*window->pcCalc, window->Variables().tsVars);
+  EXPECT_EQ(window->Variables().VarValueEdits[0]->text(), QStringLiteral("Change notation"));
+
+  ClickTab(*window->pcCalc, window->UserVariables().tsUserVars);
+  window->UserVariables().edName->setText(QStringLiteral("big"));
+  window->UserVariables().edValue->setText(QStringLiteral("3E9"));
+  window->UserVariables().btAdd->click();
+  ASSERT_EQ(window->UserVariables().lbVars->count(), 1);
+  EXPECT_EQ(window->UserVariables().lbVars->ItemText(0), QStringLiteral("big = Change notation"));
+
+  ClickTab(*window->pcCalc, window->tsCalc);
+  window->cbEval->setChecked(true);
+  {
+    platform::ModalScript script;
+    script.Act([](platform::Form& form) {
+      auto& dialog = dynamic_cast<TSetVar&>(form);
+      EXPECT_EQ(dialog.Edit2->text(), QStringLiteral("Change notation"));
+      EXPECT_TRUE(dialog.Edit2->styleSheet().contains(QStringLiteral("#ff0000")));
+      dialog.CancelBtn->click();
+    });
+    window->VarButtons[0]->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  window->cbEval->setChecked(false);
+
+  Calculate(QStringLiteral("?+1"));
+  const QString got = Result();
+  Calculate(QStringLiteral("7+1"));
+  EXPECT_EQ(got, Result());
+  EXPECT_EQ(got, QStringLiteral("8:0:0"));
 }
 
 }  // namespace

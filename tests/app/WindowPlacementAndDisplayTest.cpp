@@ -157,6 +157,16 @@ TEST_F(MainWindowTest, TheResultLineShowsTheLastResultInBlueAfterARestartAndAMod
   EXPECT_EQ(Result(), QStringLiteral("2.55E+2"));
   EXPECT_TRUE(ResultIsBlue());
 
+  // A value the notation cannot show turns the line red; the next form shows the value in blue again.
+  Calculate(QStringLiteral("1E10"));
+  window->rgNotation->SetItemIndex(3);
+  window->rgNotation->OnClick();
+  EXPECT_TRUE(ResultIsRed());
+  window->rgNotation->SetItemIndex(0);
+  window->rgNotation->OnClick();
+  EXPECT_EQ(Result(), QStringLiteral("1.0E+10"));
+  EXPECT_TRUE(ResultIsBlue());
+
   Calculate(QStringLiteral("255"));
   struct Case {
     platform::RadioGroup* group;
@@ -171,14 +181,12 @@ TEST_F(MainWindowTest, TheResultLineShowsTheLastResultInBlueAfterARestartAndAMod
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    Calculate(QStringLiteral("1/0"));
-    ASSERT_TRUE(ResultIsRed());
     c.group->SetItemIndex(c.item);
     c.group->OnClick();
     EXPECT_EQ(Result(), QString::fromLatin1(c.shown));
     EXPECT_TRUE(ResultIsBlue());
     if (c.group == window->rgBase) {  // a change of base also logs the result
-      EXPECT_EQ(TapeLine(0), QStringLiteral("1/0 = ") + QString::fromLatin1(c.shown) + QStringLiteral("; Base=") +
+      EXPECT_EQ(TapeLine(0), QStringLiteral("255 = ") + QString::fromLatin1(c.shown) + QStringLiteral("; Base=") +
                                  (c.item == 1 ? QStringLiteral("16") : QStringLiteral("10")));
     }
   }
@@ -190,8 +198,8 @@ TEST_F(MainWindowTest, TheResultLineShowsTheLastResultInBlueAfterARestartAndAMod
     window->rgReal->SetItemIndex(1);
     window->rgReal->OnClick();
   }
-  Calculate(QStringLiteral("1/0"));
-  ASSERT_TRUE(ResultIsRed());
+  Calculate(QStringLiteral("comp(1,1)"));
+  ASSERT_TRUE(ResultIsBlue());
   window->rgReal->SetItemIndex(0);
   window->rgReal->OnClick();
   EXPECT_EQ(Result(), QStringLiteral("2.55E+2"));

@@ -88,6 +88,41 @@ TEST_F(CalculationTest, AValueTheBaseCannotShowIsAnErrorOverTheWholeText)
   EXPECT_EQ(LastResult, 5);
 }
 
+// Only a success that keeps its result changes "?": a failure, whatever the evaluation did on its way,
+// and a calculation that keeps nothing leave it as it was.
+TEST_F(CalculationTest, OnlyASuccessThatKeepsItsResultChangesTheLastResult)
+{
+  struct Case {
+    const char* typed;
+    TCalculationModes modes;
+    int notation;
+  };
+  VarValues[7] = 1;
+  VarValues[8] = 3;
+  VarValues[9] = 1;
+  const Case cases[] = {
+      {"ln(0)", {.Digits = 12}, nmScn},
+      {"1/0", {.Digits = 12}, nmScn},
+      {"sqrt(-1)+1", {.Digits = 12}, nmScn},
+      {"3E9", {.Digits = 12}, nmSxg},                      // a value Sxg cannot show
+      {"forJtoKstepMdo(?+1)", {.KeepsResult = false}, nmScn},  // "?" of the loop, no result kept
+      {"ln(0)", {.Complex = true, .Digits = 12}, nmScn},
+      {"comp(1,0)/comp(0,0)", {.Complex = true, .Digits = 12}, nmScn},
+      {"comp(1,2)", {.Complex = true, .KeepsResult = false}, nmScn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    NotationMode = c.notation;
+    LastResult = 1.5L;
+    ComplexResult = TComplex{cfRectangular, 2, 3};
+    Calculate(c.typed, c.modes);
+    EXPECT_EQ(LastResult, 1.5L);
+    EXPECT_EQ(ComplexResult->X, 2);
+    EXPECT_EQ(ComplexResult->Y, 3);
+  }
+  NotationMode = nmScn;
+}
+
 TEST_F(CalculationTest, AStopEndsTheCalculationAndANewOneStartsWithoutIt)
 {
   StoppingHost host;

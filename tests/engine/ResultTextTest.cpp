@@ -80,6 +80,49 @@ TEST_F(ResultTextTest, SexagesimalLimit)
   EXPECT_EQ(LastResult, 0);
 }
 
+// A value shown outside a calculation leaves the error state and "?" as they were; a value the format
+// cannot show is shown by the calculator's message for it.
+TEST_F(ResultTextTest, AShownValueLeavesTheLastResultAndShowsWhatTheFormatCannotShowByItsMessage)
+{
+  struct Case {
+    int notation;
+    int base;
+    Extended value;
+    const char* text;  // of the two-argument form
+    int code;          // the three-argument form's error
+  };
+  const Case cases[] = {
+      {nmSxg, nbDecimal, 3e9L, "Change notation", ecChangeNotation},
+      {nmSxg, nbDecimal, -3e9L, "Change notation", ecChangeNotation},
+      {nmSxg, nbDecimal, 1.5L, "1:30:0", 0},
+      {nmScn, nbHexadecimal, 1e10L, "Overflow", ecOverflow},
+      {nmScn, nbBinary, -1e10L, "Overflow", ecOverflow},
+      {nmScn, nbHexadecimal, 255, "FF", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    NotationMode = c.notation;
+    NumberBase = c.base;
+    for (const bool pending : {false, true}) {
+      LastResult = 7;
+      ErrorFlag = pending;
+      ErrorCode = ecDivisionByZero;
+      ErrorPos = 3;
+      EXPECT_EQ(ShownValueText(12, c.value), c.text);
+      int code = -1;
+      const std::string text = ShownValueText(12, c.value, code);
+      EXPECT_EQ(code, c.code);
+      if (c.code == 0) {
+        EXPECT_EQ(text, c.text);
+      }
+      EXPECT_EQ(LastResult, 7);
+      EXPECT_EQ(ErrorFlag, pending);
+      EXPECT_EQ(ErrorCode, ecDivisionByZero);
+      EXPECT_EQ(ErrorPos, 3);
+    }
+  }
+}
+
 // The digits of an engineering text are the value's own, rounded: never a zero put in to fill a place.
 // Expected texts: mpmath at 40 digits, rounded to the digits shown.
 TEST_F(ResultTextTest, EngineeringAtFewDigitsShowsOnlyTheValuesDigits)

@@ -150,7 +150,7 @@ TEST_F(EngineFixture, RecordedValuesAreFormattedOnlyWhereTheyAreShown)
   EXPECT_EQ(*UsedVarValues, std::vector<Extended>{1E10L});
   ErrorFlag = true;
   ErrorCode = ecDivisionByZero;
-  EXPECT_EQ(UsedValueText(UsedVarValues[0]), "0.0");
+  EXPECT_EQ(UsedValueText(UsedVarValues[0]), "Overflow");  // as the calculator shows such a value
   EXPECT_TRUE(ErrorFlag);
   EXPECT_EQ(ErrorCode, ecDivisionByZero);
 }
