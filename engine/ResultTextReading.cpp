@@ -1,5 +1,6 @@
 // Result texts read back: the value a text of FormatResult or ComplexToText shows.
 #include "engine/ComplexEvaluator.h"
+#include "engine/EngineState.h"
 #include "engine/ResultText.h"
 
 #include <algorithm>
