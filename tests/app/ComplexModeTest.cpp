@@ -18,13 +18,6 @@ namespace {
 
 class ComplexModeTest : public MainWindowTest {
  protected:
-  void TearDown() override
-  {
-    engine::ComplexForm = engine::cfRectangular;
-    engine::ComplexResult = engine::ComplexZero;
-    MainWindowTest::TearDown();
-  }
-
   // Switches to complex mode; the syntax dialog is answered with its box unticked.
   void SwitchToComplex(bool expectHelp)
   {

@@ -59,6 +59,8 @@ class MainWindowTest : public ::testing::Test {
     engine::NumberBase = engine::nbDecimal;
     engine::NumberChars = engine::DecimalNumberChars();
     engine::AngleMode = 0;
+    engine::ComplexForm = engine::cfRectangular;
+    engine::ComplexResult = engine::ComplexZero;
   }
 
   // Replaces an edit's text by typing, as a user selecting it all and typing over it.

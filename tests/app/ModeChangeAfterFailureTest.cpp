@@ -13,13 +13,6 @@ namespace {
 
 class ModeChangeAfterFailureTest : public MainWindowTest {
  protected:
-  void TearDown() override
-  {
-    engine::ComplexForm = engine::cfRectangular;
-    engine::ComplexResult = engine::ComplexZero;
-    MainWindowTest::TearDown();
-  }
-
   void ClickItem(platform::RadioGroup& group, int item)
   {
     QRadioButton* button = group.Button(item);
