@@ -14,6 +14,7 @@
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
+#include "engine/MathError.h"
 #include "engine/UserBreak.h"
 
 #include <algorithm>
@@ -233,12 +234,15 @@ private:
     return false;
   }
 
-  // The ends' values exceed the best by no more than its last place; or the best is 0 and they
-  // exceed it by nothing f's scale can show.
+  // The ends' values exceed the best by no more than its last place; or, around 0, the best is 0 and
+  // they exceed it by nothing f's scale can show. Elsewhere a 0 is a place f passes through on its way
+  // (|x - c| - 3 at c + 3), not a sign that it is flat.
   bool Flat() const
   {
     const Extended spread = Spread();
-    return spread <= FlatPart * std::fabs(best_.value) || (best_.value == 0 && spread <= FlatPart * scale_);
+    const bool aroundZero = low_.x <= 0 && high_.x >= 0;
+    return spread <= FlatPart * std::fabs(best_.value) ||
+           (best_.value == 0 && aroundZero && spread <= FlatPart * scale_);
   }
 
   // Within the floor around 0 the numbers are too many to try: 0 itself, the place the floor stands
@@ -258,10 +262,34 @@ private:
       best_ = {0, 0, value};
   }
 
+  // f at a trial point. A value too small for Extended there (f^4 of the floor's numbers) is 0 to the
+  // search, which seeks beside the samples what it must not report as the user's error.
   bool Evaluate(Extended t, Extended x, Trial& trial)
   {
-    trial = {t, x, sign_ * f_.At(x)};
-    return !ErrorFlag;
+    bool failed = false;
+    int code = 0;
+    int pos = 0;
+    int span = 0;
+    Extended value = 0;
+    {
+      const TKeptErrorState kept;
+      value = f_.At(x);
+      failed = ErrorFlag && ErrorCode != ecUnderflow;
+      code = ErrorCode;
+      pos = ErrorPos;
+      span = ErrorSpan;
+      if (ErrorFlag && !failed)
+        value = 0;
+    }
+    if (failed) {
+      ErrorFlag = true;
+      ErrorCode = code;
+      ErrorPos = pos;
+      ErrorSpan = span;
+      return false;
+    }
+    trial = {t, x, sign_ * value};
+    return true;
   }
 
   // An abscissa of the logarithmic stage inside the bracket (the coordinate's rounding and the
@@ -360,23 +388,57 @@ bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown
   return true;
 }
 
+// One search from c: in the logarithmic coordinate first where `scaled` and the bracket needs it.
+bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale, bool scaled,
+            Trial& best, Extended& error)
+{
+  Refinement search(f, sign, a, b, scale);
+  if (!search.Start(c))
+    return false;
+  StageEnd end = scaled && search.NeedsScaledStage() ? search.RunScaled() : StageEnd::Converged;
+  if (end == StageEnd::Converged)
+    end = search.RunPlain();
+  if (end == StageEnd::Failed)
+    return false;
+  error = 0;
+  if (end == StageEnd::Converged && !search.Finish(error))
+    return false;
+  best = search.Best();
+  return true;
+}
+
 }  // namespace
 
 bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale,
                     TExtremumPoint& found)
 {
-  Refinement search(f, sign, a, b, scale);
-  if (!search.Start(c))
-    return false;
-  StageEnd end = search.NeedsScaledStage() ? search.RunScaled() : StageEnd::Converged;
-  if (end == StageEnd::Converged)
-    end = search.RunPlain();
-  if (end == StageEnd::Failed)
-    return false;
+  Trial best{};
   Extended error = 0;
-  if (end == StageEnd::Converged && !search.Finish(error))
+  if (!Search(f, sign, a, c, b, scale, true, best, error))
     return false;
-  const Trial& best = search.Best();
+  // Near 0 the logarithmic coordinate reaches places where f, level to its last digit there, ties with
+  // the best and draws the bracket away from an extremum a little off 0 (x^2 shifted by 3E-8 in a
+  // bracket of 1E5). Where it ended off 0, the search in x alone from the same start, which meets no
+  // such places, may find it better; a failure of that second look leaves the first.
+  if (!Narrow(a, b) && !WithinFloor(a, b, AbscissaFloor) && std::fabs(best.x) > 4 * AbscissaFloor) {
+    Trial plain{};
+    Extended plainError = 0;
+    bool stopped = false;
+    bool searched = false;
+    {
+      const TKeptErrorState kept;
+      searched = Search(f, sign, a, c, b, scale, false, plain, plainError);
+      stopped = !searched && ErrorCode == ecUserBreak;
+    }
+    if (stopped) {
+      SetEvalError(ecUserBreak);
+      return false;
+    }
+    if (searched && plain.value < best.value) {
+      best = plain;
+      error = plainError;
+    }
+  }
   Extended shown = 0;
   if (!PinnedValue(best.value, error, scale, shown)) {
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());

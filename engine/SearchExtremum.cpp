@@ -6,6 +6,7 @@
 #include "engine/Evaluator.h"
 #include "engine/ExtremumRefinement.h"
 #include "engine/FunctionText.h"
+#include "engine/KeptErrorState.h"
 #include "engine/UserBreak.h"
 #include "engine/Variables.h"
 
@@ -38,6 +39,78 @@ bool Better(Extended a, Extended b)
   return ExtremumIsMax ? a > b : a < b;
 }
 
+// f(x) where it has a value; an error there leaves the engine's error state as it was.
+bool ProbeAt(FunctionText& f, Extended x, Extended& value)
+{
+  const TKeptErrorState kept;
+  value = f.At(x);
+  return !ErrorFlag;
+}
+
+// A place c between the end e and its neighbouring sample n, no better than e, where f is better than
+// at e: then the extremum lies inside. Unimodal between them, f is better than at e exactly at the
+// distances from e short of some reach, and beyond those its rounding shows. Distances halving from the
+// gap find a reach not far below the gap; a shorter one is sought on a ladder of distances even in
+// their exponent from there down to a few units of e's last place. False where f is better nowhere
+// tried, or on a stop.
+bool BetterInside(FunctionText& f, Extended e, Extended fe, Extended n, Extended& c, bool& stopped)
+{
+  constexpr int Halvings = 64;
+  constexpr int Rungs = 64;
+  const Extended direction = n > e ? 1 : -1;
+  const Extended gap = std::fabs(n - e);
+  const Extended nearest = 4 * std::fabs(std::nextafter(e, n) - e);
+  auto betterAt = [&](Extended distance) {
+    stopped = PumpAndCheckBreak();
+    const Extended x = e + direction * distance;
+    Extended value = 0;
+    if (stopped || !ProbeAt(f, x, value) || !Better(value, fe))
+      return false;
+    c = x;
+    return true;
+  };
+  int halvings = 1;
+  for (; halvings <= Halvings && std::ldexp(gap, -halvings) > nearest; ++halvings) {
+    if (betterAt(std::ldexp(gap, -halvings)) || stopped)
+      return !stopped;
+  }
+  const Extended top = std::log2(gap) - halvings;
+  const Extended bottom = std::log2(nearest);
+  if (!(bottom < top))
+    return false;
+  for (int rung = 0; rung <= Rungs; ++rung) {
+    if (betterAt(std::exp2(top - (top - bottom) * rung / Rungs)) || stopped)
+      return !stopped;
+  }
+  return false;
+}
+
+// An end no better than the sample beside it may still hide the extremum between the two (x^2 over
+// [-150, 1] falls from the last sample but one to 0 and rises again to the end): the search there
+// takes the end's place where it finds something better. What it cannot pin, or an error the samples
+// did not meet, leaves the end as the samples found it. False on a stop.
+bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best)
+{
+  Extended c = 0;
+  bool stopped = false;
+  if (!BetterInside(f, e, fe, n, c, stopped))
+    return !stopped;
+  TExtremumPoint refined{};
+  bool found = false;
+  {
+    const TKeptErrorState kept;
+    found = RefineExtremum(f, ExtremumIsMax ? -1 : 1, std::min(e, n), c, std::max(e, n), scale, refined);
+    stopped = !found && ErrorCode == ecUserBreak;
+  }
+  if (stopped) {
+    SetEvalError(ecUserBreak);
+    return false;
+  }
+  if (found && Better(refined.value, best.value))
+    best = refined;
+  return true;
+}
+
 bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint& best)
 {
   if (hi < lo)
@@ -64,6 +137,11 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
 
   best = Better(values[Samples], values[0]) ? TExtremumPoint{hi, values[Samples], values[Samples]}
                                             : TExtremumPoint{lo, values[0], values[0]};
+  if (!Better(values[1], values[0]) && !RefineBesideEnd(f, lo, values[0], PointAt(lo, step, 1), scale, best))
+    return false;
+  if (!Better(values[Samples - 1], values[Samples]) &&
+      !RefineBesideEnd(f, hi, values[Samples], PointAt(lo, step, Samples - 1), scale, best))
+    return false;
   for (const int k : candidates) {
     const Extended p = PointAt(lo, step, k);
     TExtremumPoint refined{};

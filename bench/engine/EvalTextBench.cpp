@@ -47,6 +47,9 @@ void BM_Minimum(benchmark::State& state) { SearchAfresh(state, "min(-1,1,x^2)");
 // Brackets far wider than the extremum's place.
 void BM_MinimumWide(benchmark::State& state) { SearchAfresh(state, "min(-1E300,1E300,x*x)"); }
 void BM_MinimumWidest(benchmark::State& state) { SearchAfresh(state, "min(-1E4000,1E4000,abs(x)+1)"); }
+// A monotone function, whose end is searched beside, and a minimum between an end and its sample.
+void BM_MinimumAtAnEnd(benchmark::State& state) { SearchAfresh(state, "min(0,1,x)"); }
+void BM_MinimumBesideAnEnd(benchmark::State& state) { SearchAfresh(state, "min(-150,1,x^2)"); }
 void BM_SolveTouchingWide(benchmark::State& state) { SearchAfresh(state, "solve(-1E300,1E300,x*x)"); }
 void BM_Integral(benchmark::State& state) { EvaluateText(state, "integral(0,pi,sin(x))"); }
 void BM_IntegralEndSingularity(benchmark::State& state) { EvaluateText(state, "integral(0,1,1/sqrt(x))"); }
@@ -69,6 +72,8 @@ BENCHMARK(BM_Number);
 BENCHMARK(BM_Solve);
 BENCHMARK(BM_Minimum);
 BENCHMARK(BM_MinimumWide);
+BENCHMARK(BM_MinimumAtAnEnd);
+BENCHMARK(BM_MinimumBesideAnEnd);
 BENCHMARK(BM_MinimumWidest);
 BENCHMARK(BM_SolveTouchingWide);
 BENCHMARK(BM_Integral);

@@ -39,10 +39,10 @@ TEST_F(WideBracketSearchTest, ExtremaAreValuesTheFunctionTakes)
       // Were 0: the search's result rounded to a place above all of its digits.
       {"min(-1E20,1E20,x*x+1)", 1},
       {"max(-1E20,1E20,-x*x-1)", -1},
-      // Right before and kept: a narrower bracket, and a coarse search from the 40 samples whose
-      // repetition refines it.
+      // Right before and kept: a narrower bracket.
       {"min(-1E18,1E18,x*x+1)", 1},
-      {"min(-3,1E100,(x-2)^2+5)", 30},
+      // Was 30, the end's neighbour: the minimum lies between the first sample and the next.
+      {"min(-3,1E100,(x-2)^2+5)", 5},
       {"min(-1,1,x^2)", 0},
       {"min(0,2*pi,sin(x))", -1},
   };
@@ -50,6 +50,38 @@ TEST_F(WideBracketSearchTest, ExtremaAreValuesTheFunctionTakes)
     SCOPED_TRACE(c.text);
     LastSearchExpr->clear();
     EXPECT_EQ(Calculated(c.text), c.expected);
+  }
+}
+
+// An extremum between an end and the sample beside it, where the samples fall towards the end all the
+// way: the search beside the end finds it, at any distance from the end; a function monotone there keeps
+// its end; and an extremum a little off 0 in a bracket around 0 is not lost to the places near 0 where f
+// is level to its last digit.
+TEST_F(WideBracketSearchTest, AnExtremumBesideAnEndIsFoundAndAMonotoneEndKept)
+{
+  struct Case {
+    const char* text;
+    Extended expected;
+    Extended at;
+  };
+  const Case cases[] = {
+      {"min(-150,1,x^2)", 0, 0},
+      {"min(-1,1500,x^2)", 0, 0},
+      {"min(-1E2,3E4,x^4)", 0, 0},
+      {"min(-150,1,(x-0.5)^4+2)", 2, 0.5L},
+      {"min(-1E300,1,(x-0.75)^2-3)", -3, 0.75L},
+      {"max(-1E300,1,1-x^2)", 1, 0},
+      {"max(-10.5,0.25,3-abs(x))", 3, 0},
+      {"min(0,1,x)", 0, 0},
+      {"min(1,2,x)", 1, 1},
+      {"max(0,1,x)", 1, 1},
+      {"min(-76715.08671185152,6090.192494640078,(x+3.4375E-8)^2+1)", 1, -3.4375E-8L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LastSearchExpr->clear();
+    EXPECT_EQ(Calculated(c.text), c.expected);
+    EXPECT_NEAR(static_cast<double>(ExtremumX), static_cast<double>(c.at), 1E-4);
   }
 }
 
