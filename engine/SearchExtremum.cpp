@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -85,21 +86,17 @@ bool BetterInside(FunctionText& f, Extended e, Extended fe, Extended n, Extended
   return false;
 }
 
-// An end no better than the sample beside it may still hide the extremum between the two (x^2 over
-// [-150, 1] falls from the last sample but one to 0 and rises again to the end): the search there
-// takes the end's place where it finds something better. What it cannot pin, or an error the samples
-// did not meet, leaves the end as the samples found it. False on a stop.
-bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best)
+// The search from c inside [a, b], beside the samples' own candidates: it takes the best's place where
+// it finds something better. What it cannot pin, or an error the samples did not meet, leaves the best
+// as the samples found it. False on a stop.
+bool RefineBesideSamples(FunctionText& f, Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best)
 {
-  Extended c = 0;
-  bool stopped = false;
-  if (!BetterInside(f, e, fe, n, c, stopped))
-    return !stopped;
   TExtremumPoint refined{};
   bool found = false;
+  bool stopped = false;
   {
     const TKeptErrorState kept;
-    found = RefineExtremum(f, ExtremumIsMax ? -1 : 1, std::min(e, n), c, std::max(e, n), scale, refined);
+    found = RefineExtremum(f, ExtremumIsMax ? -1 : 1, a, c, b, scale, refined);
     stopped = !found && ErrorCode == ecUserBreak;
   }
   if (stopped) {
@@ -109,6 +106,30 @@ bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Exten
   if (found && Better(refined.value, best.value))
     best = refined;
   return true;
+}
+
+// An end no better than the sample beside it may still hide the extremum between the two (x^2 over
+// [-150, 1] falls from the last sample but one to 0 and rises again to the end). False on a stop.
+bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best)
+{
+  Extended c = 0;
+  bool stopped = false;
+  if (!BetterInside(f, e, fe, n, c, stopped))
+    return !stopped;
+  return RefineBesideSamples(f, std::min(e, n), c, std::max(e, n), scale, best);
+}
+
+// Samples all alike over a bracket around 0 say nothing of a dip narrower than their spacing; one at 0
+// itself, where a wide bracket most often puts a function's feature, is looked for there. False on a
+// stop.
+bool RefineAtZero(FunctionText& f, Extended lo, Extended hi, Extended scale, TExtremumPoint& best)
+{
+  if (PumpAndCheckBreak())
+    return false;
+  Extended atZero = 0;
+  if (!ProbeAt(f, 0, atZero) || !Better(atZero, best.value))
+    return true;
+  return RefineBesideSamples(f, lo, 0, hi, scale, best);
 }
 
 bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint& best)
@@ -141,6 +162,10 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
     return false;
   if (!Better(values[Samples - 1], values[Samples]) &&
       !RefineBesideEnd(f, hi, values[Samples], PointAt(lo, step, Samples - 1), scale, best))
+    return false;
+  if (lo < 0 && hi > 0 && candidates.empty() &&
+      std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end() &&
+      !RefineAtZero(f, lo, hi, scale, best))
     return false;
   for (const int k : candidates) {
     const Extended p = PointAt(lo, step, k);

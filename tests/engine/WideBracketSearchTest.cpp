@@ -55,8 +55,8 @@ TEST_F(WideBracketSearchTest, ExtremaAreValuesTheFunctionTakes)
 
 // An extremum between an end and the sample beside it, where the samples fall towards the end all the
 // way: the search beside the end finds it, at any distance from the end; a function monotone there keeps
-// its end; and an extremum a little off 0 in a bracket around 0 is not lost to the places near 0 where f
-// is level to its last digit.
+// its end; an extremum a little off 0 in a bracket around 0 is not lost to the places near 0 where f is
+// level to its last digit; and a dip at 0 that all the samples miss is looked for there.
 TEST_F(WideBracketSearchTest, AnExtremumBesideAnEndIsFoundAndAMonotoneEndKept)
 {
   struct Case {
@@ -76,6 +76,8 @@ TEST_F(WideBracketSearchTest, AnExtremumBesideAnEndIsFoundAndAMonotoneEndKept)
       {"min(1,2,x)", 1, 1},
       {"max(0,1,x)", 1, 1},
       {"min(-76715.08671185152,6090.192494640078,(x+3.4375E-8)^2+1)", 1, -3.4375E-8L},
+      // Samples all alike around a dip at 0 narrower than their spacing.
+      {"max(-2.5E279,3.3E279,1/(1+x^2))", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
