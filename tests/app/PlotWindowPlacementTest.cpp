@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <functional>
+
 namespace app::testing {
 namespace {
 
@@ -87,26 +89,27 @@ class PlotWindowPlacementTest : public MainWindowTest {
     EXPECT_EQ(written.size(), shown.size());
     EXPECT_TRUE(screen.contains(written));
   }
+
+  // Plots from each of the stored bounds in the window's section and checks where the window opened.
+  void OpensWholeFromEveryStoredBounds(const char* section, int type, const std::function<tools::TPlotWindow&()>& form)
+  {
+    for (const TStoredBounds& stored : kStored) {
+      SCOPED_TRACE(std::string(stored.Left) + "," + stored.Top + " " + stored.Width + "x" + stored.Height);
+      PlotWithStoredBounds(section, stored, type);
+      ExpectWholeOnScreenAndWrittenBack(form(), section);
+      Close();
+    }
+  }
 };
 
 TEST_F(PlotWindowPlacementTest, TheFxWindowOpensWholeOnTheScreenWhateverItsStoredBounds)
 {
-  for (const TStoredBounds& stored : kStored) {
-    SCOPED_TRACE(std::string(stored.Left) + "," + stored.Top + " " + stored.Width + "x" + stored.Height);
-    PlotWithStoredBounds("fmPlot2D", stored, 0);
-    ExpectWholeOnScreenAndWrittenBack(*window->Graphics().fmPlot2D, "fmPlot2D");
-    Close();
-  }
+  OpensWholeFromEveryStoredBounds("fmPlot2D", 0, [this]() -> tools::TPlotWindow& { return *window->Graphics().fmPlot2D; });
 }
 
 TEST_F(PlotWindowPlacementTest, TheContourWindowOpensWholeOnTheScreenWhateverItsStoredBounds)
 {
-  for (const TStoredBounds& stored : kStored) {
-    SCOPED_TRACE(std::string(stored.Left) + "," + stored.Top + " " + stored.Width + "x" + stored.Height);
-    PlotWithStoredBounds("fmContourPlot", stored, 1);
-    ExpectWholeOnScreenAndWrittenBack(*window->Graphics().fmContourPlot, "fmContourPlot");
-    Close();
-  }
+  OpensWholeFromEveryStoredBounds("fmContourPlot", 1, [this]() -> tools::TPlotWindow& { return *window->Graphics().fmContourPlot; });
 }
 
 // Bounds that fit are kept as they were stored; missing ones are the designed place and size.

@@ -1,3 +1,4 @@
+#include "LongHintCheck.h"
 #include "MainWindowFixture.h"
 
 #include "app/EngineText.h"
@@ -281,17 +282,6 @@ TEST_F(MainWindowTest, AFunctionRowWithTheEndMarkerIsRefusedWithItsMessage)
   page.bbDeleteFunc->click();
   Calculate(QStringLiteral("cube(2)+sq(2)"));
   EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
-}
-
-// Pixels of ink (dark) in a part of a picture.
-int InkPixels(const QImage& image, const QRect& area)
-{
-  int n = 0;
-  const QRect inside = area & image.rect();
-  for (int y = inside.top(); y <= inside.bottom(); ++y)
-    for (int x = inside.left(); x <= inside.right(); ++x)
-      n += qGray(image.pixel(x, y)) < 110;
-  return n;
 }
 
 // A bad line of megabytes in the functions file: the page shows it as a row one line high like the

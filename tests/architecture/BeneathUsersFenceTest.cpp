@@ -2,31 +2,20 @@
 // file including them is caught, in small planted trees and planted in the real one.
 
 #include "cmake/fence/LayerFence.h"
+#include "tests/architecture/FenceFindings.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace beneath_users_fence {
 namespace {
 
 namespace fs = std::filesystem;
 using fence::SourceTree;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\n";
-  return text;
-}
+using fence_findings::ExpectFinding;
+using fence_findings::Joined;
+using fence_findings::ReadAll;
 
 const std::vector<std::string> kModalRun{"platform/ModalRun.h", "platform/ModalRun.cpp"};
 
@@ -68,12 +57,7 @@ TEST(BeneathUsersFenceTest, AnIncludeLeadingBackToAUserIsCaughtWithItsChain) {
   };
   for (const auto& planted : cases) {
     const auto found = fence::ReachBackViolations(kModalRun, planted.sources);
-    if (*planted.violation == '\0') {
-      EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
-      continue;
-    }
-    ASSERT_EQ(found.size(), 1u) << planted.what << ":\n" << Joined(found);
-    EXPECT_EQ(found[0], planted.violation) << planted.what;
+    ExpectFinding(found, planted.what, planted.violation);
   }
 }
 

@@ -1,13 +1,12 @@
 #include "cmake/fence/LayerFence.h"
 
 #include "cmake/fence/LambdaRule.h"
+#include "tests/architecture/FenceFindings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -15,21 +14,11 @@ namespace fs = std::filesystem;
 using fence::FenceInput;
 using fence::LayerTable;
 using fence::SourceTree;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using fence_findings::ExpectFinding;
+using fence_findings::Joined;
+using fence_findings::ReadAll;
 
 LayerTable DocumentTable() { return fence::ParseLayerTable(ReadAll(fs::path(VEXAL_SOURCE_DIR) / "docs/ARCHITECTURE.md")); }
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += line + "\n";
-  return text;
-}
 
 const char* const kSmallDocument = R"(# Architecture
 | folder | library | what it is | may use |
@@ -132,12 +121,7 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
     found.insert(found.end(), widgetFound.begin(), widgetFound.end());
     const auto orderFound = fence::SubfolderViolations(input);
     found.insert(found.end(), orderFound.begin(), orderFound.end());
-    if (*planted.violation == '\0') {
-      EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
-      continue;
-    }
-    ASSERT_EQ(found.size(), 1u) << planted.what << ":\n" << Joined(found);
-    EXPECT_EQ(found[0], planted.violation) << planted.what;
+    ExpectFinding(found, planted.what, planted.violation);
   }
 }
 
@@ -183,12 +167,7 @@ TEST(LayerFenceTest, ACallThroughAMemberPointerInsideALambdaIsCaughtByItsLine) {
   };
   for (const auto& planted : cases) {
     const auto found = fence::LambdaMemberCallViolations({{"a.cpp", planted.text}});
-    if (*planted.violation == '\0') {
-      EXPECT_TRUE(found.empty()) << planted.what << ":\n" << Joined(found);
-      continue;
-    }
-    ASSERT_EQ(found.size(), 1u) << planted.what << ":\n" << Joined(found);
-    EXPECT_EQ(found[0], planted.violation + std::string(kAdvice)) << planted.what;
+    ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(kAdvice));
   }
 }
 

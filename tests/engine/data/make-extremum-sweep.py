@@ -20,7 +20,7 @@ from decimal import Decimal, getcontext
 from fractions import Fraction
 
 getcontext().prec = 60
-random.seed(20261212)
+random.seed(4057)
 
 WIDTHS = [-1, 0, 1, 2, 3, 5, 8, 12, 20, 30, 60, 100, 300, 1000, 2000, 3000, 4000]
 
