@@ -3,9 +3,7 @@
 #include "engine/EngineState.h"
 #include "engine/ExactArithmetic.h"
 #include "engine/IncompleteBeta.h"
-#include "engine/GammaFunctions.h"
 #include "engine/IncompleteGamma.h"
-#include "engine/KnownDigits.h"
 #include "engine/MathError.h"
 
 #include <cmath>
@@ -43,37 +41,6 @@ Extended RatioOfSum(Extended n, Extended m, Extended f, Extended& xLow)
   TwoProduct(high, denominator, back, backError);
   xLow = (((n - back) - backError) - high * denominatorLow) / denominator;
   return high;
-}
-
-// exp(logarithm) of a sensitivity worked out apart from the result: its own failures leave the
-// result's error state as it was.
-Extended SensitivityFromLog(Extended logarithm)
-{
-  return std::isfinite(logarithm) ? std::exp(logarithm) : 0;
-}
-
-// |f dP/df| for P = I_x(a, b) at x = n2 / (n2 + n1 f), y = 1 - x: x^a y^b / B(a, b). Near the bulk of two
-// large degrees of freedom it is thousands of times P, so the reading of a typed f moves P's
-// sixteenth digit.
-Extended BetaSensitivity(Extended a, Extended b, Extended x, Extended y)
-{
-  if (!(x > 0 && y > 0))
-    return 0;
-  const int code = ErrorCode;
-  const Extended logarithm = a * std::log(x) + b * std::log(y) - LnGammaAbs(a) - LnGammaAbs(b) + LnGammaAbs(a + b);
-  ErrorCode = code;
-  return SensitivityFromLog(logarithm);
-}
-
-// |x dP/dx| for P = Q(a, z) at z = x / 2: z^a e^-z / gamma(a).
-Extended GammaSensitivity(Extended a, Extended z)
-{
-  if (!(z > 0))
-    return 0;
-  const int code = ErrorCode;
-  const Extended logarithm = a * std::log(z) - z - LnGammaAbs(a);
-  ErrorCode = code;
-  return SensitivityFromLog(logarithm);
 }
 
 }  // namespace
@@ -130,11 +97,7 @@ Extended PKhi2(std::int32_t nu, Extended x)
   ErrorCode = 0;
   if (nu <= 0)
     return MathError(ecArgumentError);
-  const Extended a = static_cast<Extended>(nu) / 2;
-  const Extended p = JGamma(a, x / 2);
-  if (ErrorCode != 0)
-    return p;
-  return CutToArgumentReading(p, GammaSensitivity(a, x / 2));
+  return JGamma(static_cast<Extended>(nu) / 2, x / 2);
 }
 
 Extended PSnedecor(std::int32_t nu1, std::int32_t nu2, Extended f)
@@ -147,11 +110,7 @@ Extended PSnedecor(std::int32_t nu1, std::int32_t nu2, Extended f)
   const Extended scaled = n1 * f;
   Extended xLow = 0;
   const Extended x = RatioOfSum(n2, n1, f, xLow);
-  const Extended y = Complement(scaled, n2);
-  const Extended p = IBetaParts(n2 / 2, n1 / 2, x, y, xLow);
-  if (ErrorCode != 0)
-    return p;
-  return CutToArgumentReading(p, BetaSensitivity(n2 / 2, n1 / 2, x, y));
+  return IBetaParts(n2 / 2, n1 / 2, x, Complement(scaled, n2), xLow);
 }
 
 }  // namespace engine

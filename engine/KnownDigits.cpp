@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-// The decimal place (a power of 10) of the error's last unit, and the value's digits down to it.
+// The decimal place (a power of 10) of the error's last unit, and the value's digits down to it; both
+// for finite values only, whose decimal exponents lie well within int.
 int ErrorPlace(Extended error)
 {
   return static_cast<int>(std::ceil(std::log10(error)));
@@ -30,19 +31,15 @@ Extended RoundToDigits(Extended value, int digits)
   return rounded;
 }
 
-// The widest display shows this many significant digits.
-constexpr int WidestShownDigits = 17;
-// Half a unit of the last place of Extended's 64-bit significand, relative to the value.
-constexpr Extended HalfUnitOfReading = 0x1p-64L;
-// Up to this ratio of |x f'(x)| to |f(x)| the reading of x stays below the widest display's last digit.
-constexpr Extended WellConditioned = 10;
-
 }  // namespace
 
 Extended RoundToKnownDigits(Extended value, Extended error)
 {
-  if (!(error > 0) || error <= 1E-18L * std::fabs(value))
+  if (!std::isfinite(value) || !(error > 0) || error <= 1E-18L * std::fabs(value))
     return value;
+  // An error beyond every place leaves no digit, as one whose place is beyond the range does.
+  if (std::isinf(error))
+    return 0;
   const int unit = ErrorPlace(error);
   const int digits = DigitsDownTo(value, unit);
   if (digits <= 0) {
@@ -54,30 +51,9 @@ Extended RoundToKnownDigits(Extended value, Extended error)
 
 Extended RoundToLeadingKnownDigits(Extended value, Extended error)
 {
-  if (error > 0 && DigitsDownTo(value, ErrorPlace(error)) <= 0)
+  if (!std::isfinite(value) || std::isinf(error) || (error > 0 && DigitsDownTo(value, ErrorPlace(error)) <= 0))
     return value;
   return RoundToKnownDigits(value, error);
-}
-
-Extended CutToArgumentReading(Extended value, Extended sensitivity)
-{
-  // The reading's error, and a few units of the value's own last place for the method's.
-  const Extended error = (std::fabs(sensitivity) + 4 * std::fabs(value)) * HalfUnitOfReading;
-  if (!std::isfinite(value) || value == 0 || !std::isfinite(error))
-    return value;
-  // A value that moves little more than its argument keeps the digits of its method: the reading leaves
-  // the widest display's last digit to the rounding every function has.
-  if (std::fabs(sensitivity) <= WellConditioned * std::fabs(value))
-    return value;
-  // The most digits on which every value within the error agrees: value - error and value + error
-  // round alike there, so the digits kept are those of whatever decimal was typed.
-  for (int digits = WidestShownDigits; digits > 0; --digits) {
-    const Extended low = RoundToDigits(value - error, digits);
-    if (low != RoundToDigits(value + error, digits))
-      continue;
-    return digits == WidestShownDigits ? value : low;
-  }
-  return value;
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
-// pstud and psned as the result line shows them, against values computed apart at 60 digits for the
-// arguments as read (the nearest Extended values): every digit shown is right, up to the widest display.
+// pstud, pkhi and psned as the result line shows them, against values computed apart for the arguments
+// as read (the nearest Extended values): every digit shown is right, up to the widest display.
+#include "DataLines.h"
 #include "EngineFixture.h"
 
 #include "engine/Calculation.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace distribution_digits {
@@ -77,29 +80,109 @@ TEST_F(DistributionDigitsTest, EveryShownDigitIsRight)
   }
 }
 
-// Near the narrow bulk of large degrees of freedom the tail moves thousands of times faster than its
-// argument, so the argument's reading into Extended reaches the sixteenth digit: the digits shown are those
-// the typed decimal fixes, right against the references for the decimals as typed.
-TEST_F(DistributionDigitsTest, DigitsTheTypedArgumentLeavesUnknownAreNotShown)
+// pkhi and psned as typed, and differences after them (data/distribution-references.txt, written by
+// data/make-distribution-references.py at the arguments as read).
+struct ReferenceRow {
+  std::string kind;  // "table" or "sweep"
+  std::string text;
+  Extended reference = 0;
+  Extended scale = 0;  // the magnitude whose last place in Extended bounds the value's error
+};
+
+std::vector<ReferenceRow> ReadReferenceRows(const std::string& kind)
 {
-  struct Case {
-    const char* text;
-    const char* reference;
-  };
-  const Case cases[] = {
-      {"psned(100000000,100000000,1.001)", "2.903893620961724789E-7"},
-      {"pkhi(100000000,100070000.3)", "3.736281732178608184072651E-7"},
-      {"pkhi(1000000,1007000.7)", "3.922009323581912388840051E-7"},
-      {"pkhi(100000000,99990000.1)", "7.602404188174644836093575E-1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const TCalculation result = Calculate(c.text, {.Digits = 21});
-    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode << " stopped " << result.Stopped << " at " << result.ErrorPos;
-    EXPECT_TRUE(EveryDigitRight(result.Text, c.reference));
+  std::vector<ReferenceRow> rows;
+  for (const std::string& line : DataLines("distribution-references.txt")) {
+    std::istringstream fields(line);
+    ReferenceRow row;
+    std::string reference;
+    std::string scale;
+    fields >> row.kind >> row.text >> reference >> scale;
+    row.reference = std::strtold(reference.c_str(), nullptr);
+    row.scale = std::strtold(scale.c_str(), nullptr);
+    if (row.kind == kind)
+      rows.push_back(row);
   }
-  // A well-conditioned tail keeps every digit the widest display shows.
-  EXPECT_EQ(Calculate("psned(3,7,2.5)", {.Digits = 21}).Text, "1.4350945627893922E-1");
+  return rows;
+}
+
+// A unit of the last place of Extended at a magnitude.
+Extended UnitOfExtended(Extended magnitude)
+{
+  return std::ldexp(Extended(1), std::ilogb(magnitude) - 63);
+}
+
+// The shown text lies within half a unit of its last digit of the reference, give or take as many units
+// of Extended's last place at the row's scale as the value itself may be off (and one of the reference's
+// own reading): the digits shown are those of the value at the arguments as read, whatever the width.
+testing::AssertionResult ShowsTheValueAsRead(const std::string& shown, const ReferenceRow& row, Extended unitsOff)
+{
+  const auto e = shown.find('E');
+  const auto point = shown.find('.');
+  if (point == std::string::npos)
+    return testing::AssertionFailure() << "no point in " << shown;
+  const int exponent = e == std::string::npos ? 0 : std::stoi(shown.substr(e + 1));
+  const int places = static_cast<int>((e == std::string::npos ? shown.size() : e) - point - 1);
+  const Extended digit = std::pow(Extended(10), static_cast<Extended>(exponent - places));
+  const Extended allowed = digit / 2 + unitsOff * UnitOfExtended(row.scale) + UnitOfExtended(row.reference);
+  const Extended off = std::fabs(std::strtold(shown.c_str(), nullptr) - row.reference);
+  if (off <= allowed)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << shown << " is off by " << static_cast<double>(off / digit)
+                                     << " units of its last digit, " << static_cast<double>(off / UnitOfExtended(row.scale))
+                                     << " of Extended's, from " << static_cast<double>(row.reference);
+}
+
+std::string ShownText(const std::string& text, int notation, int digits)
+{
+  NotationMode = notation;
+  const TCalculation result = Calculate(text, {.Digits = digits});
+  EXPECT_FALSE(result.Failed) << text << ": error " << result.ErrorCode << " at " << result.ErrorPos;
+  return result.Text;
+}
+
+// Near the narrow bulk of large degrees of freedom the tail moves thousands of times faster than its
+// argument; the value is the one at the argument as read, as for every other function, and every
+// notation shows its digits: pkhi(591592,592701) is 1.5397830212989E-1 at 14 digits, and what follows
+// a difference after it is the value's, not a cut's.
+TEST_F(DistributionDigitsTest, TypedTextsShowTheValueAtTheArgumentsAsRead)
+{
+  const std::vector<ReferenceRow> rows = ReadReferenceRows("table");
+  ASSERT_GE(rows.size(), 15u);
+  struct Setting {
+    int notation;
+    int digits;
+  };
+  for (const Setting setting : {Setting{nmScn, 18}, Setting{nmFix, 16}, Setting{nmFix, 25}}) {
+    for (const ReferenceRow& row : rows) {
+      SCOPED_TRACE(testing::Message() << row.text << " at " << (setting.notation == nmFix ? "Fix " : "Digits ")
+                                      << setting.digits);
+      // The methods' own error stays within 64 units of Extended's last place here (3.5E-18 of the
+      // value); the cut put thousands between the value and the one shown.
+      EXPECT_TRUE(ShowsTheValueAsRead(ShownText(row.text, setting.notation, setting.digits), row, 64));
+    }
+  }
+  EXPECT_EQ(ShownText("pkhi(591592,592701)", nmScn, 18), "1.5397830212989E-1");
+  EXPECT_EQ(ShownText("psned(7098577,4564,1)", nmScn, 18), "5.0278107804762E-1");
+  EXPECT_EQ(ShownText("psned(3,7,2.5)", nmScn, 21), "1.4350945627893922E-1");
+  EXPECT_EQ(ShownText("psned(100000000,100000000,1.001)", nmScn, 21), "2.9038936209617232E-7");
+}
+
+// Random typed cases within a few widths of the bulk, degrees of freedom over every binary order up to
+// 2^31 - 1: at 14 digits no last digit is wrong.
+TEST_F(DistributionDigitsTest, SweepOfTypedCasesShowsNoWrongLastDigit)
+{
+  const std::vector<ReferenceRow> rows = ReadReferenceRows("sweep");
+  ASSERT_GE(rows.size(), 300u);
+  int wrong = 0;
+  for (const ReferenceRow& row : rows) {
+    SCOPED_TRACE(row.text);
+    const testing::AssertionResult right = ShowsTheValueAsRead(ShownText(row.text, nmScn, 18), row, 0);
+    EXPECT_TRUE(right);
+    wrong += right ? 0 : 1;
+  }
+  RecordProperty("cases", static_cast<int>(rows.size()));
+  RecordProperty("wrong", wrong);
 }
 
 }  // namespace distribution_digits

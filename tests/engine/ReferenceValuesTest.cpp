@@ -4,6 +4,7 @@
 // value within one unit of the last place of Extended.
 #include "engine/BuiltinFunctions.h"
 #include "engine/FunctionTable.h"
+#include "DataLines.h"
 #include "EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -32,12 +32,8 @@ struct ReferenceRow {
 // Rows of a name, the arguments and, at the end, the value and as many more numbers as given.
 std::vector<ReferenceRow> ReadRows(const std::string& file, std::size_t extraNumbers = 0)
 {
-  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + file);
   std::vector<ReferenceRow> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#')
-      continue;
+  for (const std::string& line : DataLines(file)) {
     std::istringstream fields(line);
     ReferenceRow row;
     row.line = line;
