@@ -234,6 +234,9 @@ void TfmCalc::FormCreate()
   chHint2->setChecked(settings.Hint);
   engine::SetAngleMode(settings.Angle);
   ShowComplexHelp = settings.ShowComp;
+  // Opened by the first showing, once the lines hold what the pages read; a place without a page is the
+  // Calculator page.
+  startPage_ = settings.StartPage >= 0 && settings.StartPage < pcCalc->count() ? settings.StartPage : 0;
   rgAngle->SetItemIndex(engine::AngleMode);
   rgAngle2->SetItemIndex(engine::AngleMode);
   ApplyHints();
@@ -360,7 +363,8 @@ void TfmCalc::FormShow()
   const QString expression = FromLatin1(engine::ExprString);
   graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
-  pcCalc->setCurrentWidget(tsCalc);
+  // The one place that picks the first page: activating it sets the focus as a change of page does.
+  pcCalc->setCurrentIndex(startPage_);
   // The greeting, once a day.
   const QDate today = QDate::currentDate();
   if (GreetTime == 0 || GreetDate.daysTo(today) > 1) {
@@ -369,12 +373,14 @@ void TfmCalc::FormShow()
     GreetDate = today;
     StartAssistantTimer(2);
   }
-  Edit1->setFocus();
   // The focus once the window is active (a window manager may activate it later).
-  QTimer::singleShot(0, this, [this] {
-    if (Edit1->isEnabled())
+  const auto focusLine = [this] {
+    const QWidget* page = pcCalc->currentWidget();
+    if ((page == tsCalc || page == tsExt) && Edit1->isEnabled())
       Edit1->setFocus();
-  });
+  };
+  focusLine();
+  QTimer::singleShot(0, this, focusLine);
 }
 
 void TfmCalc::pcCalcChange()

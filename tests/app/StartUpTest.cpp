@@ -45,6 +45,44 @@ TEST_F(MainWindowTest, SettingsFromTheFileAndTheKeyThatIsNeverWritten)
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("fmPlot2D"), QStringLiteral("Width"), 0), 700);  // other sections stay
 }
 
+// The window opens on the page the settings name, the Graphics page as activated by hand (its legend follows
+// the line); a place without a page opens the Calculator page. The key is the user's: closing keeps it.
+TEST_F(MainWindowTest, TheStartPageKeyPicksThePageShownFirst)
+{
+  platform::WriteTextLines(File("Vexal.HST"), {"1", "2*X", "1", "2.0E+0"});
+  const struct {
+    const char* key;  // nullptr: no key
+    QWidget* (*page)(TfmCalc&);
+  } cases[] = {
+      {"Start Page=9", [](TfmCalc& w) -> QWidget* { return w.Graphics().tsGraph; }},
+      {"Start Page=2", [](TfmCalc& w) -> QWidget* { return w.Variables().tsVars; }},
+      {"Start Page=12", [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
+      {"Start Page=-1", [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
+      {nullptr, [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key ? c.key : "no key");
+    std::vector<std::string> lines{"[Calc Settings]", "Digits=10"};
+    if (c.key)
+      lines.emplace_back(c.key);
+    platform::WriteTextLines(File("Vexal.INI"), lines);
+    Open();
+    QWidget* const expected = c.page(*window);
+    EXPECT_EQ(window->pcCalc->currentWidget(), expected);
+    EXPECT_TRUE(expected->isVisible());
+    for (int i = 0; i < window->pcCalc->count(); ++i)
+      if (window->pcCalc->widget(i) != expected)
+        EXPECT_FALSE(window->pcCalc->widget(i)->isVisible()) << window->pcCalc->tabText(i).toStdString();
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*X"));
+    if (expected == window->Graphics().tsGraph)
+      EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(2*X)"));
+    Close();
+    const platform::TIniFile ini(File("Vexal.INI"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Calc Settings"), QStringLiteral("Start Page"), QStringLiteral("none")),
+              c.key ? QString::fromLatin1(c.key).mid(11) : QStringLiteral("none"));
+  }
+}
+
 // A FIFO in the settings file's place: the program starts with its defaults instead of waiting for a
 // writer, and closing names the file in its messages and leaves the FIFO as it is.
 TEST_F(MainWindowTest, ASettingsFileThatIsAFifoNeitherHoldsTheStartNorIsReplaced)
