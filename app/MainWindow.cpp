@@ -111,6 +111,9 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
   pcCalc->addTab(about_->tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
+  // The one place that picks the first page. Settings applied while the window loads may open another;
+  // the first showing keeps whichever page is current.
+  pcCalc->setCurrentWidget(tsCalc);
   // Pages in the window's own colour, which the self-drawn labels and switches share.
   for (int i = 0; i < pcCalc->count(); ++i)
     pcCalc->widget(i)->setAutoFillBackground(true);
@@ -234,9 +237,6 @@ void TfmCalc::FormCreate()
   chHint2->setChecked(settings.Hint);
   engine::SetAngleMode(settings.Angle);
   ShowComplexHelp = settings.ShowComp;
-  // Opened by the first showing, once the lines hold what the pages read; a place without a page is the
-  // Calculator page.
-  startPage_ = settings.StartPage >= 0 && settings.StartPage < pcCalc->count() ? settings.StartPage : 0;
   rgAngle->SetItemIndex(engine::AngleMode);
   rgAngle2->SetItemIndex(engine::AngleMode);
   ApplyHints();
@@ -363,8 +363,6 @@ void TfmCalc::FormShow()
   const QString expression = FromLatin1(engine::ExprString);
   graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
-  // The one place that picks the first page: activating it sets the focus as a change of page does.
-  pcCalc->setCurrentIndex(startPage_);
   // The greeting, once a day.
   const QDate today = QDate::currentDate();
   if (GreetTime == 0 || GreetDate.daysTo(today) > 1) {

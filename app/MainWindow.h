@@ -260,7 +260,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool calculating_ = false;
   bool closeRequested_ = false;
   bool shown_ = false;
-  int startPage_ = 0;  // the page the first showing opens (settings key "Start Page")
   bool complexHelpShown_ = false;
   // The expression line's selection when it lost the focus to a list, which an insertion replaces.
   int lostSelectionStart_ = -1;

@@ -77,7 +77,6 @@ void ReadSettings(const platform::TIniFile& ini, TCalcSettings& s)
   s.Hint = ini.ReadBool(kCalcSettings, QStringLiteral("Hint"), s.Hint);
   s.Angle = ini.ReadBool(kCalcSettings, QStringLiteral("Angle"), s.Angle != 0) ? 1 : 0;
   s.ShowComp = ini.ReadBool(kCalcSettings, QStringLiteral("ShowComp"), s.ShowComp);
-  s.StartPage = ini.ReadInteger(kCalcSettings, QStringLiteral("Start Page"), s.StartPage);
   s.LastResult = ReadResult(ini.ReadString(kCalcSettings, kLastResult, QString()));
   s.LastComplexResult = ReadComplexResult(ini.ReadString(kCalcSettings, kLastComplexResult, QString()));
 

@@ -3,8 +3,9 @@
 //
 // A new key is a member here with its default, read in ReadSettings and written in WriteSettings (in the
 // file's fixed order). The main window applies it (TfmCalc::FormCreate, app/MainWindow.cpp) or hands it
-// to the page that owns it (the Graphics page's ReadSettings and WriteSettings pair); the start page alone
-// opens at the first showing (FormShow), once the lines hold what the pages read. At the start TfmCalc's
+// to the page that owns it (the Graphics page's ReadSettings and WriteSettings pair); the first page is
+// the Calculator page, made current in TfmCalc's constructor; a key applied while the window loads may
+// open another, and the first showing (FormShow) keeps it. At the start TfmCalc's
 // constructor makes every page first, and a page's handlers are safe from then on (what they use is made
 // with the page); then FormCreate reads the whole file into one TCalcSettings and, while Loading is set,
 // applies the keys in the order it lists them, the pages' among them. A handler that only mirrors a
@@ -46,7 +47,6 @@ struct TCalcSettings {
   bool Hint = true;
   int Angle = 1;        // 1 degrees, 0 radians
   bool ShowComp = true;
-  int StartPage = 0;    // key "Start Page": the page shown first, by its place among the tabs; read, never written
   // The last result of each mode ("?"), to all its digits; none before the first.
   std::optional<engine::Extended> LastResult;         // key "Last Result"
   std::optional<engine::TComplex> LastComplexResult;  // key "Last Complex Result": form, then both parts

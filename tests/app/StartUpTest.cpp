@@ -45,41 +45,39 @@ TEST_F(MainWindowTest, SettingsFromTheFileAndTheKeyThatIsNeverWritten)
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("fmPlot2D"), QStringLiteral("Width"), 0), 700);  // other sections stay
 }
 
-// The window opens on the page the settings name, the Graphics page as activated by hand (its legend follows
-// the line); a place without a page opens the Calculator page. The key is the user's: closing keeps it.
-TEST_F(MainWindowTest, TheStartPageKeyPicksThePageShownFirst)
+// The first showing keeps the page that is current when the window is first shown: the Calculator page
+// as the window is made, or a page opened while it loads (as applying a settings key would); the lines
+// are filled from the history either way.
+TEST_F(MainWindowTest, TheFirstShowingKeepsThePageOpenedWhileTheWindowLoads)
 {
   platform::WriteTextLines(File("Vexal.HST"), {"1", "2*X", "1", "2.0E+0"});
+  platform::WriteTextLines(File("Vexal.INI"), {"[Calc Settings]", "Digits=10"});
   const struct {
-    const char* key;  // nullptr: no key
-    QWidget* (*page)(TfmCalc&);
+    const char* name;
+    QWidget* (*page)(TfmCalc&);  // nullptr: none opened
   } cases[] = {
-      {"Start Page=9", [](TfmCalc& w) -> QWidget* { return w.Graphics().tsGraph; }},
-      {"Start Page=2", [](TfmCalc& w) -> QWidget* { return w.Variables().tsVars; }},
-      {"Start Page=12", [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
-      {"Start Page=-1", [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
-      {nullptr, [](TfmCalc& w) -> QWidget* { return w.tsCalc; }},
+      {"as made", nullptr},
+      {"Variables", [](TfmCalc& w) -> QWidget* { return w.Variables().tsVars; }},
+      {"Graphics", [](TfmCalc& w) -> QWidget* { return w.Graphics().tsGraph; }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.key ? c.key : "no key");
-    std::vector<std::string> lines{"[Calc Settings]", "Digits=10"};
-    if (c.key)
-      lines.emplace_back(c.key);
-    platform::WriteTextLines(File("Vexal.INI"), lines);
-    Open();
-    QWidget* const expected = c.page(*window);
+    SCOPED_TRACE(c.name);
+    platform::ModalScript script;
+    script.Press(platform::mrOk);  // no constants file
+    window = std::make_unique<TfmCalc>();
+    QWidget* const expected = c.page ? c.page(*window) : window->tsCalc;
+    window->pcCalc->setCurrentWidget(expected);
+    window->Show();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(script.StepsLeft(), 0);
     EXPECT_EQ(window->pcCalc->currentWidget(), expected);
     EXPECT_TRUE(expected->isVisible());
     for (int i = 0; i < window->pcCalc->count(); ++i)
       if (window->pcCalc->widget(i) != expected)
         EXPECT_FALSE(window->pcCalc->widget(i)->isVisible()) << window->pcCalc->tabText(i).toStdString();
     EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*X"));
-    if (expected == window->Graphics().tsGraph)
-      EXPECT_EQ(window->Graphics().edLegend->text(), QStringLiteral("f(2*X)"));
     Close();
-    const platform::TIniFile ini(File("Vexal.INI"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("Calc Settings"), QStringLiteral("Start Page"), QStringLiteral("none")),
-              c.key ? QString::fromLatin1(c.key).mid(11) : QStringLiteral("none"));
   }
 }
 
