@@ -111,6 +111,9 @@ TfmCalc::TfmCalc()
   pcCalc->addTab(periodicTable_->TabSheet2, QStringLiteral("Periodic table"));
   pcCalc->addTab(about_->tsAbout, QStringLiteral("About && Mail"));  // one "&" shown
   pcCalc->setUsesScrollButtons(true);
+  // The one place that picks the first page. Settings applied while the window loads may open another;
+  // the first showing keeps whichever page is current.
+  pcCalc->setCurrentWidget(tsCalc);
   // Pages in the window's own colour, which the self-drawn labels and switches share.
   for (int i = 0; i < pcCalc->count(); ++i)
     pcCalc->widget(i)->setAutoFillBackground(true);
@@ -360,7 +363,6 @@ void TfmCalc::FormShow()
   const QString expression = FromLatin1(engine::ExprString);
   graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
-  pcCalc->setCurrentWidget(tsCalc);
   // The greeting, once a day.
   const QDate today = QDate::currentDate();
   if (GreetTime == 0 || GreetDate.daysTo(today) > 1) {
@@ -369,12 +371,14 @@ void TfmCalc::FormShow()
     GreetDate = today;
     StartAssistantTimer(2);
   }
-  Edit1->setFocus();
   // The focus once the window is active (a window manager may activate it later).
-  QTimer::singleShot(0, this, [this] {
-    if (Edit1->isEnabled())
+  const auto focusLine = [this] {
+    const QWidget* page = pcCalc->currentWidget();
+    if ((page == tsCalc || page == tsExt) && Edit1->isEnabled())
       Edit1->setFocus();
-  });
+  };
+  focusLine();
+  QTimer::singleShot(0, this, focusLine);
 }
 
 void TfmCalc::pcCalcChange()

@@ -1,5 +1,28 @@
 #pragma once
 // The main window's keys of the settings file, with their defaults, read order and write order.
+//
+// A new key is a member here with its default, read in ReadSettings and written in WriteSettings (in the
+// file's fixed order). The main window applies it (TfmCalc::FormCreate, app/MainWindow.cpp) or hands it
+// to the page that owns it (the Graphics page's ReadSettings and WriteSettings pair); the first page is
+// the Calculator page, made current in TfmCalc's constructor; a key applied while the window loads may
+// open another, and the first showing (FormShow) keeps it. At the start TfmCalc's
+// constructor makes every page first, and a page's handlers are safe from then on (what they use is made
+// with the page); then FormCreate reads the whole file into one TCalcSettings and, while Loading is set,
+// applies the keys in the order it lists them, the pages' among them. A handler that only mirrors a
+// setting (the Graphics page's steps, title and legend) does nothing while Loading is set, so applying one
+// key changes no other; the handlers the pages hang on the main window's controls (TGraphicsPage::Wire)
+// come after. At the close WriteSettingsAndHistory collects every key from the window and its pages and
+// writes the whole file.
+//
+// The other keys of the file: a window's place, LoadFormPosition and SaveFormPosition (app/ProgramFiles.h),
+// opened through the one rule of app/WindowPlacement.h like the main window's corner; the [Files] keys,
+// written by app/pages/PageFiles.cpp; a tool window's own key beside it (the plot windows' frame width in
+// tools/plots/PlotWindow.cpp, the matrix printout's margins in tools/matrix/MatrixPrint.cpp).
+//
+// The tests: a missing or damaged key keeps its default (tests/app/fuzz/ProgramFilesRobustnessTest.cpp);
+// a key's own test in tests/app/SettingsFileTest.cpp; the whole file written, key by key in its order, is
+// pinned by FirstStartCalculatesAndWritesHistoryAndSettings (tests/app/CalculationRoadTest.cpp), whose
+// failure lists the lines that differ; a stored place in the table of tests/app/PlotWindowPlacementTest.cpp.
 
 #include "engine/ComplexNumber.h"
 #include "engine/Extended.h"

@@ -3,21 +3,18 @@
 #include "engine/CharClasses.h"
 #include "engine/ComplexFunctionTable.h"
 #include "engine/ComplexMath.h"
+#include "engine/ComplexRoutines.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/NestingLevel.h"
-#include "engine/RandomSource.h"
 
 #include <algorithm>
-#include <random>
 
 namespace engine {
 
 namespace {
 
-constexpr int ccComp = 17;
-constexpr int ccLnGamma = 26;
 constexpr std::size_t MaxNameLength = 21;
 
 void ParseComplexExpression(TComplex& value);
@@ -101,8 +98,7 @@ const TFunctionEntry* ParseComplexName(int nameStart)
     if ((entry.ArgKind == akNone ? withoutTerminator : std::string_view(name)) == entry.Name)
       found = &entry;
   // Placeholders of real-mode names, the variables and assignments have no complex value.
-  const bool usable = found != nullptr && found->Name != "___(" && found->Name != "____(" &&
-                      !(found->Code >= 67 && found->Code <= 86) && ComplexExprChar != '=';
+  const bool usable = found != nullptr && IsComplexName(*found) && ComplexExprChar != '=';
   if (!usable) {
     SetComplexErrorAt(ecSyntax, nameStart, NameSpan(nameStart));
     return nullptr;
@@ -167,47 +163,13 @@ void ParseComplexNumber(TComplex& value)
   ReadComplexChar();
 }
 
-TComplex RandomComplex()
-{
-  std::mt19937_64& generator = RandomGenerator();
-  std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  const Extended re = uniform(generator);
-  const Extended im = uniform(generator);
-  return {cfRectangular, re, im};
-}
-
-TComplex ComputeComplexFunction(const TComplex& z, int code)
-{
-  switch (code) {
-  case 1: return ComplexSin(z);
-  case 2: return ComplexArcSin(z);
-  case 3: return ComplexArcCos(z);
-  case 4: return ComplexArcTan(z);
-  case 5: return ComplexArcSinh(z);
-  case 6: return ComplexArcCosh(z);
-  case 7: return ComplexArcTanh(z);
-  case 8: return ComplexSinh(z);
-  case 9: return ComplexCosh(z);
-  case 10: return ComplexTanh(z);
-  case 11: return RandomComplex();
-  case 12: return ComplexCos(z);
-  case 13: return ComplexTan(z);
-  case 14: return ComplexExp(z);
-  case 15: return ComplexSqrt(z);
-  case 16: return ComplexLn(z);
-  case ccLnGamma: return ComplexLnGamma(z);
-  case 28: case 29: return {cfRectangular, Pi, 0};
-  case 30: return {cfRectangular, 2.7182818284590452354L, 0};
-  case 33: return MakeComplex(ComplexForm, ComplexAbs(z), 0);
-  case 40: return ComplexIntPower(z, 2);
-  default: return z;
-  }
-}
-
 void CallComplexFunction(const TComplex& argument, int code, int nameStart, TComplex& value)
 {
   ErrorCode = 0;
-  value = ComputeComplexFunction(argument, code);
+  if (const TComplexRoutine routine = ComplexRoutineOf(code))
+    value = routine(argument);
+  else
+    ErrorCode = ecUndefinedFunction;
   if (ErrorCode == 0)
     return;
   ComplexResult = ComplexZero;

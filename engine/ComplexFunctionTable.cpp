@@ -1,6 +1,17 @@
+// The names of complex mode. A new one is an entry at the code of the real name it shares (comp( and
+// LnGamma( stand at log('s and gamma('s) and its routine in Cases; a name without its routine does not
+// compile, and a code without one that reaches the evaluator is the error ecUndefinedFunction.
+
 #include "engine/ComplexFunctionTable.h"
 
+#include "engine/ComplexEvaluator.h"
+#include "engine/ComplexMath.h"
+#include "engine/ComplexRoutines.h"
+#include "engine/MathConstants.h"
+#include "engine/RandomSource.h"
+
 #include <array>
+#include <random>
 
 namespace engine {
 
@@ -97,6 +108,66 @@ constexpr std::array<TFunctionEntry, 88> Entries{{
     {"___(", 87, 1},
 }};
 
+// Two successive values of the context's generator in [0, 1): the real part, then the imaginary.
+TComplex RandomComplex(const TComplex&)
+{
+  std::mt19937_64& generator = RandomGenerator();
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const Extended re = uniform(generator);
+  const Extended im = uniform(generator);
+  return {cfRectangular, re, im};
+}
+
+TComplex ComplexPi(const TComplex&) { return {cfRectangular, Pi, 0}; }
+TComplex ComplexE(const TComplex&) { return {cfRectangular, 2.7182818284590452354L, 0}; }
+// The modulus, in the display form.
+TComplex ComplexModulus(const TComplex& z) { return MakeComplex(ComplexForm, ComplexAbs(z), 0); }
+TComplex ComplexSquare(const TComplex& z) { return ComplexIntPower(z, 2); }
+
+struct TComplexCase {
+  int Code;
+  TComplexRoutine Routine;
+};
+
+// The routine of every name of Entries but comp(: a name without one, a routine of a placeholder, a
+// variable or a code twice does not compile (EveryNameComputes).
+constexpr TComplexCase Cases[] = {
+    {1, ComplexSin},      {2, ComplexArcSin},   {3, ComplexArcCos}, {4, ComplexArcTan},  {5, ComplexArcSinh},
+    {6, ComplexArcCosh},  {7, ComplexArcTanh},  {8, ComplexSinh},   {9, ComplexCosh},    {10, ComplexTanh},
+    {11, RandomComplex},  {12, ComplexCos},     {13, ComplexTan},   {14, ComplexExp},    {15, ComplexSqrt},
+    {16, ComplexLn},      {26, ComplexLnGamma}, {28, ComplexPi},    {29, ComplexPi},     {30, ComplexE},
+    {33, ComplexModulus}, {40, ComplexSquare},
+};
+
+constexpr int CasesOf(int code)
+{
+  int count = 0;
+  for (const TComplexCase& c : Cases)
+    count += c.Code == code ? 1 : 0;
+  return count;
+}
+
+constexpr bool EveryNameComputes()
+{
+  for (const TFunctionEntry& entry : Entries) {
+    const bool computed = IsComplexName(entry) && entry.Code != ccComp;
+    if (CasesOf(entry.Code) != (computed ? 1 : 0))
+      return false;
+  }
+  for (const TComplexCase& c : Cases)
+    if (c.Code < 0 || c.Code >= static_cast<int>(Entries.size()))
+      return false;
+  return true;
+}
+static_assert(EveryNameComputes(), "a complex name without its routine, or a routine of no name");
+
+constexpr std::array<TComplexRoutine, Entries.size()> RoutineByCode = [] {
+  std::array<TComplexRoutine, Entries.size()> byCode{};
+  for (const TComplexCase& c : Cases)
+    byCode[static_cast<std::size_t>(c.Code)] = c.Routine;
+  return byCode;
+}();
+
 constexpr std::array<std::string_view, ComplexHintCount> Hints{{
     "",  // 0
     "Complex Sine of (%A)",  // 1
@@ -171,6 +242,13 @@ constexpr std::array<std::string_view, ComplexHintCount> Hints{{
 std::span<const TFunctionEntry> ComplexFunctionTable()
 {
   return Entries;
+}
+
+TComplexRoutine ComplexRoutineOf(int code)
+{
+  if (code < 0 || code >= static_cast<int>(RoutineByCode.size()))
+    return nullptr;
+  return RoutineByCode[static_cast<std::size_t>(code)];
 }
 
 std::string_view ComplexHints(int code)

@@ -1,3 +1,11 @@
+// The built-in names. A new one is an entry at the position of its code, holding its name, arguments,
+// hint and routine: Computes<routine>, Direct<routine> for one value the compiled program also calls
+// straight, ByEvaluator for what the evaluator reads itself. The routine goes in the numeric file of its
+// family (or a new one beside them), its argument checks in BuiltinRoutines.cpp, its failures through
+// MathError or FunctionError. An entry without a routine does not compile; a code without one that
+// reaches the dispatch is the error ecUndefinedFunction. A complex form of the name goes in
+// ComplexFunctionTable.cpp.
+
 #include "engine/FunctionTable.h"
 
 #include "engine/AccurateElementary.h"

@@ -205,6 +205,16 @@ std::vector<std::string> FolderViolations(const FenceInput& input) {
   return found;
 }
 
+std::vector<std::string> ParentIncludeViolations(const SourceTree& sources) {
+  std::vector<std::string> found;
+  for (const auto& [path, text] : sources)
+    for (const auto& include : ReadIncludes(text))
+      if (("/" + include.name + "/").find("/../") != std::string::npos)
+        found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name +
+                        " (an include names its file from the source root, without \"..\")");
+  return found;
+}
+
 std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const SourceTree& sources) {
   std::vector<std::string> found;
   for (const auto& [folder, headers] : table.publicHeaders)
@@ -385,7 +395,7 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
                       DependsViolations(table, cmake), MissingPublicHeaders(table, sources),
                       ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources)})
     found.insert(found.end(), part.begin(), part.end());
-  // The lambda rule holds for the tests and benchmarks too.
+  // The include paths and the lambda rule hold for the tests and benchmarks too.
   SourceTree everything = sources;
   for (const char* folder : {"tests", "bench"}) {
     if (!fs::is_directory(root / folder)) continue;
@@ -395,8 +405,8 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
         everything[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
     }
   }
-  const auto lambdas = LambdaMemberCallViolations(everything);
-  found.insert(found.end(), lambdas.begin(), lambdas.end());
+  for (auto&& part : {ParentIncludeViolations(everything), LambdaMemberCallViolations(everything)})
+    found.insert(found.end(), part.begin(), part.end());
   return found;
 }
 

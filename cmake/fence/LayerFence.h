@@ -46,6 +46,9 @@ struct FenceInput {
 // (from another folder, or from one of the library's public headers), naming the file, the line and
 // the include.
 std::vector<std::string> FolderViolations(const FenceInput& input);
+// One line per include whose path goes up a folder (".." in "app/../engine/MathError.h"), which would
+// pass the folder checks under its first folder's name: an include names its file from the source root.
+std::vector<std::string> ParentIncludeViolations(const SourceTree& sources);
 // One line per widget-free file that reaches a Qt Widgets header, with the chain of includes.
 std::vector<std::string> WidgetViolations(const FenceInput& input);
 // One line per include that reaches a subfolder above the including file's in its library's order,
@@ -64,8 +67,8 @@ std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
 std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources);
 
 // The whole check of a source tree: its document's table against every source's includes and every
-// library's CMake, and the lambda rule (LambdaRule.h) over every source, the tests' and benchmarks'
-// included; one line per fault (none when the tree keeps them).
+// library's CMake, and the include paths without ".." and the lambda rule (LambdaRule.h) over every
+// source, the tests' and benchmarks' included; one line per fault (none when the tree keeps them).
 std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
 
 }  // namespace fence

@@ -45,6 +45,42 @@ TEST_F(MainWindowTest, SettingsFromTheFileAndTheKeyThatIsNeverWritten)
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("fmPlot2D"), QStringLiteral("Width"), 0), 700);  // other sections stay
 }
 
+// The first showing keeps the page that is current when the window is first shown: the Calculator page
+// as the window is made, or a page opened while it loads (as applying a settings key would); the lines
+// are filled from the history either way.
+TEST_F(MainWindowTest, TheFirstShowingKeepsThePageOpenedWhileTheWindowLoads)
+{
+  platform::WriteTextLines(File("Vexal.HST"), {"1", "2*X", "1", "2.0E+0"});
+  platform::WriteTextLines(File("Vexal.INI"), {"[Calc Settings]", "Digits=10"});
+  const struct {
+    const char* name;
+    QWidget* (*page)(TfmCalc&);  // nullptr: none opened
+  } cases[] = {
+      {"as made", nullptr},
+      {"Variables", [](TfmCalc& w) -> QWidget* { return w.Variables().tsVars; }},
+      {"Graphics", [](TfmCalc& w) -> QWidget* { return w.Graphics().tsGraph; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ModalScript script;
+    script.Press(platform::mrOk);  // no constants file
+    window = std::make_unique<TfmCalc>();
+    QWidget* const expected = c.page ? c.page(*window) : window->tsCalc;
+    window->pcCalc->setCurrentWidget(expected);
+    window->Show();
+    window->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(script.StepsLeft(), 0);
+    EXPECT_EQ(window->pcCalc->currentWidget(), expected);
+    EXPECT_TRUE(expected->isVisible());
+    for (int i = 0; i < window->pcCalc->count(); ++i)
+      if (window->pcCalc->widget(i) != expected)
+        EXPECT_FALSE(window->pcCalc->widget(i)->isVisible()) << window->pcCalc->tabText(i).toStdString();
+    EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*X"));
+    Close();
+  }
+}
+
 // A FIFO in the settings file's place: the program starts with its defaults instead of waiting for a
 // writer, and closing names the file in its messages and leaves the FIFO as it is.
 TEST_F(MainWindowTest, ASettingsFileThatIsAFifoNeitherHoldsTheStartNorIsReplaced)

@@ -164,9 +164,52 @@ TEST(LayerFenceTest, ACallThroughAMemberPointerInsideALambdaIsCaughtByItsLine) {
       {"a structured binding", "for (const auto& [box, set] : list)\n  (o.*set)(box);\n", ""},
       {"an attribute and a subscript", "[[nodiscard]] int F() { return (o.*m)(a[1]); }\nint b[2] = {1, 2};\n", ""},
       {"digits apart", "auto f = [&] { return 1'000 + (o.*m)(); };\n", "a.cpp:1: (o.*m)"},
+      {"a lambda after if (...)", "void F() {\n  if (on) [&] { (o.*m)(); }();\n}\n", "a.cpp:2: (o.*m)"},
+      {"a lambda after else", "if (on) Run(); else [&](G& g) {\n  (g.*set)(1);\n}(g);\n", "a.cpp:2: (g.*set)"},
+      {"a lambda after for (...)", "for (auto m : all) [&] { return (o->*m)(); }();\n", "a.cpp:1: (o->*m)"},
+      {"an attribute after if (...)", "void F() {\n  if (on) [[likely]] { (o.*m)(); }\n}\n", ""},
+      {"a subscript after a call", "int v = Row(x)[1];\nauto f = Get(y)[2] + (o.*m)();\n", ""},
+      {"a lambda a macro makes", "#define EACH(f) [&](G& g) { \\\n  (g.*f)(); \\\n}\n", "a.cpp:2: (g.*f)"},
+      {"a lambda an object-like macro makes", "#  define RUN \\\n  [this] { (this->*m)(); }\n", "a.cpp:2: (this->*m)"},
   };
   for (const auto& planted : cases) {
     const auto found = fence::LambdaMemberCallViolations({{"a.cpp", planted.text}});
+    ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(kAdvice));
+  }
+}
+
+// The call written in a macro reaches the lambda the macro is used in.
+TEST(LayerFenceTest, AMacroCallingThroughAMemberPointerIsCaughtInsideALambda) {
+  const char* const kAdvice = "(...) inside a lambda (write std::invoke(member, object, args...))";
+  const SourceTree sources{
+      {"a/Call.h", "#define CALL(o, m) (o.*m)()\n#define TELL(o, m, v) \\\n  (o->*m)(v)\n#define NAME o.name\n"},
+      {"b.cpp", "#include \"a/Call.h\"\nvoid F() { CALL(g, set); }\nauto f = [&] {\n  CALL(g, set);\n  RECALL(g);\n};\n"},
+      {"c.cpp", "auto f = [&](E* e) { if (e) TELL(e, tell, 1); return NAME; };\n"}};
+  EXPECT_EQ(Joined(fence::LambdaMemberCallViolations(sources)),
+            Joined({std::string("b.cpp:4: CALL, a macro of (o.*m)") + kAdvice, std::string("c.cpp:1: TELL, a macro of (o->*m)") + kAdvice}));
+}
+
+// "app/../engine/MathError.h" would pass the folder checks as a file of app/: no include goes up a
+// folder, in the libraries, the tests or the benchmarks.
+TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
+  const char* const kAdvice = " (an include names its file from the source root, without \"..\")";
+  struct UpCase {
+    const char* what;
+    const char* path;
+    const char* text;
+    const char* violation;  // the include as the finding names it; "" when the text keeps the rule
+  };
+  const UpCase cases[] = {
+      {"through its own folder", "app/E.cpp", "#include \"app/Main.h\"\n#include \"app/../engine/MathError.h\"\n",
+       "app/E.cpp:2: app/../engine/MathError.h"},
+      {"from its own place", "engine/A.cpp", "#include \"../engine/A.h\"\n", "engine/A.cpp:1: ../engine/A.h"},
+      {"a test beside another", "tests/plot/axes/T.cpp", "  # include \"../graph/GraphDoubles.h\"\n",
+       "tests/plot/axes/T.cpp:1: ../graph/GraphDoubles.h"},
+      {"angled", "bench/B.cc", "#include <cmath>\n#include <engine/../platform/X.h>\n", "bench/B.cc:2: engine/../platform/X.h"},
+      {"dots inside a name", "app/F.cpp", "#include \"app/..Hidden.h\"\n#include \"app/Name...h\"\n", ""},
+  };
+  for (const auto& planted : cases) {
+    const auto found = fence::ParentIncludeViolations({{planted.path, planted.text}});
     ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(kAdvice));
   }
 }

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/ComplexRoutines.h"
+
 #include <cmath>
 
 namespace engine {
@@ -119,6 +121,7 @@ TEST_F(ComplexEvaluatorTest, Errors)
       {"comp(,1)", ecSyntax, 6, 1},
       {"x*comp(1,0)", ecSyntax, 1, 1},
       {"gamma(comp(1,0))", ecSyntax, 1, 5},
+      {"cube(comp(0,1))", ecSyntax, 1, 4},
       {"(comp(1,2)", ecMissingCloseParen, 10, 1},
       {"comp(1,2))", ecTooManyCloseParens, 10, 1},
       {"comp(1,2)+-comp(1,0)", ecSyntax, 11, 1},
@@ -186,6 +189,21 @@ TEST_F(ComplexEvaluatorTest, TableMatchesTheRealPositions)
   EXPECT_EQ(ComplexHints(17), "Complex number of (..)");
   EXPECT_EQ(ComplexHints(66), "");
   EXPECT_EQ(ComplexSyntaxLines().size(), 14u);
+}
+
+// Every name complex mode reads computes through its routine; the names it lacks, the variables and
+// comp( have none, and a code without a routine is an error, never its argument given back.
+TEST_F(ComplexEvaluatorTest, EveryNameOfTheTableComputes)
+{
+  for (const TFunctionEntry& e : ComplexFunctionTable()) {
+    const std::string name(e.Name);
+    const bool computed = IsComplexName(e) && e.Code != ccComp;
+    EXPECT_EQ(ComplexRoutineOf(e.Code) != nullptr, computed) << name;
+    if (computed)
+      Value(e.ArgKind == akNone ? name : name + "comp(0.5,0.25))");
+  }
+  EXPECT_EQ(ComplexRoutineOf(-1), nullptr);
+  EXPECT_EQ(ComplexRoutineOf(static_cast<int>(ComplexFunctionTable().size())), nullptr);
 }
 
 }  // namespace

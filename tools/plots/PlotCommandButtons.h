@@ -2,6 +2,17 @@
 // The tool-bar buttons of the plot windows and the menu items that run a button's command, the same
 // way in both window families: the plot windows of TPlotWindow (Qt menus) and the chart windows
 // (platform menus).
+//
+// A new command goes in TPlotWindow (PlotWindow.cpp) when the f(x) window TfmPlot2D and the contour and
+// shade window TfmContourPlot share it, else in the window's own file; a chart window's in its commands
+// file (SurfacePlotCommands.cpp for TfmSurfaceTee, PolarPlotCommands.cpp for TPolarForm). Its button is
+// made with AddCommandButton (the Print button of every window with AddPrintButton, the hidden partner
+// of a toggle's group with AddGroupPartner), its glyph in PlotWindowPictures, and its menu items with
+// AddButtonItem, so they run the button's command: in TPlotWindow's constructor (AddToolButton) or the
+// window's (Plot2DWindow.cpp, ContourPlotWindow.cpp; Qt menus and menu bar), or in a chart window's
+// BuildToolBar and BuildMenu(s) (SurfacePlotWindow.cpp, PolarPlotWindow.cpp; platform menus, the polar
+// window's popup menu too). A command without a button (Exit, Undo, the clipboard copies, a colour mode)
+// is an item of its menu alone.
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include "plot/axes/AxisPaint.h"
 

@@ -1,6 +1,6 @@
 // A graph with its four axes painted on an image, saved as a PNG in the build folder to be looked
 // at: grid lines, captions, turned labels and a logarithmic axis.
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Small grids for the contour tests, and a graph image on a real picture that can be saved.
 
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include "plot/contour/Contour.h"
 

@@ -1,6 +1,6 @@
 // A short, repeatable run of the graph text file fuzz target: every truncation of a valid file,
 // hostile lines in every place, and repeatable random edits.
-#include "../fuzz/FileLayers.h"
+#include "tests/plot/fuzz/FileLayers.h"
 
 #include "platform/TextFile.h"
 

@@ -1,6 +1,6 @@
 // Fuzz target of the graph text file reader: any text either loads whole or stops with exactly one
 // message, what loads saves and loads again to the same lines, and no layer outlives its graph.
-#include "../fuzz/FileLayers.h"
+#include "tests/plot/fuzz/FileLayers.h"
 
 #include "platform/ModalRun.h"
 #include "platform/TextFile.h"

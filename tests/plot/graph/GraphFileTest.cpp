@@ -1,4 +1,4 @@
-#include "../fuzz/FileLayers.h"
+#include "tests/plot/fuzz/FileLayers.h"
 #include "GraphDoubles.h"
 
 #include "platform/Exceptions.h"

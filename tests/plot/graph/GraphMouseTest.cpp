@@ -1,4 +1,4 @@
-#include "../contour/ContourFixtures.h"
+#include "tests/plot/contour/ContourFixtures.h"
 #include "GraphDoubles.h"
 #include "GraphImageWidget.h"
 

@@ -1,7 +1,7 @@
 // A titled graph with frame, gradient and background picture written the ways a user keeps it:
 // EMF and WMF read back by independent converters, printed to the "PDF file" printer, and a PNG of
 // the screen image to look at.
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include "plot/graph/MetafileExport.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Legend entries that draw a line and their marker as their symbol, as the series' entries do.
 
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include "plot/parts/Legend.h"
 

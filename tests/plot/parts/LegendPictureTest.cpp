@@ -1,7 +1,7 @@
 // Graphs with legends and markers painted on images, saved as PNGs in the build folder to be
 // looked at: a series legend of symbol entries on each side, the colour legend, and every marker
 // style.
-#include "../contour/ContourFixtures.h"
+#include "tests/plot/contour/ContourFixtures.h"
 #include "LegendDoubles.h"
 
 #include <QImage>

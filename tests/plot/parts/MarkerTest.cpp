@@ -1,4 +1,4 @@
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include "plot/graph/GraphFile.h"
 #include "plot/parts/Marker.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the parts left on a recording canvas: the calls of one kind, in order.
 
-#include "../graph/GraphDoubles.h"
+#include "tests/plot/graph/GraphDoubles.h"
 
 #include <vector>
 
