@@ -210,7 +210,6 @@ void CallComplexFunction(const TComplex& argument, int code, int nameStart, TCom
   value = ComputeComplexFunction(argument, code);
   if (ErrorCode == 0)
     return;
-  ComplexResult = ComplexZero;
   value = ComplexZero;
   SetComplexError(ErrorCode);
   ComplexErrorSpan = std::max(ComplexErrorPos - nameStart + 1, 1);
