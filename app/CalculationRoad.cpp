@@ -118,6 +118,9 @@ void TfmCalc::ReturnClick()
 std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
 {
   const platform::HourglassCursor hourglass;
+  line_.Text = typed;
+  line_.Made = true;
+  line_.ResultBefore = engine::LastResult;
   const engine::TCalculation calculation =
       engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = digits});
   LastWasError = calculation.Failed;
@@ -126,6 +129,10 @@ std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
     ShowCalcError(calculation.ErrorCode, calculation.ErrorPos, calculation.ErrorSpan);
     return std::nullopt;
   }
+  if (ComplexMode)
+    line_.ComplexValue = calculation.ComplexValue;
+  else
+    line_.Value = calculation.Value;
   resultKnown_[std::size_t(ModeIndex())] = true;
   resultOfLine_[std::size_t(ModeIndex())] = true;
   return FromLatin1(calculation.Text);
@@ -133,7 +140,7 @@ std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
 
 TfmCalc::TKeptLines TfmCalc::KeptLines() const
 {
-  return {Edit1->text(), Edit2->text(), LastWasError};
+  return {Edit1->text(), Edit2->text(), LastWasError, line_};
 }
 
 void TfmCalc::RestoreLines(const TKeptLines& kept)
@@ -141,6 +148,7 @@ void TfmCalc::RestoreLines(const TKeptLines& kept)
   Edit1->setText(kept.Expression);
   Edit2->setText(kept.Result);
   LastWasError = kept.Error;
+  line_ = kept.Line;
   SetResultColor(kept.Error);
   const auto mode = std::size_t(ModeIndex());
   resultOfLine_[mode] = false;

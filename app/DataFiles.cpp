@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 #include <string_view>
 
@@ -58,6 +59,17 @@ bool IsDecimalNumber(std::string_view text)
   return i == text.size();
 }
 
+// Beyond the largest value, a text reads only as the engine reads a result text: the largest value
+// rounded up to its digits, as the result line shows it (1.1897314954E+4932), is that value.
+bool ReadLargestValue(const std::string& number, engine::Extended& value)
+{
+  engine::Extended read = 0;
+  if (!engine::ReadResultText(number, read) || std::fabs(read) != std::numeric_limits<engine::Extended>::max())
+    return false;
+  value = read;
+  return true;
+}
+
 }  // namespace
 
 bool ReadFileNumber(const QString& text, engine::Extended& value)
@@ -68,7 +80,7 @@ bool ReadFileNumber(const QString& text, engine::Extended& value)
   static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
   const engine::Extended parsed = strtold_l(number.c_str(), nullptr, c);
   if (!std::isfinite(parsed))
-    return false;  // beyond the largest value
+    return ReadLargestValue(number, value);
   value = parsed;  // below the smallest normal value: the nearest subnormal value (or zero)
   return true;
 }

@@ -11,7 +11,8 @@
 namespace app {
 
 // A decimal number of a file line (blanks around it allowed); false when the text is not one, names no
-// number ("NAN", "INF") or lies beyond the largest value. Every text ExactNumberText writes reads back.
+// number ("NAN", "INF") or lies beyond the largest value, save the largest value as a result text shows
+// it (1.1897314954E+4932). Every text ExactNumberText writes reads back.
 bool ReadFileNumber(const QString& text, engine::Extended& value);
 // The message for a text that is not a number on a file's line (from 1); a long text is quoted by a piece.
 QString NotANumberMessage(const QString& text, int lineNumber);

@@ -286,6 +286,7 @@ void TfmCalc::FormCreate()
   resultOfLine_[1] =
       resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult, DisplayDigits);
   startText_[IsComplexResultText(newest) ? 1 : 0] = newest;
+  line_ = {.Text = history.Expressions.value(0), .Value = engine::LastResult, .ComplexValue = engine::ComplexResult};
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
 
@@ -620,12 +621,13 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
       group->SetItemIndex(index);
   if (calculating_)
     return;
-  // The line is read again in the base it was typed in; its value is shown in the new one.
+  // The line's value is shown in the new base; a line that must be read again is read in the base it
+  // was typed in.
   const QString typed = Edit1->text();
   bool calculated = false;
-  if (!typed.isEmpty()) {
+  if (!typed.isEmpty() && LineNeedsCalculation(typed)) {
     const CalculationScope scope(*this, calculating_);
-    calculated = CalculateLine(typed, 0).has_value();
+    calculated = CalculateLineAgain(typed);
   }
   engine::SetNumberBase(index);
   const bool binary = index == engine::nbBinary;
@@ -681,12 +683,29 @@ void TfmCalc::DigitsChanged(int position)
   RedisplayResult();
 }
 
+bool TfmCalc::LineNeedsCalculation(const QString& typed) const
+{
+  return LastWasError || !resultOfLine_[std::size_t(ModeIndex())] || typed != line_.Text;
+}
+
+bool TfmCalc::CalculateLineAgain(const QString& typed)
+{
+  // Calculated again with the "?" it read, the line gives the value it gave, never one built on itself.
+  const engine::Extended now = engine::LastResult;
+  if (line_.Made)
+    engine::SetLastResult(line_.ResultBefore);
+  if (CalculateLine(typed, 0))
+    return true;
+  engine::SetLastResult(now);
+  return false;
+}
+
 bool TfmCalc::RedisplayResult()
 {
   // A failed line keeps its error: the last result is another calculation's value.
   if (LastWasError)
     return false;
-  // The last result in the new form while it is the line's own; else the line keeps the text a start or
+  // The line's value in the new form while the line shows its own; else the line keeps the text a start or
   // the tape calculator left, as it was written (nothing when it is of the other mode).
   const auto mode = std::size_t(ModeIndex());
   if (!resultOfLine_[mode]) {
@@ -695,8 +714,8 @@ bool TfmCalc::RedisplayResult()
     return !startText_[mode].isEmpty();
   }
   int errorCode = 0;
-  const std::string text = ComplexMode ? engine::ComplexToText(engine::ComplexResult, DisplayDigits)
-                                       : engine::ShownValueText(DisplayDigits, engine::LastResult, errorCode);
+  const std::string text = ComplexMode ? engine::ComplexToText(line_.ComplexValue, DisplayDigits)
+                                       : engine::ShownValueText(DisplayDigits, line_.Value, errorCode);
   // A value the form cannot show says so.
   const bool failed = errorCode != 0;
   Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));

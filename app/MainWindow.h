@@ -24,6 +24,7 @@
 #include "controls/small/RxSwitch.h"
 #include "controls/small/TextListBox.h"
 
+#include "engine/ComplexNumber.h"
 #include "engine/Host.h"
 
 #include "platform/Form.h"
@@ -149,12 +150,22 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void EnablePages();
   void CalculationEnded();  // a close asked for meanwhile happens now
   void ShowCalcError(int code, int pos, int span);
+  // The line's last calculation: its text, "?" as it stood before it, and the value it gave in each mode
+  // (while resultOfLine_ holds), which a change of form shows anew.
+  struct TLineCalculation {
+    QString Text;
+    bool Made = false;  // in this run: ResultBefore is known
+    engine::Extended ResultBefore = 0;
+    engine::Extended Value = 0;
+    engine::TComplex ComplexValue = engine::ComplexZero;
+  };
   // The two lines as they stand, put back after a calculation of another text (the tape calculator's):
   // "?" stays that calculation's result, and the line shows its own text, kept through mode changes.
   struct TKeptLines {
     QString Expression;
     QString Result;
     bool Error = false;
+    TLineCalculation Line;
   };
   TKeptLines KeptLines() const;
   void RestoreLines(const TKeptLines& kept);
@@ -221,8 +232,14 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void rgBaseClick(platform::RadioGroup& used);
   void rgAngleClick(platform::RadioGroup& used);
   void DigitsChanged(int position);
-  // Shows the last result in the current form, unless the line failed; true when it shows a value.
+  // Shows the line's value in the current form, unless the line failed; true when it shows a value.
   bool RedisplayResult();
+  // Whether a base change must read the line again: it failed, was edited since its last calculation, or
+  // shows a value the window does not hold.
+  bool LineNeedsCalculation(const QString& typed) const;
+  // Calculates the line again without a result text, with "?" as its last calculation read it; a failure
+  // leaves "?" as it is.
+  bool CalculateLineAgain(const QString& typed);
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
   void ApplyHints();
@@ -273,6 +290,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // newest expression's result as it was written when it is of the mode, else nothing.
   std::array<bool, 2> resultOfLine_{};
   std::array<QString, 2> startText_;
+  TLineCalculation line_;
   int ModeIndex() const { return ComplexMode ? 1 : 0; }
 };
 

@@ -81,7 +81,7 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
   ClearError();
   if (typed.empty())
     return out;
-  // The evaluation may zero "?" on a failure; only a success that keeps its result changes it.
+  // A for loop's passes set "?" on the way; only a success that keeps its result changes it.
   const Extended keptResult = LastResult;
   const TComplex keptComplexResult = ComplexResult;
   if (NestingDepth == 0) {

@@ -172,7 +172,6 @@ void CallComplexFunction(const TComplex& argument, int code, int nameStart, TCom
     ErrorCode = ecUndefinedFunction;
   if (ErrorCode == 0)
     return;
-  ComplexResult = ComplexZero;
   value = ComplexZero;
   SetComplexError(ErrorCode);
   ComplexErrorSpan = std::max(ComplexErrorPos - nameStart + 1, 1);

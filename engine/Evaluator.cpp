@@ -190,11 +190,14 @@ bool EvalTypedText(const std::string& text, Extended& value)
   value = 0;
   if (text.empty())
     return true;
+  // A failure leaves "?" as it was, also where a for loop's passes set it on the way.
+  const Extended keptResult = LastResult;
   ResetScanner();
   StripAndCheckParentheses();
   if (!ErrorFlag)
     value = EvalExpression(ExprString);
   if (ErrorFlag) {
+    LastResult = keptResult;
     MapEvalErrorPosition(text);
     ClampErrorPlace(static_cast<int>(text.size()), ErrorPos, ErrorSpan);
   }

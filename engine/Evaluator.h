@@ -35,7 +35,7 @@ void SetEvalErrorAt(int code, int pos, int span = 1);
 // Gives an error that a numeric routine recorded (ErrorFlag and ErrorCode only) its position and
 // span, and drives the scanner to the end.
 void PlaceRecordedError(int pos, int span = 1);
-// LastResult and the value become 0 and ErrorFlag is set; always followed by SetEvalError.
+// The value becomes 0 and ErrorFlag is set ("?" stays); always followed by SetEvalError.
 void ResetValueOnError(Extended& value);
 
 // Grammar

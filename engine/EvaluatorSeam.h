@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// Copies the text into ExprString, removes blanks, checks parentheses and evaluates, leaving
-// LastResult alone: false when an error was recorded. Error positions refer to the text passed in,
+// Copies the text into ExprString, removes blanks, checks parentheses and evaluates: false when an
+// error was recorded, and LastResult is then as it was. Error positions refer to the text passed in,
 // blanks counted.
 bool EvalTypedText(const std::string& text, Extended& value);
 // The expression line's text between calculations (ExprString), which the graphics page's legend and

@@ -1,7 +1,7 @@
 #pragma once
 // The error state and the last result ("?") of the current context, put back as they were when the keeper
-// goes out of scope: for work that may record an error, or zero "?" as a failure does, which the caller
-// must not see. The work begins without an error.
+// goes out of scope: for work that may record an error, or set "?" as a for loop's passes do, which the
+// caller must not see. The work begins without an error.
 
 #include "engine/EngineState.h"
 

@@ -27,7 +27,6 @@ namespace engine {
 
 Extended FunctionError(int code)
 {
-  LastResult = 0;
   ErrorCode = code;
   ErrorFlag = true;
   return 0;

@@ -20,7 +20,7 @@ Extended MathError(int code);
 
 namespace engine {
 
-// A built-in function's own error: records the code and resets LastResult; returns 0.
+// A built-in function's own error: records the code; returns 0.
 Extended FunctionError(int code);
 
 }  // namespace engine

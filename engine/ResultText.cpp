@@ -212,11 +212,8 @@ std::string FormatResult(int digits, Extended value)
     return value < 0 ? "-0:0:0" : "0:0:0";
   std::string text;
   int errorCode = 0;
-  if (!FormatNumber(format, value, text, errorCode)) {
-    if (errorCode == ecChangeNotation)
-      LastResult = 0;
+  if (!FormatNumber(format, value, text, errorCode))
     SetResultError(errorCode);
-  }
   return text;
 }
 

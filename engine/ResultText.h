@@ -20,7 +20,7 @@ struct TNumberFormat {
 
 // The display text of a value by NotationMode, NumberBase and the host's digit group, as a calculation
 // shows its result. Records error 11 (hexadecimal or binary beyond 31 bits) or 23 (Sxg beyond
-// 2147483647 seconds, and LastResult becomes 0).
+// 2147483647 seconds); LastResult stays.
 std::string FormatResult(int digits, Extended value);
 // FormatResult begun without an error, with the error state and LastResult left as they were; errorCode
 // is the error the format records (11 or 23), 0 when none.

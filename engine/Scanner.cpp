@@ -70,7 +70,6 @@ void PlaceRecordedError(int pos, int span)
 
 void ResetValueOnError(Extended& value)
 {
-  LastResult = 0;
   value = 0;
   ErrorFlag = true;
 }

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <limits>
 
 namespace app::testing {
 namespace {
@@ -136,6 +137,38 @@ TEST_F(MainWindowTest, AfterARestartTheQuestionMarkReadsTheLastResultToAllItsDig
   ResetEngine();
   Open();
   EXPECT_EQ(Result(), QStringLiteral("0.0"));
+}
+
+// A last result kept as the result line shows the largest value, rounded up to its digits, is the largest
+// value after a start, as "?" reads it; a text beyond it keeps no last result.
+TEST_F(MainWindowTest, TheLargestValueAsTheResultLineShowsItIsTheLastResultAfterAStart)
+{
+  constexpr engine::Extended largest = std::numeric_limits<engine::Extended>::max();
+  const struct {
+    const char* kept;
+    engine::Extended read;
+  } cases[] = {
+      {"1.1897314954E+4932", largest},
+      {"-1.1897314954E+4932", -largest},
+      {"1.18973149535723176502E+4932", largest},
+      {"1.1897314955E+4932", 0},
+      {"1.2E+4932", largest},  // rounded up to two digits
+      {"1.3E+4932", 0},
+      {"1E+4933", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    QFile::remove(File(QStringLiteral("Vexal.HST")));
+    platform::WriteTextLines(File(QStringLiteral("Vexal.INI")),
+                             {"[Calc Settings]", std::string("Last Result=") + c.kept});
+    ResetEngine();
+    Open();
+    EXPECT_EQ(engine::LastResult, c.read);
+    Calculate(QStringLiteral("?/2"));
+    EXPECT_TRUE(ResultIsBlue());
+    EXPECT_EQ(engine::LastResult, c.read / 2);
+    Close();
+  }
 }
 
 TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)

@@ -74,6 +74,33 @@ TEST_F(MainWindowTest, TheMatrixButtonOpensTheMatrixCalculator)
   EXPECT_EQ(matrix.edOperation->text(), QStringLiteral("A*B=C"));
 }
 
+// A cell that fails leaves the main window's "?" as it was: back in the main window "?" reads the last
+// result of its own line.
+TEST_F(MainWindowTest, AFailingCellLeavesTheLastResult)
+{
+  Open();
+  Calculate(QStringLiteral("7"));
+  Click(*window->findChild<QToolButton*>(QStringLiteral("sbMatrix")));
+  tools::TfmMatrix& matrix = *window->fmMatrix;
+  Click(*matrix.btDeterminant);
+  matrix.edARows->setFocus();
+  matrix.edARows->selectAll();
+  testing_support::TypeText(*matrix.edARows, QStringLiteral("1"));
+  for (const char* cell : {"ln(0)", "sqrt(-1)", "arcsin(2)", "1/0", "2+", "gauss(1)", "(1", "1E5000"}) {
+    SCOPED_TRACE(cell);
+    ClickCell(*matrix.sgA, 1, 1);
+    testing_support::TypeText(*matrix.sgA, QString::fromLatin1(cell));
+    ASSERT_EQ(matrix.sgA->Cells(1, 1), QString::fromLatin1(cell));
+    Click(*matrix.Button1);
+    EXPECT_TRUE(matrix.sgC->Cells(1, 1).isEmpty());
+    EXPECT_EQ(engine::LastResult, 7);
+    window->activateWindow();
+    Calculate(QStringLiteral("?+1"));
+    EXPECT_EQ(Result(), QStringLiteral("8.0E+0"));
+    Calculate(QStringLiteral("7"));
+  }
+}
+
 // How the user answers the "Set variable" question.
 enum class TAnswer { Escape, CancelButton, OkWithValue };
 

@@ -1,46 +1,9 @@
-#include "MainWindowFixture.h"
-
-#include "tests/support/MouseInput.h"
-#include "tests/support/ScreenPixels.h"
-
-#include <QRadioButton>
-#include <QTabWidget>
-#include <algorithm>
-#include <utility>
+#include "ModeChangeFixture.h"
 
 namespace app::testing {
 namespace {
 
-class ModeChangeAfterFailureTest : public MainWindowTest {
- protected:
-  void ClickItem(platform::RadioGroup& group, int item)
-  {
-    QRadioButton* button = group.Button(item);
-    ASSERT_NE(button, nullptr);
-    testing_support::ClickAt(*button, QPointF(8, button->height() / 2.0));
-    ASSERT_EQ(group.ItemIndex(), item);
-  }
-
-  // Pixels of the result line on the screen whose hue is mostly red, and mostly blue: the text's colour.
-  std::pair<int, int> RedAndBluePixels()
-  {
-    const QImage image = testing_support::OnScreen(*window->Edit2);
-    std::pair<int, int> count{0, 0};
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QRgb p = image.pixel(x, y);
-        count.first += qRed(p) - std::max(qGreen(p), qBlue(p)) > 80;
-        count.second += qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
-      }
-    return count;
-  }
-
-  QStringList TapeLines() const
-  {
-    const QString text = window->Tape().mmTape->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-  }
-};
+class ModeChangeAfterFailureTest : public ModeChangeTest {};
 
 // A change of the way results are shown, made while the result line shows an error.
 enum class Change { Hex, Bin, Fix, Eng, Sxg, DigitsUp, DigitsDown };
@@ -127,7 +90,7 @@ TEST_F(ModeChangeAfterFailureTest, ABaseThatCannotShowTheLineShowsTheErrorAndLog
   Calculate(QStringLiteral("$FFFFFFFFF"));
   EXPECT_TRUE(ResultIsBlue());
   const std::string decimal = Result().toStdString();
-  ClickItem(*window->rgBase, 1);  // calculated again in decimal, then hexadecimal cannot show it
+  ClickItem(*window->rgBase, 1);  // hexadecimal cannot show the line's value
   EXPECT_TRUE(ResultIsRed());
   EXPECT_EQ(Result().toStdString(), "Overflow");
   for (const QString& line : TapeLines()) {

@@ -191,11 +191,11 @@ TEST_F(BuiltinFunctionsTest, Errors)
     ExpectEvalError(c);
 }
 
-TEST_F(BuiltinFunctionsTest, DomainErrorsResetLastResult)
+TEST_F(BuiltinFunctionsTest, DomainErrorsLeaveTheLastResult)
 {
   LastResult = 5;
   Error("sqrt(-1)");
-  EXPECT_EQ(LastResult, 0);
+  EXPECT_EQ(LastResult, 5);
 }
 
 TEST_F(BuiltinFunctionsTest, RandomNumbers)
@@ -245,7 +245,7 @@ TEST_F(BuiltinFunctionsTest, TheDispatchRefusesACodeWithoutARoutine)
     EXPECT_EQ(x, 0) << code;
     EXPECT_TRUE(ErrorFlag) << code;
     EXPECT_EQ(ErrorCode, ecUndefinedFunction) << code;
-    EXPECT_EQ(LastResult, 0) << code;
+    EXPECT_EQ(LastResult, 7) << code;
     EXPECT_EQ(DirectBuiltinFunction(code), nullptr) << code;
   }
 }

@@ -77,7 +77,7 @@ TEST_F(ResultTextTest, SexagesimalLimit)
   EXPECT_TRUE(ErrorFlag);
   EXPECT_EQ(ErrorCode, ecChangeNotation);
   EXPECT_EQ(ErrorPos, 4);
-  EXPECT_EQ(LastResult, 0);
+  EXPECT_EQ(LastResult, 7);
 }
 
 // A value shown outside a calculation leaves the error state and "?" as they were; a value the format
