@@ -11,6 +11,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
@@ -27,9 +28,6 @@ namespace engine {
 namespace {
 
 constexpr int MaxStageSteps = 500;
-// Near 0 the abscissa is sought to this absolute tolerance (f of anything closer is f(0) to the
-// last place for the functions the search is meant for, and its square does not underflow).
-constexpr Extended AbscissaFloor = 1E-2400L;
 // A smooth extremum is flat to the last place of f within about this part of |x| (the square root
 // of the unit roundoff); a sharp one is sought down to this part (two units of the last place).
 constexpr Extended SmoothTolerance = 2.3283064365386962891E-10L;  // 2^-32

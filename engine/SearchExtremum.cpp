@@ -5,6 +5,7 @@
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/ExtremumRefinement.h"
+#include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/UserBreak.h"
@@ -132,6 +133,39 @@ bool RefineAtZero(FunctionText& f, Extended lo, Extended hi, Extended scale, TEx
   return RefineBesideSamples(f, lo, 0, hi, scale, best);
 }
 
+// Over a bracket that spans many orders the samples see nothing at the scale of 1, near 0 or beside an
+// end; and 0, where a function's feature most often lies, need not be a sample. The places at every
+// scale are looked at, and the best of them, where it is better than what the samples gave, is refined
+// between its neighbours and no further than the samples' spacing. False on a stop.
+bool RefineAtEveryScale(FunctionText& f, Extended lo, Extended hi, Extended step, Extended scale,
+                        TExtremumPoint& best)
+{
+  const std::vector<Extended> places = PlacesAtEveryScale(lo, hi);
+  bool found = false;
+  for (const Extended x : places) {
+    if (PumpAndCheckBreak())
+      return false;
+    Extended value = 0;
+    if (ProbeAt(f, x, value) && Better(value, best.value)) {
+      found = true;
+      best = {x, value, value};
+    }
+  }
+  if (!found)
+    return true;
+  // The refinement's bracket: the best place's neighbours among the places, the ends and the samples.
+  const Extended c = best.x;
+  Extended a = std::max(lo, c - step);
+  Extended b = std::min(hi, c + step);
+  for (const Extended x : places) {
+    if (x < c)
+      a = std::max(a, x);
+    else if (x > c)
+      b = std::min(b, x);
+  }
+  return RefineBesideSamples(f, a, c, b, scale, best);
+}
+
 bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint& best)
 {
   if (hi < lo)
@@ -177,7 +211,7 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
     if (Better(refined.value, best.value))
       best = refined;
   }
-  return true;
+  return RefineAtEveryScale(f, lo, hi, step, scale, best);
 }
 
 }  // namespace
@@ -202,6 +236,8 @@ Extended SearchExtremum(bool readBounds)
   const bool sameEvaluation = ExtremumEvaluation == TopLevelEvaluation();
   ExtremumEvaluation = TopLevelEvaluation();
   const bool sameSearch = *ExprString == *LastSearchExpr && up == LastHighBound && low == LastLowBound;
+  const bool repeated = sameSearch && !sameEvaluation;
+  const Extended before = ExtremumX;
   if (!sameSearch) {
     ExtremumSubdivisions = 1;
     LastLowBound = low;
@@ -228,6 +264,11 @@ Extended SearchExtremum(bool readBounds)
     if (j == 0 || Better(local.value, best.value))
       best = local;
   }
+  // A repeat refines: it shows nothing worse than f at the place the pass before found.
+  Extended there = 0;
+  if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
+      Better(there, best.value))
+    best = {before, there, there};
   ExtremumX = best.x;
   return best.shown;
 }
