@@ -36,12 +36,12 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi)
+std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale)
 {
   std::vector<Extended> places;
   if (lo < 0 && hi > 0)
     places.push_back(0);
-  if (!(lo < hi) || !SpansManyOrders(lo, hi))
+  if (!(lo < hi) || !(everyScale || SpansManyOrders(lo, hi)))
     return places;
   if (lo <= 0 && hi >= 0) {
     if (lo < 0)

@@ -1,5 +1,6 @@
 // min(Low, Up, f(x)) and max(Low, Up, f(x)): the absolute extremum of f over an interval, from
-// turning points of 40 samples per subinterval, each refined by Brent's search.
+// turning points of 40 samples per subinterval and the best of its places at every scale, each refined
+// by Brent's search.
 #include "engine/Constructs.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
@@ -120,27 +121,14 @@ bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Exten
   return RefineBesideSamples(f, std::min(e, n), c, std::max(e, n), scale, best);
 }
 
-// Samples all alike over a bracket around 0 say nothing of a dip narrower than their spacing; one at 0
-// itself, where a wide bracket most often puts a function's feature, is looked for there. False on a
-// stop.
-bool RefineAtZero(FunctionText& f, Extended lo, Extended hi, Extended scale, TExtremumPoint& best)
-{
-  if (PumpAndCheckBreak())
-    return false;
-  Extended atZero = 0;
-  if (!ProbeAt(f, 0, atZero) || !Better(atZero, best.value))
-    return true;
-  return RefineBesideSamples(f, lo, 0, hi, scale, best);
-}
-
 // Over a bracket that spans many orders the samples see nothing at the scale of 1, near 0 or beside an
 // end; and 0, where a function's feature most often lies, need not be a sample. The places at every
 // scale are looked at, and the best of them, where it is better than what the samples gave, is refined
 // between its neighbours and no further than the samples' spacing. False on a stop.
-bool RefineAtEveryScale(FunctionText& f, Extended lo, Extended hi, Extended step, Extended scale,
-                        TExtremumPoint& best)
+bool RefineAtEveryScale(FunctionText& f, Extended lo, Extended hi, bool everyScale, Extended step,
+                        Extended scale, TExtremumPoint& best)
 {
-  const std::vector<Extended> places = PlacesAtEveryScale(lo, hi);
+  const std::vector<Extended> places = PlacesAtEveryScale(lo, hi, everyScale);
   bool found = false;
   for (const Extended x : places) {
     if (PumpAndCheckBreak())
@@ -197,10 +185,6 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
   if (!Better(values[Samples - 1], values[Samples]) &&
       !RefineBesideEnd(f, hi, values[Samples], PointAt(lo, step, Samples - 1), scale, best))
     return false;
-  if (lo < 0 && hi > 0 && candidates.empty() &&
-      std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end() &&
-      !RefineAtZero(f, lo, hi, scale, best))
-    return false;
   for (const int k : candidates) {
     const Extended p = PointAt(lo, step, k);
     TExtremumPoint refined{};
@@ -211,7 +195,10 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
     if (Better(refined.value, best.value))
       best = refined;
   }
-  return RefineAtEveryScale(f, lo, hi, step, scale, best);
+  // Samples all alike say nothing of a dip narrower than their spacing: such a bracket is looked at on
+  // every scale too (a dip at 0 or beside an end is found there).
+  const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+  return RefineAtEveryScale(f, lo, hi, alike, step, scale, best);
 }
 
 }  // namespace

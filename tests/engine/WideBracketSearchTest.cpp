@@ -185,6 +185,10 @@ TEST_F(WideBracketSearchTest, AnExtremumAtAnyScaleOfAWideBracketIsFound)
       // A point on the slope: -1.6360337398E-332.
       {"min(-1.4497710379587942619E351,43.759819790343969165,(x-21.833063267180506)/(x^2+4.1))",
        "-5.336563389074E+0"},
+      // A sample at 0 on a slope, and samples all alike around a bump at 0 narrower than their
+      // spacing: 0.0E+0 (f at 0).
+      {"min(-1000,1000,x^2-1E-30*x)", "-2.5E-61"},
+      {"max(-1000,1000,x*exp(-(x/0.001)^2))", "4.2888194248035E-4"},
       // Double roots at 0 with the other just beyond an end: the end's 1.0E-20 and 1.0E-8.
       {"min(-1,0.001,x^2*(x-0.0010001)^2)", "0.0E+0", 0},
       {"min(-1E10,1,x^2*(x-1.0001)^2)", "0.0E+0"},
