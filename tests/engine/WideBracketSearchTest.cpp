@@ -220,8 +220,9 @@ TEST_F(WideBracketSearchTest, ARepeatNeverShowsAWorseValue)
 }
 
 // X, and every variable the function reads, is the outer function's again once a search returns, over
-// any bracket, inside integral, solve, FOR and a user function (integral and solve around a search
-// over 1E300 gave 4.0E+0, 0.0E+0 and an interval error).
+// any bracket, inside integral, solve, FOR and a user function, and the line goes on after the search
+// (integral and solve around a search over 1E300 gave 4.0E+0, 0.0E+0 and an interval error: a trial
+// point without a value had left the scanner at the line's end, and the rest of the line unread).
 TEST_F(WideBracketSearchTest, TheOuterVariablesAreKeptAroundASearch)
 {
   const ValueCase cases[] = {
@@ -232,8 +233,12 @@ TEST_F(WideBracketSearchTest, TheOuterVariablesAreKeptAroundASearch)
       {"solve(1,3,max(-1E4000,1E4000,-abs(x))+x-2)", 2},
   };
   ExpectValues(cases, 1E-12L);
-  // A loop whose turns read x after a search that reads J, and a user function of x around a search.
+  // A search whose last trial point has no value (the square root beside the upper end) read nothing
+  // of the line after it (2.0E+0).
   VarValues[1] = 5;
+  LastSearchExpr->clear();
+  EXPECT_EQ(Calculated("min(-1E10,1E10,abs(x)+2+0*sqrt((x-(1E10-1E-6))*(x-1E10)))-x"), -3);
+  // A loop whose turns read x after a search that reads J, and a user function of x around a search.
   VarValues[7] = 1;
   VarValues[8] = 3;
   VarValues[9] = 1;
