@@ -11,6 +11,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
@@ -27,9 +28,6 @@ namespace engine {
 namespace {
 
 constexpr int MaxStageSteps = 500;
-// Near 0 the abscissa is sought to this absolute tolerance (f of anything closer is f(0) to the
-// last place for the functions the search is meant for, and its square does not underflow).
-constexpr Extended AbscissaFloor = 1E-2400L;
 // A smooth extremum is flat to the last place of f within about this part of |x| (the square root
 // of the unit roundoff); a sharp one is sought down to this part (two units of the last place).
 constexpr Extended SmoothTolerance = 2.3283064365386962891E-10L;  // 2^-32
@@ -47,6 +45,11 @@ constexpr Extended FlatPart = 1.0842021724855044340E-19L;  // 2^-63
 // An error above this part of f's scale at the samples leaves nothing pinned: f oscillates there.
 constexpr Extended PinnedLevel = 1E-6L;
 constexpr Extended Golden = 0.38196601125010515180L;  // (3 - sqrt 5) / 2
+// A place found is looked beside at this part of |x|; f lower there by more than this part of it (its
+// rounding) leaves the place on a slope, and the search goes on at most this many times.
+constexpr Extended SlopeStep = 5.9604644775390625E-8L;       // 2^-24
+constexpr Extended SlopeRounding = 9.094947017729282379E-13L;  // 2^-40
+constexpr int SlopeRestarts = 8;
 
 // The logarithmic coordinate sign(x) ln(1 + |x| / linear), without overflow, and its inverse.
 Extended LogCoordinate(Extended x, Extended linear)
@@ -407,6 +410,31 @@ bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, 
   return true;
 }
 
+// A place a little beside the best, inside [a, b], where sign * f is lower by more than f's rounding
+// there (and the error the search left): the best is then a point on a slope, not the extremum.
+bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const Trial& best, Extended error,
+                 Trial& beside)
+{
+  const Extended step = std::max(std::fabs(best.x) * SlopeStep, AbscissaFloor);
+  const Extended level = best.value - std::max(error, SlopeRounding * std::fabs(best.value));
+  for (const Extended x : {std::max(a, best.x - step), std::min(b, best.x + step)}) {
+    if (x == best.x)
+      continue;
+    Extended value = 0;
+    {
+      const TKeptErrorState kept;
+      value = sign * f.At(x);
+      if (ErrorFlag)
+        continue;
+    }
+    if (value < level) {
+      beside = {x, x, value};
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale,
@@ -438,6 +466,27 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
       best = plain;
       error = plainError;
     }
+  }
+  // A search does not stop on a slope: it goes on from the lower place beside it, on that side, a few
+  // times; still on a slope, the extremum is not found.
+  for (int restart = 0;; ++restart) {
+    Trial beside{};
+    if (PumpAndCheckBreak())
+      return false;
+    if (!LowerBeside(f, sign, a, b, best, error, beside))
+      break;
+    if (restart == SlopeRestarts) {
+      SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
+      return false;
+    }
+    const Extended low = beside.x < best.x ? a : best.x;
+    const Extended high = beside.x < best.x ? best.x : b;
+    Trial further{};
+    Extended furtherError = 0;
+    if (!Search(f, sign, low, beside.x, high, scale, true, further, furtherError))
+      return false;
+    best = further.value < beside.value ? further : beside;
+    error = further.value < beside.value ? furtherError : 0;
   }
   Extended shown = 0;
   if (!PinnedValue(best.value, error, scale, shown)) {

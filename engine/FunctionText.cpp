@@ -16,6 +16,16 @@ FunctionText::FunctionText(int variable)
 FunctionText::~FunctionText()
 {
   VarValues[variable_] = saved_;
+  // A failed evaluation whose error the construct kept away (a trial point where f has no value) left
+  // the scanner at the end of the line: the rest of the line is read from the text's end again.
+  if (ended_ && !ErrorFlag)
+    PlaceScanner(end_);
+}
+
+void FunctionText::PlaceScanner(int pos) const
+{
+  ExprPos = pos;
+  ExprChar = pos <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[pos - 1]) : EndMarker;
 }
 
 Extended FunctionText::At(Extended x)
@@ -26,12 +36,13 @@ Extended FunctionText::At(Extended x)
 
 Extended FunctionText::Evaluate()
 {
-  ExprPos = start_;
-  ExprChar = start_ <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[start_ - 1]) : EndMarker;
+  PlaceScanner(start_);
   ExprStart = start_;
   Extended value = 0;
   ParseExpression(value);
-  end_ = ExprPos;
+  if (!ErrorFlag || !ended_)
+    end_ = ExprPos;
+  ended_ = ended_ || !ErrorFlag;
   // The construct's own variable only takes trial values: it is not recorded. The other variables
   // are recorded once, however often the text runs.
   const std::string own(1, VarName(variable_));

@@ -9,7 +9,8 @@ namespace engine {
 
 class FunctionText {
 public:
-  // The text starts at ExprPos; the variable's value is saved and put back at the end.
+  // The text starts at ExprPos; the variable's value is saved and put back at the end, and without an
+  // error recorded the scanner is left at the text's end.
   explicit FunctionText(int variable = 1);
   ~FunctionText();
   FunctionText(const FunctionText&) = delete;
@@ -21,11 +22,13 @@ public:
   Extended Evaluate();
 
   int Start() const { return start_; }
-  int End() const { return end_; }  // the closing parenthesis, after an evaluation
+  int End() const { return end_; }  // the closing parenthesis, after an evaluation (a successful one, once any was)
   // The value the variable gets back.
   void SetSavedValue(Extended value) { saved_ = value; }
 
 private:
+  void PlaceScanner(int pos) const;
+
   int start_;
   int end_ = 0;
   int variable_;
@@ -33,6 +36,7 @@ private:
   std::size_t usedBefore_;
   std::size_t usedAfterFirst_ = 0;
   bool evaluated_ = false;
+  bool ended_ = false;  // an evaluation ran to the text's end without an error
 };
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // min(Low, Up, f(x)) and max(Low, Up, f(x)): the absolute extremum of f over an interval, from
-// turning points of 40 samples per subinterval, each refined by Brent's search.
+// turning points of 40 samples per subinterval and the best of its places at every scale, each refined
+// by Brent's search.
 #include "engine/Constructs.h"
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/ExtremumRefinement.h"
+#include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/UserBreak.h"
@@ -119,17 +121,37 @@ bool RefineBesideEnd(FunctionText& f, Extended e, Extended fe, Extended n, Exten
   return RefineBesideSamples(f, std::min(e, n), c, std::max(e, n), scale, best);
 }
 
-// Samples all alike over a bracket around 0 say nothing of a dip narrower than their spacing; one at 0
-// itself, where a wide bracket most often puts a function's feature, is looked for there. False on a
-// stop.
-bool RefineAtZero(FunctionText& f, Extended lo, Extended hi, Extended scale, TExtremumPoint& best)
+// Over a bracket that spans many orders the samples see nothing at the scale of 1, near 0 or beside an
+// end; and 0, where a function's feature most often lies, need not be a sample. The places at every
+// scale are looked at, and the best of them, where it is better than what the samples gave, is refined
+// between its neighbours and no further than the samples' spacing. False on a stop.
+bool RefineAtEveryScale(FunctionText& f, Extended lo, Extended hi, bool everyScale, Extended step,
+                        Extended scale, TExtremumPoint& best)
 {
-  if (PumpAndCheckBreak())
-    return false;
-  Extended atZero = 0;
-  if (!ProbeAt(f, 0, atZero) || !Better(atZero, best.value))
+  const std::vector<Extended> places = PlacesAtEveryScale(lo, hi, everyScale);
+  bool found = false;
+  for (const Extended x : places) {
+    if (PumpAndCheckBreak())
+      return false;
+    Extended value = 0;
+    if (ProbeAt(f, x, value) && Better(value, best.value)) {
+      found = true;
+      best = {x, value, value};
+    }
+  }
+  if (!found)
     return true;
-  return RefineBesideSamples(f, lo, 0, hi, scale, best);
+  // The refinement's bracket: the best place's neighbours among the places, the ends and the samples.
+  const Extended c = best.x;
+  Extended a = std::max(lo, c - step);
+  Extended b = std::min(hi, c + step);
+  for (const Extended x : places) {
+    if (x < c)
+      a = std::max(a, x);
+    else if (x > c)
+      b = std::min(b, x);
+  }
+  return RefineBesideSamples(f, a, c, b, scale, best);
 }
 
 bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint& best)
@@ -163,10 +185,6 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
   if (!Better(values[Samples - 1], values[Samples]) &&
       !RefineBesideEnd(f, hi, values[Samples], PointAt(lo, step, Samples - 1), scale, best))
     return false;
-  if (lo < 0 && hi > 0 && candidates.empty() &&
-      std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end() &&
-      !RefineAtZero(f, lo, hi, scale, best))
-    return false;
   for (const int k : candidates) {
     const Extended p = PointAt(lo, step, k);
     TExtremumPoint refined{};
@@ -177,7 +195,10 @@ bool FindLocalExtremum(FunctionText& f, Extended lo, Extended hi, TExtremumPoint
     if (Better(refined.value, best.value))
       best = refined;
   }
-  return true;
+  // Samples all alike say nothing of a dip narrower than their spacing: such a bracket is looked at on
+  // every scale too (a dip at 0 or beside an end is found there).
+  const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+  return RefineAtEveryScale(f, lo, hi, alike, step, scale, best);
 }
 
 }  // namespace
@@ -202,6 +223,8 @@ Extended SearchExtremum(bool readBounds)
   const bool sameEvaluation = ExtremumEvaluation == TopLevelEvaluation();
   ExtremumEvaluation = TopLevelEvaluation();
   const bool sameSearch = *ExprString == *LastSearchExpr && up == LastHighBound && low == LastLowBound;
+  const bool repeated = sameSearch && !sameEvaluation;
+  const Extended before = ExtremumX;
   if (!sameSearch) {
     ExtremumSubdivisions = 1;
     LastLowBound = low;
@@ -228,6 +251,11 @@ Extended SearchExtremum(bool readBounds)
     if (j == 0 || Better(local.value, best.value))
       best = local;
   }
+  // A repeat refines: it shows nothing worse than f at the place the pass before found.
+  Extended there = 0;
+  if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
+      Better(there, best.value))
+    best = {before, there, there};
   ExtremumX = best.x;
   return best.shown;
 }

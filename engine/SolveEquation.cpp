@@ -5,6 +5,7 @@
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
 #include "engine/FunctionText.h"
+#include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
 #include "engine/UserBreak.h"
 #include "engine/Variables.h"
@@ -62,8 +63,8 @@ bool TouchBoundary(FunctionText& f, Extended inside, Extended outside, Extended 
 
 // Where f touches the axis, the root is known only as far as |f| stays below the level around it:
 // the middle of that stretch, to the digits its width leaves. Where that rounding leaves the
-// stretch for a place that is no root (a stretch that runs out to an end of the interval), the
-// extremum found is the root.
+// stretch for a place that is no root (a stretch that runs out to an end of the interval), or for a
+// place outside the interval (a stretch from an end near 0 rounded to 0), the extremum found is the root.
 bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Extended level, Extended& root)
 {
   Extended left = at;
@@ -71,6 +72,10 @@ bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Exten
   if (!TouchBoundary(f, at, low, level, left) || !TouchBoundary(f, at, up, level, right))
     return false;
   root = RoundToKnownDigits(left / 2 + right / 2, right / 2 - left / 2);
+  if (!(root >= low && root <= up)) {
+    root = at;
+    return true;
+  }
   const Extended there = f.At(root);
   if (ErrorFlag)
     return false;
@@ -147,6 +152,22 @@ Extended SolveEquation()
     return low;
   if (fb == 0)
     return up;
+  // Halving never meets 0 itself, where a sign change around it most often lies: 0 is tried first (an
+  // error there, a pole, is left to the halving).
+  Extended f0 = 0;
+  bool defined = false;
+  if (low < 0 && up > 0) {
+    const TKeptErrorState kept;
+    f0 = f.At(0);
+    defined = !ErrorFlag;
+  }
+  if (defined && f0 == 0)
+    return 0;
+  if (defined) {
+    const bool upper = (f0 > 0) == (fb > 0);
+    (upper ? up : low) = 0;
+    (upper ? fb : fa) = f0;
+  }
   return Bisect(f, low, fa, up, fb, scale);
 }
 

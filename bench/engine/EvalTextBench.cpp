@@ -51,6 +51,13 @@ void BM_MinimumWidest(benchmark::State& state) { SearchAfresh(state, "min(-1E400
 void BM_MinimumAtAnEnd(benchmark::State& state) { SearchAfresh(state, "min(0,1,x)"); }
 void BM_MinimumBesideAnEnd(benchmark::State& state) { SearchAfresh(state, "min(-150,1,x^2)"); }
 void BM_SolveTouchingWide(benchmark::State& state) { SearchAfresh(state, "solve(-1E300,1E300,x*x)"); }
+// The widest brackets with the extremum at the scale of 1: inside, beside an end at 0, beside an end
+// next to a gap of 1E3900.
+void BM_MinimumWidestShifted(benchmark::State& state) { SearchAfresh(state, "min(-1E4000,1E4000,abs(x-3.14159)-1)"); }
+void BM_MinimumWidestEndAtZero(benchmark::State& state) { SearchAfresh(state, "min(0,1E4000,abs(x-0.5)+1)"); }
+void BM_MinimumWidestBesideAnEnd(benchmark::State& state) { SearchAfresh(state, "min(1E-10,1E3900,x*ln(x))"); }
+void BM_SolveWidest(benchmark::State& state) { SearchAfresh(state, "solve(-1E4000,1E4000,x-3)"); }
+void BM_IntegralSquare(benchmark::State& state) { EvaluateText(state, "integral(0,1,x^2)"); }
 void BM_Integral(benchmark::State& state) { EvaluateText(state, "integral(0,pi,sin(x))"); }
 void BM_IntegralEndSingularity(benchmark::State& state) { EvaluateText(state, "integral(0,1,1/sqrt(x))"); }
 void BM_IntegralJumps(benchmark::State& state) { EvaluateText(state, "integral(0,1,floor(10*x))"); }
@@ -76,6 +83,11 @@ BENCHMARK(BM_MinimumAtAnEnd);
 BENCHMARK(BM_MinimumBesideAnEnd);
 BENCHMARK(BM_MinimumWidest);
 BENCHMARK(BM_SolveTouchingWide);
+BENCHMARK(BM_MinimumWidestShifted);
+BENCHMARK(BM_MinimumWidestEndAtZero);
+BENCHMARK(BM_MinimumWidestBesideAnEnd);
+BENCHMARK(BM_SolveWidest);
+BENCHMARK(BM_IntegralSquare);
 BENCHMARK(BM_Integral);
 BENCHMARK(BM_IntegralEndSingularity);
 BENCHMARK(BM_IntegralJumps);

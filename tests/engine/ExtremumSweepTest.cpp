@@ -1,13 +1,16 @@
 // min, max and solve over a sweep of unimodal and monotone functions and brackets from 0.1 to 1E4000
-// wide (data/extremum-sweep.txt, written by data/make-extremum-sweep.py with the answers in closed
-// form): no wrong value, no false root and no root where there is none; the extrema and the roots
-// found nearly always.
+// wide, with extrema at every scale of them, repeats, and integral, solve and loops around a search
+// (data/extremum-sweep.txt, written by data/make-extremum-sweep.py with the answers in closed form): no
+// wrong value, no false root, no root outside its bracket and none where there is none; the extrema and
+// the roots found nearly always.
 #include "EngineFixture.h"
 
 #include "engine/Calculation.h"
 #include "engine/Constructs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -51,6 +54,8 @@ std::vector<Row> ReadRows()
 std::string FunctionText(const Row& row)
 {
   const std::string arg = row.s == "1" ? "(x-(" + row.c + "))" : "((x-(" + row.c + "))/" + row.s + ")";
+  const std::string c = "(" + row.c + ")";
+  const std::string s = "(" + row.s + ")";
   const std::string d = "+(" + row.d + ")";
   if (row.family == "sq")
     return arg + "^2" + d;
@@ -64,6 +69,22 @@ std::string FunctionText(const Row& row)
     return "1-1/(1+" + arg + "^2)" + d;
   if (row.family == "line")
     return arg;
+  if (row.family == "gauss")
+    return "x*exp(-(x/" + c + ")^2)";
+  if (row.family == "vc")
+    return "abs(x-" + c + ")-" + c;
+  if (row.family == "cx")
+    return "x^2-" + c + "*x";
+  if (row.family == "xlnx")
+    return "x*ln(x)" + d;
+  if (row.family == "lgn")
+    return "-exp(-ln(x/" + c + ")^2/(2*" + s + "))/x";
+  if (row.family == "cub")
+    return "x^3-3*" + s + "^2*x" + d;
+  if (row.family == "rat")
+    return "(x-" + c + ")/(x^2+" + s + ")";
+  if (row.family == "dbl")
+    return "x^2*(x-" + c + ")^2";
   return "arctan" + arg;
 }
 
@@ -83,7 +104,32 @@ Extended FunctionAt(const Row& row, Extended x)
     return 1 - 1 / (1 + a * a) + d;
   if (row.family == "line")
     return a;
+  if (row.family == "dbl")
+    return x * x * (a * a);
   return std::atan(a);
+}
+
+// The text of a row's calculation: the search itself, or an integral, solve or loop around it.
+std::string CalculationText(const Row& row)
+{
+  const std::string f = FunctionText(row);
+  const std::string bounds = "(" + row.lo + "," + row.hi + ",";
+  if (row.construct.starts_with("max"))
+    return "max" + bounds + "-(" + f + "))";
+  if (row.construct == "solve")
+    return "solve" + bounds + f + ")";
+  const std::string search = "min" + bounds + f + ")";
+  if (row.construct == "intmin")
+    return "integral(1,3," + search + "-x)";
+  if (row.construct == "formin")
+    return "forJtoKstepMdo(" + search + "+x*j)";
+  if (row.construct == "solvemin") {
+    const Extended root = std::strtold(row.answer.c_str(), nullptr);
+    char around[96] = {};
+    std::snprintf(around, sizeof around, "solve(%.21Lg,%.21Lg,", root - 1, root + 2);
+    return around + search + "+x)";
+  }
+  return search;
 }
 
 // The shown text is the answer to every digit it shows (within half a unit of its last one, and the
@@ -108,6 +154,10 @@ bool ShownRight(const std::string& shown, const std::string& answer)
 struct Counts {
   int extrema = 0;
   int extremaFound = 0;
+  int errors = 0;
+  int around = 0;
+  int aroundRight = 0;
+  int rootsOutside = 0;
   int extremaTo12Digits = 0;
   int wrongValues = 0;
   int signChangeRoots = 0;
@@ -129,19 +179,42 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
   ASSERT_GT(rows.size(), 400u);
   Counts n;
   for (const Row& row : rows) {
-    const std::string f = FunctionText(row);
-    const std::string bounds = "(" + row.lo + "," + row.hi + ",";
-    const std::string text = row.construct == "max" ? "max" + bounds + "-(" + f + "))" : row.construct + bounds + f + ")";
+    const std::string text = CalculationText(row);
     LastSearchExpr->clear();
-    const TCalculation result = Calculate(text, {.Digits = 21});
+    VarValues[1] = 2;
+    VarValues[7] = 1;
+    VarValues[8] = 3;
+    VarValues[9] = 1;
+    TCalculation result = Calculate(text, {.Digits = 21});
     const bool isRoot = row.construct == "solve";
     const bool signChange = row.family == "line" || row.family == "atan";
+    const Extended exact = std::strtold(row.answer.c_str(), nullptr);
+    if (row.construct == "intmin" || row.construct == "solvemin" || row.construct == "formin") {
+      // Around a search: its value, with x and J the outer ones again.
+      ++n.around;
+      if (result.Failed) {
+        ++n.errors;
+        ADD_FAILURE() << text << ": error " << result.ErrorCode;
+      } else if (std::fabs(result.Value - exact) <= 1E-12L * std::max(Extended(1), std::fabs(exact)) &&
+                 VarValues[1] == 2 && VarValues[7] == 1) {
+        ++n.aroundRight;
+      } else {
+        ++n.wrongValues;
+        ADD_FAILURE() << text << " gives " << result.Text << ", not " << row.answer;
+      }
+      continue;
+    }
     if (!isRoot) {
       ++n.extrema;
-      if (result.Failed)
+      // A repeated search refines: every pass is right.
+      const int passes = row.construct.ends_with("5") ? 5 : 1;
+      for (int pass = 1; pass < passes && !result.Failed && ShownRight(result.Text, row.answer); ++pass)
+        result = Calculate(text, {.Digits = 21});
+      if (result.Failed) {
+        ++n.errors;
         continue;
+      }
       ++n.extremaFound;
-      const Extended exact = std::strtold(row.answer.c_str(), nullptr);
       if (exact == 0 ? result.Value == 0 : std::fabs(result.Value - exact) <= 1E-12L * std::fabs(exact))
         ++n.extremaTo12Digits;
       if (!ShownRight(result.Text, row.answer)) {
@@ -149,6 +222,11 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
         ADD_FAILURE() << text << " shows " << result.Text << ", not " << row.answer;
       }
       continue;
+    }
+    if (!result.Failed && !(result.Value >= std::strtold(row.lo.c_str(), nullptr) &&
+                            result.Value <= std::strtold(row.hi.c_str(), nullptr))) {
+      ++n.rootsOutside;
+      ADD_FAILURE() << text << " gives the root " << result.Text << " outside its bracket";
     }
     if (!result.Failed) {
       const Extended x = result.Value;
@@ -160,6 +238,8 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
         ADD_FAILURE() << text << " gives the false root " << result.Text;
       }
     }
+    if (row.answer == "inside")
+      continue;
     if (row.answer == "none") {
       ++n.bracketsWithoutRoot;
       if (!result.Failed) {
@@ -170,22 +250,28 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
     }
     const bool square = row.family == "sq";
     ++(signChange ? n.signChangeRoots : square ? n.touchingSquares : n.otherTouching);
-    if (result.Failed)
+    if (result.Failed) {
+      ++n.errors;
       continue;
+    }
     ++(signChange ? n.signChangeRootsFound : square ? n.touchingSquaresFound : n.otherTouchingFound);
     if (!ShownRight(result.Text, row.answer)) {
       ++n.wrongValues;
       ADD_FAILURE() << text << " shows the root " << result.Text << ", not " << row.answer;
     }
   }
-  std::cout << "extrema " << n.extremaFound << " found of " << n.extrema << ", " << n.extremaTo12Digits
-            << " to 12 digits; wrong values " << n.wrongValues << "; false roots " << n.falseRoots
+  std::cout << rows.size() << " rows: extrema " << n.extremaFound << " found of " << n.extrema << ", "
+            << n.extremaTo12Digits << " to 12 digits; wrong values " << n.wrongValues << "; errors where an answer exists "
+            << n.errors << "; integral, solve and loops around a search " << n.aroundRight << " right of " << n.around
+            << "; roots outside their bracket " << n.rootsOutside << "; false roots " << n.falseRoots
             << "; roots given to " << n.rootsWithoutOne << " of " << n.bracketsWithoutRoot
             << " brackets without one; sign-change roots " << n.signChangeRootsFound << " of "
             << n.signChangeRoots
             << "; touching roots of squares " << n.touchingSquaresFound << " of " << n.touchingSquares
             << ", of other touching functions " << n.otherTouchingFound << " of " << n.otherTouching << "\n";
   EXPECT_EQ(n.wrongValues, 0);
+  EXPECT_EQ(n.rootsOutside, 0);
+  EXPECT_EQ(n.aroundRight, n.around);
   EXPECT_EQ(n.falseRoots, 0);
   EXPECT_EQ(n.rootsWithoutOne, 0);
   EXPECT_GE(n.extremaFound, n.extrema * 95 / 100);

@@ -7,7 +7,15 @@ Row: construct family c s d lo hi answer
   construct  min, max (of the negated function) or solve
   family     sq ((x-c)/s)^2+d, quart ((x-c)/s)^4+d, vee abs((x-c)/s)+d, cosh cosh((x-c)/s)+d,
              bump 1-1/(1+((x-c)/s)^2)+d, line (x-c)/s, atan atan((x-c)/s); s = 1 is left out
-  answer     the extremum's value, the root, or "none" where solve must give an error
+  answer     the extremum's value, the root, "none" where solve must give an error, or "inside" where
+             solve may give any place inside the bracket (f there below the root level) or an error
+
+Kinds at every scale (rows after the first draw, from their own seed):
+  families   gauss x*exp(-(x/c)^2), vc abs(x-c)-c, cx x^2-c*x, xlnx x*ln(x)+d, lgn the negated log-normal
+             density -exp(-ln(x/c)^2/(2s))/x, cub x^3-3*s^2*x+d, rat (x-c)/(x^2+s), dbl x^2*(x-c)^2
+  constructs min5 and max5 (the same search five times, each right), intmin (integral(1,3,min(...)-x)),
+             solvemin (solve(p,q,min(...)+x), its root -m), formin (forJtoKstepMdo(min(...)+x*j) with X = 2,
+             J = 1, K = 3, M = 1: m + 6)
 
 Natural forms (s = 1, c near 0) are kept where f stays within the range of Extended over the bracket
 and where 40 samples can see the extremum (a dip narrower than the samples' spacing is beyond any
@@ -141,6 +149,123 @@ def rows():
                         yield "solve {} {} {} {} {} {} none".format(family, c, s, d if Decimal(d) > 0 else "1", lo, hi)
 
 
+E = Decimal(1).exp()
+
+
+def scale_text(rng, low, high, digits=7):
+    """A positive decimal 10^u times a mantissa, u uniform in [low, high]."""
+    return text(Decimal(10) ** rng.randint(low, high) * Decimal(rng.uniform(1, 9.99)), digits)
+
+
+def row(construct, family, c, s, d, lo, hi, least):
+    """A row with the answer for min (the least value) or max (of the negated function)."""
+    answer = least if isinstance(least, str) else answer_text(-least if construct.startswith("max") else least)
+    return "{} {} {} {} {} {} {} {}".format(construct, family, c, s, d, lo, hi, answer)
+
+
+def least_at_every_scale(family, c, s, d):
+    """The least value of the families at every scale over brackets that hold their extremum."""
+    fc, fs, fd = (nearest_extended(v) for v in (c, s, d))
+    if family in ("sq", "quart"):
+        return dec(fd)
+    if family == "gauss":
+        return -abs(dec(fc)) / Decimal(2).sqrt() / E.sqrt()
+    if family == "vc":
+        return -dec(fc)
+    if family == "cx":
+        return -dec(fc * fc / 4)
+    if family == "xlnx":
+        return -1 / E + dec(fd)
+    if family == "lgn":
+        return -(dec(fs) / 2).exp() / dec(fc)
+    if family == "cub":
+        return dec(-2 * fs ** 3 + fd)
+    if family == "rat":
+        a, b = dec(fc), dec(fs)
+        return 1 / (2 * (a - (a * a + b).sqrt()))
+    return Decimal(0)
+
+
+def wide_rows():
+    rng = random.Random(95)
+    minmax = lambda: rng.choice(("min", "max"))
+    limits = {"sq": 2400, "quart": 1200, "gauss": 2400, "vc": 4000, "cx": 2400}
+    # Symmetric brackets 1E13..1E4000 (their middle sample lands on 0), the extremum at the scale of 1.
+    for exponent in (13, 15, 20, 30, 50, 100, 300, 1000, 2000, 2400, 3000, 4000):
+        for family, limit in limits.items():
+            if exponent > limit:
+                continue
+            for _ in range(3):
+                c = text(Decimal(rng.choice((-1, 1))) * Decimal(10) ** rng.randint(-3, 3) * Decimal(rng.uniform(1, 9.99)), 7)
+                d = "0" if family in ("gauss", "vc", "cx") or rng.random() < 0.3 else scale_text(rng, -6, 3, 6)
+                w = "1E{}".format(exponent)
+                yield row(minmax(), family, c, "1", d, "-" + w, w, least_at_every_scale(family, c, "1", d))
+    # One end at 0, the extremum 1E-6..100 away on either side.
+    for exponent in (13, 30, 100, 300, 1000, 2400, 4000):
+        for family in ("sq", "quart", "vc"):
+            if exponent > limits[family]:
+                continue
+            for _ in range(4):
+                side = rng.choice((-1, 1))
+                c = text(side * Decimal(10) ** rng.randint(-6, 2) * Decimal(rng.uniform(1, 9.99)), 7)
+                d = "0" if family == "vc" or rng.random() < 0.3 else scale_text(rng, -6, 3, 6)
+                lo, hi = ("0", "1E{}".format(exponent)) if side > 0 else ("-1E{}".format(exponent), "0")
+                yield row(minmax(), family, c, "1", d, lo, hi, least_at_every_scale(family, c, "1", d))
+    # x ln x, log-normal densities and cubics beside the small end of brackets 1E1000..1E4000 wide.
+    for exponent in (1000, 1500, 2000, 3000, 3790, 4000):
+        for _ in range(3):
+            lo = scale_text(rng, -12, -3, 3)
+            d = "0" if rng.random() < 0.3 else text(Decimal(rng.choice((-1, 1))) * Decimal(rng.uniform(0.1, 9.99)), 6)
+            yield row(minmax(), "xlnx", "0", "1", d, lo, "1E{}".format(exponent), least_at_every_scale("xlnx", "0", "1", d))
+            m = scale_text(rng, -2, 2, 5)
+            v = text(Decimal(rng.uniform(0.05, 1)), 3)
+            lo = text(Decimal(m) * Decimal(10) ** rng.randint(-12, -3), 3)
+            yield row(minmax(), "lgn", m, v, "0", lo, "1E{}".format(exponent), least_at_every_scale("lgn", m, v, "0"))
+            if exponent <= 1500:
+                s = scale_text(rng, -2, 2, 5)
+                lo = text(Decimal(s) * Decimal(rng.uniform(0, 0.5)), 5)
+                d = "0" if rng.random() < 0.5 else scale_text(rng, -3, 3, 5)
+                yield row(minmax(), "cub", "0", s, d, lo, "1E{}".format(exponent), least_at_every_scale("cub", "0", s, d))
+    # (x-a)/(x^2+b) with a wide negative side.
+    for exponent in (13, 50, 300, 351, 1000, 2400):
+        for _ in range(3):
+            a = text(Decimal(rng.uniform(-30, 30)), 8)
+            b = scale_text(rng, -2, 2, 5)
+            hi = text(Decimal(a).copy_abs() + Decimal(rng.uniform(1, 100)), 8)
+            yield row(minmax(), "rat", a, b, "0", "-{:.3f}E{}".format(rng.uniform(1, 9.99), exponent),
+                      hi, least_at_every_scale("rat", a, b, "0"))
+    # Double roots at 0 with the other root just beyond an end; solve finds the one at 0.
+    for exponent in (0, 3, 10, 100, 1000):
+        for _ in range(3):
+            h = scale_text(rng, -3, 2, 5)
+            c = text(Decimal(h) * (1 + Decimal(10) ** rng.randint(-4, -1)), 8)
+            lo = "-1E{}".format(exponent)
+            yield row(minmax(), "dbl", c, "1", "0", lo, h, Decimal(0))
+            yield "solve dbl {} 1 0 {} {} 0".format(c, lo, h)
+    # The same search five times; integral, solve and FOR around a wide search.
+    for family, c, d, w in (("vc", "3.14159", "0", "1E300"), ("sq", "-3", "-9", "1E20"), ("gauss", "2.5", "0", "1E2000"),
+                            ("vc", "-0.75", "0", "1E4000"), ("cx", "4", "0", "1E100")):
+        least = least_at_every_scale(family, c, "1", d)
+        yield row("min5" if family != "cx" else "max5", family, c, "1", d, "-" + w, w, least)
+    for family, c, d, w in (("vc", "3", "0", "1E300"), ("sq", "-3", "-9", "1E1000")):
+        m = least_at_every_scale(family, c, "1", d)
+        yield row("intmin", family, c, "1", d, "-" + w, w, 2 * m - 4)
+        yield row("solvemin", family, c, "1", d, "-" + w, w, -m)
+        yield row("formin", family, c, "1", d, "-" + w, w, m + 6)
+    # solve with an end within 1E-30..1E-2571 of 0: a root at 0 outside (any place inside, or an error)
+    # or inside (0 itself).
+    for exponent in (30, 50, 100, 300, 1000, 2000, 2571):
+        e = "{:.3f}E-{}".format(rng.uniform(1, 9.99), exponent)
+        far = scale_text(rng, -2, 300, 5)
+        family = rng.choice(("line", "atan"))
+        yield "solve {} 0 1 0 {} {} inside".format(family, e, far)
+        yield "solve {} 0 1 0 -{} -{} inside".format(family, far, e)
+        yield "solve {} 0 1 0 -{} {} 0".format(family, e, far)
+        yield "solve {} 0 1 0 -{} {} 0".format(family, far, e)
+
+
 print("# construct family c s d lo hi answer (make-extremum-sweep.py)")
-for row in rows():
-    print(row)
+for line in rows():
+    print(line)
+for line in wide_rows():
+    print(line)
