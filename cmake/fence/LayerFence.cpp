@@ -1,6 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
 #include "cmake/fence/LambdaRule.h"
+#include "cmake/fence/PrivateNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -383,7 +384,8 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   std::vector<std::string> found;
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
                       DependsViolations(table, cmake), MissingPublicHeaders(table, sources),
-                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources)})
+                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources),
+                      RepeatedPrivateNames(sources)})
     found.insert(found.end(), part.begin(), part.end());
   // The lambda rule holds for the tests and benchmarks too.
   SourceTree everything = sources;
