@@ -69,6 +69,12 @@ std::string_view FirstWord(std::string_view text) {
   return text.substr(start, end - start);
 }
 
+// A name of capitals only is a macro's (TEST(...) { ... } is a use of one, not a function).
+bool IsMacroName(std::string_view name)
+{
+  return std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+}
+
 // The position of the name a declaration `decl` (the text before a '{') defines as a function, or npos
 // when it defines no function or a qualified one (a member, a function of a named namespace).
 std::size_t FunctionNameAt(std::string_view decl) {
@@ -98,7 +104,8 @@ std::size_t FunctionNameAt(std::string_view decl) {
       at = Closing(decl, at);
       continue;
     }
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name == "operator") return std::string_view::npos;
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name == "operator" || IsMacroName(name))
+      return std::string_view::npos;
     const std::size_t start = end - name.size();
     const std::size_t before = BlanksBefore(decl, start);
     if (before > 0 && decl[before - 1] == ':') return std::string_view::npos;
@@ -151,20 +158,15 @@ std::string_view LastWordBefore(std::string_view decl, std::size_t end)
   return WordEndingAt(decl, end);
 }
 
-bool IsMacroName(std::string_view name)
-{
-  return std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
-}
-
 struct Declared {
   std::string name;
   bool type = false;     // a class, an enumeration or an alias
   bool scopedEnum = false;
 };
 
-// The name a declaration at namespace scope (the text before its ';', or before its '{' when `body`)
-// gives a type, an alias or a variable; empty for a using-declaration, a static_assert, a namespace
-// alias or a macro's use.
+// The name a declaration at namespace scope (the text before its ';' or its '{') gives a type, an
+// alias or a variable; empty for a using-declaration, a static_assert, a namespace alias, a member
+// defined outside its class or a macro's use.
 Declared DeclaredName(std::string_view whole)
 {
   const std::string_view decl = whole.substr(AfterPrefixes(whole));

@@ -46,6 +46,7 @@ TEST(PrivateNamesFenceTest, APlantedRepeatIsCaughtNamingBothFiles) {
        "namespace {\nusing platform::FromLatin1;\nnamespace fs = std::filesystem;\n}\nint Count(int a) { return a; }\n", ""},
       {"comments, texts and macros", "namespace {\n// int Shown(int a) { }\nconst char* t = \"int Shown(int a) {}\";\n#define SHOWN int Shown(int a) { return a; }\n}\n",
        "namespace {\nint Shown(int a) { return a; }\n}\n", ""},
+      {"uses of a macro", "namespace {\nTEST(Suite, One) {\n}\n}\n", "namespace {\nTEST(Suite, Two) {\n}\n}\n", ""},
       {"operators", "namespace {\nbool operator==(const A& a, const A& b) { return true; }\n}\n",
        "namespace {\nbool operator==(const B& a, const B& b) { return true; }\n}\n", ""},
   };
