@@ -20,7 +20,7 @@ namespace app {
 
 namespace {
 
-constexpr int kConstantE = 30;
+constexpr int kPanelConstantE = 30;
 constexpr int kLastFunction = 129;
 
 }  // namespace
@@ -32,7 +32,7 @@ void TfmCalc::ShowFunctionHint(int n)
     pnAssistant->SetCaption(QString());
     return;
   }
-  if (n == -1 || n == kConstantE || n > kLastFunction)
+  if (n == -1 || n == kPanelConstantE || n > kLastFunction)
     return;
   const QString text = FunctionHintText(n, ComplexMode, engine::AngleMode);
   if (!text.isEmpty())

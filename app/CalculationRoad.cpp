@@ -18,6 +18,7 @@
 #include "engine/VariablesSeam.h"
 
 #include "platform/Application.h"
+#include "platform/ClipboardText.h"
 #include "platform/MessageDlg.h"
 #include "platform/Shell.h"
 
@@ -44,10 +45,7 @@ bool TakesTypedText(const QWidget* widget)
   return qobject_cast<const QPlainTextEdit*>(widget) != nullptr;
 }
 
-QString FromLatin1(const std::string& text)
-{
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+using platform::FromLatin1;
 
 // An engine message as text: Latin-1, except the file name of the loader's "Cannot load <name>!", which
 // holds the file system's bytes of the path.

@@ -7,6 +7,8 @@
 #include "engine/UserVariablesSeam.h"
 #include "engine/VariablesSeam.h"
 
+#include "platform/ClipboardText.h"
+
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -22,10 +24,7 @@ constexpr int kVariables = 10;
 constexpr int kValueField = 23;
 constexpr int kMaxValueText = 255;  // characters of a *.USR value read
 
-QString FromLatin1(const std::string& text)
-{
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+using platform::FromLatin1;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

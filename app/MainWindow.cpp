@@ -24,6 +24,7 @@
 #include "engine/VariablesSeam.h"
 
 #include "platform/Application.h"
+#include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/KeyTranslation.h"
@@ -55,10 +56,7 @@ namespace app {
 
 namespace {
 
-QString FromLatin1(const std::string& text)
-{
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
+using platform::FromLatin1;
 
 // A complex result ends with its imaginary unit: "1.0E+0+2.0E+0i", "1.0E+0*exp(2.0E+0i)".
 bool IsComplexResultText(const QString& result)

@@ -29,7 +29,7 @@ constexpr Extended SquareLimit = 0x1p32L;
 const DoubleExtended InvLn10 = {0xde5bd8a937287195p-65L, 0xd56eaabeb4cf70c9p-131L};
 const DoubleExtended Log2OfE = {0xb8aa3b295c17f0bcp-63L, -0x82f0025f2dc582eep-128L};
 
-DoubleExtended Square(Extended a)
+DoubleExtended ExactSquare(Extended a)
 {
   DoubleExtended s;
   TwoProduct(a, a, s.hi, s.lo);
@@ -65,7 +65,7 @@ Extended HalfExp(Extended a, bool reciprocal)
 }
 
 // sin and cos of an angle in radians or degrees; of a non-finite angle, the library's own values.
-void SinCosPrecise(Extended angle, bool degrees, DoubleExtended& s, DoubleExtended& c)
+void SinCosPreciseAngle(Extended angle, bool degrees, DoubleExtended& s, DoubleExtended& c)
 {
   if (degrees) {
     SinCosDegreesPrecise(angle, s, c);
@@ -131,7 +131,7 @@ DoubleExtended AngleOfPoint(DoubleExtended y, DoubleExtended x)
 namespace {
 
 // sqrt(1 - x^2) for |x| <= 1, as (1 - x)(1 + x) without cancellation.
-DoubleExtended Complement(Extended x)
+DoubleExtended SqrtOneMinusSquare(Extended x)
 {
   return Sqrt(SumOf(1, -x) * SumOf(1, x));
 }
@@ -231,10 +231,10 @@ Extended ArcSinh(Extended x)
   DoubleExtended v;
   if (a < 0.5L) {
     // ln(1 + u) with u = a + a^2 / (1 + sqrt(1 + a^2)).
-    const DoubleExtended a2 = Square(a);
+    const DoubleExtended a2 = ExactSquare(a);
     v = LnOnePlus(Exactly(a) + a2 / (Sqrt(a2 + Exactly(1)) + Exactly(1)));
   } else if (a < SquareLimit) {
-    v = Ln(Exactly(a) + Sqrt(Square(a) + Exactly(1)));
+    v = Ln(Exactly(a) + Sqrt(ExactSquare(a) + Exactly(1)));
   } else {
     v = Ln(Exactly(a)) + Ln2();
   }
@@ -295,7 +295,7 @@ Extended Hypot(Extended a, Extended b)
   const int e = std::ilogb(p);
   const Extended ps = std::ldexp(p, -e);
   const Extended qs = std::ldexp(q, -e);
-  return std::ldexp(Sqrt(Square(ps) + Square(qs)).Value(), e);
+  return std::ldexp(Sqrt(ExactSquare(ps) + ExactSquare(qs)).Value(), e);
 }
 
 Extended SinOf(Extended angle, bool degrees)
@@ -323,12 +323,12 @@ void SinCosOf(Extended angle, bool degrees, Extended& s, Extended& c)
 
 Extended ArcSinDegrees(Extended x)
 {
-  return InDegrees(AngleOfPoint(Exactly(x), Complement(x)));
+  return InDegrees(AngleOfPoint(Exactly(x), SqrtOneMinusSquare(x)));
 }
 
 Extended ArcCosDegrees(Extended x)
 {
-  return InDegrees(AngleOfPoint(Complement(x), Exactly(x)));
+  return InDegrees(AngleOfPoint(SqrtOneMinusSquare(x), Exactly(x)));
 }
 
 Extended ArcTanDegrees(Extended x)
@@ -344,7 +344,7 @@ Extended ArcTan2Degrees(Extended y, Extended x)
 bool TrigRatioOf(TrigRatio ratio, Extended angle, bool degrees, Extended& value)
 {
   DoubleExtended s, c;
-  SinCosPrecise(angle, degrees, s, c);
+  SinCosPreciseAngle(angle, degrees, s, c);
   const bool sineBelow = ratio == TrigRatio::Cot || ratio == TrigRatio::Csc;
   const DoubleExtended& denominator = sineBelow ? s : c;
   if (denominator.hi == 0)

@@ -46,7 +46,7 @@ struct Estimate {
   Extended error = std::numeric_limits<Extended>::infinity();
 };
 
-bool IsWhole(Extended n) { return std::trunc(n) == n; }
+bool IsWholeOrder(Extended n) { return std::trunc(n) == n; }
 
 // (t/2)^n / gamma(n + 1) with its relative error; n may be negative (not a negative integer).
 Estimate SeriesFactor(Extended n, Extended t)
@@ -169,7 +169,7 @@ JYEstimates HankelJY(Extended n, Extended t)
 }
 
 // The better of two estimates.
-Estimate Better(const Estimate& a, const Estimate& b)
+Estimate MoreAccurate(const Estimate& a, const Estimate& b)
 {
   return a.error <= b.error ? a : b;
 }
@@ -247,19 +247,19 @@ Estimate SeriesYFractional(Extended n, Extended t)
 Estimate PreciseWholeOrder(bool wanted, bool first, Extended n, Extended t)
 {
   Estimate e;
-  if (!wanted || !IsWhole(n) || n > INT_MAX)
+  if (!wanted || !IsWholeOrder(n) || n > INT_MAX)
     return e;
   if (!BesselDebyePrecise(first, static_cast<int>(n), t, e.value, e.error))
     e = {};
   Estimate turning;
   if (!(e.error <= RequiredAccuracy) && BesselTurningPointPrecise(first, static_cast<int>(n), t, turning.value, turning.error))
-    e = Better(e, turning);
+    e = MoreAccurate(e, turning);
   Estimate recurrence;
   if (!(e.error <= RequiredAccuracy) && BesselWholeOrderPrecise(first, static_cast<int>(n), t, recurrence.value, recurrence.error))
-    e = Better(e, recurrence);
+    e = MoreAccurate(e, recurrence);
   Estimate hankel;
   if (!(e.error <= RequiredAccuracy) && BesselHankelPrecise(first, static_cast<int>(n), t, hankel.value, hankel.error))
-    e = Better(e, hankel);
+    e = MoreAccurate(e, hankel);
   return e;
 }
 
@@ -329,15 +329,15 @@ Extended BesselJOrI(Extended n, Extended t, int sign)
   if (t >= (j ? 20 : 30))
     best = j ? HankelJY(n, t).j : AsymptoticI(n, t);
   if (best.error > RequiredAccuracy && t <= (j ? 1000 : 20000))
-    best = Better(best, SeriesJI(n, t, sign));
+    best = MoreAccurate(best, SeriesJI(n, t, sign));
   Estimate recurrence;
-  if (j && !(best.error <= RequiredAccuracy) && IsWhole(n) && n <= INT_MAX &&
+  if (j && !(best.error <= RequiredAccuracy) && IsWholeOrder(n) && n <= INT_MAX &&
       BesselJWholeOrder(static_cast<int>(n), t, recurrence.value, recurrence.error))
-    best = Better(best, recurrence);
+    best = MoreAccurate(best, recurrence);
   Estimate steed;
-  if (j && !(best.error <= RequiredAccuracy) && !IsWhole(n) && BesselJFractional(n, t, steed.value, steed.error))
-    best = Better(best, steed);
-  best = Better(best, PreciseWholeOrder(j && !(best.error <= RequiredAccuracy), true, n, t));
+  if (j && !(best.error <= RequiredAccuracy) && !IsWholeOrder(n) && BesselJFractional(n, t, steed.value, steed.error))
+    best = MoreAccurate(best, steed);
+  best = MoreAccurate(best, PreciseWholeOrder(j && !(best.error <= RequiredAccuracy), true, n, t));
   return Finish(best);
 }
 
@@ -348,14 +348,14 @@ Estimate DirectY(Extended n, Extended t)
   if (t >= 20)
     best = HankelJY(n, t).y;
   if (best.error > RequiredAccuracy && t <= 1000) {
-    if (IsWhole(n) && n <= 100000)
-      best = Better(best, SeriesYWhole(static_cast<int>(n), t));
-    else if (!IsWhole(n))
-      best = Better(best, SeriesYFractional(n, t));
+    if (IsWholeOrder(n) && n <= 100000)
+      best = MoreAccurate(best, SeriesYWhole(static_cast<int>(n), t));
+    else if (!IsWholeOrder(n))
+      best = MoreAccurate(best, SeriesYFractional(n, t));
   }
   Estimate fractional;
-  if (best.error > RequiredAccuracy && !IsWhole(n) && BesselYFractional(n, t, fractional.value, fractional.error))
-    best = Better(best, fractional);
+  if (best.error > RequiredAccuracy && !IsWholeOrder(n) && BesselYFractional(n, t, fractional.value, fractional.error))
+    best = MoreAccurate(best, fractional);
   return best;
 }
 
@@ -413,15 +413,15 @@ Extended BesselY(Extended n, Extended t)
     return huge;
   Estimate best = DirectY(n, t);
   // The series loses a value too large for the range; the recurrence finds it.
-  if ((!(best.error <= RequiredAccuracy) || best.value == 0) && IsWhole(n) && n > 1 && n <= INT_MAX) {
+  if ((!(best.error <= RequiredAccuracy) || best.value == 0) && IsWholeOrder(n) && n > 1 && n <= INT_MAX) {
     const Estimate y0 = DirectY(0, t);
     const Estimate y1 = DirectY(1, t);
     Estimate recurrence;
     if (BesselYWholeOrder(static_cast<int>(n), t, y0.value, y0.error, y1.value, y1.error, recurrence.value, recurrence.error))
-      best = best.value == 0 ? recurrence : Better(best, recurrence);
+      best = best.value == 0 ? recurrence : MoreAccurate(best, recurrence);
   }
   if (best.value != 0)
-    best = Better(best, PreciseWholeOrder(!(best.error <= RequiredAccuracy), false, n, t));
+    best = MoreAccurate(best, PreciseWholeOrder(!(best.error <= RequiredAccuracy), false, n, t));
   return Finish(best);
 }
 

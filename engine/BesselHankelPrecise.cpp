@@ -11,10 +11,10 @@ namespace engine {
 namespace {
 
 // Rounding of a double-Extended step, relative to its operands, with room.
-constexpr Extended StepRounding = 1E-37L;
+constexpr Extended HankelStepRounding = 1E-37L;
 // The expansion is used when its terms fall below this part of the sums.
-constexpr Extended Negligible = 1E-38L;
-constexpr int MaxTerms = 2000;
+constexpr Extended HankelNegligible = 1E-38L;
+constexpr int HankelMaxTerms = 2000;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool BesselHankelPrecise(bool first, int n, Extended t, Extended& value, Extende
   DoubleExtended q;
   Extended previous = std::numeric_limits<Extended>::infinity();
   int k = 1;
-  for (; k < MaxTerms; ++k) {
+  for (; k < HankelMaxTerms; ++k) {
     const Extended odd = 2 * k - 1;
     const Extended factor = mu - odd * odd;  // exact: a whole number below 2^64
     term = term * Exactly(factor) / (Exactly(8 * k) * Exactly(t));
@@ -44,10 +44,10 @@ bool BesselHankelPrecise(bool first, int n, Extended t, Extended& value, Extende
       q = q + signedTerm;
     else
       p = p + signedTerm;
-    if (size < Negligible * (std::fabs(p.hi) + std::fabs(q.hi)))
+    if (size < HankelNegligible * (std::fabs(p.hi) + std::fabs(q.hi)))
       break;
   }
-  if (k >= MaxTerms)
+  if (k >= HankelMaxTerms)
     return false;
   DoubleExtended s;
   DoubleExtended c;
@@ -67,7 +67,7 @@ bool BesselHankelPrecise(bool first, int n, Extended t, Extended& value, Extende
   if (sum == 0)
     return false;
   value = sum / std::sqrt(Pi * t);
-  const Extended absolute = (StepRounding * 8 * (k + 10) + PreciseKernelRounding + previous) * scale;
+  const Extended absolute = (HankelStepRounding * 8 * (k + 10) + PreciseKernelRounding + previous) * scale;
   relativeError = absolute / std::fabs(sum) + 4 * std::numeric_limits<Extended>::epsilon();
   return true;
 }

@@ -97,7 +97,7 @@ bool Descend(int n, Extended t, Descent& d)
 }
 
 // Rounding of a recurrence over about `steps` steps, in units of the amplitude plus the value.
-Extended RecurrenceError(Extended steps)
+Extended PreciseRecurrenceError(Extended steps)
 {
   return 8 * Rounding * (steps + 10);
 }
@@ -129,7 +129,7 @@ bool BesselWholeOrderPrecise(bool first, int n, Extended t, Extended& value, Ext
     value = d.atOrder.Value();
     if (!(std::fabs(value) >= std::numeric_limits<Extended>::min()) || !std::isfinite(value))
       return false;
-    relativeError = RecurrenceError(d.start) * (std::fabs(value) + amplitude) / std::fabs(value);
+    relativeError = PreciseRecurrenceError(d.start) * (std::fabs(value) + amplitude) / std::fabs(value);
     return true;
   }
   // Y0 = (2/pi) ((ln(t/2) + gamma) J0 + 2 sum), Y1 = (2/pi) ((ln(t/2) + gamma - 1) J1 - J0/t - sum).

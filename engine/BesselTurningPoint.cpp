@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // Rounding of a double-Extended step, relative to its operands, with room.
-constexpr Extended StepRounding = 1E-37L;
+constexpr Extended TurningStepRounding = 1E-37L;
 constexpr int MaxOrder = 1 << 24;
 // The ratio of the start order to the argument: there the Debye expansion converges well and its
 // phase carries few roundings, which the recurrence then carries to the turning point.
@@ -77,7 +77,7 @@ bool BesselTurningPointPrecise(bool first, int n, Extended t, Extended& value, E
   // Start errors, absolute, in units of the amplitude at the start, then carried to order n.
   const Extended startError =
       (s.lowerError * std::fabs(s.lower.hi) + s.upperError * std::fabs(s.upper.hi)) / Amplitude(m, t);
-  const Extended carried = startError * t / Spread(m, t) + 8 * StepRounding * (growth + 10);
+  const Extended carried = startError * t / Spread(m, t) + 8 * TurningStepRounding * (growth + 10);
   relativeError = carried * (amplitude + std::fabs(value)) / std::fabs(value) +
                   4 * std::numeric_limits<Extended>::epsilon();
   return true;

@@ -10,15 +10,15 @@ namespace engine {
 
 namespace {
 
-constexpr Extended Rounding = 1.1E-19L;
-constexpr Extended MaxOrderOrArgument = 100000;
-constexpr int RescaleExponent = 6000;
-const Extended RescaleLimit = std::ldexp(Extended(1), RescaleExponent);
+constexpr Extended WholeOrderRounding = 1.1E-19L;
+constexpr Extended MaxWholeOrderOrArgument = 100000;
+constexpr int WholeOrderRescaleExponent = 6000;
+const Extended RescaleLimit = std::ldexp(Extended(1), WholeOrderRescaleExponent);
 
 // Rounding of a recurrence over about `steps` steps, in units of the amplitude plus the value.
 Extended RecurrenceError(Extended steps)
 {
-  return 8 * Rounding * (steps + 10);
+  return 8 * WholeOrderRounding * (steps + 10);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ int DownwardStart(int n, Extended t, Extended fall)
 
 bool BesselJWholeOrder(int n, Extended t, Extended& value, Extended& relativeError)
 {
-  if (!(t > 0) || n < 0 || n > MaxOrderOrArgument || t > MaxOrderOrArgument)
+  if (!(t > 0) || n < 0 || n > MaxWholeOrderOrArgument || t > MaxWholeOrderOrArgument)
     return false;
   const int start = DownwardStart(n, t, 1E30L);
   Extended above = 0;
@@ -66,9 +66,9 @@ bool BesselJWholeOrder(int n, Extended t, Extended& value, Extended& relativeErr
     above = current;
     current = below;
     if (std::fabs(current) > RescaleLimit) {
-      current = std::ldexp(current, -RescaleExponent);
-      above = std::ldexp(above, -RescaleExponent);
-      sum = std::ldexp(sum, -RescaleExponent);
+      current = std::ldexp(current, -WholeOrderRescaleExponent);
+      above = std::ldexp(above, -WholeOrderRescaleExponent);
+      sum = std::ldexp(sum, -WholeOrderRescaleExponent);
       if (k <= n)
         ++rescaledSinceOrder;
     }
@@ -78,7 +78,7 @@ bool BesselJWholeOrder(int n, Extended t, Extended& value, Extended& relativeErr
   sum += current;
   if (!std::isfinite(sum) || sum == 0)
     return false;
-  value = std::ldexp(atOrder / sum, -RescaleExponent * rescaledSinceOrder);
+  value = std::ldexp(atOrder / sum, -WholeOrderRescaleExponent * rescaledSinceOrder);
   if (!(std::fabs(value) >= std::numeric_limits<Extended>::min()) || !std::isfinite(value))
     return false;  // below the normal numbers the value loses its digits
   const Extended absolute = RecurrenceError(start) * (std::fabs(value) + OscillationAmplitude(n, t));
@@ -89,7 +89,7 @@ bool BesselJWholeOrder(int n, Extended t, Extended& value, Extended& relativeErr
 bool BesselYWholeOrder(int n, Extended t, Extended y0, Extended e0, Extended y1, Extended e1, Extended& value,
                        Extended& relativeError)
 {
-  if (!(t > 0) || n < 0 || n > MaxOrderOrArgument || !std::isfinite(e0) || !std::isfinite(e1))
+  if (!(t > 0) || n < 0 || n > MaxWholeOrderOrArgument || !std::isfinite(e0) || !std::isfinite(e1))
     return false;
   Extended previous = y0;
   Extended current = y1;

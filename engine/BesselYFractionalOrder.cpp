@@ -13,12 +13,12 @@ namespace engine {
 
 namespace {
 
-constexpr Extended Rounding = 1.1E-19L;
+constexpr Extended FractionalRounding = 1.1E-19L;
 constexpr int ZetaCount = 72;
 constexpr int MaxRecurrence = 1000000;
-constexpr int RescaleExponent = 6000;
-const Extended RescaleLimit = std::ldexp(Extended(1), RescaleExponent);
-constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+constexpr int FractionalRescaleExponent = 6000;
+const Extended FractionalRescaleLimit = std::ldexp(Extended(1), FractionalRescaleExponent);
+constexpr Extended ExtendedInfinity = std::numeric_limits<Extended>::infinity();
 
 // zeta(k) for k = 2 .. 71: the sum to 99 and the Euler-Maclaurin tail from 100.
 const std::array<Extended, ZetaCount>& Zeta()
@@ -119,10 +119,10 @@ StartingPair TemmePair(Extended mu, Extended t)
     sum1 += del1;
     magnitude += std::fabs(del);
     magnitude1 += std::fabs(del1);
-    if (std::fabs(del) < (1 + std::fabs(sum)) * Rounding * 1E-3L && std::fabs(del1) < (1 + std::fabs(sum1)) * Rounding * 1E-3L)
+    if (std::fabs(del) < (1 + std::fabs(sum)) * FractionalRounding * 1E-3L && std::fabs(del1) < (1 + std::fabs(sum1)) * FractionalRounding * 1E-3L)
       break;
   }
-  return {-sum, -sum1 * (2 / t), 16 * Rounding * magnitude / std::fabs(sum), 16 * Rounding * magnitude1 / std::fabs(sum1)};
+  return {-sum, -sum1 * (2 / t), 16 * FractionalRounding * magnitude / std::fabs(sum), 16 * FractionalRounding * magnitude1 / std::fabs(sum1)};
 }
 
 // Steed's method for t > 2: the continued fraction for J'_n / J_n brought down to mu by the stable
@@ -154,7 +154,7 @@ bool SteedPair(Extended n, Extended mu, int whole, Extended t, StartingPair& out
     h *= del;
     if (d < 0)
       sign = -sign;
-    if (std::fabs(del - 1) < Rounding / 4)
+    if (std::fabs(del - 1) < FractionalRounding / 4)
       break;
   }
   if (i >= MaxSteps)
@@ -174,9 +174,9 @@ bool SteedPair(Extended n, Extended mu, int whole, Extended t, StartingPair& out
       const Extended next = order / t * d.jl + d.jpl;
       d.jpl = (order - 1) / t * next - d.jl;
       d.jl = next;
-      if (std::fabs(d.jl) > RescaleLimit) {
-        d.jl = std::ldexp(d.jl, -RescaleExponent);
-        d.jpl = std::ldexp(d.jpl, -RescaleExponent);
+      if (std::fabs(d.jl) > FractionalRescaleLimit) {
+        d.jl = std::ldexp(d.jl, -FractionalRescaleExponent);
+        d.jpl = std::ldexp(d.jpl, -FractionalRescaleExponent);
         ++d.rescaled;
       }
     }
@@ -224,7 +224,7 @@ bool SteedPair(Extended n, Extended mu, int whole, Extended t, StartingPair& out
     temp = p * dlr - q * dli;
     q = p * dli + q * dlr;
     p = temp;
-    if (std::fabs(dlr - 1) + std::fabs(dli) < Rounding / 4)
+    if (std::fabs(dlr - 1) + std::fabs(dli) < FractionalRounding / 4)
       break;
   }
   if (i >= MaxSteps)
@@ -236,18 +236,18 @@ bool SteedPair(Extended n, Extended mu, int whole, Extended t, StartingPair& out
   out.y1 = mu * xi * out.y - yPrime;
   // The fractions and the Wronskian fix J and Y to a few roundings of their common amplitude.
   const Extended amplitude = std::hypot(jMu, out.y);
-  out.error = 64 * Rounding * amplitude / std::fabs(out.y);
-  out.error1 = 64 * Rounding * (amplitude + std::fabs(yPrime)) / std::fabs(out.y1);
+  out.error = 64 * FractionalRounding * amplitude / std::fabs(out.y);
+  out.error1 = 64 * FractionalRounding * (amplitude + std::fabs(yPrime)) / std::fabs(out.y1);
   // J_n = sign J_mu / (the descent's J_mu); the descent's rounding acts as a change of its start, whose
   // effect is measured by descending again from a start changed by 2^-20.
-  out.j = sign * std::ldexp(jMu / jl, -RescaleExponent * down.rescaled);
+  out.j = sign * std::ldexp(jMu / jl, -FractionalRescaleExponent * down.rescaled);
   if (out.j != 0 && std::isfinite(out.j)) {
     constexpr Extended Change = 0x1p-20L;
     const Descent changed = descend(h * (1 + Change));
     const bool comparable = changed.rescaled == down.rescaled && changed.jl != 0;
-    const Extended growthJ = comparable ? std::fabs(changed.jl / down.jl - 1) / Change : Infinity;
-    const Extended growthF = comparable ? std::fabs(changed.jpl / changed.jl / (jpl / jl) - 1) / Change : Infinity;
-    out.jError = out.error * std::fabs(out.y) / std::fabs(jMu) + 4 * Rounding * (whole + fractionSteps + 10) * std::max({growthJ, growthF, Extended(1)});
+    const Extended growthJ = comparable ? std::fabs(changed.jl / down.jl - 1) / Change : ExtendedInfinity;
+    const Extended growthF = comparable ? std::fabs(changed.jpl / changed.jl / (jpl / jl) - 1) / Change : ExtendedInfinity;
+    out.jError = out.error * std::fabs(out.y) / std::fabs(jMu) + 4 * FractionalRounding * (whole + fractionSteps + 10) * std::max({growthJ, growthF, Extended(1)});
   }
   return std::isfinite(out.y) && std::isfinite(out.y1) && out.y != 0 && out.y1 != 0;
 }
@@ -287,7 +287,7 @@ bool BesselYFractional(Extended n, Extended t, Extended& value, Extended& relati
     return false;
   const Extended growth0 = std::fabs(recur(start.y * (1 + Change), start.y1) / value - 1) / Change;
   const Extended growth1 = std::fabs(recur(start.y, start.y1 * (1 + Change)) / value - 1) / Change;
-  relativeError = growth0 * start.error + growth1 * start.error1 + 4 * whole * Rounding * std::max({growth0, growth1, Extended(1)});
+  relativeError = growth0 * start.error + growth1 * start.error1 + 4 * whole * FractionalRounding * std::max({growth0, growth1, Extended(1)});
   return true;
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr Extended StirlingFrom = 20;
 
 // ln gamma(x) - ((x - 1/2) ln x - x + ln sqrt(2 pi)) for x >= StirlingFrom.
-Extended StirlingCorrection(Extended x)
+Extended StirlingSeriesCorrection(Extended x)
 {
   const Extended z = 1 / (x * x);
   const Extended series =
@@ -39,14 +39,14 @@ Extended LnBetaBothLarge(Extended a, Extended b)
 {
   const Extended c = a + b;
   return LnSqrt2Pi - (a - 0.5L) * std::log1p(b / a) - (b - 0.5L) * std::log1p(a / b) - 0.5L * std::log(c) +
-         StirlingCorrection(a) + StirlingCorrection(b) - StirlingCorrection(c);
+         StirlingSeriesCorrection(a) + StirlingSeriesCorrection(b) - StirlingSeriesCorrection(c);
 }
 
 // ln (gamma(b) / gamma(a + b)) for b and a + b at least StirlingFrom.
 Extended LnGammaRatio(Extended a, Extended b)
 {
   const Extended c = a + b;
-  return -(b - 0.5L) * std::log1p(a / b) - a * std::log(c) + a + StirlingCorrection(b) - StirlingCorrection(c);
+  return -(b - 0.5L) * std::log1p(a / b) - a * std::log(c) + a + StirlingSeriesCorrection(b) - StirlingSeriesCorrection(c);
 }
 
 // a + b as whole + delta, whole an integer and |delta| <= 1/2: delta carries the distance to whole

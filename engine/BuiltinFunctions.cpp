@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-using TForm = TFunctionRoutine::TForm;
+using TRoutineForm = TFunctionRoutine::TForm;
 
 // The value of a code through its entry's routine; a code without one (the evaluator's own, or no
 // entry at all) is an error.
@@ -24,12 +24,12 @@ Extended Compute(int code, const Extended& x, const Extended& y, const Extended&
     return FunctionError(ecUndefinedFunction);
   const TFunctionRoutine& routine = entry->Routine;
   switch (routine.Form) {
-  case TForm::Value: return routine.Value();
-  case TForm::One: return routine.One(x);
-  case TForm::Two: return routine.Two(x, y);
-  case TForm::Three: return routine.Three(x, y, z);
-  case TForm::Missing:
-  case TForm::Evaluator: break;
+  case TRoutineForm::Value: return routine.Value();
+  case TRoutineForm::One: return routine.One(x);
+  case TRoutineForm::Two: return routine.Two(x, y);
+  case TRoutineForm::Three: return routine.Three(x, y, z);
+  case TRoutineForm::Missing:
+  case TRoutineForm::Evaluator: break;
   }
   return FunctionError(ecUndefinedFunction);
 }
@@ -49,7 +49,7 @@ void SineAndCosine(Extended x, Extended& s, Extended& c)
 TDirectFunction DirectBuiltinFunction(int code)
 {
   const TFunctionEntry* entry = FunctionEntryOfCode(code);
-  return entry != nullptr && entry->Routine.Form == TForm::One && entry->Routine.Direct ? entry->Routine.One : nullptr;
+  return entry != nullptr && entry->Routine.Form == TRoutineForm::One && entry->Routine.Direct ? entry->Routine.One : nullptr;
 }
 
 Extended CallBuiltinFunction(int code, Extended& x, Extended y, Extended z)

@@ -15,7 +15,7 @@ struct CircularParts {
   Extended cos = 0;
 };
 
-CircularParts SinCosOf(Extended x)
+CircularParts CircularPartsOf(Extended x)
 {
   CircularParts p;
   SinCos(x, p.sin, p.cos);
@@ -40,7 +40,7 @@ TComplex ComplexSin(const TComplex& z)
 {
   ComplexErrorScope errors;
   const TComplex r = errors.Keep(RectangularOf(z));
-  const CircularParts c = SinCosOf(r.X);
+  const CircularParts c = CircularPartsOf(r.X);
   const HyperbolicParts h = errors.Keep(SinhCoshOf(r.Y));
   return errors.Keep(FiniteComplex({cfRectangular, c.sin * h.cosh, c.cos * h.sinh}));
 }
@@ -49,7 +49,7 @@ TComplex ComplexCos(const TComplex& z)
 {
   ComplexErrorScope errors;
   const TComplex r = errors.Keep(RectangularOf(z));
-  const CircularParts c = SinCosOf(r.X);
+  const CircularParts c = CircularPartsOf(r.X);
   const HyperbolicParts h = errors.Keep(SinhCoshOf(r.Y));
   return errors.Keep(FiniteComplex({cfRectangular, c.cos * h.cosh, -c.sin * h.sinh}));
 }
@@ -61,10 +61,10 @@ TComplex ComplexTan(const TComplex& z)
   // tan z = (sin 2x + i sinh 2y) / (cos 2x + cosh 2y), with numerator and denominator multiplied by
   // 2 e^-2|y| = 2t, so that no part overflows however large y is. The denominator becomes
   // (1 - t)^2 + 4t cos^2 x, which keeps its digits beside the poles.
-  const CircularParts once = SinCosOf(r.X);
+  const CircularParts once = CircularPartsOf(r.X);
   CircularParts twice;
   if (std::fabs(r.X) < MaxResultValue / 2) {
-    twice = SinCosOf(2 * r.X);
+    twice = CircularPartsOf(2 * r.X);
   } else {
     twice.sin = 2 * once.sin * once.cos;
     twice.cos = (once.cos - once.sin) * (once.cos + once.sin);
@@ -86,7 +86,7 @@ TComplex ComplexSinh(const TComplex& z)
   ComplexErrorScope errors;
   const TComplex r = errors.Keep(RectangularOf(z));
   const HyperbolicParts h = errors.Keep(SinhCoshOf(r.X));
-  const CircularParts c = SinCosOf(r.Y);
+  const CircularParts c = CircularPartsOf(r.Y);
   return errors.Keep(FiniteComplex({cfRectangular, h.sinh * c.cos, h.cosh * c.sin}));
 }
 
@@ -95,7 +95,7 @@ TComplex ComplexCosh(const TComplex& z)
   ComplexErrorScope errors;
   const TComplex r = errors.Keep(RectangularOf(z));
   const HyperbolicParts h = errors.Keep(SinhCoshOf(r.X));
-  const CircularParts c = SinCosOf(r.Y);
+  const CircularParts c = CircularPartsOf(r.Y);
   return errors.Keep(FiniteComplex({cfRectangular, h.cosh * c.cos, h.sinh * c.sin}));
 }
 

@@ -20,7 +20,7 @@ constexpr Extended StirlingStart = 9;
 // Steps of the recurrence up to the Stirling series; more would take too long.
 constexpr int MaxRecurrenceSteps = 100000;
 
-bool IsPole(Extended x, Extended y)
+bool IsGammaPole(Extended x, Extended y)
 {
   return x <= 0 && y == 0 && std::trunc(x - 0.00000001L) == x;
 }
@@ -108,7 +108,7 @@ TComplex ComplexLnGamma(const TComplex& z)
 {
   ComplexErrorScope errors;
   const TComplex r = errors.Keep(RectangularOf(z));
-  if (IsPole(r.X, r.Y)) {
+  if (IsGammaPole(r.X, r.Y)) {
     MathError(ecSingularity);
     return errors.Keep(ComplexInfinity);
   }

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr Extended Ln2 = 0.69314718055994530942L;
+constexpr Extended Ln2Extended = 0.69314718055994530942L;
 // Beyond this modulus arcsin z is ln 2|z| and the angle to within rounding, and the sums below
 // could overflow.
 constexpr Extended HugeArgument = 1E2000L;
@@ -32,7 +32,7 @@ ArcSinParts FirstQuadrantArcSin(Extended x, Extended y)
   if (std::max(x, y) > HugeArgument) {
     const Extended big = std::max(x, y);
     const Extended ratio = std::min(x, y) / big;
-    return {std::atan2(x, y), Ln2 + std::log(big) + std::log1p(ratio * ratio) / 2, std::atan2(y, x)};
+    return {std::atan2(x, y), Ln2Extended + std::log(big) + std::log1p(ratio * ratio) / 2, std::atan2(y, x)};
   }
   const Extended r = std::hypot(x + 1, y);
   const Extended s = std::hypot(x - 1, y);

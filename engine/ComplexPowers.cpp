@@ -33,7 +33,7 @@ bool HasOnlyTinyParts(const TComplex& z)
          (z.X != 0 || z.Y != 0);
 }
 
-TComplex Scaled(const TComplex& z, int shift)
+TComplex TimesPowerOfTwo(const TComplex& z, int shift)
 {
   return {cfRectangular, std::ldexp(z.X, shift), std::ldexp(z.Y, shift)};
 }
@@ -43,7 +43,7 @@ TComplex Scaled(const TComplex& z, int shift)
 TComplex ComplexLn(const TComplex& z)
 {
   if (HasHugePart(z) || HasOnlyTinyParts(z)) {
-    const TComplex scaled = Scaled(z, HasHugePart(z) ? -HugeShift : TinyShift);
+    const TComplex scaled = TimesPowerOfTwo(z, HasHugePart(z) ? -HugeShift : TinyShift);
     return {cfRectangular, LnOfModulus(z.X, z.Y).Value(), PrincipalAngle(scaled.Y, scaled.X)};
   }
   ComplexErrorScope errors;
@@ -159,9 +159,9 @@ TComplex ComplexIntPower(const TComplex& z, std::int32_t n)
 TComplex ComplexSqrt(const TComplex& z)
 {
   if (HasHugePart(z))
-    return Scaled(ComplexSqrt(Scaled(z, -HugeShift)), HugeShift / 2);
+    return TimesPowerOfTwo(ComplexSqrt(TimesPowerOfTwo(z, -HugeShift)), HugeShift / 2);
   if (HasOnlyTinyParts(z))
-    return Scaled(ComplexSqrt(Scaled(z, TinyShift)), -TinyShift / 2);
+    return TimesPowerOfTwo(ComplexSqrt(TimesPowerOfTwo(z, TinyShift)), -TinyShift / 2);
   ComplexErrorScope errors;
   const TComplex p = errors.Keep(PolarOf(z));
   if (p.X == 0)

@@ -23,7 +23,7 @@ constexpr Extended TwoOverPi = 0xa2f9836e4e44152ap-64L;
 constexpr Extended QuarterPi = HalfPi1 / 2;
 
 constexpr Extended Sqrt2 = 0xb504f333f9de6484p-63L;
-constexpr Extended Log2OfE = 1.4426950408889634074L;
+constexpr Extended Log2OfEExtended = 1.4426950408889634074L;
 
 // Beyond this the quarter turns no longer fit the exact products of the short reduction.
 constexpr Extended ReductionLimit = 4611686018427387904.0L;  // 2^62
@@ -133,7 +133,7 @@ DoubleExtended ScaledBy(const DoubleExtended& a, int n)
 
 DoubleExtended ExpMinusOne(const DoubleExtended& x)
 {
-  const Extended n = NearestWhole(x.hi * Log2OfE);
+  const Extended n = NearestWhole(x.hi * Log2OfEExtended);
   if (n == 0)
     return ExpMinusOneReduced(x);
   const DoubleExtended e = ExpMinusOneReduced(MinusLn2Times(x, n));
@@ -142,7 +142,7 @@ DoubleExtended ExpMinusOne(const DoubleExtended& x)
 
 ScaledExp ExpScaled(const DoubleExtended& x)
 {
-  const Extended n = NearestWhole(x.hi * Log2OfE);
+  const Extended n = NearestWhole(x.hi * Log2OfEExtended);
   const DoubleExtended r = n == 0 ? x : MinusLn2Times(x, n);
   return {Plus(ExpMinusOneReduced(r), 1), static_cast<int>(n)};
 }

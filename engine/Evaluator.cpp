@@ -23,7 +23,7 @@ void ResetScanner()
   ErrorPos = 0;
 }
 
-bool CharAt(int pos, unsigned char& c)
+bool ExprCharAt(int pos, unsigned char& c)
 {
   if (pos < 1 || pos > static_cast<int>(ExprString->size()))
     return false;
@@ -257,7 +257,7 @@ void ParseTerm(Extended& value)
 {
   TContextState& state = CurrentState();
   unsigned char first = 0;
-  if (state.ExprPos == state.ExprStart && CharAt(state.ExprStart, first) &&
+  if (state.ExprPos == state.ExprStart && ExprCharAt(state.ExprStart, first) &&
       (first == '%' || first == '&' || first == '\\' || first == '^' || first == '|' || first == chSquare ||
        first == chCube)) {
     SetEvalError(ecSyntax);

@@ -98,7 +98,7 @@ constexpr TFunctionRoutine ByEvaluator = [] {
 
 // A built-in's code is its position (the main window's buttons and hints address entries by it);
 // the names after the last code are other names of a code before them.
-constexpr TFunctionEntry Entries[] = {
+constexpr TFunctionEntry RealEntries[] = {
     {"min(", 0, akList, "Absolute minimum search of (...)", ByEvaluator},
     {"sin(", 1, akOne, "Sine of (%A)", Direct<Sine>},
     {"arcsin(", 2, akOne, "Arc sine of (-1<=Value<=1)", Computes<ArcSin>},
@@ -250,7 +250,7 @@ constexpr TFunctionEntry Entries[] = {
 // The count of codes: the entries up to the first other name.
 constexpr int CodeCount = [] {
   int count = 0;
-  while (count < static_cast<int>(std::size(Entries)) && Entries[static_cast<std::size_t>(count)].Code == count)
+  while (count < static_cast<int>(std::size(RealEntries)) && RealEntries[static_cast<std::size_t>(count)].Code == count)
     ++count;
   return count;
 }();
@@ -277,15 +277,15 @@ constexpr bool SameRoutine(const TFunctionRoutine& a, const TFunctionRoutine& b)
 // Every entry computes or is the evaluator's; another name has its code's kind and routine.
 constexpr bool WellFormed()
 {
-  for (std::size_t i = 0; i < std::size(Entries); ++i) {
-    const TFunctionEntry& entry = Entries[i];
+  for (std::size_t i = 0; i < std::size(RealEntries); ++i) {
+    const TFunctionEntry& entry = RealEntries[i];
     if (!HasRoutine(entry.Routine))
       return false;
     if (static_cast<int>(i) < CodeCount)
       continue;
     if (entry.Code < 0 || entry.Code >= CodeCount)
       return false;
-    const TFunctionEntry& first = Entries[static_cast<std::size_t>(entry.Code)];
+    const TFunctionEntry& first = RealEntries[static_cast<std::size_t>(entry.Code)];
     if (first.ArgKind != entry.ArgKind || !SameRoutine(first.Routine, entry.Routine))
       return false;
   }
@@ -299,8 +299,8 @@ public:
   NameIndex()
   {
     slots_.fill(-1);
-    for (int i = 0; i < static_cast<int>(std::size(Entries)); ++i) {
-      std::string key(Entries[static_cast<std::size_t>(i)].Name);
+    for (int i = 0; i < static_cast<int>(std::size(RealEntries)); ++i) {
+      std::string key(RealEntries[static_cast<std::size_t>(i)].Name);
       for (char& c : key)
         c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
       std::size_t slot = Hash(key);
@@ -347,7 +347,7 @@ const NameIndex& Index()
 
 std::span<const TFunctionEntry> FunctionTable()
 {
-  return Entries;
+  return RealEntries;
 }
 
 const TFunctionEntry* FindFunctionEntry(std::string_view upperName)
@@ -355,19 +355,19 @@ const TFunctionEntry* FindFunctionEntry(std::string_view upperName)
   if (upperName.empty())
     return nullptr;
   int found = Index().Find(upperName);
-  if (found >= 0 && Entries[static_cast<std::size_t>(found)].ArgKind == akNone)
+  if (found >= 0 && RealEntries[static_cast<std::size_t>(found)].ArgKind == akNone)
     found = -1;
   int constant = Index().Find(upperName.substr(0, upperName.size() - 1));
-  if (constant >= 0 && Entries[static_cast<std::size_t>(constant)].ArgKind != akNone)
+  if (constant >= 0 && RealEntries[static_cast<std::size_t>(constant)].ArgKind != akNone)
     constant = -1;
   if (found < 0 || (constant >= 0 && constant < found))
     found = constant;
-  return found < 0 ? nullptr : &Entries[static_cast<std::size_t>(found)];
+  return found < 0 ? nullptr : &RealEntries[static_cast<std::size_t>(found)];
 }
 
 const TFunctionEntry* FunctionEntryOfCode(int code)
 {
-  return code >= 0 && code < CodeCount ? &Entries[static_cast<std::size_t>(code)] : nullptr;
+  return code >= 0 && code < CodeCount ? &RealEntries[static_cast<std::size_t>(code)] : nullptr;
 }
 
 int ArgKindOf(int code)

@@ -61,7 +61,7 @@ struct RoundedValue {
   Extended rounding = 0;
 };
 
-constexpr Extended Rounding = 1.1E-19L;  // of one Extended step
+constexpr Extended GammaStepRounding = 1.1E-19L;  // of one Extended step
 
 // |x| <= 34, x not a pole: shift x into [2, 3) keeping the product of the shifts in d. Near the
 // zeros below -2 the logarithm of d and ln gamma of the shifted x cancel: the rounding says how far.
@@ -70,12 +70,12 @@ RoundedValue LnGammaModerate(Extended x)
   // x - 1 and x - 2 are exact here.
   if (std::fabs(x - 1) <= NearOneOrTwo) {
     const Extended value = LnGammaOnePlus(x - 1);
-    return {value, 4 * Rounding * std::fabs(value)};
+    return {value, 4 * GammaStepRounding * std::fabs(value)};
   }
   if (std::fabs(x - 2) <= NearOneOrTwo) {
     const Extended lnOnePlus = std::log1p(x - 2);
     const Extended series = LnGammaOnePlus(x - 2);
-    return {lnOnePlus + series, 4 * Rounding * (std::fabs(lnOnePlus) + std::fabs(series))};
+    return {lnOnePlus + series, 4 * GammaStepRounding * (std::fabs(lnOnePlus) + std::fabs(series))};
   }
   Extended d = 1;
   int steps = 0;
@@ -89,7 +89,7 @@ RoundedValue LnGammaModerate(Extended x)
       // ln |d * gamma(x)|, taken apart so that a subnormal x cannot overflow d / x.
       const Extended lnD = std::log(std::fabs(d));
       const Extended lnSmall = std::log(std::fabs(GammaSmallDenominator(x)));
-      return {lnD - lnSmall, Rounding * (steps + 4 + std::fabs(lnD) + std::fabs(lnSmall))};
+      return {lnD - lnSmall, GammaStepRounding * (steps + 4 + std::fabs(lnD) + std::fabs(lnSmall))};
     }
     d /= x;
     x += 1;
@@ -97,7 +97,7 @@ RoundedValue LnGammaModerate(Extended x)
   }
   const Extended lnD = std::log(std::fabs(d));
   const Extended rest = x == 2 ? 0 : LnGammaNearTwo(x - 2);
-  return {lnD + rest, Rounding * (steps + 4 + std::fabs(lnD) + std::fabs(rest))};
+  return {lnD + rest, GammaStepRounding * (steps + 4 + std::fabs(lnD) + std::fabs(rest))};
 }
 
 }  // namespace

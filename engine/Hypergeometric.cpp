@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr int MaxTerms = 5000;
+constexpr int HypergeometricMaxTerms = 5000;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ Extended HypergeometricPFQ(std::int32_t p, std::int32_t q, Extended z, Extended 
     term = next;
     if (sum == previous)
       return FiniteResult(sum);
-    if (k + 1 >= MaxTerms)
+    if (k + 1 >= HypergeometricMaxTerms)
       return MathError(ecArgumentError);
   }
 }

@@ -54,7 +54,7 @@ bool LargeParameterPrefactorLn(Extended a, Extended b, Extended x, Extended y, E
 
 // ln gamma(large + small) - ln gamma(large) for large >= LargeParameter, from Stirling's series:
 // (large - 1/2) ln(1 + small/large) + small (ln(large + small) - 1) plus the corrections.
-Extended LnGammaRatio(Extended large, Extended small)
+Extended LnGammaRatioLargeSmall(Extended large, Extended small)
 {
   const Extended s = large + small;
   return (large - 0.5L) * std::log1p(small / large) + small * (std::log(s) - 1) + StirlingCorrection(s) -
@@ -72,11 +72,11 @@ Extended BetaPrefactorLn(Extended a, Extended b, Extended x, Extended y)
   const Extended powers = a * lnX + b * lnY;
   if (a >= LargeParameter && b < LargeParameter) {
     const Extended lnGammaB = LnGammaAbs(b);
-    return ErrorCode != 0 ? lnGammaB : LnGammaRatio(a, b) - lnGammaB + powers;
+    return ErrorCode != 0 ? lnGammaB : LnGammaRatioLargeSmall(a, b) - lnGammaB + powers;
   }
   if (b >= LargeParameter && a < LargeParameter) {
     const Extended lnGammaA = LnGammaAbs(a);
-    return ErrorCode != 0 ? lnGammaA : LnGammaRatio(b, a) - lnGammaA + powers;
+    return ErrorCode != 0 ? lnGammaA : LnGammaRatioLargeSmall(b, a) - lnGammaA + powers;
   }
   const Extended lnGammaSum = LnGammaAbs(a + b);
   if (ErrorCode != 0)

@@ -28,7 +28,7 @@ constexpr Node GaussLegendre[] = {
 // (0, 1) for the smallest parameters.
 constexpr Extended FarFromBulk = 150;
 // A panel's integrand that has fallen this far below the start ends the sum: e^-50 is 2E-22.
-constexpr Extended Negligible = 50;
+constexpr Extended NegligibleLogRatio = 50;
 
 // The integrand t^a (1-t)^b / (t (1-t)) at t = x0 + delta, relative to x0^a y0^b: its logarithm,
 // a ln(1 + delta/x0) + b ln(1 - delta/y0), taken as the parts that stay small near the peak.
@@ -78,7 +78,7 @@ public:
       }
       sum += part * h / 2;
       s += direction * h;
-      if (LnIntegrand(sigma_ * s) < lnStart - Negligible)
+      if (LnIntegrand(sigma_ * s) < lnStart - NegligibleLogRatio)
         break;
       if (std::fabs(sigma_ * s) >= 0.9L * std::min(x0_, y0_))
         break;  // the integrand has long vanished there for parameters this large

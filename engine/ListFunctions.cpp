@@ -163,7 +163,7 @@ Extended GeometricMean(const std::vector<Extended>& v)
   return std::ldexp(root, static_cast<int>(whole));
 }
 
-Extended Compute(int code, const std::vector<Extended>& v)
+Extended ComputeListFunction(int code, const std::vector<Extended>& v)
 {
   const auto n = static_cast<Extended>(v.size());
   switch (code) {
@@ -209,7 +209,7 @@ Extended EvaluateListFunction(int code)
   if (!ReadElements(elements))
     return 0;
   ErrorCode = 0;
-  const Extended result = Compute(code, elements);
+  const Extended result = ComputeListFunction(code, elements);
   if (!ErrorFlag && !std::isfinite(result))
     return FunctionError(std::isnan(result) ? ecArgumentError : ecOverflow);
   return result;

@@ -22,7 +22,7 @@ namespace {
 constexpr int UserFunctionCode = 999;
 
 // The span of a name from its start, without its terminator.
-int NameSpan(int nameStart)
+int OperandNameSpan(int nameStart)
 {
   return ExprPos - nameStart + (ExprChar == EndMarker ? 1 : 0);
 }
@@ -30,7 +30,7 @@ int NameSpan(int nameStart)
 // The name as typed, without its terminator.
 std::string_view TypedName(int nameStart)
 {
-  return std::string_view(*ExprString).substr(static_cast<std::size_t>(nameStart - 1), static_cast<std::size_t>(NameSpan(nameStart)));
+  return std::string_view(*ExprString).substr(static_cast<std::size_t>(nameStart - 1), static_cast<std::size_t>(OperandNameSpan(nameStart)));
 }
 
 // "(name=expression)": stores a user variable; returns its code.
@@ -184,7 +184,7 @@ int ParseName(int& nameStart)
     return AssignUserVariable(nameStart);
   if (const TUserVariable* variable = UserVariables->Find(TypedName(nameStart)))
     return variable->Code;
-  SetEvalErrorAt(ecSyntax, nameStart, NameSpan(nameStart));
+  SetEvalErrorAt(ecSyntax, nameStart, OperandNameSpan(nameStart));
   return NoNameCode;
 }
 
@@ -202,7 +202,7 @@ void ParseNamedOperand(Extended& value, int sign)
   if (code >= TUserVariables::FirstCode) {
     const TUserVariable* variable = state.UserVariables.ByCode(code);
     if (variable == nullptr) {
-      SetEvalErrorAt(ecSyntax, nameStart, NameSpan(nameStart));
+      SetEvalErrorAt(ecSyntax, nameStart, OperandNameSpan(nameStart));
       return;
     }
     RecordUsedVariable(variable->Name, variable->Value);
@@ -221,7 +221,7 @@ void ParseNamedOperand(Extended& value, int sign)
     return;
   }
   if (code == LoopKeywordCode) {
-    value = sign * RunForLoop(nameStart, NameSpan(nameStart));
+    value = sign * RunForLoop(nameStart, OperandNameSpan(nameStart));
     FinishConstruct();
     return;
   }

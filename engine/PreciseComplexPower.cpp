@@ -65,7 +65,7 @@ TComplex Rounded(const ScaledComplex& z)
 
 // sin and cos of hi + lo. A low half beyond the reach of the reduced series is reduced apart and
 // added by the angle-sum formulas.
-void SinCosOfSum(const DoubleExtended& angle, DoubleExtended& s, DoubleExtended& c)
+void SinCosOfAngle(const DoubleExtended& angle, DoubleExtended& s, DoubleExtended& c)
 {
   constexpr Extended SmallLow = 0.125L;
   int q = 0;
@@ -93,7 +93,7 @@ struct LogParts {
   bool onAxis = false;
 };
 
-const DoubleExtended HalfPi = {Pi / 2, PiLow / 2};
+const DoubleExtended HalfPiPrecise = {Pi / 2, PiLow / 2};
 
 LogParts LogOf(const TComplex& a)
 {
@@ -108,7 +108,7 @@ LogParts LogOf(const TComplex& a)
     l.quarterTurns = a.X > 0 ? 0 : 2;
   else if (a.X == 0)
     l.quarterTurns = a.Y > 0 ? 1 : -1;
-  l.angle = l.onAxis ? HalfPi * Exactly(l.quarterTurns) : AngleOfPoint(Exactly(a.Y), Exactly(a.X));
+  l.angle = l.onAxis ? HalfPiPrecise * Exactly(l.quarterTurns) : AngleOfPoint(Exactly(a.Y), Exactly(a.X));
   return l;
 }
 
@@ -117,7 +117,7 @@ void SinCosOfTurns(Extended turns, const DoubleExtended& radians, DoubleExtended
 {
   const Extended w = std::remainder(turns, Extended(4));  // exact, in [-2, 2]
   const Extended whole = std::nearbyint(w);
-  SinCosOfSum(HalfPi * Exactly(w - whole) + radians, s, c);
+  SinCosOfAngle(HalfPiPrecise * Exactly(w - whole) + radians, s, c);
   const DoubleExtended sine = s;
   switch ((static_cast<int>(whole) + 4) % 4) {
   case 1: s = c; c = -sine; break;

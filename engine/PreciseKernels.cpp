@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr Extended Sqrt2 = 1.4142135623730950488L;
-constexpr Extended Negligible = 1E-40L;
+constexpr Extended KernelSqrt2 = 1.4142135623730950488L;
+constexpr Extended KernelNegligible = 1E-40L;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ DoubleExtended LnPrecise(Extended x)
   // x = m 2^e with m in [sqrt(1/2), sqrt(2)]: ln m = 2 atanh(z), z = (m - 1) / (m + 1), |z| < 0.172.
   int e = std::ilogb(x);
   Extended m = std::ldexp(x, -e);
-  if (m > Sqrt2) {
+  if (m > KernelSqrt2) {
     m /= 2;
     ++e;
   }
@@ -30,7 +30,7 @@ DoubleExtended LnPrecise(Extended x)
     power = power * z2;
     const DoubleExtended term = power / Exactly(k);
     sum = sum + term;
-    if (std::fabs(term.hi) < Negligible * std::fabs(sum.hi))
+    if (std::fabs(term.hi) < KernelNegligible * std::fabs(sum.hi))
       break;
   }
   return ScaledBy(sum, 1) + Exactly(e) * Ln2();
@@ -53,7 +53,7 @@ bool SinCosPrecise(Extended x, DoubleExtended& s, DoubleExtended& c)
     term = term * minusR2 / Exactly(static_cast<Extended>(k) * (k + 1));
     cosR = cosR + cosTerm;
     sinR = sinR + term;
-    if (std::fabs(cosTerm.hi) < Negligible && std::fabs(term.hi) < Negligible * std::fabs(r.hi))
+    if (std::fabs(cosTerm.hi) < KernelNegligible && std::fabs(term.hi) < KernelNegligible * std::fabs(r.hi))
       break;
   }
   switch (q) {

@@ -85,7 +85,7 @@ std::string DecimalText(const TNumberFormat& format, Extended value, Extended x)
 }
 
 // The number of digits a scientific text of w characters has.
-int SignificantDigits(int w)
+int DigitsForWidth(int w)
 {
   return std::clamp(w - 8, 2, 18);
 }
@@ -108,7 +108,7 @@ std::string WithDigitsForEngineering(Extended x, int w, std::string text)
 {
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int needed = EngineeringShift(text) + 2;
-    if (SignificantDigits(w) >= needed)
+    if (DigitsForWidth(w) >= needed)
       break;
     w = needed + 8;  // the width with exactly that many digits (the count never drops below 2)
     text = SciText(x, w);  // more digits may round to another exponent: checked again
@@ -247,7 +247,7 @@ std::string SciText(Extended x, int w)
 {
   if (!std::isfinite(x))
     return NonFiniteText(x);
-  const int n = SignificantDigits(w);
+  const int n = DigitsForWidth(w);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*Le", n - 1, std::fabs(x));
   const std::string converted = buffer;

@@ -101,7 +101,7 @@ Extended WithRounding(Extended value, Extended magnitude)
 // Up to here the series of Ci in double-Extended arithmetic keeps more digits than the fraction.
 constexpr Extended PreciseSeriesLimit = 6;
 // Rounding of a double-Extended step, relative to its operands, with room.
-constexpr Extended StepRounding = 1E-36L;
+constexpr Extended IntegralStepRounding = 1E-36L;
 
 // Ci = gamma + ln x + sum over k >= 1 of (-1)^k x^(2k) / (2k (2k)!) in double-Extended
 // arithmetic: for values near the zeros of Ci, where the Extended sums cancel.
@@ -124,7 +124,7 @@ Extended CosineIntegralPrecise(Extended x)
       break;
   }
   const Extended value = sum.Value();
-  const Extended absolute = StepRounding * (k + 4) * magnitude + PreciseKernelRounding * std::fabs(ln.hi);
+  const Extended absolute = IntegralStepRounding * (k + 4) * magnitude + PreciseKernelRounding * std::fabs(ln.hi);
   return AccurateResult(value, absolute / std::fabs(value));
 }
 
@@ -139,7 +139,7 @@ PreciseComplex operator+(const PreciseComplex& a, const PreciseComplex& b)
   return {a.re + b.re, a.im + b.im};
 }
 
-PreciseComplex Reciprocal(const PreciseComplex& a)
+PreciseComplex PreciseReciprocal(const PreciseComplex& a)
 {
   const DoubleExtended norm = a.re * a.re + a.im * a.im;
   return {a.re / norm, -(a.im / norm)};
@@ -153,10 +153,10 @@ PreciseComplex PreciseFraction(Extended x, int depth)
   for (int i = depth; i >= 2; --i) {
     const Extended a = -static_cast<Extended>(i - 1) * (i - 1);
     const PreciseComplex b{Exactly(2 * i - 1), Exactly(x)};
-    tail = Reciprocal(b + tail);
+    tail = PreciseReciprocal(b + tail);
     tail = {tail.re * Exactly(a), tail.im * Exactly(a)};
   }
-  return Reciprocal(PreciseComplex{Exactly(1), Exactly(x)} + tail);
+  return PreciseReciprocal(PreciseComplex{Exactly(1), Exactly(x)} + tail);
 }
 
 // Ci beyond the series by that fraction, with sin and cos to 120 bits: near the zeros of Ci the
@@ -185,7 +185,7 @@ Extended CosineIntegralByPreciseFraction(Extended x)
   const DoubleExtended minusCi = h.re * c + h.im * s;
   const Extended value = -minusCi.Value();
   const Extended scale = std::fabs(h.re.hi) + std::fabs(h.im.hi);
-  const Extended absolute = (StepRounding * 8 * depth + PreciseKernelRounding) * scale + change;
+  const Extended absolute = (IntegralStepRounding * 8 * depth + PreciseKernelRounding) * scale + change;
   return AccurateResult(value, absolute / std::fabs(value));
 }
 

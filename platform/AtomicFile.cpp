@@ -17,7 +17,7 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void Fail(const QString& path, int error)
+[[noreturn]] void FailToCreate(const QString& path, int error)
 {
   throw EFileError(QString::fromLatin1(kCantCreateFile), path, QString::fromLocal8Bit(std::strerror(error)));
 }
@@ -170,9 +170,9 @@ QByteArray WritableTargetOf(const QString& path)
 {
   const TTarget target = TargetOf(path);
   if (target.error != 0)
-    Fail(path, target.error);
+    FailToCreate(path, target.error);
   if (const int error = RefusalOf(target.name))
-    Fail(path, error);
+    FailToCreate(path, error);
   return target.name;
 }
 
@@ -182,11 +182,11 @@ void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t>
   const QByteArray target = WritableTargetOf(path);
   TemporaryFile file(target, mode);
   if (const int error = file.Open())
-    Fail(path, error);
+    FailToCreate(path, error);
   if (const int error = file.Write(bytes.constData(), std::size_t(bytes.size())))
-    Fail(path, error);
+    FailToCreate(path, error);
   if (const int error = file.Commit())
-    Fail(path, error);
+    FailToCreate(path, error);
   SyncFolderOf(target);
 }
 
@@ -206,7 +206,7 @@ void CheckCanCreate(const QString& path)
 {
   const TemporaryFile file(WritableTargetOf(path));
   if (const int error = file.Open())
-    Fail(path, error);
+    FailToCreate(path, error);
 }
 
 void RewriteFile(const QString& path, const std::function<void(QIODevice&)>& write)

@@ -27,7 +27,7 @@ QString CurrentMessage()
 
 bool deferredMessageWaiting = false;
 
-void Show(const QString& message) noexcept
+void ShowErrorBox(const QString& message) noexcept
 {
   try {
     MessageDlg(message, mtError, mbOK);
@@ -46,7 +46,7 @@ void ShowCurrentExceptionLater() noexcept
       return;
     deferredMessageWaiting = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [message] {
-      Show(message);
+      ShowErrorBox(message);
       deferredMessageWaiting = false;
     });
   } catch (...) {
@@ -57,7 +57,7 @@ void ShowCurrentException() noexcept
 {
   // The box itself must not throw back into Qt either; a failure here is only logged.
   try {
-    Show(CurrentMessage());
+    ShowErrorBox(CurrentMessage());
   } catch (...) {
   }
 }

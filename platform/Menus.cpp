@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-QString KeyName(int key)
+QString ShortcutKeyName(int key)
 {
   if (key >= VK_F1 && key <= VK_F1 + 23)
     return QStringLiteral("F%1").arg(key - VK_F1 + 1);
@@ -142,7 +142,7 @@ QString ShortCutToText(TShortCut shortCut)
     text += QStringLiteral("Shift+");
   if (shortCut & scAlt)
     text += QStringLiteral("Alt+");
-  return text + KeyName(shortCut & 0xFF);
+  return text + ShortcutKeyName(shortCut & 0xFF);
 }
 
 TMenuItem::TMenuItem(QString name, QString caption) : name_(std::move(name)), caption_(std::move(caption)) {}

@@ -67,7 +67,7 @@ QString FileTitleOf(const QString& title)
   return name.isEmpty() ? QStringLiteral("Vexal") : name;
 }
 
-QPageLayout::Orientation ToQt(TPrinterOrientation o)
+QPageLayout::Orientation ToQtOrientation(TPrinterOrientation o)
 {
   return o == TPrinterOrientation::poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
@@ -186,7 +186,7 @@ void TPrinter::BeginDoc()
     return;
   }
   auto page = std::make_unique<TPage>();
-  const QPageLayout layout(QPageSize(paper_), ToQt(orientation_), QMarginsF(0, 0, 0, 0));
+  const QPageLayout layout(QPageSize(paper_), ToQtOrientation(orientation_), QMarginsF(0, 0, 0, 0));
   if (IsPdfPrinter()) {
     try {
       CheckCanCreate(FileName());

@@ -19,7 +19,7 @@ namespace platform {
 
 namespace {
 
-TPrinter& TargetOf(TPrinter* target)
+TPrinter& PrinterOrDefault(TPrinter* target)
 {
   return target ? *target : Printer();
 }
@@ -93,7 +93,7 @@ QString PaperName(QPageSize::PageSizeId paper)
 
 bool TPrinterSetupDialog::Execute()
 {
-  TPrinter& printer = TargetOf(Target);
+  TPrinter& printer = PrinterOrDefault(Target);
   PrinterIndex = printer.PrinterIndex();
   PaperSize = printer.PaperSize();
   Orientation = printer.Orientation();
@@ -115,7 +115,7 @@ TModalResult TPrinterSetupDialog::ShowForReal()
   auto* form = new QFormLayout;
   layout->addLayout(form);
   auto* printers = new QComboBox(&dialog);
-  printers->addItems(TargetOf(Target).Printers());
+  printers->addItems(PrinterOrDefault(Target).Printers());
   printers->setCurrentIndex(std::max(0, PrinterIndex));
   form->addRow(QStringLiteral("&Name:"), printers);
   const PaperRows paper(dialog, *form, PaperSize, Orientation);
@@ -146,7 +146,7 @@ bool TPageSetupDialog::MarginsFit() const
 
 bool TPageSetupDialog::Execute()
 {
-  TPrinter& printer = TargetOf(Target);
+  TPrinter& printer = PrinterOrDefault(Target);
   PaperSize = printer.PaperSize();
   Orientation = printer.Orientation();
   const TPageMargins before = Margins;

@@ -239,6 +239,9 @@ private:
   plot::TGraph* graph_;
 };
 
+// The thickest shadow or frame a legend takes.
+inline constexpr int kMaxLegendThickness = 8;
+
 // The settings of a legend box: the series legend, or the first colour legend.
 class TPlotLegendBase {
 public:

@@ -40,7 +40,6 @@ double ReadBounded(const TCustomGraphIniFile& file, const QString& section, cons
 constexpr int kMaxTickLength = 3000;
 constexpr int kMaxZoomSteps = 1000;
 constexpr double kMaxZoomPerStep = 1000;
-constexpr int kMaxLegendThickness = 8;
 constexpr int kMaxFontSize = 1638;
 constexpr int kMaxFrameWidth = 1000;
 

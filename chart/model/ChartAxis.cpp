@@ -12,14 +12,14 @@
 namespace chart {
 
 namespace {
-constexpr const char* kDefaultValuesFormat = "#,##0.###";
+constexpr const char* kDefaultAxisValuesFormat = "#,##0.###";
 constexpr double kMinimumSpan = 1e-10;
 }  // namespace
 
 TCustomChartAxis::TCustomChartAxis(TParentChart* chart)
     : chart_(chart),
       labelsFont_(NewChartFont([this] { Repaint(); })),
-      axisValuesFormat_(QString::fromLatin1(kDefaultValuesFormat)),
+      axisValuesFormat_(QString::fromLatin1(kDefaultAxisValuesFormat)),
       axisPen_([this] { Repaint(); }),
       grid_([this] { Repaint(); }),
       minorTicks_([this] { Repaint(); }),
@@ -144,7 +144,7 @@ bool TCustomChartAxis::IsLabelsFontStored() const { return !IsStandardFont(*labe
 
 bool TCustomChartAxis::IsAxisValuesFormatStored() const
 {
-  return axisValuesFormat_ != QLatin1String(kDefaultValuesFormat);
+  return axisValuesFormat_ != QLatin1String(kDefaultAxisValuesFormat);
 }
 
 void TCustomChartAxis::SetMinorTickCount(int count) { SetRepaint(minorTickCount_, count); }

@@ -42,7 +42,7 @@ int& SideOf(TRect& r, int side)
   }
 }
 
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent)
+QPushButton* PreviewButton(const QString& caption, const char* name, QWidget* parent)
 {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
@@ -68,9 +68,9 @@ TChartPreview::TChartPreview(QWidget* owner) : platform::Form(owner)
   printers_->setObjectName(QStringLiteral("Printers"));
   printers_->setMinimumWidth(220);
   printerLabel->setBuddy(printers_);
-  setupPrinter_ = Button(QStringLiteral("Printer &Setup..."), "BSetupPrinter", this);
-  close_ = Button(QStringLiteral("Close"), "BClose", this);
-  print_ = Button(QStringLiteral("&Print"), "BPrint", this);
+  setupPrinter_ = PreviewButton(QStringLiteral("Printer &Setup..."), "BSetupPrinter", this);
+  close_ = PreviewButton(QStringLiteral("Close"), "BClose", this);
+  print_ = PreviewButton(QStringLiteral("&Print"), "BPrint", this);
   top->addWidget(printerLabel);
   top->addWidget(printers_);
   top->addWidget(setupPrinter_);
@@ -121,7 +121,7 @@ TChartPreview::TChartPreview(QWidget* owner) : platform::Form(owner)
   showMargins_->setObjectName(QStringLiteral("ShowMargins"));
   showMargins_->setChecked(true);
   left->addWidget(showMargins_);
-  reset_ = Button(QStringLiteral("Reset &Margins"), "BReset", this);
+  reset_ = PreviewButton(QStringLiteral("Reset &Margins"), "BReset", this);
   reset_->setEnabled(false);
   left->addWidget(reset_);
 

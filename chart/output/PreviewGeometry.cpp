@@ -16,7 +16,7 @@ constexpr int kNear = 4;
 
 bool Near(int a, int b) { return std::abs(a - b) <= kNear; }
 
-int Percent(int size, int part) { return platform::SafeRound(size * double(part) / 100.0); }
+int PercentOfSize(int size, int part) { return platform::SafeRound(size * double(part) / 100.0); }
 
 }  // namespace
 
@@ -24,16 +24,16 @@ TRect PreviewPaperRect(int pageWidth, int pageHeight, int clientWidth, int clien
 {
   TRect paper;
   if (pageWidth < pageHeight) {
-    const int height = clientHeight - Percent(clientHeight, 10);
+    const int height = clientHeight - PercentOfSize(clientHeight, 10);
     const int width = pageHeight <= 0 ? clientWidth : MulDiv(height, pageWidth, pageHeight);
     paper.Left = (clientWidth - width) / 2;
-    paper.Top = Percent(clientHeight, 5);
+    paper.Top = PercentOfSize(clientHeight, 5);
     paper.Right = paper.Left + width;
     paper.Bottom = paper.Top + height;
   } else {
-    const int width = clientWidth - Percent(clientWidth, 10);
+    const int width = clientWidth - PercentOfSize(clientWidth, 10);
     const int height = pageWidth <= 0 ? clientHeight : MulDiv(width, pageHeight, pageWidth);
-    paper.Left = Percent(clientWidth, 5);
+    paper.Left = PercentOfSize(clientWidth, 5);
     paper.Top = (clientHeight - height) / 2;
     paper.Right = paper.Left + width;
     paper.Bottom = paper.Top + height;

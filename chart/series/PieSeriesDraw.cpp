@@ -18,7 +18,7 @@
 namespace chart {
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kHalfPi = std::numbers::pi / 2;
 
 }  // namespace
@@ -36,7 +36,7 @@ void TPieSeries::CalcAngles()
   const int count = Count();
   double total = 0;
   for (int i = 0; i < count; ++i) total += SliceValue(i);
-  const double perUnit = total != 0 ? kTwoPi / total : 0;
+  const double perUnit = total != 0 ? kFullTurn / total : 0;
   angles_.assign(std::size_t(count), {});
   double sum = 0;
   double previousEnd = 0;
@@ -46,11 +46,11 @@ void TPieSeries::CalcAngles()
     if (IsMergedSlice(i)) {
       angle.EndAngle = angle.StartAngle;
     } else if (total == 0) {
-      angle.EndAngle = kTwoPi;
+      angle.EndAngle = kFullTurn;
     } else {
       sum += SliceValue(i);
-      angle.EndAngle = sum == total ? kTwoPi : sum * perUnit;
-      if (angle.EndAngle - angle.StartAngle > kTwoPi) angle.EndAngle = angle.StartAngle + kTwoPi;
+      angle.EndAngle = sum == total ? kFullTurn : sum * perUnit;
+      if (angle.EndAngle - angle.StartAngle > kFullTurn) angle.EndAngle = angle.StartAngle + kFullTurn;
     }
     angle.MidAngle = (angle.StartAngle + angle.EndAngle) / 2;
     previousEnd = angle.EndAngle;
@@ -76,10 +76,10 @@ platform::TPoint TPieSeries::ExplodedRadii(int valueIndex) const
 double TPieSeries::SliceDistance(int valueIndex) const
 {
   double c = angles_.at(std::size_t(valueIndex)).MidAngle + RotationRadians();
-  if (c > kTwoPi) c -= kTwoPi;
+  if (c > kFullTurn) c -= kFullTurn;
   if (c <= kHalfPi) return kHalfPi - c;
   const double r = c - kHalfPi;
-  return r <= std::numbers::pi ? r : kTwoPi - r;
+  return r <= std::numbers::pi ? r : kFullTurn - r;
 }
 
 std::vector<int> TPieSeries::BackToFrontOrder() const
@@ -215,9 +215,9 @@ int TPieSeries::SliceAtPixel(int x, int y) const
     const double dy = double((static_cast<long long>(CenterY()) - offset.Y) - y) / RadiusY();
     if (dx * dx + dy * dy > 1) continue;
     double a = dx == 0 && dy == 0 ? 0 : std::atan2(dy, dx);
-    if (a < 0) a += kTwoPi;
+    if (a < 0) a += kFullTurn;
     a -= RotationRadians();
-    if (a < 0) a += kTwoPi;
+    if (a < 0) a += kFullTurn;
     const TPieAngle& angle = angles_[std::size_t(i)];
     if (angle.StartAngle <= a && a <= angle.EndAngle) return i;
   }

@@ -13,7 +13,7 @@ constexpr int kMaxDecimals = 18;
 bool IsDigitPlaceholder(QChar c) { return c == u'0' || c == u'#'; }
 
 // One section of a picture, read once.
-struct TPicture {
+struct TParsedPicture {
   QString Prefix;  // text before the first placeholder
   QString Suffix;  // text after it, in order
   int IntZeros = 0;
@@ -46,9 +46,9 @@ QStringList SplitSections(const QString& picture)
   return sections;
 }
 
-TPicture ReadPicture(const QString& section)
+TParsedPicture ReadPicture(const QString& section)
 {
-  TPicture p;
+  TParsedPicture p;
   bool seenPlaceholder = false;
   bool afterDecimal = false;
   auto literal = [&](const QString& text) { (seenPlaceholder ? p.Suffix : p.Prefix) += text; };
@@ -113,7 +113,7 @@ bool AllZero(const QString& digits)
 }
 
 // The digits of magnitude by the picture, and whether they are all zero.
-QString FormatMagnitude(const TPicture& p, double magnitude, TNumberSeparators separators, bool& zero)
+QString FormatMagnitude(const TParsedPicture& p, double magnitude, TNumberSeparators separators, bool& zero)
 {
   const int places = std::min(p.DecPlaces, kMaxDecimals);
   QString intPart;
@@ -171,7 +171,7 @@ QString FormatFloatPicture(const QString& picture, double value, TNumberSeparato
     return FormatFloatGeneral(value, separators);
   const QStringList sections = SplitSections(picture);
   const bool ownNegative = value < 0 && sections.size() >= 2 && !sections[1].isEmpty();
-  TPicture p = ReadPicture(sections[ownNegative ? 1 : 0]);
+  TParsedPicture p = ReadPicture(sections[ownNegative ? 1 : 0]);
   const double magnitude = std::fabs(value);
   if (magnitude >= kGeneralAbove && !p.Scientific)
     return FormatFloatGeneral(value, separators);

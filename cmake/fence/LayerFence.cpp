@@ -1,6 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
 #include "cmake/fence/LambdaRule.h"
+#include "cmake/fence/PrivateNames.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -393,7 +394,8 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   std::vector<std::string> found;
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
                       DependsViolations(table, cmake), MissingPublicHeaders(table, sources),
-                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources)})
+                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources),
+                      RepeatedPrivateNames(sources)})
     found.insert(found.end(), part.begin(), part.end());
   // The include paths and the lambda rule hold for the tests and benchmarks too.
   SourceTree everything = sources;

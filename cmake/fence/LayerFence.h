@@ -67,8 +67,9 @@ std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
 std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources);
 
 // The whole check of a source tree: its document's table against every source's includes and every
-// library's CMake, and the include paths without ".." and the lambda rule (LambdaRule.h) over every
-// source, the tests' and benchmarks' included; one line per fault (none when the tree keeps them).
+// library's CMake, no file-private name twice in a library (PrivateNames.h), and the include paths
+// without ".." and the lambda rule (LambdaRule.h) over every source, the tests' and benchmarks' included;
+// one line per fault (none when the tree keeps them).
 std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
 
 }  // namespace fence

@@ -19,7 +19,7 @@ using namespace platform;
 
 namespace {
 
-constexpr int kDragTimer = 1;
+constexpr int kViewerDragTimer = 1;
 constexpr int kDragPeriod = 50;  // milliseconds between two drag steps while the pointer stands still
 constexpr int kLetters = 52;
 
@@ -264,7 +264,7 @@ void TOvcBaseViewer::MouseDown(TMouseButton button, TShiftState shift, int x, in
   dragging_ = true;
   pointer_ = {x, y};
   SetMouseCapture(true);
-  SetTimer(kDragTimer, kDragPeriod);
+  SetTimer(kViewerDragTimer, kDragPeriod);
   if (marginDrag_)
     SelectMarginLines(pos.Line, shift);
   else
@@ -286,17 +286,17 @@ void TOvcBaseViewer::MouseMove(TShiftState, int x, int y)
 void TOvcBaseViewer::MouseUp(TMouseButton, TShiftState, int, int)
 {
   dragging_ = false;
-  KillTimer(kDragTimer);
+  KillTimer(kViewerDragTimer);
   SetMouseCapture(false);
 }
 
 // While the button is held the selection follows the pointer, so one above or below the rows scrolls on.
 void TOvcBaseViewer::TimerTick(int id)
 {
-  if (id != kDragTimer)
+  if (id != kViewerDragTimer)
     return;
   if (!dragging_) {
-    KillTimer(kDragTimer);
+    KillTimer(kViewerDragTimer);
     return;
   }
   MouseMove(ssLeft, pointer_.x(), pointer_.y());

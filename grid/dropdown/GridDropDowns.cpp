@@ -14,7 +14,7 @@ namespace grid {
 
 namespace {
 
-constexpr QPoint kNoCell{-1, -1};
+constexpr QPoint kNoDropDownCell{-1, -1};
 
 std::int64_t SteadyMilliseconds()
 {
@@ -310,7 +310,7 @@ bool TtsGridDropDowns::ListOnOwnersForm() const
 
 QPoint TtsGridDropDowns::AnchorCell() const
 {
-  if (dropDownCell_ != kNoCell && comboForm_ && (comboForm_->isVisible() || ListOnOwnersForm()))
+  if (dropDownCell_ != kNoDropDownCell && comboForm_ && (comboForm_->isVisible() || ListOnOwnersForm()))
     return dropDownCell_;
   return {grid_.CurrentDataCol(), grid_.CurrentDataRow()};
 }
@@ -383,7 +383,7 @@ void TtsGridDropDowns::LoadComboForCell(int dataCol, int dataRow)
 
 void TtsGridDropDowns::BeginComboDropDown(int dataCol, int dataRow)
 {
-  if (dropDownCell_ != kNoCell)
+  if (dropDownCell_ != kNoDropDownCell)
     return;
   ClearComboSearch();
   FireComboEvent(OnComboDropDown, dataCol, dataRow);
@@ -392,11 +392,11 @@ void TtsGridDropDowns::BeginComboDropDown(int dataCol, int dataRow)
 
 void TtsGridDropDowns::EndComboDropDown()
 {
-  if (dropDownCell_ == kNoCell)
+  if (dropDownCell_ == kNoDropDownCell)
     return;
   ClearComboSearch();
   const QPoint cell = dropDownCell_;
-  dropDownCell_ = kNoCell;
+  dropDownCell_ = kNoDropDownCell;
   FireComboEvent(OnComboRollUp, cell.x(), cell.y());
 }
 

@@ -19,7 +19,7 @@ using platform::TShiftState;
 namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-bool IsWordChar(char c) { return c != ' ' && c != '\t' && !IsLineBreak(c) && c != '\0'; }
+bool IsNonBlankChar(char c) { return c != ' ' && c != '\t' && !IsLineBreak(c) && c != '\0'; }
 
 // The clipboard's text in the editor's 8-bit form; nothing when it holds no text.
 std::optional<std::string> ClipboardEightBitText(const TtsEditorHooks& hooks)
@@ -351,18 +351,18 @@ int TtsGridEditBox::PrevChar(int offset) const
 int TtsGridEditBox::NextWord(int offset) const
 {
   const int size = int(text_.size());
-  while (offset < size && IsWordChar(text_[std::size_t(offset)]))
+  while (offset < size && IsNonBlankChar(text_[std::size_t(offset)]))
     ++offset;
-  while (offset < size && !IsWordChar(text_[std::size_t(offset)]))
+  while (offset < size && !IsNonBlankChar(text_[std::size_t(offset)]))
     ++offset;
   return offset;
 }
 
 int TtsGridEditBox::PrevWord(int offset) const
 {
-  while (offset > 0 && !IsWordChar(text_[std::size_t(offset - 1)]))
+  while (offset > 0 && !IsNonBlankChar(text_[std::size_t(offset - 1)]))
     --offset;
-  while (offset > 0 && IsWordChar(text_[std::size_t(offset - 1)]))
+  while (offset > 0 && IsNonBlankChar(text_[std::size_t(offset - 1)]))
     --offset;
   return offset;
 }

@@ -21,7 +21,7 @@ bool KnownInfoHeaderSize(std::uint32_t size)
   return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-void Require(bool condition)
+void RequireBmp(bool condition)
 {
   if (!condition)
     throw EReadError();
@@ -32,11 +32,11 @@ void Require(bool condition)
 std::span<const std::uint8_t> ReadBmpImage(TtsByteReader& stream)
 {
   const auto header = stream.Peek(kFileHeaderSize + 4);
-  Require(header[0] == 'B' && header[1] == 'M');
+  RequireBmp(header[0] == 'B' && header[1] == 'M');
   const std::uint32_t fileSize = U32(header, 2);
   const std::uint32_t infoSize = U32(header, kFileHeaderSize);
-  Require(KnownInfoHeaderSize(infoSize));
-  Require(fileSize >= kFileHeaderSize + infoSize && fileSize <= stream.Remaining());
+  RequireBmp(KnownInfoHeaderSize(infoSize));
+  RequireBmp(fileSize >= kFileHeaderSize + infoSize && fileSize <= stream.Remaining());
   const auto image = stream.Peek(fileSize);
 
   long long width = 0;
@@ -53,15 +53,15 @@ std::span<const std::uint8_t> ReadBmpImage(TtsByteReader& stream)
     bitsPerPixel = U16(image, 28);
     compression = U32(image, 30);
   }
-  Require(width > 0 && height > 0 && width <= kMaxStreamPictureSide && height <= kMaxStreamPictureSide);
-  Require(width * height <= kMaxStreamPicturePixels);
-  Require(bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
+  RequireBmp(width > 0 && height > 0 && width <= kMaxStreamPictureSide && height <= kMaxStreamPictureSide);
+  RequireBmp(width * height <= kMaxStreamPicturePixels);
+  RequireBmp(bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 16 ||
           bitsPerPixel == 24 || bitsPerPixel == 32);
   const std::uint32_t pixelOffset = U32(image, 10);
-  Require(pixelOffset >= kFileHeaderSize + infoSize && pixelOffset <= fileSize);
+  RequireBmp(pixelOffset >= kFileHeaderSize + infoSize && pixelOffset <= fileSize);
   if (compression == 0 || compression == 3) {  // uncompressed: the pixels must all be there
     const long long stride = (width * bitsPerPixel + 31) / 32 * 4;
-    Require(pixelOffset + stride * height <= fileSize);
+    RequireBmp(pixelOffset + stride * height <= fileSize);
   }
   return stream.ReadBytes(fileSize);
 }

@@ -34,7 +34,7 @@ std::string FloatText(double value)
   return buffer;
 }
 
-double ParseNumber(const std::string& text)
+double ParsePlainNumber(const std::string& text)
 {
   std::size_t begin = text.find_first_not_of(" \t");
   std::size_t end = text.find_last_not_of(" \t");
@@ -164,7 +164,7 @@ double TtsCellValue::AsDouble() const
     case TVarType::varNull:
       throw EVariantTypeCastError();
     case TVarType::varString:
-      return ParseNumber(text_);
+      return ParsePlainNumber(text_);
     default:
       return IsOrdinal() ? double(int_) : real_;
   }

@@ -1,5 +1,7 @@
 #include "grid/model/DateTimeText.h"
 
+#include "grid/model/TextRoutines.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -12,9 +14,7 @@ namespace {
 constexpr int kMaxNumberDigits = 9;  // keeps every number read within int
 constexpr double kLastDay = 2958465;  // 31 December 9999
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // Letters of Latin-1: ASCII letters and the accented ones (not the multiplication and division signs).
 bool IsLetter(char c)
@@ -107,7 +107,7 @@ std::string_view TrimmedBy(std::string_view text, bool (*drop)(char))
   return text;
 }
 
-bool IsBlankOrComma(char c) { return IsBlank(c) || c == ','; }
+bool IsBlankOrComma(char c) { return IsBlankOrControl(c) || c == ','; }
 
 // Days from 1 March of year 0 of the proleptic Gregorian calendar, shifted to 1 January 1970 = 0.
 long long DaysFromCivil(long long y, int m, int d)
@@ -261,7 +261,7 @@ class Scanner {
  private:
   void SkipBlanks()
   {
-    while (pos_ < text_.size() && IsBlank(text_[pos_]))
+    while (pos_ < text_.size() && IsBlankOrControl(text_[pos_]))
       ++pos_;
   }
 
@@ -377,7 +377,7 @@ std::string RemoveAmPm(const std::string& timeFormat)
       break;
     }
   }
-  return std::string(TrimmedBy(result, IsBlank));
+  return std::string(TrimmedBy(result, IsBlankOrControl));
 }
 
 bool HasAmPm(const TtsDateFormat& format) { return !format.TimeAMString.empty() || !format.TimePMString.empty(); }
@@ -445,7 +445,7 @@ double NowDateTime()
 
 std::optional<double> TextToDateTime(std::string_view text, const TtsDateFormat& format, int currentYear)
 {
-  const std::string_view trimmed = TrimmedBy(text, IsBlank);
+  const std::string_view trimmed = TrimmedBy(text, IsBlankOrControl);
   if (trimmed.empty())
     return std::nullopt;
   std::size_t leading = 0;
@@ -485,7 +485,7 @@ double ValueToDateTime(const TtsCellValue& value, const TtsDateFormat& format, d
 {
   switch (value.Type()) {
     case TVarType::varString: {
-      if (TrimmedBy(value.Text(), IsBlank).empty())
+      if (TrimmedBy(value.Text(), IsBlankOrControl).empty())
         return now;
       return TextToDateTime(value.Text(), format, YearOf(now)).value_or(now);
     }

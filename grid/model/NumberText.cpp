@@ -1,5 +1,6 @@
 #include "grid/model/NumberText.h"
 
+#include "grid/model/TextRoutines.h"
 #include "grid/model/CellValue.h"
 
 #include <cmath>
@@ -8,8 +9,6 @@
 namespace grid {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsNumberChar(char c, const TtsNumberFormat& f)
 {

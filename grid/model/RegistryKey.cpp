@@ -12,7 +12,7 @@ constexpr char kStringTag[] = "sz:";
 constexpr char kBinaryTag[] = "hex:";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString FromLatin1Text(const std::string& text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
 std::string Bytes(const QString& text)
 {
@@ -21,7 +21,7 @@ std::string Bytes(const QString& text)
 }
 
 // The default value of a key has the empty name.
-QString IniKey(const std::string& name) { return name.empty() ? QStringLiteral("@") : Latin1(name); }
+QString IniKey(const std::string& name) { return name.empty() ? QStringLiteral("@") : FromLatin1Text(name); }
 
 bool Writable(const std::string& name)
 {
@@ -102,9 +102,9 @@ std::string SectionOf(const TtsRegistryPath& path)
 
 bool KeyExists(const platform::TIniFile& file, const std::string& section)
 {
-  if (section.find('\\') == std::string::npos || file.SectionExists(Latin1(section)))
+  if (section.find('\\') == std::string::npos || file.SectionExists(FromLatin1Text(section)))
     return true;  // a root is always there
-  const QString prefix = Latin1(section + "\\");
+  const QString prefix = FromLatin1Text(section + "\\");
   for (const QString& name : file.ReadSections()) {
     if (name.startsWith(prefix, Qt::CaseInsensitive))
       return true;  // a key exists while keys beneath it do
@@ -123,12 +123,12 @@ TtsRegistryKey::~TtsRegistryKey() = default;
 
 std::string TtsRegistryKey::RawValue(const std::string& name) const
 {
-  return Bytes(file_->ReadString(Latin1(section_), IniKey(name), QString()));
+  return Bytes(file_->ReadString(FromLatin1Text(section_), IniKey(name), QString()));
 }
 
 TtsRegDataType TtsRegistryKey::DataType(const std::string& name) const
 {
-  if (!file_->ValueExists(Latin1(section_), IniKey(name)))
+  if (!file_->ValueExists(FromLatin1Text(section_), IniKey(name)))
     return rdUnknown;
   const std::string text = RawValue(name);
   if (text.rfind(kStringTag, 0) == 0)
@@ -138,7 +138,7 @@ TtsRegDataType TtsRegistryKey::DataType(const std::string& name) const
 
 bool TtsRegistryKey::ValueExists(const std::string& name) const
 {
-  return file_->ValueExists(Latin1(section_), IniKey(name));
+  return file_->ValueExists(FromLatin1Text(section_), IniKey(name));
 }
 
 std::string TtsRegistryKey::ReadString(const std::string& name) const
@@ -163,7 +163,7 @@ void TtsRegistryKey::WriteRaw(const std::string& name, const std::string& text)
 {
   if (!Writable(name))
     throw ERegistryException("Failed to set data for '" + name + "'");
-  file_->WriteString(Latin1(section_), IniKey(name), Latin1(text));
+  file_->WriteString(FromLatin1Text(section_), IniKey(name), FromLatin1Text(text));
 }
 
 void TtsRegistryKey::WriteString(const std::string& name, const std::string& value)
@@ -189,11 +189,11 @@ std::unique_ptr<TtsRegistryKey> OpenRegistryPath(const std::string& text, bool c
   if (section.find_first_of("[]\r\n") != std::string::npos)
     return nullptr;  // no section can hold that name
   try {
-    auto file = std::make_unique<platform::TIniFile>(Latin1(fileName));
+    auto file = std::make_unique<platform::TIniFile>(FromLatin1Text(fileName));
     if (!KeyExists(*file, section)) {
       if (!create)
         return nullptr;
-      file->CreateSection(Latin1(section));
+      file->CreateSection(FromLatin1Text(section));
     }
     return std::make_unique<TtsRegistryKey>(std::move(file), section);
   } catch (const platform::Exception&) {

@@ -7,13 +7,13 @@ namespace grid {
 
 namespace {
 
-char At(std::string_view text, int i) { return i >= 0 && i < int(text.size()) ? text[std::size_t(i)] : '\0'; }
-
 bool IsBreakChar(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+char CharOrNul(std::string_view text, int i) { return i >= 0 && i < int(text.size()) ? text[std::size_t(i)] : '\0'; }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 {
@@ -96,21 +96,21 @@ int ScanByteBack(std::string_view text, char byte, int length)
 int FindChar(std::string_view text, char byte, int length) { return ScanByte(text, byte, length); }
 int FindCharBack(std::string_view text, char byte, int length) { return ScanByteBack(text, byte, length); }
 
-bool IsLineBreakAt(std::string_view text, int i) { return IsBreakChar(At(text, i)); }
+bool IsLineBreakAt(std::string_view text, int i) { return IsBreakChar(CharOrNul(text, i)); }
 
 bool SkipLineBreak(std::string_view text, int& i)
 {
-  const char c = At(text, i);
+  const char c = CharOrNul(text, i);
   if (!IsBreakChar(c))
     return false;
-  const char next = At(text, i + 1);
+  const char next = CharOrNul(text, i + 1);
   i += IsBreakChar(next) && next != c ? 2 : 1;
   return true;
 }
 
 int CharLenAt(std::string_view text, int i)
 {
-  if (At(text, i) == '\0')
+  if (CharOrNul(text, i) == '\0')
     return 0;
   int end = i;
   return SkipLineBreak(text, end) ? end - i : 1;

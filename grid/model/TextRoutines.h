@@ -32,6 +32,10 @@ int ScanByteBack(std::string_view text, char byte, int length);
 int FindChar(std::string_view text, char byte, int length);
 int FindCharBack(std::string_view text, char byte, int length);
 
+bool IsDigit(char c);
+// The character at a 0-based position; '\0' outside the text.
+char CharOrNul(std::string_view text, int i);
+
 // Characters and line breaks at 0-based positions; the end of the text is its terminator.
 bool IsLineBreakAt(std::string_view text, int i);
 // Moves i past a line break starting there (CR LF and LF CR count as one); false when none.

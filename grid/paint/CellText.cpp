@@ -11,8 +11,6 @@
 namespace grid {
 namespace {
 
-char At(std::string_view text, int i) { return i >= 0 && i < int(text.size()) ? text[std::size_t(i)] : '\0'; }
-
 int FirstLineBreak(std::string_view text, int length)
 {
   for (int i = 0; i < length; ++i)
@@ -100,15 +98,15 @@ bool FitLine(const platform::TCanvas& canvas, const TtsTextMetrics& metrics, std
   }
 
   // A cut inside a word moves back to the last blank; a line without one breaks the word.
-  if (n < restSize && !IsBlank(At(rest, n)) && !IsLineBreakAt(rest, n))
+  if (n < restSize && !IsBlank(CharOrNul(rest, n)) && !IsLineBreakAt(rest, n))
     if (const int blank = LastBlank(rest, n); blank >= 0)
       n = blank + 1;
 
   if (alignment == htaRight) {
-    while (n > 0 && IsBlank(At(rest, n - 1)))
+    while (n > 0 && IsBlank(CharOrNul(rest, n - 1)))
       --n;
   } else {
-    while (n < restSize && IsBlank(At(rest, n)))
+    while (n < restSize && IsBlank(CharOrNul(rest, n)))
       ++n;
   }
   int end = n;

@@ -15,8 +15,6 @@ namespace {
 
 TtsGlyph ButtonGlyph(TtsButtonType type) { return type == btNormal ? TtsGlyph::ButDetail : TtsGlyph::ArrowCombo; }
 
-bool IsSpin(TtsButtonType type) { return type == btVertSpin || type == btHorzSpin; }
-
 }  // namespace
 
 TtsSpinHalves SpinHalves(const TtsBaseGrid& grid, const TtsCellPaintInfo& info)
@@ -56,7 +54,7 @@ int TtsBaseGrid::SpinPartAt(int x, int y, int displayCol, int displayRow)
   if (displayCol < 1 || displayRow < 1)
     return 0;
   const TtsCellPaintInfo info = GetCellPaintInfo(displayCol, displayRow, false);
-  if (!IsSpin(info.ButtonType))
+  if (!IsSpinButton(info.ButtonType))
     return 0;
   const TtsSpinHalves halves = SpinHalves(*this, info);
   auto inside = [x, y](const TRect& r) { return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom; };
@@ -108,7 +106,7 @@ void TtsGridPainter::PaintCellButton(const TtsCellPaintInfo& info, bool selected
   } else if (grid_.InactiveButtonState == ibsBackGround || IsCurrentEditableCell(info)) {
     color = clBtnFace;
   }
-  if (IsSpin(info.ButtonType)) {
+  if (IsSpinButton(info.ButtonType)) {
     if (color != clNone)
       PaintSpinButton(info, 6, state == 2 ? grid_.PressedButtonPart : 0, color);
     return;

@@ -13,12 +13,6 @@ namespace grid {
 
 using platform::TShiftState;
 
-namespace {
-
-bool IsSpin(TtsButtonType type) { return type == btVertSpin || type == btHorzSpin; }
-
-}  // namespace
-
 // A read-only cell in a row or column that may not be selected takes no press.
 bool TtsBaseGrid::PressRefused(int displayCol, int displayRow) const
 {
@@ -102,10 +96,10 @@ void TtsBaseGrid::CellButtonPress(TShiftState shift, int x, int displayRow, int 
   const TtsButtonType type = model_.ResolveButtonType(dataCol, dataRow, style);
   int part = 0;
   if (PointInButton(x, y, displayCol, displayRow)) {
-    part = IsSpin(type) ? SpinPartAt(x, y, displayCol, displayRow) : 0;
+    part = IsSpinButton(type) ? SpinPartAt(x, y, displayCol, displayRow) : 0;
     mouse_.ButtonPressPending = true;
     mouse_.PendingPart = part;
-    if (!IsSpin(type))
+    if (!IsSpinButton(type))
       PressCellButton({displayCol, displayRow});
     RepaintCellButton(displayCol, displayRow);
   }
@@ -247,7 +241,7 @@ void TtsBaseGrid::HotTrack(int x, int y, int displayCol, int displayRow)
   TtsDropDownStyle style = ddDropDown;
   const TtsButtonType type = model_.ResolveButtonType(dataCol, dataRow, style);
   const bool current = displayCol == model_.CurrentDisplayCol() && displayRow == model_.CurrentDisplayRow();
-  if ((!FlatButtons || IsSpin(type)) && (current || InactiveButtonState == ibsBackGround))
+  if ((!FlatButtons || IsSpinButton(type)) && (current || InactiveButtonState == ibsBackGround))
     return;
   SetHotButton({displayCol, displayRow});
   RepaintCellButton(displayCol, displayRow);

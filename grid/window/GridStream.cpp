@@ -62,10 +62,6 @@ struct TtsBaseGrid::StreamLoad {
 
 namespace {
 
-// Counts and sizes a stream may give: the "Data" stream's limits.
-constexpr int kMaxStreamCols = 1 << 16;
-constexpr int kMaxStreamRows = 1 << 20;
-constexpr int kMaxStreamSize = 1 << 16;
 // Own combos a stream may carry: each is a grid of its own, so a damaged stream must not make
 // thousands of them.
 constexpr std::size_t kMaxStreamCombos = 1024;

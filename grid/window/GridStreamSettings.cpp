@@ -15,11 +15,6 @@ namespace {
 using G = TtsBaseGrid;
 using V = TtsStreamValue;
 
-// Counts and sizes a stream may give: the "Data" stream's limits, and sizes a screen can show.
-constexpr int kMaxStreamCols = 1 << 16;
-constexpr int kMaxStreamRows = 1 << 20;
-constexpr int kMaxStreamSize = 1 << 16;
-
 struct GridSetting {
   const char* Name;
   std::function<V(const G&)> Get;

@@ -10,6 +10,11 @@ namespace grid {
 
 class TtsBaseGrid;
 
+// Counts and sizes a stream may give: the "Data" stream's limits, and sizes a screen can show.
+inline constexpr int kMaxStreamCols = 1 << 16;
+inline constexpr int kMaxStreamRows = 1 << 20;
+inline constexpr int kMaxStreamSize = 1 << 16;
+
 TtsStreamItem GridSettingsItem(TtsBaseGrid& grid);
 // Applies the settings of a block in order; "Cols" only when columns match by data column.
 // EReadError for a value of the wrong form or out of range.

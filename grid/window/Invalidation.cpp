@@ -15,7 +15,7 @@ using platform::TRect;
 
 namespace {
 
-QRect ToQRect(const TRect& r) { return r.IsEmpty() ? QRect() : QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)); }
+QRect ToQRectOrNull(const TRect& r) { return r.IsEmpty() ? QRect() : QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)); }
 
 TRect ToTRect(const QRect& r) { return r.isEmpty() ? TRect{} : TRect{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; }
 
@@ -292,7 +292,7 @@ void TtsBaseGrid::RunScrollPlan(const TtsScrollPlan& plan)
       case TtsScrollStepKind::Scroll:
       case TtsScrollStepKind::Invalidate:
       case TtsScrollStepKind::BaseScroll:
-        InvalidateRect(ToQRect(step.Rect));
+        InvalidateRect(ToQRectOrNull(step.Rect));
         break;
       case TtsScrollStepKind::Validate:
       case TtsScrollStepKind::Update:

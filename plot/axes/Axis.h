@@ -13,6 +13,7 @@
 #include "platform/Font.h"
 
 #include <QString>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -99,6 +100,12 @@ public:
 protected:
   bool Zoomed() const;
 };
+
+// The data value at a place on the axis's scale: 10 to that power on a logarithmic axis.
+inline double ValueOfScale(const TAxis& axis, double v)
+{
+  return axis.Log ? static_cast<double>(std::pow(10.0L, static_cast<long double>(v))) : v;
+}
 
 class TXAxis : public TAxis {
 public:

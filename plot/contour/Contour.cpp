@@ -18,8 +18,6 @@ namespace plot {
 
 namespace {
 
-bool IsMissing(double z) { return std::fabs(z) == MissingValue; }
-
 // The level as 12 significant digits give it.
 double RoundedLevel(double level)
 {

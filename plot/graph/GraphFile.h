@@ -91,6 +91,8 @@ inline TLineFields TGraphFileReader::ReadFields()
 std::string FileText(const QString& text);
 // The run-time's real output without a width: " 1.00000000000000E-0002".
 std::string FileReal(double value);
+// "1" or "0".
+inline std::string FileFlag(bool on) { return on ? "1" : "0"; }
 
 // The layer classes the file knows by name; the plot engine registers "TLayer", the plot
 // component its series.

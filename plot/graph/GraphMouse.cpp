@@ -40,11 +40,6 @@ bool InPlotArea(const TGraph& g, int x, int y)
   return x >= area.Left && x <= area.Right && y >= area.Top && y <= area.Bottom;
 }
 
-double ToData(const TAxis& axis, double v)
-{
-  return axis.Log ? static_cast<double>(std::pow(10.0L, static_cast<long double>(v))) : v;
-}
-
 QString Prefix(const TAxis& axis, const char* fallback)
 {
   return axis.Name.isEmpty() ? QString::fromLatin1(fallback) : axis.Name + QLatin1Char('=');
@@ -101,8 +96,8 @@ public:
 
   void Show(int x, int y)
   {
-    const double wx = ToData(*g_.XAxis, g_.ScreenToX(x));
-    const double wy = ToData(*g_.YAxis, g_.ScreenToY(y));
+    const double wx = ValueOfScale(*g_.XAxis, g_.ScreenToX(x));
+    const double wy = ValueOfScale(*g_.YAxis, g_.ScreenToY(y));
     Panel(0, Prefix(*g_.XAxis, "X=") + Number(*g_.XAxis, wx));
     Panel(1, Prefix(*g_.YAxis, "Y=") + Number(*g_.YAxis, wy));
     for (const auto& layer : g_.Layers) {
@@ -229,7 +224,7 @@ void TGraph::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
     // A band released beyond the plot ends at its edge.
     x = std::clamp(x, PlotRect.Left, PlotRect.Right);
     y = std::clamp(y, PlotRect.Top, PlotRect.Bottom);
-    Zoom.EndZoom(x, y, ToData(*XAxis, ScreenToX(x)), ToData(*YAxis, ScreenToY(y)));
+    Zoom.EndZoom(x, y, ValueOfScale(*XAxis, ScreenToX(x)), ValueOfScale(*YAxis, ScreenToY(y)));
     Paint();
     const TFloatRect& r = Range;
     if (Events.OnZoomEnded)

@@ -15,11 +15,6 @@ using platform::TRect;
 
 namespace {
 
-double ToData(const TAxis& axis, double v)
-{
-  return axis.Log ? static_cast<double>(std::pow(10.0L, static_cast<long double>(v))) : v;
-}
-
 // The limits low..high (ascending, data units) of one axis as a range keeps them.
 void ToRange(const TGraph& graph, const TAxis& axis, double low, double high, double& first, double& second)
 {
@@ -50,10 +45,10 @@ void TZoom::StartZoom(int x, int y, double wx, double wy)
     StartAnimation(x, y, wx, wy);
     return;
   }
-  StartX = ToData(*Graph->XAxis, wx);
-  StartY = ToData(*Graph->YAxis, wy);
-  StartX2 = ToData(*Graph->XAxis2, Graph->ScreenToX2(x));
-  StartY2 = ToData(*Graph->YAxis2, Graph->ScreenToY2(y));
+  StartX = ValueOfScale(*Graph->XAxis, wx);
+  StartY = ValueOfScale(*Graph->YAxis, wy);
+  StartX2 = ValueOfScale(*Graph->XAxis2, Graph->ScreenToX2(x));
+  StartY2 = ValueOfScale(*Graph->YAxis2, Graph->ScreenToY2(y));
   BandRect = {};
   Dragging = Enabled;
   if (Stack.empty())
@@ -65,8 +60,8 @@ void TZoom::DragTo(int, int, double wx, double wy)
   if (inDragTo_)
     return;
   inDragTo_ = true;
-  const double x = ToData(*Graph->XAxis, wx);
-  const double y = ToData(*Graph->YAxis, wy);
+  const double x = ValueOfScale(*Graph->XAxis, wx);
+  const double y = ValueOfScale(*Graph->YAxis, wy);
   const int left = Graph->X1ToScreen(std::min(StartX, x));
   const int right = Graph->X1ToScreen(std::max(StartX, x));
   const int bottom = Graph->Y1ToScreen(std::min(StartY, y));
@@ -99,8 +94,8 @@ void TZoom::DrawBand(const TRect& r)
 void TZoom::EndZoom(int x, int y, double wx, double wy)
 {
   TGraph& g = *Graph;
-  const double x2 = ToData(*g.XAxis2, g.ScreenToX2(x));
-  const double y2 = ToData(*g.YAxis2, g.ScreenToY2(y));
+  const double x2 = ValueOfScale(*g.XAxis2, g.ScreenToX2(x));
+  const double y2 = ValueOfScale(*g.YAxis2, g.ScreenToY2(y));
   TFloatRect r, r2;
   ToRange(g, *g.XAxis, std::min(StartX, wx), std::max(StartX, wx), r.Left, r.Right);
   ToRange(g, *g.YAxis, std::min(StartY, wy), std::max(StartY, wy), r.Top, r.Bottom);

@@ -30,7 +30,7 @@ bool FollowsLine(const TSeriesLayer& series, bool onPoint)
   }
 }
 
-bool IsMissing(double value) { return !std::isfinite(value) || std::fabs(value) == MissingValue; }
+bool IsMissingOrNotFinite(double value) { return !std::isfinite(value) || std::fabs(value) == MissingValue; }
 
 QStringList CaptionLines(const QString& caption, const QString& separator)
 {
@@ -84,7 +84,7 @@ TGraphInfo::TBubbleText TGraphInfo::SeriesText(const TEntry& entry, TSeriesLayer
   if (followsLine) {
     const double lineY = series.InterpolateY(x, y);
     // Where no segment spans the place, the bubble points at the place itself.
-    text.Anchor = TPoint{graph.XToScreen(x), graph.YToScreen(IsMissing(lineY) ? y : lineY)};
+    text.Anchor = TPoint{graph.XToScreen(x), graph.YToScreen(IsMissingOrNotFinite(lineY) ? y : lineY)};
     if (graph.View3D != 0)
       text.Anchor = TPoint{text.Anchor->X + s, text.Anchor->Y - s};
     if (!xLabel.isEmpty() && !series.IsPlainSeries())
@@ -146,7 +146,7 @@ TGraphInfo::TBubbleText TGraphInfo::LayerText(const TEntry& entry) const
 // The template applied to the value, or the general format; "n/a" for a missing value.
 QString TGraphInfo::ValueText(double value, const QString& format) const
 {
-  if (IsMissing(value))
+  if (IsMissingOrNotFinite(value))
     return QStringLiteral("n/a");
   if (!format.isEmpty())
     if (const auto text = FormatValueTemplate(format, value))

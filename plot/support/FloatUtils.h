@@ -11,6 +11,8 @@ using Extended = long double;
 
 // Marks a missing data value and an axis limit that is not set.
 inline constexpr double MissingValue = 1234321.0;
+// The mark or its negative.
+inline bool IsMissing(double x) { return x == MissingValue || x == -MissingValue; }
 
 // The largest and the smallest element (the earlier one on ties); the list must not be empty.
 double MaxOfFloats(std::span<const double> values);

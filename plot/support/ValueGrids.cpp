@@ -7,12 +7,6 @@
 
 namespace plot {
 
-namespace {
-
-bool IsMissing(double x) { return x == MissingValue || x == -MissingValue; }
-
-}  // namespace
-
 void TMatrix::Resize(int rows, int cols)
 {
   Rows = std::max(rows, 0);

@@ -12,7 +12,7 @@ namespace plot {
 
 namespace {
 
-constexpr int kMaxPrecision = 18;
+constexpr int kMaxTemplatePrecision = 18;
 
 struct TConversion {
   bool leftJustify = false;
@@ -56,15 +56,15 @@ QString Convert(const TConversion& c, double value)
     return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
   switch (c.type) {
   case 'f':
-    return Chars(value, std::chars_format::fixed, c.precision < 0 ? 2 : std::min(c.precision, kMaxPrecision));
+    return Chars(value, std::chars_format::fixed, c.precision < 0 ? 2 : std::min(c.precision, kMaxTemplatePrecision));
   case 'n':
   case 'm':
     return WithThousands(
-        Chars(value, std::chars_format::fixed, c.precision < 0 ? 2 : std::min(c.precision, kMaxPrecision)));
+        Chars(value, std::chars_format::fixed, c.precision < 0 ? 2 : std::min(c.precision, kMaxTemplatePrecision)));
   case 'e':
-    return Scientific(value, std::clamp(c.precision < 0 ? 15 : c.precision, 1, kMaxPrecision));
+    return Scientific(value, std::clamp(c.precision < 0 ? 15 : c.precision, 1, kMaxTemplatePrecision));
   default:
-    return QString::fromLatin1(GeneralText(value, std::clamp(c.precision < 0 ? 15 : c.precision, 1, kMaxPrecision)));
+    return QString::fromLatin1(GeneralText(value, std::clamp(c.precision < 0 ? 15 : c.precision, 1, kMaxTemplatePrecision)));
   }
 }
 

@@ -22,8 +22,7 @@ namespace plotui {
 
 namespace {
 
-constexpr int kMinThickness = 1;
-constexpr int kMaxThickness = 8;
+constexpr int kMinLegendThickness = 1;
 
 QLayout* Thickness(QWidget* parent, QLineEdit* edit, QToolButton* up, QToolButton* down)
 {
@@ -182,10 +181,10 @@ void TLegendsPage::StepThickness(QLineEdit& edit, int delta, bool frame)
   bool number = false;
   int value = TextToInt(edit.text(), 0, &number);
   if (!number) {
-    edit.setText(QString::number(delta < 0 ? kMinThickness : kMaxThickness));
+    edit.setText(QString::number(delta < 0 ? kMinLegendThickness : kMaxLegendThickness));
     return;
   }
-  if ((delta < 0 && value <= kMinThickness) || (delta > 0 && value >= kMaxThickness))
+  if ((delta < 0 && value <= kMinLegendThickness) || (delta > 0 && value >= kMaxLegendThickness))
     return;
   value += delta;
   edit.setText(QString::number(value));

@@ -22,7 +22,7 @@ namespace {
 
 const QStringList kAlignments{QStringLiteral("Left Justify"), QStringLiteral("Right Justify"),
                               QStringLiteral("Center")};
-const QStringList kStyles{QStringLiteral("None"), QStringLiteral("Lowered"), QStringLiteral("Raised")};
+const QStringList kFrameStyles{QStringLiteral("None"), QStringLiteral("Lowered"), QStringLiteral("Raised")};
 
 QPlainTextEdit* Memo(QWidget* parent, const char* name)
 {
@@ -60,12 +60,12 @@ TTitlesPage::TTitlesPage(TfmGraphProperties& dialog, QWidget* parent) : QWidget(
   cbTitleAlignment = NamedCombo(this, "cbTitleAlignment", kAlignments);
   chTitleVisible = NamedCheck(this, "chTitleVisible", QStringLiteral("Visible"));
   btTitleFont = NamedButton(this, "btTitleFont", QStringLiteral("Font..."));
-  cbTitleStyle = NamedCombo(this, "cbTitleStyle", kStyles);
+  cbTitleStyle = NamedCombo(this, "cbTitleStyle", kFrameStyles);
   mmFoot = Memo(this, "mmFoot");
   cbFootAlignment = NamedCombo(this, "cbFootAlignment", kAlignments);
   chFootVisible = NamedCheck(this, "chFootVisible", QStringLiteral("Visible"));
   btFootVisible = NamedButton(this, "btFootVisible", QStringLiteral("Font..."));
-  cbFootStyle = NamedCombo(this, "cbFootStyle", kStyles);
+  cbFootStyle = NamedCombo(this, "cbFootStyle", kFrameStyles);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(Group(this, "gbTitle", QStringLiteral("Title"), mmTitle, cbTitleAlignment, chTitleVisible,

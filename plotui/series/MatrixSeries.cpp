@@ -20,8 +20,6 @@ namespace {
 constexpr platform::TColor kPositiveColor = 255;       // red
 constexpr platform::TColor kNegativeColor = 16711680;  // blue
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
-
 // Takes the entry out of the series legend; null when it is not there.
 std::unique_ptr<TSeriesLegend> TakeEntry(plot::TGraph& graph, TSeriesLegend* entry)
 {
@@ -328,9 +326,9 @@ void TMatrixSeries::SaveToFile(plot::TGraphFileWriter& file) const
 {
   const std::string className = plot::FileText(ClassName());
   file.WriteLine(className);
-  file.WriteLine(std::to_string(static_cast<std::int32_t>(Color)) + ' ' + Flag(GetVisible()) + ' ' +
-                 std::to_string(Tag) + ' ' + Flag(GetInteractive()) + ' ' + plot::FileReal(Tolerance) + ' ' +
-                 Flag(GetSelected()) + ' ' + plot::FileText(Name));
+  file.WriteLine(std::to_string(static_cast<std::int32_t>(Color)) + ' ' + plot::FileFlag(GetVisible()) + ' ' +
+                 std::to_string(Tag) + ' ' + plot::FileFlag(GetInteractive()) + ' ' + plot::FileReal(Tolerance) + ' ' +
+                 plot::FileFlag(GetSelected()) + ' ' + plot::FileText(Name));
   const auto markerLine = [](const plot::TMarker& m, int size) {
     return std::to_string(m.Style) + ' ' + std::to_string(static_cast<std::int32_t>(m.GetDrawColor())) + ' ' +
            std::to_string(static_cast<std::int32_t>(m.Color2)) + ' ' + std::to_string(size);

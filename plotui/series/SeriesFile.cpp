@@ -21,7 +21,7 @@ namespace {
 const char* const kDataClass = "TGraphData";
 const char* const kMarkerClass = "TMarker";
 
-std::string Flag(bool on) { return on ? "1" : "0"; }
+using plot::FileFlag;
 
 // The next line trimmed equals text; counts the line in the graph's line counter.
 bool NextLineIs(plot::TGraph& graph, TGraphFileReader& file, const char* text)
@@ -65,21 +65,21 @@ void TSeries::SaveToFile(TGraphFileWriter& file) const
   file.WriteLine(std::to_string(GetMarkerStyle()) + ' ' + std::to_string(LineWidth) + ' ' +
                  std::to_string(MarkerSize) + ' ' + std::to_string(static_cast<std::int32_t>(MarkerColor)) + ' ' +
                  std::to_string(static_cast<std::int32_t>(MarkerColor2)) + ' ' + std::to_string(MarkerInterval) +
-                 ' ' + Flag(MarkersFollowColor) + ' ' + std::to_string(GetCount()) + ' ' + std::to_string(Style) +
-                 ' ' + std::to_string(LineStyle) + ' ' + FileReal(BarWidth) + ' ' + Flag(ShowMarkers) + ' ' +
+                 ' ' + FileFlag(MarkersFollowColor) + ' ' + std::to_string(GetCount()) + ' ' + std::to_string(Style) +
+                 ' ' + std::to_string(LineStyle) + ' ' + FileReal(BarWidth) + ' ' + FileFlag(ShowMarkers) + ' ' +
                  FileText(YName));
   const bool noLegend = LegendIndex() < 0;
-  file.WriteLine(Flag(Shaded) + ' ' + Flag(MouseRules.AllowDelete) + ' ' + Flag(MouseRules.AllowHide) + ' ' + Flag(MouseRules.AllowSelect) + ' ' +
-                 Flag(MouseRules.AllowPointSelect) + ' ' + Flag(MouseRules.HoverEnabled) + ' ' + Flag(MouseRules.ClickEnabled) + ' ' +
-                 Flag(MouseRules.MouseUpEnabled) + ' ' + Flag(Reserved) + ' ' + Flag(PointColors) + ' ' + Flag(noLegend) +
-                 ' ' + Flag(MouseRules.InfoEnabled));
+  file.WriteLine(FileFlag(Shaded) + ' ' + FileFlag(MouseRules.AllowDelete) + ' ' + FileFlag(MouseRules.AllowHide) + ' ' + FileFlag(MouseRules.AllowSelect) + ' ' +
+                 FileFlag(MouseRules.AllowPointSelect) + ' ' + FileFlag(MouseRules.HoverEnabled) + ' ' + FileFlag(MouseRules.ClickEnabled) + ' ' +
+                 FileFlag(MouseRules.MouseUpEnabled) + ' ' + FileFlag(Reserved) + ' ' + FileFlag(PointColors) + ' ' + FileFlag(noLegend) +
+                 ' ' + FileFlag(MouseRules.InfoEnabled));
   for (const TGraphData& data : Points) {
     file.WriteLine(kDataClass);
     file.WriteLine(std::to_string(data.Kind) + ' ' + FileReal(data.X1) + ' ' + FileReal(data.Y1) + ' ' +
-                   FileReal(data.X2) + ' ' + FileReal(data.Y2) + ' ' + Flag(data.HitEnabled) + ' ' +
-                   Flag(data.Switch2) + ' ' + std::to_string(data.Int1) + ' ' +
+                   FileReal(data.X2) + ' ' + FileReal(data.Y2) + ' ' + FileFlag(data.HitEnabled) + ' ' +
+                   FileFlag(data.Switch2) + ' ' + std::to_string(data.Int1) + ' ' +
                    std::to_string(static_cast<std::int32_t>(data.Color)) + ' ' + std::to_string(data.Int2) + ' ' +
-                   Flag(!data.Marker) + ' ' + FileText(data.Name));
+                   FileFlag(!data.Marker) + ' ' + FileText(data.Name));
     if (data.Marker)
       data.Marker->SaveToFile(file);
     file.WriteLine(kDataClass);

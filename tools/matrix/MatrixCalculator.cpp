@@ -27,7 +27,7 @@ TCondition SquareCondition(const TMatrix& a)
 }
 
 // A result beyond the range is "Overflow".
-void RequireFinite(const TMatrixBlock& result)
+void RequireFiniteResult(const TMatrixBlock& result)
 {
   for (const TVectorBlock& row : result)
     for (const Extended v : row)
@@ -38,7 +38,7 @@ void RequireFinite(const TMatrixBlock& result)
 // The one test of Inverse, Solve and Determinant: a result without a known digit is an error.
 void RequireKnownDigits(const TMatrixBlock& result, const TMatrixBlock& bounds)
 {
-  RequireFinite(result);
+  RequireFiniteResult(result);
   if (!DigitsKnown(result, bounds))
     throw EMatrixException(kIllConditioned);
 }
@@ -202,7 +202,7 @@ std::unique_ptr<TMatrix> TMatrixCalculator::Compute(const TMatrix& a, const TMat
     if (TVectorBlock x; GaussJordanSolve(block, column, 0, a.ColCount() - 1, x) == 0)
       for (std::size_t i = 0; i < solution.size(); ++i)
         solution[i][0] = x[i];
-    RequireFinite(solution);
+    RequireFiniteResult(solution);
     CutToKnownDigits(solution, ResultBounds(block, condition.Inverse, solution));
     return MatrixOf(solution);
   }

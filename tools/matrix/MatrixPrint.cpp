@@ -43,7 +43,7 @@ struct TPageLayout {
 QString Text(const std::string& latin1) { return platform::FromLatin1(latin1); }
 
 // Boxed cells of a table under its name from y on; a row that would pass the bottom starts a page.
-void PrintTable(TPrinter& printer, const TPageLayout& page, int& y, const std::string& name, int rows, int cols,
+void PrintMatrixTable(TPrinter& printer, const TPageLayout& page, int& y, const std::string& name, int rows, int cols,
                 const std::function<std::string(int row, int col)>& cell)
 {
   const int h = page.lineHeight;
@@ -92,7 +92,7 @@ void PrintMatrixGrids(TPrinter& printer, const TPrintMargins& margins, const std
   int y = page.top + page.lineHeight;
   for (const TMatrixGrid* grid : grids) {
     const std::string name = grid->Name();
-    PrintTable(printer, page, y, name, grid->Rows() + 1, grid->Cols() + 1, [&](int row, int col) -> std::string {
+    PrintMatrixTable(printer, page, y, name, grid->Rows() + 1, grid->Cols() + 1, [&](int row, int col) -> std::string {
       if (row == 0)
         return col == 0 ? std::string() : ColHeading(name, col);
       if (col == 0)
@@ -109,7 +109,7 @@ void PrintStoredMatrix(TPrinter& printer, const TPrintMargins& margins, const st
   platform::TPrintJob job(printer);
   const TPageLayout page(printer, margins);
   int y = page.top;
-  PrintTable(printer, page, y, name, matrix.RowCount(), matrix.ColCount(),
+  PrintMatrixTable(printer, page, y, name, matrix.RowCount(), matrix.ColCount(),
              [&](int row, int col) { return MatrixValueText(matrix.GetElement(row, col)); });
   job.End();
 }

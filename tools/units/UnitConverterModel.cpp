@@ -9,19 +9,19 @@
 namespace tools {
 namespace {
 
-std::string Quoted(const std::string& name) { return '"' + name + '"'; }
+std::string QuotedWhole(const std::string& name) { return '"' + name + '"'; }
 
 // "The factor from "a" to "b" is not known ...", naming every unit whose result is empty.
 std::string EmptyCellsNote(const TUnitCategory& category, int fromRow, const std::vector<TUnitResult>& results)
 {
   std::vector<std::string> empty;
   for (std::size_t t = 0; t < results.size(); ++t)
-    if (results[t].Kind == TUnitResult::Empty) empty.push_back(Quoted(category.Units[t]));
+    if (results[t].Kind == TUnitResult::Empty) empty.push_back(QuotedWhole(category.Units[t]));
   if (empty.empty()) return {};
   std::string units = empty.front();
   for (std::size_t i = 1; i < empty.size(); ++i) units += (i + 1 == empty.size() ? " and " : ", ") + empty[i];
   const bool one = empty.size() == 1;
-  return (one ? "The factor from " : "The factors from ") + Quoted(category.Units[static_cast<std::size_t>(fromRow)]) +
+  return (one ? "The factor from " : "The factors from ") + QuotedWhole(category.Units[static_cast<std::size_t>(fromRow)]) +
          " to " + units + (one ? " is" : " are") + " not known (0 in the unit table): " +
          (one ? "its cell stays" : "their cells stay") + " empty.";
 }

@@ -35,7 +35,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* caption, const char* name, std:
   return box;
 }
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* name, std::function<void()> clicked)
+QPushButton* ActionButton(QWidget* parent, const char* caption, const char* name, std::function<void()> clicked)
 {
   auto* button = Named(new QPushButton(QString::fromLatin1(caption), parent), name);
   QObject::connect(button, &QPushButton::clicked, parent,
@@ -130,10 +130,10 @@ void TFormTeeAxis::BuildScales()
   CBAutoMin = CheckBox(tab, "Aut&o", "CBAutoMin", [this] { CBAutoMaxClick(false); });
   LAxisMax = Named(new QLabel(QStringLiteral("(max)"), tab), "LAxisMax");
   LAxisMin = Named(new QLabel(QStringLiteral("(min)"), tab), "LAxisMin");
-  BAxisMax = Button(tab, "C&hange...", "BAxisMax", [this] { BAxisMaxClick(true); });
-  BAxisMin = Button(tab, "Chan&ge...", "BAxisMin", [this] { BAxisMaxClick(false); });
+  BAxisMax = ActionButton(tab, "C&hange...", "BAxisMax", [this] { BAxisMaxClick(true); });
+  BAxisMin = ActionButton(tab, "Chan&ge...", "BAxisMin", [this] { BAxisMaxClick(false); });
   LAxisIncre = Named(new QLabel(QStringLiteral("(increment)"), tab), "LAxisIncre");
-  BIncre = Button(tab, "&Change...", "BIncre", [this] { BIncreClick(); });
+  BIncre = ActionButton(tab, "&Change...", "BIncre", [this] { BIncreClick(); });
   CBLogarithmic = CheckBox(tab, "Logarith&mic", "CBLogarithmic", [this] { CBLogarithmicClick(); });
   CBInverted = CheckBox(tab, "&Inverted", "CBInverted", [this] { CBInvertedClick(); });
 
@@ -163,7 +163,7 @@ void TFormTeeAxis::BuildTitle()
             if (!filling_)
               axis_->Title().SetCaption(text);
           }));
-  BTitleFont = Button(tab, "F&ont...", "BTitleFont", [this] { EditFont(this, axis_->Title().Font()); });
+  BTitleFont = ActionButton(tab, "F&ont...", "BTitleFont", [this] { EditFont(this, axis_->Title().Font()); });
   // A full turn is no turn: 360 shows the title as 0 does.
   SETitleAngle = AddSpin(tab, "SETitleAngle", "UDTitleAngle", UDTitleAngle, 0, 360, 90,
                          [this](int angle) { axis_->Title().SetAngle(angle % 360); });
@@ -197,7 +197,7 @@ void TFormTeeAxis::BuildLabels()
                          [this](int size) { axis_->SetLabelsSize(size); });
   SELabelsAngle = AddSpin(tab, "SELabelsAngle", "UDLabelsAngle", UDLabelsAngle, 0, 360, 90,
                           [this](int angle) { axis_->SetLabelsAngle(angle % 360); });
-  BLabelsFont = Button(tab, "F&ont...", "BLabelsFont", [this] { BLabelsFontClick(); });
+  BLabelsFont = ActionButton(tab, "F&ont...", "BLabelsFont", [this] { BLabelsFontClick(); });
   RGLabelStyle = Named(new platform::RadioGroup(tab), "RGLabelStyle");
   RGLabelStyle->setTitle(QStringLiteral("St&yle:"));
   RGLabelStyle->SetColumns(3);
@@ -223,21 +223,21 @@ void TFormTeeAxis::BuildLabels()
 void TFormTeeAxis::BuildTicks()
 {
   QWidget* tab = TabTicks;
-  BAxisPen = Button(tab, "&Axis Border...", "BAxisPen", [this] { EditChartPen(this, axis_->Axis()); });
-  BTickPen = Button(tab, "T&icks...", "BTickPen", [this] { EditChartPen(this, axis_->Ticks()); });
+  BAxisPen = ActionButton(tab, "&Axis Border...", "BAxisPen", [this] { EditChartPen(this, axis_->Axis()); });
+  BTickPen = ActionButton(tab, "T&icks...", "BTickPen", [this] { EditChartPen(this, axis_->Ticks()); });
   SEAxisTickLength = AddSpin(tab, "SEAxisTickLength", "UDAxisTickLength", UDAxisTickLength, 0, 1000, 1,
                              [this](int pixels) { axis_->SetTickLength(pixels); });
-  BTickInner = Button(tab, "I&nner...", "BTickInner", [this] { EditChartPen(this, axis_->TicksInner()); });
+  BTickInner = ActionButton(tab, "I&nner...", "BTickInner", [this] { EditChartPen(this, axis_->TicksInner()); });
   SEInnerTicksLength = AddSpin(tab, "SEInnerTicksLength", "UDInnerTicksLength", UDInnerTicksLength, 0, 1000, 1,
                                [this](int pixels) { axis_->SetTickInnerLength(pixels); });
-  BTickMinor = Button(tab, "&Minor...", "BTickMinor", [this] { EditChartPen(this, axis_->MinorTicks()); });
+  BTickMinor = ActionButton(tab, "&Minor...", "BTickMinor", [this] { EditChartPen(this, axis_->MinorTicks()); });
   SEAxisMinorTickLen = AddSpin(tab, "SEAxisMinorTickLen", "UDAxisMinorTickLen", UDAxisMinorTickLen, 0, 1000, 1,
                                [this](int pixels) { axis_->SetMinorTickLength(pixels); });
   SEMinorCount = AddSpin(tab, "SEMinorCount", "UDMinorCount", UDMinorCount, 0, 1000, 1,
                          [this](int count) { axis_->SetMinorTickCount(count); });
   CBTickOnLabels = CheckBox(tab, "At Labels Onl&y", "CBTickOnLabels",
                             [this] { axis_->SetTickOnLabelsOnly(CBTickOnLabels->isChecked()); });
-  BAxisGrid = Button(tab, "&Grid Border...", "BAxisGrid", [this] { EditChartPen(this, axis_->Grid()); });
+  BAxisGrid = ActionButton(tab, "&Grid Border...", "BAxisGrid", [this] { EditChartPen(this, axis_->Grid()); });
   CBGridCentered = CheckBox(tab, "C&entered", "CBGridCentered", [this] {
     if (TChartAxis* side = SideAxis())
       side->SetGridCentered(CBGridCentered->isChecked());

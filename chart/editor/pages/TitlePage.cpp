@@ -18,7 +18,7 @@ namespace chart {
 namespace {
 
 // Radio index by alignment and back: Left, Center, Right.
-int AlignmentIndex(TAlignment alignment)
+int TitleAlignmentIndex(TAlignment alignment)
 {
   switch (alignment) {
   case TAlignment::taLeftJustify:
@@ -30,7 +30,7 @@ int AlignmentIndex(TAlignment alignment)
   }
 }
 
-constexpr TAlignment kAlignments[3] = {TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify};
+constexpr TAlignment kTitleAlignments[3] = {TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify};
 
 }  // namespace
 
@@ -84,7 +84,7 @@ TFormTeeTitle::TFormTeeTitle(QWidget* owner, TChartTitle& title) : TEditorPage(o
           }));
   align_->OnClick = [this] {
     if (align_->ItemIndex() >= 0)
-      title_->SetAlignment(kAlignments[align_->ItemIndex()]);
+      title_->SetAlignment(kTitleAlignments[align_->ItemIndex()]);
   };
   connect(text_, &QPlainTextEdit::textChanged, this, platform::Guarded([this] { MTextChange(); }));
 }
@@ -110,7 +110,7 @@ void TFormTeeTitle::CBTitlesChange(int index)
 void TFormTeeTitle::LoadTitle()
 {
   const bool visible = title_->Visible(), adjust = title_->AdjustFrame();
-  align_->SetItemIndex(AlignmentIndex(title_->Alignment()));
+  align_->SetItemIndex(TitleAlignmentIndex(title_->Alignment()));
   visible_->setChecked(visible);
   adjust_->setChecked(adjust);
   SetMemoColors();

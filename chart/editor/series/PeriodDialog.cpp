@@ -31,7 +31,7 @@ constexpr const char* kStepNames[kStepKinds] = {
     "One Year"};
 
 // The time of day of a fraction of a day, as hours, minutes and seconds.
-QString TimeText(double days)
+QString DayTimeText(double days)
 {
   const long long seconds = std::llround((days - std::floor(days)) * 86400.0) % 86400;
   return QStringLiteral("%1:%2:%3")
@@ -40,23 +40,23 @@ QString TimeText(double days)
       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString NumberText(double value) { return QString::number(value, 'g', 15); }
+QString PlainNumberText(double value) { return QString::number(value, 'g', 15); }
 
 }  // namespace
 
 QString PeriodText(double period, bool isDateTime)
 {
-  if (!isDateTime) return NumberText(period);
+  if (!isDateTime) return PlainNumberText(period);
   const int kind = StepKindOf(period);
   if (kind != kNoStepKind) return QString::fromLatin1(kStepNames[kind]);
-  if (period <= 0) return TimeText(1.0 / 86400);
+  if (period <= 0) return DayTimeText(1.0 / 86400);
   if (period > 1) {
     const double days = std::floor(period);
-    QString text = NumberText(days);
-    if (period > days) text += QLatin1Char(' ') + TimeText(period - days);
+    QString text = PlainNumberText(days);
+    if (period > days) text += QLatin1Char(' ') + DayTimeText(period - days);
     return text;
   }
-  return TimeText(period);
+  return DayTimeText(period);
 }
 
 bool EditPeriodRangeWithIncrementDialog(QWidget* owner, const QString& caption, double& period, bool& isDateTime)
@@ -75,7 +75,7 @@ bool EditPeriodRangeWithIncrementDialog(QWidget* owner, const QString& caption, 
 
 bool EditPeriodRangeAsNumber(QWidget*, const QString& caption, double& period, bool&)
 {
-  QString text = NumberText(period);
+  QString text = PlainNumberText(period);
   if (!platform::InputQuery(caption, QStringLiteral("&Increment:"), text)) return false;
   // A text that is no period leaves it as it was.
   const std::optional<double> typed = TypedNumber(text);
@@ -149,7 +149,7 @@ void TFormPeriod::FormShow()
   rgAlign_->SetItemIndex(int(PeriodAlign));
   if (numbers) Period = std::round(std::max(0.0, Period));
   cbAll_->setChecked(Period == 0);
-  eNum_->setText(NumberText(Period));
+  eNum_->setText(PlainNumberText(Period));
   bLabel_->setText(PeriodText(Period, IsDateTime));
   SetNumberMode(numbers);
   filling_ = false;

@@ -69,7 +69,7 @@ private:
   TTeeFunction& function_;
 };
 
-QPushButton* Button(const QString& caption, QWidget* parent)
+QPushButton* SourceButton(const QString& caption, QWidget* parent)
 {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
@@ -94,7 +94,7 @@ TSeriesDataSourceTab::TSeriesDataSourceTab(QWidget* parent) : QWidget(parent)
   cbFunctions_ = new QComboBox(pcData_);
   cbFunctions_->setObjectName(QStringLiteral("CBFunctions"));
   functionLabel->setBuddy(cbFunctions_);
-  bEditFunc_ = Button(QStringLiteral("&Edit..."), pcData_);
+  bEditFunc_ = SourceButton(QStringLiteral("&Edit..."), pcData_);
   auto* functionRow = new QHBoxLayout;
   functionRow->addWidget(functionLabel);
   functionRow->addWidget(cbFunctions_, 1);
@@ -116,10 +116,10 @@ TSeriesDataSourceTab::TSeriesDataSourceTab(QWidget* parent) : QWidget(parent)
   grid->addWidget(lbAvail_, 2, 0);
   grid->addWidget(lbSelected_, 2, 2);
   auto* arrows = new QVBoxLayout;
-  bRightOne_ = Button(QStringLiteral(">"), pcData_);
-  bRightAll_ = Button(QStringLiteral(">>"), pcData_);
-  bLeftOne_ = Button(QStringLiteral("<"), pcData_);
-  bLeftAll_ = Button(QStringLiteral("<<"), pcData_);
+  bRightOne_ = SourceButton(QStringLiteral(">"), pcData_);
+  bRightAll_ = SourceButton(QStringLiteral(">>"), pcData_);
+  bLeftOne_ = SourceButton(QStringLiteral("<"), pcData_);
+  bLeftAll_ = SourceButton(QStringLiteral("<<"), pcData_);
   arrows->addStretch();
   for (QPushButton* button : {bRightOne_, bRightAll_, bLeftOne_, bLeftAll_}) arrows->addWidget(button);
   arrows->addStretch();

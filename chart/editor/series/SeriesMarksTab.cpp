@@ -19,7 +19,7 @@ namespace chart {
 
 namespace {
 
-QPushButton* Button(const QString& caption, QWidget* parent)
+QPushButton* MarksButton(const QString& caption, QWidget* parent)
 {
   auto* button = new QPushButton(caption, parent);
   button->setAutoDefault(false);
@@ -40,7 +40,7 @@ TSeriesMarksTab::TSeriesMarksTab(QWidget* parent) : QWidget(parent)
   seArrowLength_ = new QLineEdit(QStringLiteral("0"), arrows);
   seArrowLength_->setObjectName(QStringLiteral("SEArrowLength"));
   lengthLabel->setBuddy(seArrowLength_);
-  bMarkLinCol_ = Button(QStringLiteral("&Color..."), arrows);
+  bMarkLinCol_ = MarksButton(QStringLiteral("&Color..."), arrows);
   arrowsLayout->addWidget(lengthLabel);
   arrowsLayout->addWidget(seArrowLength_);
   arrowsLayout->addWidget(bMarkLinCol_);
@@ -56,10 +56,10 @@ TSeriesMarksTab::TSeriesMarksTab(QWidget* parent) : QWidget(parent)
 
   auto* format = new QGroupBox(QStringLiteral("Format"), this);
   auto* formatLayout = new QVBoxLayout(format);
-  bMarksBackColor_ = Button(QStringLiteral("&Back Color..."), format);
+  bMarksBackColor_ = MarksButton(QStringLiteral("&Back Color..."), format);
   cbTransparent_ = new QCheckBox(QStringLiteral("&Transparent"), format);
-  bMarkFont_ = Button(QStringLiteral("F&ont"), format);
-  bMarksFrame_ = Button(QStringLiteral("Bo&rder..."), format);
+  bMarkFont_ = MarksButton(QStringLiteral("F&ont"), format);
+  bMarksFrame_ = MarksButton(QStringLiteral("Bo&rder..."), format);
   cbMarkClip_ = new QCheckBox(QStringLiteral("Cl&ipped"), format);
   for (QWidget* control : {static_cast<QWidget*>(bMarksBackColor_), static_cast<QWidget*>(cbTransparent_),
                            static_cast<QWidget*>(bMarkFont_), static_cast<QWidget*>(bMarksFrame_),
