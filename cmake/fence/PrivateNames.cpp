@@ -47,7 +47,7 @@ std::string_view WordEndingAt(std::string_view text, std::size_t end) {
   return text.substr(start, end - start);
 }
 
-std::size_t BlanksBefore(std::string_view text, std::size_t at) {
+std::size_t SpacesBefore(std::string_view text, std::size_t at) {
   while (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) --at;
   return at;
 }
@@ -89,7 +89,7 @@ std::size_t FunctionNameAt(std::string_view decl) {
     if (c == '=' || lone)
       return std::string_view::npos;
     if (c != '(') continue;
-    std::size_t end = BlanksBefore(decl, at);
+    std::size_t end = SpacesBefore(decl, at);
     if (end > 0 && decl[end - 1] == '>') {  // a specialisation: F<int>(...)
       int depth = 0;
       while (end > 0) {
@@ -97,7 +97,7 @@ std::size_t FunctionNameAt(std::string_view decl) {
         if (decl[end] == '>') ++depth;
         if (decl[end] == '<' && --depth == 0) break;
       }
-      end = BlanksBefore(decl, end);
+      end = SpacesBefore(decl, end);
     }
     const std::string_view name = WordEndingAt(decl, end);
     if (notNames.count(name)) {
@@ -107,7 +107,7 @@ std::size_t FunctionNameAt(std::string_view decl) {
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name == "operator" || IsMacroName(name))
       return std::string_view::npos;
     const std::size_t start = end - name.size();
-    const std::size_t before = BlanksBefore(decl, start);
+    const std::size_t before = SpacesBefore(decl, start);
     if (before > 0 && decl[before - 1] == ':') return std::string_view::npos;
     if (HasWord(decl.substr(0, start), "operator")) return std::string_view::npos;
     return start;
@@ -149,11 +149,11 @@ std::size_t TopLevelStop(std::string_view decl, char stop)
 // The identifier ending before `end` (past blanks and array bounds), or empty.
 std::string_view LastWordBefore(std::string_view decl, std::size_t end)
 {
-  end = BlanksBefore(decl, end);
+  end = SpacesBefore(decl, end);
   while (end > 0 && decl[end - 1] == ']') {
     const auto open = decl.rfind('[', end - 1);
     if (open == std::string_view::npos) return {};
-    end = BlanksBefore(decl, open);
+    end = SpacesBefore(decl, open);
   }
   return WordEndingAt(decl, end);
 }
@@ -200,7 +200,7 @@ Declared DeclaredName(std::string_view whole)
   }
   const std::size_t stop = std::min(equals, paren);
   const std::string_view name = LastWordBefore(decl, stop);
-  const std::size_t before = BlanksBefore(decl, BlanksBefore(decl, stop) - name.size());
+  const std::size_t before = SpacesBefore(decl, SpacesBefore(decl, stop) - name.size());
   if (before > 0 && decl[before - 1] == ':') return {};  // a member or a qualified name
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsMacroName(name) || name == "operator") return {};
   return {std::string(name)};
