@@ -1,5 +1,5 @@
 // Where the f(x) and contour windows open for every stored place and size, and what closing them writes.
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
 
 #include "app/WindowPlacement.h"
 
@@ -19,7 +19,6 @@
 namespace app::testing {
 namespace {
 
-using testing_support::Click;
 
 struct TStoredBounds {
   const char* Left;
@@ -47,7 +46,7 @@ const TStoredBounds kStored[] = {
     {"100", "100", "199", "149"},
 };
 
-class PlotWindowPlacementTest : public MainWindowTest {
+class PlotWindowPlacementTest : public GraphicsPageFixture {
  protected:
   // Writes the bounds to the window's section, opens the main window and plots sin(x) as f(x) (type 0)
   // or as contours (type 1).
@@ -58,19 +57,7 @@ class PlotWindowPlacementTest : public MainWindowTest {
                               std::string("Top=") + stored.Top, std::string("Width=") + stored.Width,
                               std::string("Height=") + stored.Height});
     Open();
-    Retype(*window->Edit1, QStringLiteral("sin(x)"));
-    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
-    Click(*window->Graphics().rgPlot->Button(type));
-    Retype(*window->Graphics().edFromX, QStringLiteral("-3"));
-    Retype(*window->Graphics().edToX, QStringLiteral("3"));
-    Retype(*window->Graphics().edStepsX, QStringLiteral("20"));
-    if (type != 0) {
-      Retype(*window->Graphics().edFromY, QStringLiteral("-3"));
-      Retype(*window->Graphics().edToY, QStringLiteral("3"));
-      Retype(*window->Graphics().edStepsY, QStringLiteral("10"));
-    }
-    Click(*window->Graphics().bbOK);
-    QApplication::processEvents();
+    PlotSineFromThePage(type);
   }
 
   // The window lies whole on the available area at a size it works in, its picture no larger and with room
