@@ -145,7 +145,8 @@ class HostileSettingsTest : public GraphicsPageFixture {
     Start();
     Use(TUse::FxPlot, [](plotui::TPrintDlg& dialog) {
       for (int type : {0, 1}) {
-        dialog.cbLogoType->setCurrentIndex(type);
+        dialog.cbLogoType->setCurrentIndex(type);  // as the user chooses it in the list
+        emit dialog.cbLogoType->activated(type);
         dialog.EditedLogo->Lines = {QStringLiteral("First line"), QStringLiteral("Second line")};
         dialog.EditedLogo->ImageFileName = QStringLiteral("logo.bmp");
         dialog.EditedLogo->Save();
@@ -168,8 +169,9 @@ class HostileSettingsTest : public GraphicsPageFixture {
     return lines;
   }
 
-  // What a section's keys are read by: the section names the program writes, each with the use that
-  // reads it. A section the program writes and this table leaves out fails the walk.
+  // What a section's keys are read by: the main window's sections by name, the contour window's by its
+  // name, every other (the f(x) window's own, its plot's, the print dialog's and its title blocks') by the
+  // f(x) window's plot and print.
   static TUse UseOf(const QString& section)
   {
     static const std::map<QString, TUse> uses{
@@ -245,7 +247,8 @@ TEST_F(HostileSettingsTest, TheProgramWritesTheSectionsTheWalkKnows)
     names << name;
     EXPECT_FALSE(keys.isEmpty()) << name.toStdString();
   }
-  for (const char* name : {"Calc Settings", "Graphics", "Calc", "fmPlot2D", "fmContourPlot", "Print", "LOGO"})
+  for (const char* name : {"Calc Settings", "Graphics", "Calc", "fmPlot2D", "fmPlot2DChart", "fmContourPlot",
+                           "fmContourPlotChart", "Print", "LOGO", "Owner LOGO", "Project LOGO"})
     EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name << " in " << names.join(", ").toStdString();
 }
 
