@@ -17,7 +17,8 @@ QString DefaultVariablesFile();  // Vexal.USR
 QString DefaultFunctionsFile();  // Vexal.FNC
 
 // Left, Top, Width, Height of a window in the settings section named after it (0, 0, 640, 480), the window
-// brought wholly onto a screen (PlaceWindow); a width or height that is not positive is the default's.
+// brought wholly onto a screen (PlaceWindow); a width or height below the least stored size's
+// (PlaceableSize) is the default's.
 void LoadFormPosition(QWidget& form);
 void SaveFormPosition(const QWidget& form);
 

@@ -6,6 +6,7 @@
 #include "engine/ResultText.h"
 
 #include "platform/IniFile.h"
+#include "platform/IniRange.h"
 
 namespace app {
 
@@ -25,8 +26,7 @@ QString StepKey(char axis, int i)
 int ReadSteps(const platform::TIniFile& ini, char axis, int i, int current)
 {
   const int least = axis == 'Y' && (i == 0 || i == 4) ? 0 : 2;
-  const int value = ini.ReadInteger(kGraphics, StepKey(axis, i), current);
-  return value >= least && value <= 16000 ? value : current;
+  return platform::ReadIntegerIn(ini, kGraphics, StepKey(axis, i), current, least, 16000);
 }
 
 const QString kLastResult = QStringLiteral("Last Result");
@@ -69,10 +69,12 @@ QString ComplexResultText(const engine::TComplex& value)
 
 void ReadSettings(const platform::TIniFile& ini, TCalcSettings& s)
 {
-  s.Notation = ini.ReadInteger(kCalcSettings, QStringLiteral("Notation"), s.Notation);
-  s.Digits = ini.ReadInteger(kCalcSettings, QStringLiteral("Digits"), s.Digits);
-  s.ComplexForm = ini.ReadInteger(kCalcSettings, QStringLiteral("Complex Form"), s.ComplexForm);
-  s.Precision = ini.ReadInteger(kCalcSettings, QStringLiteral("Precison"), s.Precision);
+  // Each within what its control takes: the notations, the digits, the forms and the precision.
+  using platform::ReadIntegerIn;
+  s.Notation = ReadIntegerIn(ini, kCalcSettings, QStringLiteral("Notation"), s.Notation, 0, 3);
+  s.Digits = ReadIntegerIn(ini, kCalcSettings, QStringLiteral("Digits"), s.Digits, 0, 22);
+  s.ComplexForm = ReadIntegerIn(ini, kCalcSettings, QStringLiteral("Complex Form"), s.ComplexForm, 0, 1);
+  s.Precision = ReadIntegerIn(ini, kCalcSettings, QStringLiteral("Precison"), s.Precision, 1, 20);
   s.Assistant = ini.ReadBool(kCalcSettings, QStringLiteral("Assistant"), s.Assistant);
   s.Hint = ini.ReadBool(kCalcSettings, QStringLiteral("Hint"), s.Hint);
   s.Angle = ini.ReadBool(kCalcSettings, QStringLiteral("Angle"), s.Angle != 0) ? 1 : 0;
@@ -83,7 +85,7 @@ void ReadSettings(const platform::TIniFile& ini, TCalcSettings& s)
   s.VariablesFile = ini.ReadString(kFiles, QStringLiteral("Variables"), DefaultVariablesFile());
   s.FunctionsFile = ini.ReadString(kFiles, QStringLiteral("Functions"), DefaultFunctionsFile());
 
-  s.PlotType = ini.ReadInteger(kGraphics, QStringLiteral("Plot Type"), s.PlotType);
+  s.PlotType = ReadIntegerIn(ini, kGraphics, QStringLiteral("Plot Type"), s.PlotType, 0, 4);
   s.FromX = ini.ReadString(kGraphics, QStringLiteral("Xx min"), s.FromX);
   s.ToX = ini.ReadString(kGraphics, QStringLiteral("Yx min"), s.ToX);
   for (int i = 0; i < 5; ++i)

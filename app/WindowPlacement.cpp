@@ -111,8 +111,8 @@ QPoint PlaceableCorner(int left, int top)
 
 QSize PlaceableSize(int width, int height, QSize fallback)
 {
-  return {width > 0 ? std::min(width, QWIDGETSIZE_MAX) : fallback.width(),
-          height > 0 ? std::min(height, QWIDGETSIZE_MAX) : fallback.height()};
+  return {width >= kLeastStoredSize.width() ? std::min(width, QWIDGETSIZE_MAX) : fallback.width(),
+          height >= kLeastStoredSize.height() ? std::min(height, QWIDGETSIZE_MAX) : fallback.height()};
 }
 
 QRect PlaceOnScreens(QPoint corner, QSize size, const QMargins& frame, const QList<QRect>& screens)

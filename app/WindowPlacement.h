@@ -17,8 +17,12 @@ namespace app {
 // size), so that its right and bottom edges stay integers however far off the settings place it.
 QPoint PlaceableCorner(int left, int top);
 
-// A stored size brought within the range a widget's size can hold; a width or height that is not
-// positive takes the fallback's.
+// The least size a stored window size is taken at: a narrower or lower window has no room for its
+// work (a plot window no plot area).
+inline constexpr QSize kLeastStoredSize(200, 150);
+
+// A stored size brought within the range a widget's size can hold; a width or height below the least
+// stored size's (0 and less too) takes the fallback's.
 QSize PlaceableSize(int width, int height, QSize fallback);
 
 // The rule: a window of this client size inside a frame of these margins, its frame's top-left corner

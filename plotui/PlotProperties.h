@@ -328,6 +328,11 @@ private:
   plot::TGraph* graph_;
 };
 
+// The widest frame: what its buttons reach by a thousand clicks.
+inline constexpr int kMaxFrameWidth = 1000;
+// The largest font size the font dialog takes.
+inline constexpr int kMaxFontSize = 1638;
+
 class TPlotFrame {
 public:
   explicit TPlotFrame(plot::TGraph& graph) : graph_(&graph) {}

@@ -5,6 +5,8 @@
 
 #include "plot/support/FloatUtils.h"
 
+#include "platform/IniRange.h"
+
 namespace plotui {
 
 using plot::TCustomGraphIniFile;
@@ -20,28 +22,24 @@ TEnum ReadEnum(const TCustomGraphIniFile& file, const QString& section, const QS
   return value >= 0 && value <= last ? static_cast<TEnum>(value) : current;
 }
 
-// An integer within the range its dialog field allows; a value beyond keeps the current one.
-int ReadBounded(const TCustomGraphIniFile& file, const QString& section, const QString& key, int current, int least,
-                int most)
-{
-  const int value = file.ReadInteger(section, key, current);
-  return value >= least && value <= most ? value : current;
-}
-
-double ReadBounded(const TCustomGraphIniFile& file, const QString& section, const QString& key, double current,
-                   double least, double most)
-{
-  const double value = file.ReadFloat(section, key, current);
-  return value >= least && value <= most ? value : current;
-}
+// An integer or a real within the range its dialog field allows; a value beyond keeps the current one.
+using platform::ReadFloatIn;
+using platform::ReadIntegerIn;
 
 // The tick length fields' range, the zoom fields', the legend's thickness buttons', the font
-// dialog's sizes, and a frame width its buttons reach by a thousand clicks.
+// dialog's sizes (kMaxFontSize), an axis limit's fields, and the font's character sets (a byte).
 constexpr int kMaxTickLength = 3000;
 constexpr int kMaxZoomSteps = 1000;
 constexpr double kMaxZoomPerStep = 1000;
-constexpr int kMaxFontSize = 1638;
-constexpr int kMaxFrameWidth = 1000;
+constexpr double kMaxAxisLimit = 1e30;
+constexpr int kMaxCharset = 255;
+
+// An axis limit its fields take, or the mark of no limit the file holds.
+double ReadAxisLimit(const TCustomGraphIniFile& file, const QString& section, const QString& key, double current)
+{
+  const double value = file.ReadFloat(section, key, current);
+  return value == plot::MissingValue || (value >= -kMaxAxisLimit && value <= kMaxAxisLimit) ? value : current;
+}
 
 }  // namespace
 
@@ -68,10 +66,10 @@ void ReadFontSettings(const TCustomGraphIniFile& file, const QString& section, c
                       platform::TFont& font)
 {
   font.SetName(file.ReadString(section, prefix + "Font_Name", font.Name()));
-  font.SetSize(ReadBounded(file, section, prefix + "Font_Size", font.Size(), 1, kMaxFontSize));
+  font.SetSize(ReadIntegerIn(file, section, prefix + "Font_Size", font.Size(), 1, kMaxFontSize));
   font.SetColor(static_cast<platform::TColor>(
       file.ReadInteger(section, prefix + "Font_Color", static_cast<int>(font.Color()))));
-  font.SetCharset(file.ReadInteger(section, prefix + "Font_CharSet", font.Charset()));
+  font.SetCharset(ReadIntegerIn(file, section, prefix + "Font_CharSet", font.Charset(), 0, kMaxCharset));
   const QString style = file.ReadString(section, prefix + "Font_Style", QStringLiteral("T"));
   if (style == QLatin1String("T"))
     return;
@@ -99,8 +97,8 @@ void TPlotTicks::SaveToIni(TCustomGraphIniFile& file, const QString& section, co
 void TPlotTicks::LoadFromIni(const TCustomGraphIniFile& file, const QString& section, const QString& prefix)
 {
   SetDirection(ReadEnum(file, section, prefix + "_Ticks_Direction", Direction(), plot::tdIN));
-  SetMajorLength(ReadBounded(file, section, prefix + "_Ticks_MajorLength", MajorLength(), 0, kMaxTickLength));
-  SetMinorLength(ReadBounded(file, section, prefix + "_Ticks_MinorLength", MinorLength(), 0, kMaxTickLength));
+  SetMajorLength(ReadIntegerIn(file, section, prefix + "_Ticks_MajorLength", MajorLength(), 0, kMaxTickLength));
+  SetMinorLength(ReadIntegerIn(file, section, prefix + "_Ticks_MinorLength", MinorLength(), 0, kMaxTickLength));
   SetMajorVisible(file.ReadBool(section, prefix + "_Ticks_MajorVisible", MajorVisible()));
   SetMinorVisible(file.ReadBool(section, prefix + "_Ticks_MinorVisible", MinorVisible()));
 }
@@ -136,8 +134,8 @@ void TPlotAxis::LoadFromIni(const TCustomGraphIniFile& file, const QString& sect
 {
   const QString a = kPlot + prefix_;
   SetName(file.ReadString(section, a + "_Name", Name()));
-  SetMinimum(file.ReadFloat(section, a + "_Minimum", GetMinimum()));
-  SetMaximum(file.ReadFloat(section, a + "_Maximum", GetMaximum()));
+  SetMinimum(ReadAxisLimit(file, section, a + "_Minimum", GetMinimum()));
+  SetMaximum(ReadAxisLimit(file, section, a + "_Maximum", GetMaximum()));
   SetColor(static_cast<platform::TColor>(file.ReadInteger(section, a + "_Color", static_cast<int>(Color()))));
   SetGridColor(
       static_cast<platform::TColor>(file.ReadInteger(section, a + "_GridColor", static_cast<int>(GridColor()))));
@@ -151,9 +149,10 @@ void TPlotAxis::LoadFromIni(const TCustomGraphIniFile& file, const QString& sect
   // Each label has keys of its own: a count beyond the keys of the section is no count at all.
   QStringList keys;
   file.ReadSection(section, keys);
-  const int count = ReadBounded(file, section, a + "_LabelCount", 0, 0, static_cast<int>(keys.size()));
+  const int count = ReadIntegerIn(file, section, a + "_LabelCount", 0, 0, static_cast<int>(keys.size()));
   for (int i = 0; i < count; ++i) {
-    const double value = file.ReadFloat(section, a + "_LabelValue" + QString::number(i), 0);
+    const double value =
+        ReadFloatIn(file, section, a + "_LabelValue" + QString::number(i), 0, -kMaxAxisLimit, kMaxAxisLimit);
     axis_->AddLabel(file.ReadString(section, a + "_LabelLegend" + QString::number(i), {}), value);
   }
   ReadFontSettings(file, section, a + "_Label_", axis_->Font);
@@ -212,9 +211,9 @@ void TPlotZoom::LoadFromIni(const TCustomGraphIniFile& file, const QString& sect
 {
   SetStyle(ReadEnum(file, section, "Plot_Zoom_Style", Style(), plot::zsOut));
   SetZoomAutoStop(file.ReadBool(section, "Plot_Zoom_ZoomAutoStop", ZoomAutoStop()));
-  SetSteps(ReadBounded(file, section, "Plot_Zoom_Steps", Steps(), 0, kMaxZoomSteps));
+  SetSteps(ReadIntegerIn(file, section, "Plot_Zoom_Steps", Steps(), 0, kMaxZoomSteps));
   SetColor(static_cast<platform::TColor>(file.ReadInteger(section, "Plot_Zoom_Color", static_cast<int>(Color()))));
-  SetChangePerStep(ReadBounded(file, section, "Plot_Zoom_ChangePerStep", ChangePerStep(), 0.0, kMaxZoomPerStep));
+  SetChangePerStep(ReadFloatIn(file, section, "Plot_Zoom_ChangePerStep", ChangePerStep(), 0.0, kMaxZoomPerStep));
 }
 
 void TPlotInfo::SaveToIni(TCustomGraphIniFile& file, const QString& section) const
@@ -260,10 +259,10 @@ void TPlotLegendBase::LoadFromIni(const TCustomGraphIniFile& file, const QString
   SetStyle(ReadEnum(file, section, p + "Style", Style(), plot::lsInside));
   SetColor(color("Color", Color()));
   SetShadowColor(color("ShadowColor", ShadowColor()));
-  SetShadowThickness(ReadBounded(file, section, p + "ShadowThickness", ShadowThickness(), 0, kMaxLegendThickness));
+  SetShadowThickness(ReadIntegerIn(file, section, p + "ShadowThickness", ShadowThickness(), 0, kMaxLegendThickness));
   SetShadowVisible(file.ReadBool(section, p + "ShadowVisible", ShadowVisible()));
   SetFrameColor(color("FrameColor", FrameColor()));
-  SetFrameThickness(ReadBounded(file, section, p + "FrameThickness", FrameThickness(), 1, kMaxLegendThickness));
+  SetFrameThickness(ReadIntegerIn(file, section, p + "FrameThickness", FrameThickness(), 1, kMaxLegendThickness));
   SetFrameStyle(ReadEnum(file, section, p + "FrameStyle", FrameStyle(),
                          static_cast<int>(platform::TPenStyle::psInsideFrame)));
   SetFrameVisible(file.ReadBool(section, p + "FrameVisible", FrameVisible()));
@@ -295,13 +294,13 @@ void TPlotFrame::SaveToIni(TCustomGraphIniFile& file, const QString& section) co
 
 void TPlotFrame::LoadFromIni(const TCustomGraphIniFile& file, const QString& section)
 {
-  SetStyle(file.ReadInteger(section, "Plot_Frame_Style", Style()));
+  SetStyle(ReadIntegerIn(file, section, "Plot_Frame_Style", Style(), 0, 255));
   const int color = file.ReadInteger(section, "Plot_Frame_Color", static_cast<int>(Frame().Color));
   if (static_cast<platform::TColor>(color) != Frame().Color) {
     Frame().SetColor(static_cast<platform::TColor>(color));
     RepaintWhenLive(*graph_);
   }
-  SetWidth(ReadBounded(file, section, "Plot_Frame_Width", Width(), 0, kMaxFrameWidth));
+  SetWidth(ReadIntegerIn(file, section, "Plot_Frame_Width", Width(), 0, kMaxFrameWidth));
   SetVisible(file.ReadBool(section, "Plot_Frame_Visible", Visible()));
 }
 

@@ -5,10 +5,20 @@
 #include "plot/support/GraphMemIniFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/IniRange.h"
 
+#include <limits>
 #include <optional>
 
 namespace plotui {
+
+namespace {
+
+// What the properties dialog's fields take.
+constexpr double kMaxExaggerate = 1e30;
+constexpr double kMaxView3D = 100;
+
+}  // namespace
 
 void TPlot::SaveToIni()
 {
@@ -58,12 +68,13 @@ void TPlot::LoadFromIni()
   };
   SetPlotColor(color("Plot_Color", PlotColor()));
   SetBackColor(color("Plot_BackColor", BackColor()));
-  SetExaggerate(file.ReadFloat(section, "Plot_Exaggerate", Exaggerate()));
+  SetExaggerate(platform::ReadFloatIn(file, section, "Plot_Exaggerate", Exaggerate(), 0, kMaxExaggerate));
   SetClipMarkers(file.ReadBool(section, "Plot_ClipMarkers", ClipMarkers()));
   SetStatusBarVisible(file.ReadBool(section, "Plot_StatusBarVisible", StatusBarVisible()));
-  SetView3D(file.ReadFloat(section, "Plot_View3D", View3D()));
+  SetView3D(platform::ReadFloatIn(file, section, "Plot_View3D", View3D(), 0, kMaxView3D));
   SetStatusBarGrip(file.ReadBool(section, "Plot_StatusBarGrip", StatusBarGrip()));
-  Graph->SetMinimumLogValue(file.ReadFloat(section, "Plot_MinLogValue", MinimumLogValue()));
+  Graph->SetMinimumLogValue(platform::ReadFloatIn(file, section, "Plot_MinLogValue", MinimumLogValue(), 0,
+                                                  std::numeric_limits<double>::max()));
   XAxis->LoadFromIni(file, section);
   YAxis->LoadFromIni(file, section);
   Title->LoadFromIni(file, section);

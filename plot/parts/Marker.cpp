@@ -61,6 +61,11 @@ void TMarker::Draw(double x, double y) const
   const int s = SymbolSize(Size);
   int px = Graph->XToScreen(x);
   int py = Graph->YToScreen(y);
+  // A point mapped far beyond any canvas (the ends of the pixel range) shows no marker: the corners of
+  // its shape would lie past the integers.
+  constexpr int kFarthestMarker = 1 << 28;
+  if (px < -kFarthestMarker || px > kFarthestMarker || py < -kFarthestMarker || py > kFarthestMarker)
+    return;
   if (Graph->View3D > 0 && count > 0) {
     const int shift = Graph->GetDepthShift(index, count);
     px += shift;

@@ -15,8 +15,11 @@ void FitRectToAspect(TRect& r, const TFloatRect& world, double ratio)
   const long double h = std::fabs(static_cast<long double>(world.Bottom) - world.Top) * ratio;
   if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
     return;
-  const long double rw = r.Right - r.Left;
-  const long double rh = r.Bottom - r.Top;
+  const long double rw = static_cast<long double>(r.Right) - r.Left;
+  const long double rh = static_cast<long double>(r.Bottom) - r.Top;
+  // A rectangle with no room (its labels took it all) has nothing to shrink.
+  if (!(rw > 0) || !(rh > 0))
+    return;
   if (w > h) {
     const int n = platform::SafeTrunc(rw * h / w);
     if (n > rh)

@@ -46,7 +46,7 @@ constexpr void InflateIntRect(TRect& r, int dx, int dy)
 }
 
 // Shrinks r, keeping its top-left corner, so that one unit of y is `ratio` times one unit of x of
-// the world rectangle w. Nothing when ratio is 0 or w has no extent.
+// the world rectangle w. Nothing when ratio is 0 or w or r has no extent.
 void FitRectToAspect(TRect& r, const TFloatRect& w, double ratio);
 
 // What DistanceToSegment answers when q is not beside the segment.

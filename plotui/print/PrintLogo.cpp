@@ -1,5 +1,7 @@
 #include "plotui/print/PrintLogo.h"
 
+#include "plotui/PlotProperties.h"
+
 #include "plot/graph/Graph.h"
 #include "plot/support/GraphMemIniFile.h"
 #include "plot/support/PrintDefaults.h"
@@ -7,6 +9,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasRounding.h"
+#include "platform/IniRange.h"
 #include "platform/Picture.h"
 #include "platform/ProgramFolder.h"
 
@@ -144,13 +147,13 @@ QString TPrintLogo::SettingsFile() const
 void TPrintLogo::ReadFont(const plot::TCustomGraphIniFile& ini, const QString& defaultName)
 {
   Font.SetName(ini.ReadString(SectionName, QStringLiteral("FontName"), defaultName));
-  const int size = ini.ReadInteger(SectionName, QStringLiteral("FontSize"), 10);
+  const int size = platform::ReadIntegerIn(ini, SectionName, QStringLiteral("FontSize"), 10, 1, kMaxFontSize);
   Font.SetSize(Previewing() ? size / 2 : size);
   Font.SetColor(platform::TColor(ini.ReadInteger(SectionName, QStringLiteral("FontColor"), 0)));
   Font.SetStyle(FontStyleFromLetters(ini.ReadString(SectionName, QStringLiteral("FontStyle"), {})));
   if (graph_)
     Font.SetCharset(graph_->Charset);
-  Justify = ini.ReadInteger(SectionName, QStringLiteral("LinesJustify"), 0);
+  Justify = platform::ReadIntegerIn(ini, SectionName, QStringLiteral("LinesJustify"), 0, 0, 2);
 }
 
 bool TPrintLogo::LoadBitmap(const QString& fileName)

@@ -2,6 +2,7 @@
 
 #include "platform/CanvasRounding.h"
 #include "platform/IniFile.h"
+#include "platform/IniRange.h"
 
 namespace plotui {
 
@@ -15,14 +16,17 @@ TSavedMargins ReadDefaultMargins(const QString& iniFile)
 {
   const platform::TIniFile ini(iniFile);
   TSavedMargins saved;
-  const std::optional<double> units =
-      platform::TIniFile::TextToFloat(ini.ReadString(kSection, QStringLiteral("Units"), QStringLiteral("25.4")));
-  saved.Units = units && *units > 0 ? *units : kUnitsMm;
+  // The units are one of the two the dialog shows.
+  const double units = platform::ReadFloatIn(ini, kSection, QStringLiteral("Units"), kUnitsMm, 0, kUnitsMm);
+  saved.Units = units > 0 && !ShowsMillimetres(units) ? kUnitsInch : kUnitsMm;
   TPrintMargins& m = saved.Margins;
-  m.Left = ini.ReadInteger(kSection, QStringLiteral("Left"), m.Left);
-  m.Right = ini.ReadInteger(kSection, QStringLiteral("Right"), m.Right);
-  m.Top = ini.ReadInteger(kSection, QStringLiteral("Top"), m.Top);
-  m.Bottom = ini.ReadInteger(kSection, QStringLiteral("Bottom"), m.Bottom);
+  const auto margin = [&ini](const char* key, int defaultValue) {
+    return platform::ReadIntegerIn(ini, kSection, QString::fromLatin1(key), defaultValue, 0, kMaxMarginMm);
+  };
+  m.Left = margin("Left", m.Left);
+  m.Right = margin("Right", m.Right);
+  m.Top = margin("Top", m.Top);
+  m.Bottom = margin("Bottom", m.Bottom);
   return saved;
 }
 

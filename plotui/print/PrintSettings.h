@@ -25,7 +25,11 @@ struct TSavedMargins {
   TPrintMargins Margins;
 };
 
-// Section "Print": "Units" (not a number: 25.4) and the four margins (not numbers: the defaults).
+// The widest margin the dialog's edits take: 1000 tenths of an inch.
+inline constexpr int kMaxMarginMm = 2540;
+
+// Section "Print": "Units" (25.4 or 1; not a number or beyond 25.4: 25.4) and the four margins (not
+// numbers or beyond 0..kMaxMarginMm: the defaults).
 TSavedMargins ReadDefaultMargins(const QString& iniFile);
 void WriteDefaultMargins(const QString& iniFile, const TSavedMargins& saved);
 

@@ -1,5 +1,7 @@
 // Where the f(x) and contour windows open for every stored place and size, and what closing them writes.
-#include "MainWindowFixture.h"
+#include "GraphicsPageFixture.h"
+
+#include "app/WindowPlacement.h"
 
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
@@ -17,7 +19,6 @@
 namespace app::testing {
 namespace {
 
-using testing_support::Click;
 
 struct TStoredBounds {
   const char* Left;
@@ -26,7 +27,7 @@ struct TStoredBounds {
   const char* Height;
 };
 
-// Each integer's end, 0, negatives and sizes far beyond any screen.
+// Each integer's end, 0, negatives, sizes far beyond any screen and sizes too small to plot in.
 const TStoredBounds kStored[] = {
     {"2147483647", "2147483647", "2147483647", "2147483647"},
     {"-2147483648", "-2147483648", "-2147483648", "-2147483648"},
@@ -37,9 +38,15 @@ const TStoredBounds kStored[] = {
     {"30000", "-30000", "30000", "30000"},
     {"16777216", "-16777216", "16777216", "16777216"},
     {"10", "5000", "1", "1"},
+    {"100", "100", "1", "1"},
+    {"100", "100", "0", "10"},
+    {"100", "100", "640", "0x10"},
+    {"100", "100", "5", "5"},
+    {"100", "100", "100", "20"},
+    {"100", "100", "199", "149"},
 };
 
-class PlotWindowPlacementTest : public MainWindowTest {
+class PlotWindowPlacementTest : public GraphicsPageFixture {
  protected:
   // Writes the bounds to the window's section, opens the main window and plots sin(x) as f(x) (type 0)
   // or as contours (type 1).
@@ -50,22 +57,11 @@ class PlotWindowPlacementTest : public MainWindowTest {
                               std::string("Top=") + stored.Top, std::string("Width=") + stored.Width,
                               std::string("Height=") + stored.Height});
     Open();
-    Retype(*window->Edit1, QStringLiteral("sin(x)"));
-    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
-    Click(*window->Graphics().rgPlot->Button(type));
-    Retype(*window->Graphics().edFromX, QStringLiteral("-3"));
-    Retype(*window->Graphics().edToX, QStringLiteral("3"));
-    Retype(*window->Graphics().edStepsX, QStringLiteral("20"));
-    if (type != 0) {
-      Retype(*window->Graphics().edFromY, QStringLiteral("-3"));
-      Retype(*window->Graphics().edToY, QStringLiteral("3"));
-      Retype(*window->Graphics().edStepsY, QStringLiteral("10"));
-    }
-    Click(*window->Graphics().bbOK);
-    QApplication::processEvents();
+    PlotSineFromThePage(type);
   }
 
-  // The window lies whole on the available area, its picture no larger; closing it writes the place it had.
+  // The window lies whole on the available area at a size it works in, its picture no larger and with room
+  // to plot; closing it writes the place it had.
   void ExpectWholeOnScreenAndWrittenBack(tools::TPlotWindow& form, const char* section)
   {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -73,9 +69,13 @@ class PlotWindowPlacementTest : public MainWindowTest {
     EXPECT_TRUE(screen.contains(form.frameGeometry())) << form.x() << "," << form.y() << " " << form.width()
                                                        << "x" << form.height();
     EXPECT_TRUE(screen.contains(form.geometry()));
+    EXPECT_GE(form.width(), kLeastStoredSize.width());
+    EXPECT_GE(form.height(), kLeastStoredSize.height());
     const QImage& picture = form.Chart->Image->Picture.Image();
     EXPECT_LE(picture.width(), screen.width());
     EXPECT_LE(picture.height(), screen.height());
+    EXPECT_GE(picture.width(), kLeastStoredSize.width() / 2);
+    EXPECT_GE(picture.height(), kLeastStoredSize.height() / 3);
     const QRect shown = form.geometry();
     const QPoint corner = form.pos();
     form.close();
@@ -88,6 +88,7 @@ class PlotWindowPlacementTest : public MainWindowTest {
     EXPECT_EQ(written.topLeft(), corner);
     EXPECT_EQ(written.size(), shown.size());
     EXPECT_TRUE(screen.contains(written));
+    EXPECT_EQ(PlaceableSize(written.width(), written.height(), {}), written.size()) << "taken at the next start";
   }
 
   // Plots from each of the stored bounds in the window's section and checks where the window opened.

@@ -48,13 +48,31 @@ TEST(WindowPlacementTest, AWindowIsMovedWhollyOntoTheScreenItStartsOn)
   EXPECT_EQ(PlaceOnScreens({7, 8}, {10, 10}, noFrame, {}), QRect(7, 8, 10, 10));  // no screen known: as stored
 }
 
-TEST(WindowPlacementTest, AStoredSizeIsOneAWidgetHolds)
+// A stored size is one a widget holds and one a window can work in: a side below the least is the
+// fallback's, as 0 is.
+TEST(WindowPlacementTest, AStoredSizeIsOneAWidgetHoldsAndAWindowWorksIn)
 {
   const QSize fallback(640, 480);
-  EXPECT_EQ(PlaceableSize(300, 200, fallback), QSize(300, 200));
-  EXPECT_EQ(PlaceableSize(2147483647, 2147483647, fallback), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-  EXPECT_EQ(PlaceableSize(0, -2147483648, fallback), fallback);
-  EXPECT_EQ(PlaceableSize(-1, 1, fallback), QSize(640, 1));
+  struct Case {
+    QSize stored;
+    QSize taken;
+  };
+  const Case cases[] = {
+      {{300, 200}, {300, 200}},
+      {{200, 150}, {200, 150}},
+      {{2147483647, 2147483647}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
+      {{0, -2147483647 - 1}, fallback},
+      {{-1, 1}, fallback},
+      {{1, 1}, fallback},
+      {{0, 10}, fallback},
+      {{5, 5}, fallback},
+      {{100, 20}, fallback},
+      {{199, 300}, {640, 300}},
+      {{5000, 149}, {5000, 480}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PlaceableSize(c.stored.width(), c.stored.height(), fallback), c.taken)
+        << c.stored.width() << " x " << c.stored.height();
 }
 
 // The main window keeps only its corner: whatever it is, the window opens whole on the screen, and closing

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "platform/ClipboardText.h"
 #include "platform/IniFile.h"
+#include "platform/IniRange.h"
 #include "platform/PrintJob.h"
 #include "platform/Printer.h"
 #include "tools/matrix/MatrixText.h"
@@ -72,8 +73,8 @@ TPrintMargins ReadPrintMargins(const QString& settingsFile)
 {
   const platform::TIniFile ini(settingsFile);
   const auto margin = [&ini](const char* key, int defaultValue) {
-    const int value = ini.ReadInteger("Print", key, defaultValue);
-    return value >= 0 && value <= kMaxPrintMargin ? value : defaultValue;
+    return platform::ReadIntegerIn(ini, QStringLiteral("Print"), QString::fromLatin1(key), defaultValue, 0,
+                                   kMaxPrintMargin);
   };
   TPrintMargins m;
   m.Left = margin("Left", m.Left);

@@ -9,6 +9,7 @@
 #include "platform/ExceptionBoundary.h"
 #include "platform/Hints.h"
 #include "platform/IniFile.h"
+#include "platform/IniRange.h"
 #include "platform/MessageDlg.h"
 
 #include <QAction>
@@ -188,12 +189,11 @@ void TPlotWindow::LoadSavedFrameWidth()
   savedFrameWidth_ = Chart->Frame->Width();
   try {
     const platform::TIniFile ini(settingsFile_);
-    savedFrameWidth_ = ini.ReadInteger(objectName(), kSavedFrameWidthKey, savedFrameWidth_);
+    savedFrameWidth_ =
+        platform::ReadIntegerIn(ini, objectName(), kSavedFrameWidthKey, savedFrameWidth_, 0, plotui::kMaxFrameWidth);
   } catch (const platform::EFileError&) {
     // An unreadable settings file keeps the frame as it is.
   }
-  if (savedFrameWidth_ < 0)
-    savedFrameWidth_ = Chart->Frame->Width();
 }
 
 // The place, the frame width and the plot's section all go to the one settings file: when the

@@ -97,7 +97,6 @@ const TUnitCategory* TUnitConverter::Shown() const
 
 TUnitEdit TUnitConverter::Edit(int row, std::string_view text) const
 {
-  if (text.empty()) return {TUnitEdit::Cleared, {}, {}};
   const TUnitCategory* category = Shown();
   const int rows = category ? static_cast<int>(category->Units.size()) : 0;
   const auto x = TypedValue(text);
@@ -105,7 +104,7 @@ TUnitEdit TUnitConverter::Edit(int row, std::string_view text) const
     // No other row keeps a conversion of a number that is not in the cell.
     std::vector<TUnitResult> emptied(static_cast<std::size_t>(rows), TUnitResult{TUnitResult::Empty});
     if (row >= 0 && row < rows) emptied[static_cast<std::size_t>(row)] = {};
-    return {TUnitEdit::NotANumber, std::move(emptied), {}};
+    return {text.empty() ? TUnitEdit::Cleared : TUnitEdit::NotANumber, std::move(emptied), {}};
   }
   if (!category) return {TUnitEdit::Converted, {}, {}};
   if (shownSet_ == TUnitSet::General && IsFormulaTemperature(category->Name))

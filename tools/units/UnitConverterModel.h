@@ -14,13 +14,13 @@ namespace tools {
 
 enum class TUnitSet { General, Custom };
 
-// What a value cell's new text gives: nothing (an empty cell: the other rows stay as they are), no
-// number (the cell turns red and every other row is emptied) or the other rows' results. A literal
-// beyond the range is converted: every result of it is an overflow, as the calculator's.
+// What a value cell's new text gives: an empty cell or no number (the cell turns red), each of which
+// empties every other row, or the other rows' results. A literal beyond the range is converted: every
+// result of it is an overflow, as the calculator's.
 struct TUnitEdit {
   enum TKind { Cleared, NotANumber, Converted };
   TKind Kind = Cleared;
-  std::vector<TUnitResult> Results;  // by row, 0-based; none when Cleared
+  std::vector<TUnitResult> Results;  // by row, 0-based
   // Converted only: why result cells are empty (the factors into them are not known), naming the
   // units; empty when every result has a value.
   std::string Note;

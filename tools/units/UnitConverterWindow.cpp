@@ -325,8 +325,6 @@ void TfmConv::ValueEdited(int dataRow)
   const QString typed = platform::FromLatin1(tsgUnit->Cell(kValueCol, dataRow).AsString());
   const TUnitEdit edit = converter_.Edit(dataRow - 1, EngineBytes(typed));
   SetValueColor(dataRow, edit.Kind != TUnitEdit::NotANumber);
-  if (edit.Kind == TUnitEdit::Cleared)
-    return;  // the other rows, and why some are empty, stay as they were
   ShowNote(edit.Note);
   busy_ = true;
   const int digits = displayDigits_ ? displayDigits_() : 12;

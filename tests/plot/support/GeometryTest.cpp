@@ -70,6 +70,17 @@ TEST(PixelGeometry, FitRectToAspect)
   EXPECT_EQ(unchanged, (TRect{0, 0, 400, 300}));
   FitRectToAspect(unchanged, SetFloatRect(0, 0, 0, 5), 1);  // no width: nothing to fit
   EXPECT_EQ(unchanged, (TRect{0, 0, 400, 300}));
+
+  // A rectangle its labels took whole, and the largest ratio the properties take: the rectangle stays
+  // as it is, or shrinks within itself.
+  for (const TRect& given : {TRect{10, 10, 10, 400}, TRect{10, 400, 300, 20}, TRect{-5, 0, -2147483647, 10}}) {
+    TRect fitted = given;
+    FitRectToAspect(fitted, SetFloatRect(0, 0, 10, 5), 1e30);
+    EXPECT_EQ(fitted, given);
+  }
+  TRect flat{0, 0, 400, 300};
+  FitRectToAspect(flat, SetFloatRect(0, 0, 10, 5), 1e30);
+  EXPECT_EQ(flat, (TRect{0, 0, 0, 300}));
 }
 
 TEST(PixelGeometry, CenterButtonsOnPanel)

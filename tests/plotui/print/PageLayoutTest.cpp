@@ -117,7 +117,7 @@ TEST(PageLayoutTest, PreviewFontSizesAreAtLeastOnePoint)
   EXPECT_EQ(PreviewFontSize(10, 0.3), 3);
 }
 
-TEST(DefaultMarginsTest, ReadsDefaultsAndNonNumbers)
+TEST(DefaultMarginsTest, ReadsDefaultsNonNumbersAndValuesBeyondTheDialog)
 {
   struct Case {
     const char* file;
@@ -129,6 +129,12 @@ TEST(DefaultMarginsTest, ReadsDefaultsAndNonNumbers)
       {"[Print]\r\nUnits=1\r\nLeft=30\r\nTop=5\r\nRight=12\r\nBottom=7\r\n", 1, {30, 5, 12, 7}},
       {"[Print]\r\nUnits=abc\r\nLeft=x\r\n", 25.4, {25, 10, 20, 10}},
       {"[Print]\r\nUnits=\r\n", 25.4, {25, 10, 20, 10}},
+      // Margins beyond what the dialog's edits take (1000 tenths of an inch), units not of the two.
+      {"[Print]\r\nUnits=1E400\r\nLeft=2147483647\r\nTop=-2147483648\r\nRight=2541\r\nBottom=-1\r\n", 25.4,
+       {25, 10, 20, 10}},
+      {"[Print]\r\nUnits=-1\r\nLeft=2540\r\nTop=0\r\nRight=1000\r\nBottom=1\r\n", 25.4, {2540, 0, 1000, 1}},
+      {"[Print]\r\nUnits=25.5\r\n", 25.4, {25, 10, 20, 10}},
+      {"[Print]\r\nUnits=0.5\r\n", 1, {25, 10, 20, 10}},
   };
   for (const Case& c : cases) {
     const QString path = testsupport::ScratchFile("print.ini", c.file);

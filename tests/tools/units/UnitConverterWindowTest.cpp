@@ -375,14 +375,15 @@ TEST_F(UnitConverterWindowTest, ResultsBeyondTheRangeSayOverflowAsTheCalculatorD
   EXPECT_FALSE(engine::ErrorFlag);
 }
 
-// Texts typed key by key or pasted over a converted value: while the cell holds no number no other row
-// shows a value (none of an earlier text), and a literal beyond the range gives every other row the
-// calculator's "Overflow"; red marks a text that is no number, and nothing else.
+// Texts typed key by key or pasted over a converted value, or the value taken back key by key: while
+// the cell holds no number (an empty cell too) no other row shows a value (none of an earlier text),
+// and a literal beyond the range gives every other row the calculator's "Overflow"; red marks a text
+// that is no number, and nothing else.
 TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
 {
   ShipGeneralTable();
   Open();
-  enum THow { Typed, Pasted };
+  enum THow { Typed, Pasted, Emptied };
   struct Case {
     int base;
     const char* category;
@@ -396,6 +397,12 @@ TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
   const std::string longWhole = "1" + std::string(99999, '0');  // 100,000 characters
   const Case cases[] = {
       {engine::nbDecimal, "Length", "meter", "1E500", Typed, "1E5000", false, "Overflow"},
+      {engine::nbDecimal, "Length", "meter", "5", Emptied, "", false, ""},
+      {engine::nbDecimal, "Length", "mile", "1E5000", Emptied, "", false, ""},
+      {engine::nbDecimal, "Mass", "kilogram", "-2.5", Emptied, "", false, ""},
+      {engine::nbDecimal, "Temperature", "Celsius", "5", Emptied, "", false, ""},
+      {engine::nbDecimal, "Temperature", "Rankine", "1E5000", Emptied, "", false, ""},
+      {engine::nbHexadecimal, "Length", "meter", "$FF", Emptied, "", false, ""},
       {engine::nbDecimal, "Length", "meter", "-1E500", Typed, "-1E5000", false, "Overflow"},
       {engine::nbDecimal, "Mass", "kilogram", "2", Typed, "2,5", true, ""},
       {engine::nbDecimal, "Mass", "kilogram", "2", Typed, "2x", true, ""},
@@ -413,7 +420,8 @@ TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
       {engine::nbBinary, "Length", "meter", "1", Typed, "1.2", true, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.text).substr(0, 20) + (c.how == Pasted ? " pasted" : " typed"));
+    SCOPED_TRACE(std::string(c.category) + ": " + c.before + " then " + std::string(c.text).substr(0, 20) +
+                 (c.how == Pasted ? " pasted" : c.how == Emptied ? " emptied" : " typed"));
     engine::SetNumberBase(c.base);
     General(c.category);
     const int row = RowOf(c.from);
@@ -421,6 +429,10 @@ TEST_F(UnitConverterWindowTest, WhileACellHoldsNoNumberNoOtherRowShowsAValue)
     ASSERT_EQ(ColorOf(row), platform::clWindow);
     if (c.how == Typed) {
       TypeText(grid::KeyTarget(Grid()), QString::fromLatin1(c.text).mid(int(std::strlen(c.before))));
+    } else if (c.how == Emptied) {
+      ASSERT_NE(Value(row == 1 ? 2 : 1), "");
+      for (std::size_t k = 0; k < std::strlen(c.before); ++k)
+        PressKey(grid::KeyTarget(Grid()), Qt::Key_Backspace);
     } else {
       platform::SetClipboardText(c.text);
       PressKey(grid::KeyTarget(Grid()), Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
@@ -526,10 +538,13 @@ TEST_F(UnitConverterWindowTest, ANonNumberTurnsItsCellRedAndAClearedCellTakesThe
   EXPECT_LT(red.blue(), 60);
 
   SelectAllAndType("1");
+  EXPECT_EQ(Value(2), "1.0E+3");
+  EXPECT_TRUE(window->lbNotKnown->isVisibleTo(window.get()));
   SelectAllAndType("");
   EXPECT_EQ(Value(1), "");
   EXPECT_EQ(ColorOf(1), platform::clWindow);
-  EXPECT_EQ(Value(2), "1.0E+3");  // clearing leaves the other rows as they were
+  EXPECT_EQ(Value(2), "");  // no conversion of a number that is no longer in the cell
+  EXPECT_FALSE(window->lbNotKnown->isVisibleTo(window.get()));
   EXPECT_NE(ShownColor(1), red);
 
   // A red cell that gets a result is a number again.
