@@ -35,7 +35,7 @@ constexpr double kMaxAxisLimit = 1e30;
 constexpr int kMaxCharset = 255;
 
 // An axis limit its fields take, or the mark of no limit the file holds.
-double ReadAxisLimit(const TCustomGraphIniFile& file, const QString& section, const QString& key, double current)
+double ReadStoredAxisLimit(const TCustomGraphIniFile& file, const QString& section, const QString& key, double current)
 {
   const double value = file.ReadFloat(section, key, current);
   return value == plot::MissingValue || (value >= -kMaxAxisLimit && value <= kMaxAxisLimit) ? value : current;
@@ -134,8 +134,8 @@ void TPlotAxis::LoadFromIni(const TCustomGraphIniFile& file, const QString& sect
 {
   const QString a = kPlot + prefix_;
   SetName(file.ReadString(section, a + "_Name", Name()));
-  SetMinimum(ReadAxisLimit(file, section, a + "_Minimum", GetMinimum()));
-  SetMaximum(ReadAxisLimit(file, section, a + "_Maximum", GetMaximum()));
+  SetMinimum(ReadStoredAxisLimit(file, section, a + "_Minimum", GetMinimum()));
+  SetMaximum(ReadStoredAxisLimit(file, section, a + "_Maximum", GetMaximum()));
   SetColor(static_cast<platform::TColor>(file.ReadInteger(section, a + "_Color", static_cast<int>(Color()))));
   SetGridColor(
       static_cast<platform::TColor>(file.ReadInteger(section, a + "_GridColor", static_cast<int>(GridColor()))));
