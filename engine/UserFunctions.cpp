@@ -73,6 +73,8 @@ bool ReplaceWholeWords(std::string& text, const std::string& word, char placehol
   std::size_t done = 0;  // the text before it is in replaced: it ends the last replacement
   bool found = false;
   for (std::size_t i = 0, matched = 0; i < text.size(); ++i) {
+    if (matched == 0 && (i = text.find(word[0], i)) == std::string::npos)
+      break;  // no further start of the word
     while (matched > 0 && text[i] != word[matched])
       matched = border[matched - 1];
     if (text[i] == word[matched])
