@@ -72,13 +72,10 @@ int DiskReads(const QString& path)
 QByteArray ScopedFileBytes(const QString& path, const std::function<QByteArray()>& read)
 {
   const QString key = KeyOf(path);
-  if (openFiles == nullptr)
-    return ReadCounted(key, read);
-  if (const auto found = openFiles->Files.find(key); found != openFiles->Files.end())
-    return found->second.Bytes;
-  QByteArray bytes = ReadCounted(key, read);
-  openFiles->Files[key].Bytes = bytes;
-  return bytes;
+  if (openFiles != nullptr)
+    if (const auto found = openFiles->Files.find(key); found != openFiles->Files.end())
+      return found->second.Bytes;
+  return ReadCounted(key, read);
 }
 
 void RememberWrittenFile(const QString& path, const QByteArray& bytes)
@@ -90,12 +87,16 @@ void RememberWrittenFile(const QString& path, const QByteArray& bytes)
 std::shared_ptr<const void> MadeOnce(const QString& path, std::type_index kind,
                                      const std::function<std::shared_ptr<const void>(const QByteArray&)>& make)
 {
-  const QByteArray bytes = ReadFileBytes(path);
   if (openFiles == nullptr)
-    return make(bytes);
-  std::shared_ptr<const void>& made = openFiles->Files[KeyOf(path)].Made[kind];
+    return make(ReadFileBytes(path));
+  // Only the files parsed here are kept: a file read once (a list of functions) is not held meanwhile.
+  const QString key = KeyOf(path);
+  auto found = openFiles->Files.find(key);
+  if (found == openFiles->Files.end())
+    found = openFiles->Files.emplace(key, TFileReadScope::TFiles::TFile{ReadFileBytes(path), {}}).first;
+  std::shared_ptr<const void>& made = found->second.Made[kind];
   if (!made)
-    made = make(bytes);
+    made = make(found->second.Bytes);
   return made;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Reading files once over a run of readers. While a scope is open (the program's start, its close), a file
-// read through ReadFileBytes comes from the disk once and later reads get the same bytes; a file written
-// meanwhile (WriteFileAtomic) reads as it was written. What a reader makes of the bytes is kept with them
-// (MadeFromFile), so a settings file that many windows read is parsed once too. Outside a scope every read
-// goes to the disk, and nothing is kept.
+// a reader parses through MadeFromFile (the settings file) comes from the disk once, and what each kind of
+// reader makes of its bytes is made once; ReadFileBytes gives the same bytes, and a file written meanwhile
+// (WriteFileAtomic) reads as it was written. Outside a scope every read goes to the disk, and nothing is
+// kept.
 
 #include <QByteArray>
 #include <QString>
@@ -31,7 +31,7 @@ private:
 // How often this program read the file from the disk through ReadFileBytes, in a scope or not.
 int DiskReads(const QString& path);
 
-// The bytes of a file: from the open scope once it read them, else read by read (which may raise).
+// The bytes of a file: from the open scope when it holds them, else read by read (which may raise).
 QByteArray ScopedFileBytes(const QString& path, const std::function<QByteArray()>& read);
 // Takes the bytes just written to a file as its content in the open scope.
 void RememberWrittenFile(const QString& path, const QByteArray& bytes);
