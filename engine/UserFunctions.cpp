@@ -69,8 +69,9 @@ bool ReplaceWholeWords(std::string& text, const std::string& word, char placehol
   const std::vector<std::size_t> border = PrefixBorders(word);
   // Occurrences after the last replacement that start a word but are followed by a word character.
   std::vector<bool> waiting(text.size(), false);
-  std::string replaced;
-  std::size_t done = 0;  // the text before it is in replaced: it ends the last replacement
+  // In place: the result before written, the text from done on (it ends the last replacement) as it was.
+  std::size_t written = 0;
+  std::size_t done = 0;
   bool found = false;
   for (std::size_t i = 0, matched = 0; i < text.size(); ++i) {
     if (matched == 0 && (i = text.find(word[0], i)) == std::string::npos)
@@ -93,14 +94,18 @@ bool ReplaceWholeWords(std::string& text, const std::string& word, char placehol
     std::size_t first = at;
     while (first >= done + length && waiting[first - length])
       first -= length;
-    replaced.append(text, done, first - done);
-    replaced.append((at - first) / length + 1, placeholder);
+    std::copy(text.begin() + std::ptrdiff_t(done), text.begin() + std::ptrdiff_t(first),
+              text.begin() + std::ptrdiff_t(written));
+    written += first - done;
+    const std::size_t count = (at - first) / length + 1;
+    std::fill_n(text.begin() + std::ptrdiff_t(written), count, placeholder);
+    written += count;
     done = at + length;
   }
   if (!found)
     return false;
-  replaced.append(text, done);
-  text = std::move(replaced);
+  std::copy(text.begin() + std::ptrdiff_t(done), text.end(), text.begin() + std::ptrdiff_t(written));
+  text.resize(written + text.size() - done);
   return true;
 }
 
@@ -173,7 +178,7 @@ TUserFunc::TUserFunc(const std::string& line)
   const bool comment = first != std::string::npos && line[first] == ';';
   if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos))
     return;
-  const std::string text = WithoutBlanksBeforeComment(line);
+  std::string text = WithoutBlanksBeforeComment(line);
   const auto semicolon = text.find(';');
   if (semicolon == 0) {
     Comment = text;
@@ -194,6 +199,7 @@ TUserFunc::TUserFunc(const std::string& line)
   if (Body.empty() || ParamText.empty() || HasControlCharacters(Name) || HasControlCharacters(ParamText) ||
       HasControlCharacters(Body))
     return;
+  std::string().swap(text);  // the line's copy goes before the body's are made
   Prepare();
 }
 
