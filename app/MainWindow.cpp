@@ -26,6 +26,7 @@
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
+#include "platform/FileReadScope.h"
 #include "platform/IniFile.h"
 #include "platform/KeyTranslation.h"
 #include "platform/MessageDlg.h"
@@ -73,6 +74,8 @@ TfmCalc::TfmCalc()
       Timer1([this] { Timer1Timer(); }, 10, true),
       enterGuard_(*this)
 {
+  // Every window made here reads the settings file: it is read from the disk and parsed once.
+  const platform::TFileReadScope startReads;
   setObjectName(QStringLiteral("fmCalc"));
   setWindowTitle(QStringLiteral("Vexal v.4.26"));
   controls::RegisterRxCursors();
@@ -409,6 +412,8 @@ bool TfmCalc::CloseQuery()
 
 void TfmCalc::closeEvent(QCloseEvent* event)
 {
+  // This window and the others write the settings file in turn: it is read from the disk once.
+  const platform::TFileReadScope closeReads;
   Form::closeEvent(event);
   if (!event->isAccepted())
     return;

@@ -16,10 +16,15 @@ inline constexpr int MaxParameters = 31;
 // What a call needs of a definition, prepared once. Calls share it, so a call in progress keeps its body
 // when the list changes.
 struct TPreparedBody {
+  // A placeholder of a parameter longer than one character, and how much longer the body is up to its end.
+  struct TShift {
+    int WorkIndex;  // from 0
+    int Extra;
+  };
+
   std::string WorkBody;
   int ParamCount = 0;
-  int BodyLength = 0;
-  std::vector<int> BodyPositions;  // Body position of each WorkBody character
+  std::vector<TShift> Shifts;  // in WorkBody order
 
   // The position in Body (1-based) of a position in WorkBody.
   int BodyPosition(int workPos) const;

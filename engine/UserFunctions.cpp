@@ -9,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <numeric>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -34,13 +33,95 @@ std::string WithoutBlanksBeforeComment(std::string line)
   return line;
 }
 
-// A control character, or the end marker, at which the body's reading would end.
+// A control character, or the end marker: the body's reading would end there, a name holding one is no
+// name a call can give, and a parameter's would be taken for a placeholder.
 bool HasControlCharacters(const std::string& text)
 {
   return std::any_of(text.begin(), text.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 32 || u == EndMarker;
   });
+}
+
+// For each length i + 1 of a start of word, the longest shorter start that also ends it: where a match
+// goes on after a mismatch, so a search reads each character of the text once.
+std::vector<std::size_t> PrefixBorders(const std::string& word)
+{
+  std::vector<std::size_t> border(word.size(), 0);
+  for (std::size_t i = 1, k = 0; i < word.size(); ++i) {
+    while (k > 0 && word[i] != word[k])
+      k = border[k - 1];
+    if (word[i] == word[k])
+      ++k;
+    border[i] = k;
+  }
+  return border;
+}
+
+// Puts the placeholder in place of every whole-word occurrence of word in text, the ones a search from the
+// start after each replacement finds, in one pass. A placeholder is no word character, so a replacement makes
+// the occurrence that ends where it starts whole when only its next character kept it from being one (and so
+// on to the left), and the occurrence that starts where it ends. False when word does not occur in text at
+// all, whole or not.
+bool ReplaceWholeWords(std::string& text, const std::string& word, char placeholder)
+{
+  const std::size_t length = word.size();
+  const std::vector<std::size_t> border = PrefixBorders(word);
+  // Occurrences after the last replacement that start a word but are followed by a word character.
+  std::vector<bool> waiting(text.size(), false);
+  // In place: the result before written, the text from done on (it ends the last replacement) as it was.
+  std::size_t written = 0;
+  std::size_t done = 0;
+  bool found = false;
+  for (std::size_t i = 0, matched = 0; i < text.size(); ++i) {
+    if (matched == 0 && (i = text.find(word[0], i)) == std::string::npos)
+      break;  // no further start of the word
+    while (matched > 0 && text[i] != word[matched])
+      matched = border[matched - 1];
+    if (text[i] == word[matched])
+      ++matched;
+    if (matched < length)
+      continue;
+    found = true;
+    matched = border[length - 1];
+    const std::size_t at = i + 1 - length;
+    if (at < done || (at > done && IsWordChar(text[at - 1])))
+      continue;  // overlaps the last replacement, or does not start a word
+    if (i + 1 < text.size() && IsWordChar(text[i + 1])) {
+      waiting[at] = true;
+      continue;
+    }
+    std::size_t first = at;
+    while (first >= done + length && waiting[first - length])
+      first -= length;
+    std::copy(text.begin() + std::ptrdiff_t(done), text.begin() + std::ptrdiff_t(first),
+              text.begin() + std::ptrdiff_t(written));
+    written += first - done;
+    const std::size_t count = (at - first) / length + 1;
+    std::fill_n(text.begin() + std::ptrdiff_t(written), count, placeholder);
+    written += count;
+    done = at + length;
+  }
+  if (!found)
+    return false;
+  std::copy(text.begin() + std::ptrdiff_t(done), text.end(), text.begin() + std::ptrdiff_t(written));
+  text.resize(written + text.size() - done);
+  return true;
+}
+
+// Where the body is longer than WorkBody: after each placeholder of a parameter of more than one character.
+std::vector<TPreparedBody::TShift> PlaceholderShifts(const std::string& workBody, const std::vector<std::string>& params)
+{
+  std::vector<TPreparedBody::TShift> shifts;
+  int extra = 0;
+  for (std::size_t i = 0; i < workBody.size(); ++i) {
+    const auto k = static_cast<unsigned char>(workBody[i]);
+    if (k < 1 || k > params.size() || params[k - 1U].size() < 2)
+      continue;
+    extra += static_cast<int>(params[k - 1U].size()) - 1;
+    shifts.push_back({static_cast<int>(i), extra});
+  }
+  return shifts;
 }
 
 // The whole of a plain file; nothing for a folder, a FIFO or a device (such a file is refused before it is
@@ -97,7 +178,7 @@ TUserFunc::TUserFunc(const std::string& line)
   const bool comment = first != std::string::npos && line[first] == ';';
   if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos))
     return;
-  const std::string text = WithoutBlanksBeforeComment(line);
+  std::string text = WithoutBlanksBeforeComment(line);
   const auto semicolon = text.find(';');
   if (semicolon == 0) {
     Comment = text;
@@ -115,8 +196,10 @@ TUserFunc::TUserFunc(const std::string& line)
     Body = text.substr(equals + 1, semicolon == std::string::npos ? std::string::npos : semicolon - equals - 1);
   if (close != std::string::npos && close > open)
     ParamText = text.substr(open + 1, close - open - 1);
-  if (Body.empty() || ParamText.empty() || HasControlCharacters(Body))
+  if (Body.empty() || ParamText.empty() || HasControlCharacters(Name) || HasControlCharacters(ParamText) ||
+      HasControlCharacters(Body))
     return;
+  std::string().swap(text);  // the line's copy goes before the body's are made
   Prepare();
 }
 
@@ -127,8 +210,6 @@ void TUserFunc::Prepare()
   ParamCount = 0;
   WorkBody = Body;
   prepared_.reset();
-  std::vector<int> bodyPositions(Body.size());
-  std::iota(bodyPositions.begin(), bodyPositions.end(), 1);
   ParamMissing = false;
   Duplicate = false;
   if (ParamText.empty())
@@ -137,7 +218,8 @@ void TUserFunc::Prepare()
   for (std::size_t start = 0;;) {
     const auto comma = ParamText.find(',', start);
     const std::string piece = ParamText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (piece.empty()) {
+    // More names than placeholders: refused before the rest are split off.
+    if (piece.empty() || static_cast<int>(ParamsInOrder.size()) == MaxParameters) {
       Valid = false;
       return;
     }
@@ -146,10 +228,6 @@ void TUserFunc::Prepare()
     if (comma == std::string::npos)
       break;
     start = comma + 1;
-  }
-  if (static_cast<int>(ParamsInOrder.size()) > MaxParameters) {
-    Valid = false;
-    return;
   }
   for (std::size_t i = 0; i < Params.size(); ++i)
     for (std::size_t j = i + 1; j < Params.size(); ++j)
@@ -164,17 +242,11 @@ void TUserFunc::Prepare()
       }
 
   for (const std::string& param : Params) {
-    if (WorkBody.find(param) == std::string::npos) {
+    const auto k = std::find(ParamsInOrder.begin(), ParamsInOrder.end(), param) - ParamsInOrder.begin() + 1;
+    if (!ReplaceWholeWords(WorkBody, param, static_cast<char>(k))) {
       ParamMissing = true;
       Valid = false;
       return;
-    }
-    const auto k = std::find(ParamsInOrder.begin(), ParamsInOrder.end(), param) - ParamsInOrder.begin() + 1;
-    for (int p = FindWholeWord(param, WorkBody); p != 0; p = FindWholeWord(param, WorkBody)) {
-      const auto at = static_cast<std::size_t>(p - 1);
-      WorkBody.replace(at, param.size(), 1, static_cast<char>(k));
-      bodyPositions.erase(bodyPositions.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                          bodyPositions.begin() + static_cast<std::ptrdiff_t>(at + param.size()));
     }
     ++ParamCount;
   }
@@ -182,16 +254,17 @@ void TUserFunc::Prepare()
     return;
   Valid = true;
   prepared_ = std::make_shared<const TPreparedBody>(
-      TPreparedBody{WorkBody, ParamCount, static_cast<int>(Body.size()), std::move(bodyPositions)});
+      TPreparedBody{WorkBody, ParamCount, PlaceholderShifts(WorkBody, ParamsInOrder)});
 }
 
 int TPreparedBody::BodyPosition(int workPos) const
 {
-  if (workPos < 1 || BodyPositions.empty())
+  if (workPos < 1)
     return workPos;
-  if (workPos > static_cast<int>(BodyPositions.size()))
-    return BodyLength + workPos - static_cast<int>(BodyPositions.size());
-  return BodyPositions[static_cast<std::size_t>(workPos - 1)];
+  // The last placeholder before workPos tells how much longer the body is up to there.
+  const auto after = std::upper_bound(Shifts.begin(), Shifts.end(), workPos - 2,
+                                      [](int index, const TShift& shift) { return index < shift.WorkIndex; });
+  return after == Shifts.begin() ? workPos : workPos + std::prev(after)->Extra;
 }
 
 int TUserFunc::BodyPosition(int workPos) const

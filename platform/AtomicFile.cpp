@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileReadScope.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -188,6 +189,7 @@ void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t>
   if (const int error = file.Commit())
     FailToCreate(path, error);
   SyncFolderOf(target);
+  RememberWrittenFile(path, bytes);
 }
 
 }  // namespace

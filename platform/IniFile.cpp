@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/FileReadScope.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -79,8 +80,11 @@ TIniFile::TIniFile(const QString& fileName) : fileName_(fileName)
 {
   if (!QFileInfo::exists(fileName))
     return;
-  for (const QString& line : ReadUnicodeLines(fileName))
-    lines_.push_back(line);
+  // Parsed once for every reader of an open TFileReadScope: the lines' text is shared, not copied.
+  lines_ = MadeFromFile<std::vector<QString>>(fileName, [](const QByteArray& bytes) {
+    const QStringList lines = UnicodeLines(bytes);
+    return std::vector<QString>(lines.begin(), lines.end());
+  });
 }
 
 std::optional<TIniFile::Range> TIniFile::FindSection(const QString& section) const

@@ -14,6 +14,13 @@ namespace platform {
 TInplaceEdit::TInplaceEdit(TStringGrid& grid) : QLineEdit(&grid), grid_(grid)
 {
   setFrame(false);
+  // Opaque: a repaint of the editor (each blink of its caret) leaves the grid's cell beneath it unpainted.
+  setAutoFillBackground(true);
+  // The line's control blinks the caret by its timer; each blink repaints the editor, and a line edit lays
+  // its whole text out again to paint (a long text is watched for, see eventFilter).
+  for (QObject* child : children())
+    if (child->inherits("QWidgetLineControl"))
+      child->installEventFilter(this);
   // A cell holds any length of text: the line edit's own limit would cut a long one silently.
   setMaxLength(std::numeric_limits<int>::max());
   hide();
@@ -38,6 +45,15 @@ bool TInplaceEdit::PassedOn(const QEvent* event)
   const bool passed = event == passedOn_;
   passedOn_ = nullptr;
   return passed;
+}
+
+bool TInplaceEdit::eventFilter(QObject* watched, QEvent* event)
+{
+  // Over a long text the caret stays shown, unblinking: an idle editor does no work. A key, a click or
+  // the focus shows it again as the control restarts its blinking.
+  if (event->type() == QEvent::Timer && text().size() > kLongText)
+    return true;
+  return QLineEdit::eventFilter(watched, event);
 }
 
 bool TInplaceEdit::event(QEvent* event)

@@ -1,6 +1,7 @@
 #include "platform/TextFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileReadScope.h"
 #include "platform/PlainFile.h"
 
 #include <QFile>
@@ -104,8 +105,10 @@ QByteArray ReadPlainFile(const QString& path, unsigned& mode)
 
 QByteArray ReadFileBytes(const QString& path)
 {
-  unsigned mode = 0;
-  return ReadPlainFile(path, mode);
+  return ScopedFileBytes(path, [&path] {
+    unsigned mode = 0;
+    return ReadPlainFile(path, mode);
+  });
 }
 
 void CopyFileAtomic(const QString& source, const QString& target)
@@ -133,7 +136,11 @@ void WriteTextLines(const QString& path, const std::vector<std::string>& lines)
 
 QStringList ReadUnicodeLines(const QString& path)
 {
-  const QByteArray bytes = ReadFileBytes(path);
+  return UnicodeLines(ReadFileBytes(path));
+}
+
+QStringList UnicodeLines(const QByteArray& bytes)
+{
   const bool utf8 = IsUtf8BeyondAscii(bytes);
   QStringList lines;
   for (const std::string& line : SplitLines(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {

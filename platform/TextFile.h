@@ -18,6 +18,7 @@ namespace platform {
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Raises EFileError: "Can't open file " when it can't be opened, "Can't read file " when reading fails.
+// Inside a TFileReadScope a file is read once (platform/FileReadScope.h).
 std::vector<std::string> ReadTextLines(const QString& path);
 QByteArray ReadFileBytes(const QString& path);
 // Copies source in place of target (as WriteFileAtomic replaces a file); the copy gets the source's
@@ -30,6 +31,8 @@ void WriteTextLines(const QString& path, const std::vector<std::string>& lines);
 // Lines of Unicode text: written in Latin-1 when every character has a Latin-1 byte, else in UTF-8, so
 // nothing turns into '?'; a file read back is taken as UTF-8 when it is valid UTF-8 beyond plain ASCII.
 QStringList ReadUnicodeLines(const QString& path);
+// The lines of a file's bytes as ReadUnicodeLines reads them.
+QStringList UnicodeLines(const QByteArray& bytes);
 
 // A file's bytes as 8-bit (Latin-1) text: valid UTF-8 beyond plain ASCII whose every character has a
 // Latin-1 byte is decoded (Utf8 set), anything else is taken byte for byte. Encoding the text again with

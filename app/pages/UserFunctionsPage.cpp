@@ -38,15 +38,12 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
   return lines;
 }
 
-// The rows as the engine reads them, up to the first it refuses: a load of them stops there.
+// The rows as the engine reads them (SetUserFunctions stops at the first it refuses).
 std::vector<std::string> EngineLines(const QStringList& rows)
 {
   std::vector<std::string> lines;
-  for (const QString& row : rows) {
+  for (const QString& row : rows)
     lines.push_back(ToEngineText(row).Text);
-    if (!lines.back().empty() && !engine::TUserFunc(lines.back()).Valid)
-      break;
-  }
   return lines;
 }
 

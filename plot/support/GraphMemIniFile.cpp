@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ExceptionBoundary.h"
+#include "platform/FileReadScope.h"
 #include "platform/TextFile.h"
 
 #include <QFileInfo>
@@ -38,8 +39,12 @@ bool IsHeader(const QString& line)
 
 TGraphMemIniFile::TGraphMemIniFile(const QString& fileName) : TCustomGraphIniFile(fileName)
 {
-  if (!fileName.isEmpty() && QFileInfo::exists(fileName))
-    Parse(platform::ReadFileBytes(fileName));
+  if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+    return;
+  // Parsed once for every reader of an open TFileReadScope: the lines' text is shared, not copied.
+  TContent content = platform::MadeFromFile<TContent>(fileName, &TGraphMemIniFile::Parse);
+  leading_ = std::move(content.Leading);
+  sections_ = std::move(content.Sections);
 }
 
 TGraphMemIniFile::~TGraphMemIniFile()
@@ -48,22 +53,24 @@ TGraphMemIniFile::~TGraphMemIniFile()
     platform::GuardDeferred([this] { UpdateFile(); });
 }
 
-void TGraphMemIniFile::Parse(const QByteArray& bytes)
+TGraphMemIniFile::TContent TGraphMemIniFile::Parse(const QByteArray& bytes)
 {
+  TContent content;
   for (const std::string& raw : platform::SplitLines(std::string_view(bytes.constData(), bytes.size()))) {
     const QString line = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
     if (line.isEmpty())
       continue;
     if (IsHeader(line)) {
-      sections_.push_back({line.mid(1, line.size() - 2), {}});
+      content.Sections.push_back({line.mid(1, line.size() - 2), {}});
       continue;
     }
     const bool comment = line.front() == QLatin1Char(';');
-    if (sections_.empty())
-      leading_.push_back(line);
+    if (content.Sections.empty())
+      content.Leading.push_back(line);
     else
-      sections_.back().Lines.push_back({line, comment});
+      content.Sections.back().Lines.push_back({line, comment});
   }
+  return content;
 }
 
 TGraphMemIniFile::TSection* TGraphMemIniFile::FindSection(const QString& name)

@@ -45,7 +45,12 @@ private:
     std::vector<TLine> Lines;
   };
 
-  void Parse(const QByteArray& bytes);
+  struct TContent {
+    std::vector<QString> Leading;  // lines before the first section
+    std::vector<TSection> Sections;
+  };
+
+  static TContent Parse(const QByteArray& bytes);
   TSection* FindSection(const QString& name);
   const TSection* FindSection(const QString& name) const;
 

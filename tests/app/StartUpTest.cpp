@@ -2,6 +2,7 @@
 
 #include "app/ProgramFiles.h"
 
+#include "platform/FileReadScope.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
@@ -147,6 +148,28 @@ TEST_F(MainWindowTest, AHistoryFileThatIsNoPlainFileIsReportedByItsPath)
     alarm(0);
     ASSERT_TRUE(testsupport::RemoveNonPlainFile(history)) << c.what;
   }
+}
+
+// Every window made at the start reads the settings file, and at the close every window writes it and the
+// next one reads it: the file is read from the disk once at the start and once at the close.
+TEST_F(MainWindowTest, TheSettingsFileIsReadOnceAtTheStartAndOnceAtTheClose)
+{
+  const QString ini = File(QStringLiteral("Vexal.INI"));
+  platform::WriteTextLines(ini, {"[Calc Settings]", "Digits=15", "[fmPlot2D]", "Width=700", "[fmContourPlot]",
+                                 "Width=600"});
+  const int before = platform::DiskReads(ini);
+  Open();
+  EXPECT_EQ(platform::DiskReads(ini) - before, 1);
+  window->Graphics().fmPlot2D->Show();
+  window->Graphics().fmContourPlot->Show();
+  const int shown = platform::DiskReads(ini);
+  Close();
+  EXPECT_EQ(platform::DiskReads(ini) - shown, 1);
+  const platform::TIniFile written(ini);
+  EXPECT_EQ(written.ReadInteger(QStringLiteral("Calc Settings"), QStringLiteral("Digits"), 0), 15);
+  // Each window wrote over what the one before it had written.
+  for (const char* plot : {"fmPlot2D", "fmContourPlot"})
+    EXPECT_TRUE(written.ValueExists(QString::fromLatin1(plot), QStringLiteral("SavedFrameWidth"))) << plot;
 }
 
 TEST_F(MainWindowTest, ClosingOnAFullDiskKeepsTheSettingsAndHistoryAndSaysSo)

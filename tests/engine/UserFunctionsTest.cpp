@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,8 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
       {"F(x)", "Invalid functions F(x)"},
       {"F(x)x+1", "Invalid functions F(x)x+1"},
       {"Fx=x+1", "Invalid functions Fx=x+1"},
+      {"F\x7F" "3(x)=x+3", "Invalid functions F\x7F" "3(x)=x+3"},
+      {"F(x,\x01)=x", "Invalid functions F(x,\x01)=x"},
   };
   for (const auto& [line, message] : cases) {
     host.errors.clear();
@@ -71,15 +75,18 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
   EXPECT_EQ(UserFunctions->GetCount(), 0);
 }
 
-// A body holding a control character or the end marker (127), which would end the body's reading there.
-TEST_F(UserFunctionsTest, ABodyWithAControlCharacterIsRefused)
+// A control character or the end marker (127): in a body it would end the body's reading there, a name
+// holding one is no name a call gives, a parameter's would pass for a placeholder.
+TEST_F(UserFunctionsTest, AControlCharacterInANameAParameterOrABodyIsRefused)
 {
   for (const char byte : {'\x01', '\t', '\x1A', '\x1F', '\x7F'}) {
-    const std::string line = std::string("F(x)=x") + byte + "+1";
-    host.errors.clear();
-    EXPECT_FALSE(TUserFunc(line).Valid) << int(byte);
-    EXPECT_FALSE(UserFunctions->Add(line)) << int(byte);
-    EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions " + line}) << int(byte);
+    const std::string b(1, byte);
+    for (const std::string& line : {"F(x)=x" + b + "+1", "F" + b + "3(x)=x+3", b + "F(x)=x", "F(x" + b + ")=x"}) {
+      host.errors.clear();
+      EXPECT_FALSE(TUserFunc(line).Valid) << int(byte) << " in " << line;
+      EXPECT_FALSE(UserFunctions->Add(line)) << int(byte) << " in " << line;
+      EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions " + line}) << int(byte);
+    }
   }
   EXPECT_EQ(UserFunctions->GetCount(), 0);
 
@@ -88,6 +95,99 @@ TEST_F(UserFunctionsTest, ABodyWithAControlCharacterIsRefused)
   EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(x)=x\x7F+1 (line 2)"});
   EXPECT_EQ(UserFunctions->GetCount(), 1);
   EXPECT_EQ(Value("SQ(3)"), 9);
+}
+
+// A long body of many parameter uses is prepared whole: every use gets its placeholder, a call adds them
+// all, and an error at the body's end is placed in the body as written.
+TEST_F(UserFunctionsTest, ALongBodyOfManyParameterUsesIsPreparedWhole)
+{
+  constexpr int uses = 100000;
+  std::string body;
+  std::string work;
+  for (int i = 0; i < uses; ++i) {
+    body += i % 2 == 0 ? "x*yy+" : "yy-x+";
+    work += i % 2 == 0 ? "\x01*\x02+" : "\x02-\x01+";
+  }
+  Define({("S(x,yy)=" + body + "x").c_str(), ("D(x,yy)=" + body + "x/0").c_str()});
+  const TUserFunc& sum = UserFunctions->GetItem(0);
+  EXPECT_EQ(sum.WorkBody, work + "\x01");
+  EXPECT_EQ(sum.ParamCount, 2);
+  EXPECT_EQ(Value("S(2,3)"), uses / 2 * 6 + uses / 2 * 1 + 2);
+
+  EXPECT_EQ(Error("D(2,3)"), ecUserFunctionError);
+  EXPECT_EQ(UserFuncErrorCode, ecDivisionByZero);
+  EXPECT_EQ(UserFuncErrorPos, int(body.size()) + 3);
+}
+
+// The placeholders as the definition's steps give them: the longest name first, each whole-word occurrence
+// found again from the start after every replacement, so a replacement can make its neighbour whole.
+struct TStepwise {
+  std::string WorkBody;
+  std::vector<int> BodyPositions;  // of each WorkBody character
+  bool ParamMissing = false;
+};
+
+TStepwise PreparedStepwise(const std::string& body, std::vector<std::string> params)
+{
+  const std::vector<std::string> inOrder = params;
+  for (std::size_t i = 0; i < params.size(); ++i)  // the steps' exchange sort, equal lengths as it leaves them
+    for (std::size_t j = i + 1; j < params.size(); ++j)
+      if (params[j].size() > params[i].size())
+        std::swap(params[i], params[j]);
+  TStepwise result{body, {}, false};
+  for (std::size_t i = 0; i < body.size(); ++i)
+    result.BodyPositions.push_back(int(i) + 1);
+  for (const std::string& param : params) {
+    if (result.WorkBody.find(param) == std::string::npos) {
+      result.ParamMissing = true;
+      return result;
+    }
+    const auto k = char(std::find(inOrder.begin(), inOrder.end(), param) - inOrder.begin() + 1);
+    for (int p = FindWholeWord(param, result.WorkBody); p != 0; p = FindWholeWord(param, result.WorkBody)) {
+      result.WorkBody.replace(std::size_t(p - 1), param.size(), 1, k);
+      result.BodyPositions.erase(result.BodyPositions.begin() + p, result.BodyPositions.begin() + p - 1 + long(param.size()));
+    }
+  }
+  return result;
+}
+
+// Rows of a few characters, words and not, drawn at random: the one-pass preparation gives what the steps
+// give, placeholders and body positions, for names that start or end with a character of no word too.
+TEST_F(UserFunctionsTest, PreparationGivesWhatTheStepsGive)
+{
+  std::mt19937 random(96);
+  const std::string letters = "ab-+(";
+  const auto text = [&](int shortest, int longest) {
+    std::string drawn(std::size_t(std::uniform_int_distribution<int>(shortest, longest)(random)), ' ');
+    for (char& c : drawn)
+      c = letters[std::uniform_int_distribution<std::size_t>(0, letters.size() - 1)(random)];
+    return drawn;
+  };
+  int valid = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<std::string> params;
+    const int count = std::uniform_int_distribution<int>(1, 3)(random);
+    for (int i = 0; i < count; ++i)
+      if (std::string name = text(1, 3); std::find(params.begin(), params.end(), name) == params.end())
+        params.push_back(name);
+    std::string paramText;
+    for (const std::string& name : params)
+      paramText += (paramText.empty() ? "" : ",") + name;
+    const std::string body = text(1, 24);
+    const TUserFunc entry("F(" + paramText + ")=" + body);
+    if (entry.Name != "F(" || entry.ParamText != paramText || entry.Body != body)
+      continue;  // a "(", ")" or "=" drawn into a name or the body moves the row's parts
+    const TStepwise steps = PreparedStepwise(body, params);
+    ASSERT_EQ(entry.ParamMissing, steps.ParamMissing) << paramText << " in " << body;
+    if (steps.ParamMissing)
+      continue;
+    ++valid;
+    ASSERT_EQ(entry.WorkBody, steps.WorkBody) << paramText << " in " << body;
+    for (std::size_t i = 0; i < steps.BodyPositions.size(); ++i)
+      ASSERT_EQ(entry.BodyPosition(int(i) + 1), steps.BodyPositions[i]) << paramText << " in " << body << " at " << i;
+    ASSERT_EQ(entry.BodyPosition(int(steps.WorkBody.size()) + 2), int(body.size()) + 2);
+  }
+  EXPECT_GT(valid, 1000);
 }
 
 // A line of a megabyte is quoted by a piece: a message as long as the line would hold the start.

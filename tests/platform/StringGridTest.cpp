@@ -1,10 +1,14 @@
 #include "platform/CanvasRecording.h"
 #include "platform/StringGrid.h"
+#include "platform/StringGridEditor.h"
 #include "tests/support/KeyInput.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -433,6 +437,47 @@ TEST(StringGrid, DraggingAColumnEdgeSizesItWithGoColSizing)
   send(QEvent::MouseButtonRelease, edge + 25, Qt::NoButton);
   EXPECT_EQ(grid.ColWidths(1), 89);
   EXPECT_EQ(grid.Col(), 1);
+}
+
+// The editor over a long pasted text does no work while idle: its caret does not blink there, so nothing
+// repaints it (a line edit lays its whole text out again to paint). Over a short text the caret blinks.
+TEST(StringGrid, AnIdleEditorOverALongTextIsNotRepainted)
+{
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(40);
+  QWidget window;
+  auto* grid = new TStringGrid(&window);
+  grid->resize(300, 150);
+  grid->SetOptions(grid->Options() | GridOptions({goEditing, goAlwaysShowEditor}));
+  window.show();
+  window.activateWindow();
+  QApplication::processEvents();
+  grid->setFocus();
+  auto* editor = grid->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+      paints += event->type() == QEvent::Paint ? 1 : 0;
+      return false;
+    }
+  } count;
+  editor->installEventFilter(&count);
+  for (const int length : {20, TInplaceEdit::kLongText + 1}) {
+    SCOPED_TRACE(length);
+    QApplication::clipboard()->setText(QString(length, QLatin1Char('7')));
+    PressKey(*editor, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    PressKey(*editor, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    ASSERT_EQ(editor->text().size(), length);
+    QApplication::processEvents();
+    count.paints = 0;
+    QEventLoop idle;
+    QTimer::singleShot(300, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(count.paints > 0, length < TInplaceEdit::kLongText);
+  }
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 }  // namespace
