@@ -14,7 +14,6 @@
 #include "engine/ErrorText.h"
 #include "engine/EvaluatorSeam.h"
 #include "engine/Modes.h"
-#include "engine/ResultText.h"
 
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -405,8 +404,9 @@ void TGraphicsPage::rgPlotClick()
   if (legend)
     FollowExpression(*edLegend, function);
   ShowWithLabel(tsGraph, edExaggerate, type <= 2);
+  // A plain number, as its check reads it, whatever notation and base the calculator shows results in.
   if (type == 1 && fmContourPlot)
-    edExaggerate->setText(FromEngineText(engine::FormatResult(8, LastExaggerate)));
+    edExaggerate->setText(PlainNumberText(LastExaggerate));
   static const char* const assistant[] = {
       "To plot F(X) type your function in input line and click OK",
       "To plot contours Z:=F(X,Y) type your function in input line and click OK",

@@ -237,7 +237,7 @@ bool TRealValidate::Check()
 {
   if (InRange())
     return true;
-  if (edit_ && !edit_->text().isEmpty())
+  if (edit_ && (ReportsEmpty() || !edit_->text().isEmpty()))
     platform::MessageDlg(caption_ + QStringLiteral(" must be in the range [") + BoundText(Min()) +
                              QStringLiteral(" ... ") + BoundText(Max()) + QLatin1Char(']'),
                          platform::mtError, platform::mbOK);

@@ -64,12 +64,15 @@ public:
   double GetValue();
   // Looks at the text only when it grew, so deleting is never refused.
   void FilterInput();
-  // The message "<caption> must be in the range [min ... max]" shows only for a non-empty text.
+  // The message "<caption> must be in the range [min ... max]" shows for a non-empty text, and for an
+  // empty one when ReportsEmpty.
   bool Check();
   bool CheckSilent();
   virtual int FindBadChar(const QString& s) const { return FindBadRealChar(s); }
   // A bound as the range message writes it: 8 significant digits, the short form.
   virtual QString BoundText(double value) const;
+  // Whether Check says so when it refuses an empty text; the dialogs refuse it in silence.
+  virtual bool ReportsEmpty() const { return false; }
 
 private:
   bool InRange();

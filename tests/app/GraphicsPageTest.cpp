@@ -385,7 +385,7 @@ TEST_F(GraphicsPageTest, APlotLeavesXAndYWhereItsLoopEnded)
   }
 }
 
-// Choosing the contour type shows the exaggeration the last OK accepted, in 8 digits.
+// Choosing the contour type shows the exaggeration the last OK accepted, a plain number of 8 digits.
 TEST_F(GraphicsPageTest, TheContourTypeShowsTheLastAcceptedExaggeration)
 {
   Open();
@@ -396,7 +396,7 @@ TEST_F(GraphicsPageTest, TheContourTypeShowsTheLastAcceptedExaggeration)
   ChooseType(2);
   EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("5"));
   ChooseType(1);
-  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("1.235E+0"));  // 8 characters in Scn
+  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("1.2345679"));  // not in the Scn notation
   Retype(*window->Graphics().edExaggerate, QStringLiteral("0.5"));
   Click(*window->Graphics().bbOK);
   EXPECT_TRUE(window->Graphics().fmContourPlot->isVisible());
@@ -405,7 +405,7 @@ TEST_F(GraphicsPageTest, TheContourTypeShowsTheLastAcceptedExaggeration)
   EXPECT_EQ(window->Graphics().rgPlot->ItemIndex(), 0);
   Retype(*window->Graphics().edExaggerate, QStringLiteral("9"));
   ChooseType(1);
-  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("5.0E-1"));
+  EXPECT_EQ(window->Graphics().edExaggerate->text(), QStringLiteral("0.5"));
 }
 
 TEST_F(GraphicsPageTest, AnErrorAtAPointShowsNoWindowAndSaysWhichErrorAtWhichX)

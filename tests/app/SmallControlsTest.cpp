@@ -265,7 +265,10 @@ TEST(RangeValidators, FilterAndCheck)
   realValidator.FilterInput();
   EXPECT_EQ(real.text(), QStringLiteral("2.5"));
   real.clear();
-  EXPECT_FALSE(realValidator.Check());  // empty: no message
+  // The main window's fields: an empty one is refused with the range message too.
+  script.ExpectMessage(QStringLiteral("X must be in the range [0 ... 10]"), platform::mrOk);
+  EXPECT_FALSE(realValidator.Check());
+  EXPECT_EQ(script.StepsLeft(), 0);
 }
 
 TEST(HistoryFile, DamagedAndLongLinesLoadWhatTheyCan)
