@@ -74,9 +74,11 @@ TEST_F(MainWindowTest, TheFirstShowingKeepsThePageOpenedWhileTheWindowLoads)
     EXPECT_EQ(script.StepsLeft(), 0);
     EXPECT_EQ(window->pcCalc->currentWidget(), expected);
     EXPECT_TRUE(expected->isVisible());
-    for (int i = 0; i < window->pcCalc->count(); ++i)
-      if (window->pcCalc->widget(i) != expected)
+    for (int i = 0; i < window->pcCalc->count(); ++i) {
+      if (window->pcCalc->widget(i) != expected) {
         EXPECT_FALSE(window->pcCalc->widget(i)->isVisible()) << window->pcCalc->tabText(i).toStdString();
+      }
+    }
     EXPECT_EQ(window->Edit1->text(), QStringLiteral("2*X"));
     Close();
   }
