@@ -23,7 +23,7 @@ import random
 import mpmath as mp
 
 mp.mp.dps = 70
-random.seed(9511)
+random.seed(271828)
 
 LARGEST_DEGREES = 2 ** 31 - 1
 

@@ -10,7 +10,7 @@ Row: construct family c s d lo hi answer
   answer     the extremum's value, the root, "none" where solve must give an error, or "inside" where
              solve may give any place inside the bracket (f there below the root level) or an error
 
-Kinds at every scale (rows after the first draw, from their own seed):
+Kinds over the widest brackets and beside their ends (rows after the first draw, from their own seed):
   families   gauss x*exp(-(x/c)^2), vc abs(x-c)-c, cx x^2-c*x, xlnx x*ln(x)+d, lgn the negated log-normal
              density -exp(-ln(x/c)^2/(2s))/x, cub x^3-3*s^2*x+d, rat (x-c)/(x^2+s), dbl x^2*(x-c)^2
   constructs min5 and max5 (the same search five times, each right), intmin (integral(1,3,min(...)-x)),
