@@ -9,10 +9,13 @@
 
 #include "controls/textfile/TextFileEditor.h"
 #include "engine/Calculation.h"
+#include "engine/ComplexEvaluatorSeam.h"
 #include "engine/ComplexFunctionTable.h"
 #include "engine/ErrorText.h"
 #include "engine/EvaluatorSeam.h"
 #include "engine/FunctionTable.h"
+#include "engine/Modes.h"
+#include "engine/ResultText.h"
 #include "engine/StateView.h"
 #include "engine/UserBreakSeam.h"
 #include "engine/VariablesSeam.h"
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <string_view>
 
 namespace app {
@@ -87,6 +91,7 @@ void TfmCalc::SetResultColor(bool error)
 
 void TfmCalc::ShowCalcError(int code, int pos, int span)
 {
+  line_.Failed(Edit1->text(), engine::NumberBase, ComplexMode);
   SetResultColor(true);
   Edit2->setText(FromLatin1(engine::ErrorText(code)) + QStringLiteral(": position ") + QString::number(pos));
   Edit1->setFocus();
@@ -116,44 +121,98 @@ void TfmCalc::ReturnClick()
 std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
 {
   const platform::HourglassCursor hourglass;
-  line_.Text = typed;
-  line_.Made = true;
-  line_.ResultBefore = engine::LastResult;
   const engine::TCalculation calculation =
       engine::Calculate(ToEngineText(typed).Text, {.Complex = ComplexMode, .Digits = digits});
-  LastWasError = calculation.Failed;
   if (calculation.Failed) {
     Edit2->clear();
     ShowCalcError(calculation.ErrorCode, calculation.ErrorPos, calculation.ErrorSpan);
     return std::nullopt;
   }
   if (ComplexMode)
-    line_.ComplexValue = calculation.ComplexValue;
+    line_.Succeeded(typed, engine::NumberBase, calculation.ComplexValue);
   else
-    line_.Value = calculation.Value;
+    line_.Succeeded(typed, engine::NumberBase, calculation.Value);
   resultKnown_[std::size_t(ModeIndex())] = true;
-  resultOfLine_[std::size_t(ModeIndex())] = true;
   return FromLatin1(calculation.Text);
 }
 
 TfmCalc::TKeptLines TfmCalc::KeptLines() const
 {
-  return {Edit1->text(), Edit2->text(), LastWasError, line_};
+  return {Edit1->text(), Edit2->text(), Edit2->styleSheet().contains(QStringLiteral("#ff0000")), line_};
 }
 
 void TfmCalc::RestoreLines(const TKeptLines& kept)
 {
   Edit1->setText(kept.Expression);
   Edit2->setText(kept.Result);
-  LastWasError = kept.Error;
-  line_ = kept.Line;
   SetResultColor(kept.Error);
-  const auto mode = std::size_t(ModeIndex());
-  resultOfLine_[mode] = false;
-  startText_[mode] = kept.Error ? QString() : kept.Result;
+  line_ = kept.Line;
+}
+
+void TfmCalc::ChangeForm(const std::function<void()>& apply, TFormTape tape)
+{
+  // The engine is not re-entrant: a change made while it calculates only takes effect.
+  if (calculating_) {
+    apply();
+    return;
+  }
+  const QString typed = Edit1->text();
+  bool calculated = false;
+  QString enterText;  // the result and the tape line as Enter shows them, in the form before the change
+  QString enterTapeLine;
+  if (!typed.isEmpty() && !line_.Holds(typed, ComplexMode)) {
+    const CalculationScope scope(*this, calculating_);
+    const int shownBase = engine::NumberBase;
+    engine::SetNumberBase(line_.Base());
+    // Without a result text: a value the old form cannot show is still shown in the new one.
+    calculated = CalculateLine(typed, 0).has_value();
+    if (calculated) {
+      const TShownResult& value = line_.Shown(ComplexMode);
+      int errorCode = 0;
+      const std::string text = ComplexMode ? engine::ComplexToText(value.ComplexValue, DisplayDigits)
+                                           : engine::ShownValueText(DisplayDigits, value.Value, errorCode);
+      if (errorCode == 0) {
+        enterText = FromLatin1(text);
+        enterTapeLine = TapeLine(typed, enterText);
+      }
+    }
+    engine::SetNumberBase(shownBase);
+    if (!calculated) {  // the error shows; "?", the variables and the lists stay
+      apply();
+      return;
+    }
+  }
+  apply();
+  const bool shown = ShowLineResult();
+  if (calculated) {
+    Edit1->selectAll();
+    if (enterText.isEmpty() && shown) {  // only the new form can show the value
+      enterText = Edit2->text();
+      enterTapeLine = TapeLine(typed, enterText);
+    }
+    // The calculation's own tape line only where the change writes none.
+    if (Edit1->isModified() && !enterText.isEmpty())
+      AddToLists(typed, enterText, tape == TFormTape::None || !shown ? enterTapeLine : QString());
+  }
+  if (!shown || tape == TFormTape::None)
+    return;
+  if (tape == TFormTape::ComplexForm) {
+    InsertTapeLine(Edit1->text() + QStringLiteral(" = ") + Edit2->text());
+    return;
+  }
+  static const char* const bases[] = {"10", "16", "2"};
+  InsertTapeLine(tape_->chbRes->isChecked()
+                     ? Edit2->text()
+                     : Edit1->text() + QStringLiteral(" = ") + Edit2->text() + QStringLiteral("; Base=") +
+                           QString::fromLatin1(bases[std::clamp(int(engine::NumberBase), 0, 2)]));
 }
 
 void TfmCalc::AddToLists(const QString& expression, const QString& result)
+{
+  AddToLists(expression, result, TapeLine(expression, result));
+}
+
+void TfmCalc::AddToLists(const QString& expression, const QString& result, const QString& tapeLine)
 {
   cbResults->insertItem(0, result);
   cbResults->setCurrentIndex(-1);
@@ -164,7 +223,12 @@ void TfmCalc::AddToLists(const QString& expression, const QString& result)
     cbHistory->insertItem(0, expression);
   }
   cbHistory->setCurrentIndex(-1);
-  const QString line = TapeLine(expression, result);
+  if (!tapeLine.isEmpty())
+    InsertTapeLine(tapeLine);
+}
+
+void TfmCalc::InsertTapeLine(const QString& line)
+{
   QTextCursor cursor(tape_->mmTape->document());
   cursor.movePosition(QTextCursor::Start);
   cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));

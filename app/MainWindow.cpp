@@ -43,11 +43,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
@@ -154,7 +152,10 @@ TfmCalc::TfmCalc()
   };
   connect(Edit1, &QLineEdit::cursorPositionChanged, this, forgetLostSelection);
   connect(Edit1, &QLineEdit::selectionChanged, this, forgetLostSelection);
-  connect(Edit1, &QLineEdit::textChanged, this, [this] { lostSelectionStart_ = -1; });
+  connect(Edit1, &QLineEdit::textChanged, this, [this] {
+    lostSelectionStart_ = -1;
+    line_.Typed(engine::NumberBase);
+  });
   // A typed sign put into its engine form is still the user's edit.
   connect(Edit1, &QLineEdit::textEdited, this, [this] { Edit1->setModified(true); });
   RxSwitch1->OnClick = [this] { close(); };
@@ -222,7 +223,8 @@ void TfmCalc::FormCreate()
 
   // Calc Settings
   rgNotation->SetItemIndex(std::clamp(settings.Notation, 0, 3));
-  rgNotationClick(*rgNotation);
+  rgNotation2->SetItemIndex(rgNotation->ItemIndex());
+  ApplyNotation(rgNotation->ItemIndex());
   DisplayDigits = std::clamp(settings.Digits, 0, 22);
   engine::SetComplexForm(settings.ComplexForm == 0 ? engine::cfPolar : engine::cfRectangular);
   rgComplexForm->SetItemIndex(engine::ComplexForm);
@@ -283,11 +285,13 @@ void TfmCalc::FormCreate()
   // mode.
   const QString newest = history.Expressions.isEmpty() ? QString() : history.Results.value(0);
   const std::string newestText = ToEngineText(newest).Text;
-  resultOfLine_[0] = resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult, DisplayDigits);
-  resultOfLine_[1] =
-      resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult, DisplayDigits);
-  startText_[IsComplexResultText(newest) ? 1 : 0] = newest;
-  line_ = {.Text = history.Expressions.value(0), .Value = engine::LastResult, .ComplexValue = engine::ComplexResult};
+  std::array<TShownResult, 2> shown;
+  if (resultKnown_[0] && engine::ShowsValue(newestText, engine::LastResult, DisplayDigits))
+    shown[0] = TShownResult::Of(engine::LastResult);
+  if (resultKnown_[1] && engine::ShowsComplexValue(newestText, engine::ComplexResult, DisplayDigits))
+    shown[1] = TShownResult::Of(engine::ComplexResult);
+  shown[IsComplexResultText(newest) ? 1 : 0].Written = newest;
+  line_.Start(history.Expressions.value(0), shown[0], shown[1]);
   cbHistory->setCurrentIndex(-1);
   cbResults->setCurrentIndex(-1);
 
@@ -361,7 +365,7 @@ void TfmCalc::FormShow()
     Edit1->selectAll();
   }
   if (Edit2->text().isEmpty())
-    RedisplayResult();
+    ShowLineResult();
   const QString expression = FromLatin1(engine::ExprString);
   graphics_->ShowStartExpression(expression);
   Edit1->setModified(true);
@@ -529,7 +533,8 @@ void TfmCalc::SwitchToComplex()
   pnlBase->hide();
   pnlBase2->hide();
   EnableRealOnlyButtons(false);
-  rgNotationClick(*rgNotation);
+  ApplyNotation(rgNotation->ItemIndex());
+  ShowLineResult();
 }
 
 void TfmCalc::SwitchToReal()
@@ -564,7 +569,8 @@ void TfmCalc::SwitchToReal()
   if (QToolButton* log = ButtonByTag(17))
     log->setText(QStringLiteral("log"));
   EnableRealOnlyButtons(true);
-  rgNotationClick(*rgNotation);
+  ApplyNotation(rgNotation->ItemIndex());
+  ShowLineResult();
 }
 
 void TfmCalc::EnableRealOnlyButtons(bool enabled)
@@ -585,13 +591,8 @@ void TfmCalc::rgComplexFormClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgComplexForm, rgComplexForm2})
     if (group != &used)
       group->SetItemIndex(index);
-  engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular);
-  if (!RedisplayResult())
-    return;
-  QTextCursor cursor(tape_->mmTape->document());
-  cursor.movePosition(QTextCursor::Start);
-  const QString line = Edit1->text() + QStringLiteral(" = ") + Edit2->text();
-  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  ChangeForm([index] { engine::SetComplexForm(index == 0 ? engine::cfPolar : engine::cfRectangular); },
+             TFormTape::ComplexForm);
 }
 
 void TfmCalc::rgNotationClick(platform::RadioGroup& used)
@@ -600,9 +601,15 @@ void TfmCalc::rgNotationClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgNotation, rgNotation2})
     if (group != &used)
       group->SetItemIndex(index);
+  ChangeForm([this, index] { ApplyNotation(index); }, TFormTape::None);
+}
+
+void TfmCalc::ApplyNotation(int index)
+{
+  index = std::max(index, 0);
   engine::SetNotation(index);
   const int limits[][2] = {{8, 21}, {3, 20}, {11, 21}};
-  if (index >= 0 && index < 3) {
+  if (index < 3) {
     MinDigits = limits[index][0];
     if (engine::NumberBase != engine::nbBinary)  // the binary group size keeps its own range
       for (platform::UpDown* upDown : {udDigits, UpDown2}) {
@@ -612,8 +619,6 @@ void TfmCalc::rgNotationClick(platform::RadioGroup& used)
   }
   if (DisplayDigits < MinDigits)
     DisplayDigits = MinDigits;
-  if (!Loading)
-    RedisplayResult();
 }
 
 void TfmCalc::rgBaseClick(platform::RadioGroup& used)
@@ -622,16 +627,14 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgBase, rgBase2})
     if (group != &used)
       group->SetItemIndex(index);
+  // The engine reads no base change while it calculates.
   if (calculating_)
     return;
-  // The line's value is shown in the new base; a line that must be read again is read in the base it
-  // was typed in.
-  const QString typed = Edit1->text();
-  bool calculated = false;
-  if (!typed.isEmpty() && LineNeedsCalculation(typed)) {
-    const CalculationScope scope(*this, calculating_);
-    calculated = CalculateLineAgain(typed);
-  }
+  ChangeForm([this, index] { ApplyBase(index); }, TFormTape::Base);
+}
+
+void TfmCalc::ApplyBase(int index)
+{
   engine::SetNumberBase(index);
   const bool binary = index == engine::nbBinary;
   for (platform::UpDown* upDown : {udDigits, UpDown2}) {
@@ -641,19 +644,6 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
     upDown->SetPosition(binary ? DigitGroupBits : DisplayDigits);
   }
   lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
-  if (!RedisplayResult())
-    return;
-  if (calculated) {
-    Edit1->selectAll();
-    if (Edit1->isModified())
-      AddToLists(typed, Edit2->text());
-  }
-  static const char* const bases[] = {"10", "16", "2"};
-  const QString line = tape_->chbRes->isChecked() ? Edit2->text()
-                                           : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
-                                                 QStringLiteral("; Base=") + QString::fromLatin1(bases[index]);
-  tape_->mmTape->moveCursor(QTextCursor::Start);
-  tape_->mmTape->insertPlainText(line + (tape_->mmTape->document()->isEmpty() ? QString() : QStringLiteral("\n")));
 }
 
 void TfmCalc::rgAngleClick(platform::RadioGroup& used)
@@ -677,48 +667,34 @@ void TfmCalc::DigitsChanged(int position)
       position = 7;
     else if (position == 17)
       position = 32;
-    DigitGroupBits = position;
-  } else {
-    DisplayDigits = position;
   }
-  udDigits->SetPosition(position);
-  UpDown2->SetPosition(position);
-  RedisplayResult();
+  ChangeForm(
+      [this, position] {
+        if (engine::NumberBase == engine::nbBinary)
+          DigitGroupBits = position;
+        else
+          DisplayDigits = position;
+        udDigits->SetPosition(position);
+        UpDown2->SetPosition(position);
+      },
+      TFormTape::None);
 }
 
-bool TfmCalc::LineNeedsCalculation(const QString& typed) const
-{
-  return LastWasError || !resultOfLine_[std::size_t(ModeIndex())] || typed != line_.Text;
-}
-
-bool TfmCalc::CalculateLineAgain(const QString& typed)
-{
-  // Calculated again with the "?" it read, the line gives the value it gave, never one built on itself.
-  const engine::Extended now = engine::LastResult;
-  if (line_.Made)
-    engine::SetLastResult(line_.ResultBefore);
-  if (CalculateLine(typed, 0))
-    return true;
-  engine::SetLastResult(now);
-  return false;
-}
-
-bool TfmCalc::RedisplayResult()
+bool TfmCalc::ShowLineResult()
 {
   // A failed line keeps its error: the last result is another calculation's value.
-  if (LastWasError)
+  if (line_.HasFailed())
     return false;
-  // The line's value in the new form while the line shows its own; else the line keeps the text a start or
-  // the tape calculator left, as it was written (nothing when it is of the other mode).
-  const auto mode = std::size_t(ModeIndex());
-  if (!resultOfLine_[mode]) {
-    Edit2->setText(startText_[mode]);
+  // The mode's value of the line in the current form; else the text a start left, as it was written.
+  const TShownResult& shown = line_.Shown(ComplexMode);
+  if (!shown.HasValue) {
+    Edit2->setText(shown.Written);
     SetResultColor(false);
-    return !startText_[mode].isEmpty();
+    return !shown.Written.isEmpty();
   }
   int errorCode = 0;
-  const std::string text = ComplexMode ? engine::ComplexToText(line_.ComplexValue, DisplayDigits)
-                                       : engine::ShownValueText(DisplayDigits, line_.Value, errorCode);
+  const std::string text = ComplexMode ? engine::ComplexToText(shown.ComplexValue, DisplayDigits)
+                                       : engine::ShownValueText(DisplayDigits, shown.Value, errorCode);
   // A value the form cannot show says so.
   const bool failed = errorCode != 0;
   Edit2->setText(FromLatin1(failed ? engine::ErrorText(errorCode) : text));

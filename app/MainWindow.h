@@ -7,6 +7,7 @@
 #include "app/CompMessDialog.h"
 #include "app/DataModule.h"
 #include "app/EnterKeyGuard.h"
+#include "app/LineRecord.h"
 #include "app/SetVarDialog.h"
 #include "app/pages/AboutPage.h"
 #include "app/pages/ConstantsPage.h"
@@ -24,7 +25,7 @@
 #include "controls/small/RxSwitch.h"
 #include "controls/small/TextListBox.h"
 
-#include "engine/ComplexNumber.h"
+#include "engine/Extended.h"
 #include "engine/Host.h"
 
 #include "platform/Form.h"
@@ -36,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -135,7 +137,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   int DisplayDigits = 12;
   bool Loading = false;
   bool ComplexMode = false;
-  bool LastWasError = false;
   bool ShowComplexHelp = true;
   int HintFunction = -1;
   platform::Timer Timer1;
@@ -149,23 +150,19 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void DisablePages();
   void EnablePages();
   void CalculationEnded();  // a close asked for meanwhile happens now
+  // Shows an error of the line's text (a calculation's or a plot's) and records the line as failed.
   void ShowCalcError(int code, int pos, int span);
-  // The line's last calculation: its text, "?" as it stood before it, and the value it gave in each mode
-  // (while resultOfLine_ holds), which a change of form shows anew.
-  struct TLineCalculation {
-    QString Text;
-    bool Made = false;  // in this run: ResultBefore is known
-    engine::Extended ResultBefore = 0;
-    engine::Extended Value = 0;
-    engine::TComplex ComplexValue = engine::ComplexZero;
-  };
+  // The line's record: its last calculation and what the result line shows.
+  const TLineRecord& Line() const { return line_; }
+  // True when the line's last calculation ended in an error.
+  bool LastWasError() const { return line_.HasFailed(); }
   // The two lines as they stand, put back after a calculation of another text (the tape calculator's):
-  // "?" stays that calculation's result, and the line shows its own text, kept through mode changes.
+  // "?" stays that calculation's result, and the line is again the line it was, its record too.
   struct TKeptLines {
     QString Expression;
     QString Result;
-    bool Error = false;
-    TLineCalculation Line;
+    bool Error = false;  // the result line shows an error
+    TLineRecord Line;
   };
   TKeptLines KeptLines() const;
   void RestoreLines(const TKeptLines& kept);
@@ -229,17 +226,21 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void rgComplexFormClick(platform::RadioGroup& used);
   QToolButton* ButtonByTag(int tag) const;
   void rgNotationClick(platform::RadioGroup& used);
+  void ApplyNotation(int index);
   void rgBaseClick(platform::RadioGroup& used);
+  void ApplyBase(int index);
   void rgAngleClick(platform::RadioGroup& used);
   void DigitsChanged(int position);
-  // Shows the line's value in the current form, unless the line failed; true when it shows a value.
-  bool RedisplayResult();
-  // Whether a base change must read the line again: it failed, was edited since its last calculation, or
-  // shows a value the window does not hold.
-  bool LineNeedsCalculation(const QString& typed) const;
-  // Calculates the line again without a result text, with "?" as its last calculation read it; a failure
-  // leaves "?" as it is.
-  bool CalculateLineAgain(const QString& typed);
+  // What a change of form writes on the tape besides what its calculation writes.
+  enum class TFormTape { None, Base, ComplexForm };
+  // A change of base, notation, digits or complex form, made by `apply`. A line holding the text of its last
+  // success shows that value in the new form, and nothing else changes. Any other line is first calculated
+  // as Enter does, with "?" as it is, read in the base it was typed in: a failure shows its error, else the
+  // value shows in the new form. The change writes one tape line.
+  void ChangeForm(const std::function<void()>& apply, TFormTape tape);
+  // Shows what the line's record holds for the mode in the current form, unless the line failed; true when
+  // it shows a value or a text.
+  bool ShowLineResult();
   void ClearAll();
   void MatrixClick();  // shows the matrix calculator
   void ApplyHints();
@@ -248,7 +249,10 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // Calculates the typed line (not empty) and shows its error; its result text has this many digits (0:
   // none). Nothing when it failed.
   std::optional<QString> CalculateLine(const QString& typed, int digits);
+  // The history, the results and the tape; the tape takes the given line, none when it is empty.
   void AddToLists(const QString& expression, const QString& result);
+  void AddToLists(const QString& expression, const QString& result, const QString& tapeLine);
+  void InsertTapeLine(const QString& line);
   QString TapeLine(const QString& expression, const QString& result) const;
   void SetResultColor(bool error);
 
@@ -285,12 +289,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // The last result of each mode (0 real, 1 complex): a value calculated in this run or kept from the last
   // one (LastResult, ComplexResult), or else read from the newest of its kind in the results read at start.
   std::array<bool, 2> resultKnown_{};
-  // Whether the line shows the last result of each mode in the current form: from a start whose newest
-  // expression has that result, or from a calculation in that mode. Otherwise it shows startText_, the
-  // newest expression's result as it was written when it is of the mode, else nothing.
-  std::array<bool, 2> resultOfLine_{};
-  std::array<QString, 2> startText_;
-  TLineCalculation line_;
+  TLineRecord line_;
   int ModeIndex() const { return ComplexMode ? 1 : 0; }
 };
 

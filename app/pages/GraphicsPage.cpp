@@ -544,7 +544,6 @@ bool TGraphicsPage::EndPlotLoop(const tools::TPlotOutcome& outcome, const QStrin
   int span = error.Span;
   engine::PlaceOnTypedText(ToEngineText(typed).Text, pos, span);
   calc_.ShowCalcError(error.Code, pos, span);
-  calc_.LastWasError = true;
   if (error.Code != 22)
     platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + FromEngineText(engine::ErrorText(error.Code)) +
                              QStringLiteral(" at ") + error.Point,

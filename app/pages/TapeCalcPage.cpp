@@ -64,10 +64,9 @@ void TTapeCalcPage::SpeedButton85Click()
   }
   const TfmCalc::TKeptLines kept = calc_.KeptLines();
   calc_.Edit1->setText(joined);
-  calc_.LastWasError = false;
   calc_.ReturnClick();
   // An error leaves the joined text and its message on top; nothing is appended to the tape.
-  if (calc_.LastWasError) {
+  if (calc_.LastWasError()) {
     platform::MessageDlg(QStringLiteral("Error! See detail in the top of calculator"), platform::mtError,
                          platform::mbOK);
     return;

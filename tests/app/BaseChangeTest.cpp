@@ -99,26 +99,27 @@ TEST_F(BaseChangeTest, ABaseOrNotationChangeShowsTheLinesValueNeverASecondCalcul
   EXPECT_EQ(Result().toStdString(), "4.0E+1");
 }
 
-// A line edited since its last calculation is read again in the base it was typed in, with "?" as its last
-// calculation read it; a failure of that calculation leaves "?" as it is.
-TEST_F(BaseChangeTest, AnEditedLineIsCalculatedWithTheQuestionMarkItsLastCalculationRead)
+// A line edited since its last calculation is calculated as Enter would, with "?" as it is now, in the base
+// it was typed in; a failure of that calculation leaves "?" as it is.
+TEST_F(BaseChangeTest, AnEditedLineIsCalculatedWithTheQuestionMarkAsItIsNow)
 {
   Open();
   Calculate(QStringLiteral("10"));
   Calculate(QStringLiteral("?*2"));
   Retype(*window->Edit1, QStringLiteral("?*3"));
   Change(Hex);
-  EXPECT_EQ(Result().toStdString(), "1E");
-  ExpectShows(30);
-  EXPECT_EQ(TapeLines().value(0).toStdString(), "?*3 = 1E; Base=16");
+  EXPECT_EQ(Result().toStdString(), "3C");
+  ExpectShows(60);
+  EXPECT_EQ(TapeLines().value(0).toStdString(), "?*3 = 3C; Base=16");
+  EXPECT_EQ(TapeLines().value(1).toStdString(), "?*2 = 2.0E+1; ");  // the change's line alone
   Change(Dec);
-  ExpectShows(30);
-  // Edited again: still read with the "?" before the line's calculations, never one built on itself.
+  ExpectShows(60);
+  // Edited again: read with "?" as the last calculation left it.
   Retype(*window->Edit1, QStringLiteral("?*4"));
   Change(Bin);
-  ExpectShows(40);
+  ExpectShows(240);
   Change(Dec);
-  ExpectShows(40);
+  ExpectShows(240);
 
   // A number typed in hexadecimal is read so before the base changes: its fraction is in sixteenths.
   Change(Hex);
@@ -130,7 +131,7 @@ TEST_F(BaseChangeTest, AnEditedLineIsCalculatedWithTheQuestionMarkItsLastCalcula
   Retype(*window->Edit1, QStringLiteral("?*2+"));
   Change(Hex);
   EXPECT_TRUE(ResultIsRed());
-  EXPECT_TRUE(window->LastWasError);
+  EXPECT_TRUE(window->LastWasError());
   EXPECT_EQ(engine::LastResult, 1.5L);
   const auto [red, blue] = RedAndBluePixels();
   EXPECT_GT(red, 0);

@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)
     }
     EXPECT_EQ(window->Edit1->selectionStart(), c.selectionStart);
     EXPECT_EQ(window->Edit1->selectedText().size(), c.selectionLength);
-    EXPECT_TRUE(window->LastWasError);
+    EXPECT_TRUE(window->LastWasError());
     EXPECT_EQ(window->cbResults->count(), 0);
     EXPECT_TRUE(window->pcCalc->isEnabled());
     EXPECT_FALSE(engine::ErrorFlag);
@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, ResultsTheBaseOrNotationCannotShowAreErrorsAndStayOutOfTh
     EXPECT_TRUE(Result().contains(QStringLiteral(": position 1"))) << Result().toStdString();
     EXPECT_EQ(window->cbResults->count(), 0);
     EXPECT_EQ(window->cbHistory->count(), 0);
-    EXPECT_TRUE(window->LastWasError);
+    EXPECT_TRUE(window->LastWasError());
     c.group->SetItemIndex(0);
     c.group->OnClick();
   }

@@ -57,7 +57,7 @@ TEST_F(ComplexModeTest, CalculatesInComplexModeAndShowsTheFormChosen)
 
   Calculate(QStringLiteral("comp(1,2"));
   EXPECT_TRUE(ResultIsRed());
-  EXPECT_TRUE(window->LastWasError);
+  EXPECT_TRUE(window->LastWasError());
   Close();
   const platform::TIniFile ini(File("Vexal.INI"));
   EXPECT_FALSE(ini.ReadBool(QStringLiteral("Calc Settings"), QStringLiteral("ShowComp"), true));
@@ -307,7 +307,7 @@ TEST_F(ComplexModeTest, AnErrorIsPlacedOnTheTypedLineWithItsBlanks)
   EXPECT_TRUE(ResultIsRed());
   EXPECT_EQ(Result(), QStringLiteral("Division by zero: position 13"));
   EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral("comp(0, 0)"));
-  EXPECT_TRUE(window->LastWasError);
+  EXPECT_TRUE(window->LastWasError());
 }
 
 // Every plot type can be chosen whichever mode rebuilt the plot types.

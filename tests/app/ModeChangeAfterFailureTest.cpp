@@ -58,7 +58,7 @@ TEST_F(ModeChangeAfterFailureTest, AFailedLineKeepsItsErrorThroughEveryChangeOfF
       const auto [red, blue] = RedAndBluePixels();  // as the screen shows it
       EXPECT_GT(red, 0);
       EXPECT_EQ(blue, 0);
-      EXPECT_TRUE(window->LastWasError);
+      EXPECT_TRUE(window->LastWasError());
       EXPECT_EQ(TapeLines().join(QLatin1Char('\n')).toStdString(), tapeBefore.join(QLatin1Char('\n')).toStdString());
       EXPECT_EQ(engine::LastResult, failure.value);  // "?" is still the earlier value
     }

@@ -120,7 +120,8 @@ namespace app::testing {
 namespace {
 
 // The tape calculator's result becomes "?", but never the result shown under the calculator's own
-// expression: not after a change of notation, not after a restart.
+// expression: a change of notation shows the line's own value anew. After a restart the line's value is
+// known only as written: a change of form calculates the line as Enter would.
 TEST_F(MainWindowTest, TheResultLineShowsTheResultOfItsOwnExpressionAfterTheTapeCalculator)
 {
   Open();
@@ -132,9 +133,11 @@ TEST_F(MainWindowTest, TheResultLineShowsTheResultOfItsOwnExpressionAfterTheTape
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("7*6"));
   EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
   window->rgNotation->Button(1)->click();  // Fix
-  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
+  EXPECT_EQ(Result(), QStringLiteral("42.0"));
   EXPECT_TRUE(ResultIsBlue());
+  EXPECT_EQ(engine::LastResult, 2);
   window->rgNotation->Button(0)->click();
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
   Close();
   ResetEngine();
 
@@ -142,12 +145,12 @@ TEST_F(MainWindowTest, TheResultLineShowsTheResultOfItsOwnExpressionAfterTheTape
   EXPECT_EQ(window->Edit1->text(), QStringLiteral("7*6"));
   EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
   EXPECT_TRUE(ResultIsBlue());
+  EXPECT_EQ(engine::LastResult, 2);  // still the tape calculator's
   window->rgNotation->Button(1)->click();
-  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
-  Calculate(QStringLiteral("?"));  // still the tape calculator's
-  EXPECT_EQ(Result(), QStringLiteral("2.0"));
+  EXPECT_EQ(Result(), QStringLiteral("42.0"));
+  EXPECT_EQ(engine::LastResult, 42);
   window->rgNotation->Button(0)->click();
-  EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
+  EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
 }
 
 // An error on the line comes back red after the tape calculator, and stays through a change of notation.
