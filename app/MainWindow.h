@@ -152,8 +152,6 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void CalculationEnded();  // a close asked for meanwhile happens now
   // Shows an error of the line's text (a calculation's or a plot's) and records the line as failed.
   void ShowCalcError(int code, int pos, int span);
-  // The line's record: its last calculation and what the result line shows.
-  const TLineRecord& Line() const { return line_; }
   // True when the line's last calculation ended in an error.
   bool LastWasError() const { return line_.HasFailed(); }
   // The two lines as they stand, put back after a calculation of another text (the tape calculator's):
