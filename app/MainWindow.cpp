@@ -24,6 +24,7 @@
 #include "engine/VariablesSeam.h"
 
 #include "platform/Application.h"
+#include "platform/BlockedClose.h"
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReadScope.h"
@@ -178,6 +179,8 @@ TfmCalc::TfmCalc()
     button->setAutoDefault(false);
 
   SetKeyPreview(true);
+  // Closing this window ends the program, also over a dialog left open (the print dialog of a plot).
+  platform::HonourCloseWhileBlocked(*this);
   enterGuard_.Watch();
   engine::SetHost(this);
   FormCreate();

@@ -58,6 +58,13 @@ Extended ScaledBy(const Extended& x)
 {
   return x * Factor;
 }
+// The reverse of ScaledBy<Factor>: the same factor, so that a conversion and its reverse give the
+// number back.
+template <Extended Factor>
+Extended DividedBy(const Extended& x)
+{
+  return x / Factor;
+}
 
 // Of two values.
 Extended Gauss(Extended mean, Extended sd);  // by value, as WithSecond takes its function

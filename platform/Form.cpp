@@ -66,6 +66,9 @@ TModalResult Form::ShowModal()
   return RunModal(*this, [this] {
     const TModalFrame frame(*this);
     runningModal_ = true;
+    // A script's step that shows the run for real finds the window shown already: shown again by the run,
+    // it is modal.
+    hide();
     exec();
     runningModal_ = false;
     if (modalResult_ == mrNone)

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
-#include <cmath>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <string_view>
 
 namespace platform {
 
@@ -324,33 +326,34 @@ std::optional<double> TIniFile::TextToFloat(const QString& text)
 
 std::optional<int> TIniFile::TextToInteger(const QString& text)
 {
-  QString trimmed = text.trimmed();
-  bool negative = false;
-  if (trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+'))) {
-    negative = trimmed.startsWith(QLatin1Char('-'));
-    trimmed.remove(0, 1);
-  }
+  // Characters beyond Latin-1 become "?", which no number holds.
+  const QByteArray bytes = text.trimmed().toLatin1();
+  std::string_view rest(bytes.constData(), std::size_t(bytes.size()));
+  const bool negative = rest.starts_with('-');
+  if (negative || rest.starts_with('+'))
+    rest.remove_prefix(1);
   int base = 10;
-  if (trimmed.startsWith(QLatin1Char('$'))) {
+  if (rest.starts_with('$')) {
     base = 16;
-    trimmed.remove(0, 1);
-  } else if (trimmed.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+    rest.remove_prefix(1);
+  } else if (rest.starts_with("0x") || rest.starts_with("0X")) {
     base = 16;
-    trimmed.remove(0, 2);
+    rest.remove_prefix(2);
   }
-  if (trimmed.isEmpty() || trimmed.front() == QLatin1Char('-') || trimmed.front() == QLatin1Char('+'))
+  // Digits alone follow: no blank, no second sign or prefix. The magnitude is read unsigned, so that
+  // no sign is applied to a number that has none of the other's range.
+  unsigned long long magnitude = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
+  if (rest.empty() || error != std::errc() || end != rest.data() + rest.size())
     return std::nullopt;
-  bool ok = false;
-  const qlonglong value = trimmed.toLongLong(&ok, base);
-  if (!ok)
-    return std::nullopt;
-  const qlonglong signedValue = negative ? -value : value;
+  constexpr auto most = static_cast<unsigned long long>(INT_MAX);
+  if (negative)
+    return magnitude <= most + 1 ? std::optional<int>(static_cast<int>(-static_cast<long long>(magnitude)))
+                                 : std::nullopt;
   // Hexadecimal texts may give the bit pattern of a negative number ("$FFFFFFFF" is -1).
-  if (base == 16 && !negative && value <= 0xFFFFFFFFLL)
-    return int(static_cast<unsigned>(value));
-  if (signedValue < INT_MIN || signedValue > INT_MAX)
-    return std::nullopt;
-  return int(signedValue);
+  if (base == 16 && magnitude <= 0xFFFFFFFFULL)
+    return static_cast<int>(static_cast<unsigned>(magnitude));
+  return magnitude <= most ? std::optional<int>(static_cast<int>(magnitude)) : std::nullopt;
 }
 
 }  // namespace platform

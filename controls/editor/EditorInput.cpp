@@ -21,6 +21,19 @@ namespace {
 constexpr int kDragTimer = 1;
 constexpr int kDragTimerPeriod = 10;  // milliseconds between two passes while the pointer stands still
 
+// A control character: the text of a key that is a command or nothing (Delete's DEL on some systems),
+// never a character of the text.
+bool IsControlCode(int code)
+{
+  return code < 32 || code == 127;
+}
+
+// Text a key types: not empty, no control character in it.
+bool IsTypedText(const QString& text)
+{
+  return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return IsControlCode(c.unicode()); });
+}
+
 }  // namespace
 
 // Keys
@@ -55,11 +68,12 @@ void TOvcCustomEditor::KeyDown(int& key, TShiftState shift)
   swallowChar_ = cmd == ccSequencePending || key == VK_BACK;
 }
 
-// Text beyond Latin-1 has no 8-bit key press: its 8-bit form is typed character by character.
+// Text beyond Latin-1 has no 8-bit key press: its 8-bit form is typed character by character. Every
+// other key, and one whose text holds a control character, goes the way of every key.
 void TOvcCustomEditor::keyPressEvent(QKeyEvent* event)
 {
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-  if (!EightBitText || !plain || event->text().isEmpty() || !TypedCharacters(*event).empty()) {
+  if (!EightBitText || !plain || !IsTypedText(event->text()) || !TypedCharacters(*event).empty()) {
     TOvcEditBase::keyPressEvent(event);
     return;
   }
@@ -85,7 +99,7 @@ void TOvcCustomEditor::KeyPress(char& key)
   if (OnKeyPress)
     OnKeyPress(*this, key);
   const int code = static_cast<unsigned char>(key);
-  if (code >= 32 && !swallowChar_)
+  if (!IsControlCode(code) && !swallowChar_)
     core_.ProcessCommand(ccChar, code);
 }
 

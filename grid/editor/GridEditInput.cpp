@@ -20,14 +20,12 @@ namespace {
 constexpr int kDragScrollTimer = 1;
 constexpr int kDragScrollMilliseconds = 50;
 
-bool IsCommandChar(char c)
+// A character a key types into the text: no control character (Ctrl+letter, Enter, Backspace, Tab,
+// Escape, DEL), whose keys are commands or nothing.
+bool IsTextChar(char c)
 {
-  switch (c) {
-    case 1: case 3: case 8: case 9: case 10: case 13: case 22: case 24: case 26: case 27:
-      return true;
-    default:
-      return false;
-  }
+  const auto code = static_cast<unsigned char>(c);
+  return code >= 32 && code != 127;
 }
 
 }  // namespace
@@ -210,7 +208,7 @@ void TtsGridEditBox::EditorKeyDown(int& key, TShiftState shift)
 void TtsGridEditBox::EditorKeyPress(char& key)
 {
   bool inserted = false;
-  if (key != 0 && !IsCommandChar(key) && AllowEdit())
+  if (IsTextChar(key) && AllowEdit())
     inserted = InsertText(std::string(1, key));
   if (key != 0 && Hooks.OnEditKeyPress)
     Hooks.OnEditKeyPress(*this, key);

@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
 #include "tests/support/InstalledProgram.h"
+#include "tests/support/ControlKeys.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -383,6 +384,47 @@ TEST_F(EvalPageTest, EditingKeysAndButtons)
   window->EvalIt().SpeedButton82->click();
   window->EvalIt().SpeedButton82->click();
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+312+312+312+3"}));
+}
+
+// Ctrl+A in the empty editor selects all and types nothing (it used to put byte 1 there, drawn as a
+// box and copied through unevaluated); Delete, whose text is DEL on some systems, deletes. No key whose text is a control character, sent to the window as
+// a keyboard sends it, puts its byte into the text, empty or not; the dialogs Ctrl+F and Ctrl+R open
+// are cancelled.
+TEST_F(EvalPageTest, NoControlKeyPutsAControlByteIntoTheEditor)
+{
+  using namespace testing_support;
+  OpenOnPage();
+  controls::TOvcTextFileEditor& editor = *window->EvalIt().OE;
+  const ControlKey ctrlA{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")};
+  ASSERT_EQ(QApplication::focusWidget(), &editor);
+  PressLikeAKeyboard(ctrlA);
+  EXPECT_EQ(Paras(editor), (Lines{""}));
+  TypeIntoEditor(QStringLiteral("1+23"));
+  Key(Qt::Key_Left);
+  PressLikeAKeyboard({Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7F")});  // Delete deletes
+  EXPECT_EQ(Paras(editor), (Lines{"1+2"}));
+  PressLikeAKeyboard(ctrlA);
+  EXPECT_EQ(Selection(), "1+2");
+  window->EvalIt().SpeedButton7->click();  // Eval it
+  EXPECT_EQ(Paras(editor), (Lines{"     3.000", ""}));
+  window->EvalIt().SpeedButton39->click();  // Edit source
+
+  platform::ModalScript cancelAll([](const QString&) {});
+  platform::SetClipboardText("z");
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty" : "two lines");
+    editor.setFocus();
+    PressLikeAKeyboard(ctrlA);
+    PressLikeAKeyboard({Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b")});
+    if (!empty)
+      TypeIntoEditor(QStringLiteral("12+3\n4"));
+    for (const ControlKey& key : ControlKeys()) {
+      editor.setFocus();
+      PressLikeAKeyboard(key);
+      for (const std::string& para : Paras(editor))
+        ASSERT_EQ(FirstControlByte(para), -1) << Described(key) << " in \"" << para << "\"";
+    }
+  }
 }
 
 TEST_F(EvalPageTest, SignsBeyondLatin1TypedOrPastedKeepTheirMeaning)

@@ -20,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace app::testing {
@@ -128,6 +130,27 @@ class MainWindowTest : public ::testing::Test {
   }
 
   QString File(const QString& name) const { return folder.filePath(name); }
+
+  // The event loop of the program, run with start() as its first event until something ends it; a
+  // watchdog ends a loop that would not end.
+  struct ProgramRun {
+    int code = 0;
+    bool endedByWatchdog = false;
+  };
+  static ProgramRun RunProgram(const std::function<void()>& start, int watchdogMilliseconds = 10000)
+  {
+    ProgramRun run;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&run] {
+      run.endedByWatchdog = true;
+      QCoreApplication::exit(1);
+    });
+    watchdog.start(watchdogMilliseconds);
+    QTimer::singleShot(0, start);
+    run.code = QApplication::exec();
+    return run;
+  }
 
   // Runs the event loop until the condition holds (at most two seconds); true when it holds.
   template <typename Condition>

@@ -237,19 +237,10 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramAndClosesItsOtherWindow
   for (QWidget* other : others)
     ASSERT_TRUE(other->isVisible());
 
-  // The event loop of the program, ended by the close alone; a watchdog ends a loop that would not end.
-  bool endedByWatchdog = false;
-  QTimer watchdog;
-  watchdog.setSingleShot(true);
-  QObject::connect(&watchdog, &QTimer::timeout, [&] {
-    endedByWatchdog = true;
-    QCoreApplication::exit(1);
-  });
-  watchdog.start(10000);
-  QTimer::singleShot(0, window.get(), [this] { window->close(); });
-  const int code = QApplication::exec();
-  EXPECT_FALSE(endedByWatchdog);
-  EXPECT_EQ(code, 0);
+  // The event loop of the program, ended by the close alone.
+  const ProgramRun run = RunProgram([this] { window->close(); });
+  EXPECT_FALSE(run.endedByWatchdog);
+  EXPECT_EQ(run.code, 0);
   EXPECT_FALSE(window->isVisible());
   for (QWidget* other : others)
     EXPECT_FALSE(other->isVisible()) << other->objectName().toStdString();

@@ -5,6 +5,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/Color.h"
 #include "tests/controls/EditorWindow.h"
+#include "tests/support/ControlKeys.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -17,6 +18,34 @@ using platform::SB_HORZ;
 using platform::SB_VERT;
 using test::EditorWindow;
 using Lines = std::vector<std::string>;
+
+// Keys whose text is a control character (Ctrl with a letter or a bracket, Delete's DEL), sent as a
+// keyboard sends them, select, copy, paste, undo or do nothing: none puts its byte into the text, empty
+// or not, with the 8-bit typing of the "Eval it" editor or without.
+TEST(EditorControl, NoControlKeyPutsAControlByteIntoTheText)
+{
+  using namespace testing_support;
+  for (const bool eightBit : {false, true})
+    for (const Lines& start : {Lines{""}, Lines{"ab", "cd"}}) {
+      SCOPED_TRACE(std::string(eightBit ? "8-bit typing, " : "") + (start.size() > 1 ? "two lines" : "empty"));
+      EditorWindow window;
+      if (eightBit)
+        window.editor->EightBitText = [](const QString& text) { return platform::ToLatin1(text); };
+      window.Load(start);
+      platform::SetClipboardText("z");
+      for (const ControlKey& key : ControlKeys()) {
+        window.editor->setFocus();
+        PressLikeAKeyboard(key);
+        for (const std::string& para : window.Text())
+          ASSERT_EQ(FirstControlByte(para), -1) << Described(key) << " in \"" << para << "\"";
+      }
+      window.Type("x");
+      std::string all;
+      for (const std::string& para : window.Text())
+        all += para;
+      EXPECT_NE(all.find('x'), std::string::npos);  // the editor still takes what is typed
+    }
+}
 
 TEST(EditorScroll, DivisorKeepsHugeTextsWithinTheBarsRange)
 {

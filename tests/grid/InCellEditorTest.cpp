@@ -2,6 +2,7 @@
 #include "grid/editor/GridEditBox.h"
 
 #include "platform/ClipboardText.h"
+#include "tests/support/ControlKeys.h"
 #include "tests/support/KeyInput.h"
 
 #include <QApplication>
@@ -65,6 +66,25 @@ TEST_F(InCellEditor, TypingInsertsAtTheCaretAndReportsTypedEdits)
   PressKey(box, Qt::Key_Home);
   PressKey(box, Qt::Key_Delete);
   EXPECT_EQ(box.Value(), "c");
+}
+
+// Keys whose text is a control character (Ctrl with a letter or a bracket, Delete's DEL), sent as a
+// keyboard sends them, edit or do nothing: none puts its byte into the cell's text (Ctrl+B put byte 2).
+TEST_F(InCellEditor, NoControlKeyPutsAControlByteIntoTheText)
+{
+  using namespace testing_support;
+  platform::SetClipboardText("z");
+  for (const char* start : {"", "ab"}) {
+    box.SetValue(start);
+    for (const ControlKey& key : ControlKeys()) {
+      PressLikeAKeyboard(key, &box);
+      ASSERT_EQ(FirstControlByte(box.Value()), -1) << Described(key) << " in \"" << box.Value() << "\"";
+    }
+  }
+  box.SetValue("ab");
+  PressKey(box, Qt::Key_End);
+  TypeText(box, "c");
+  EXPECT_EQ(box.Value(), "abc");
 }
 
 TEST_F(InCellEditor, EscRestoresTheTextFromBeforeTheFirstEditUnlessTheGridHandlesIt)

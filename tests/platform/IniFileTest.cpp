@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -103,6 +106,65 @@ TEST(IniFileNumbers, FloatsAreWrittenWithAPointAndRead)
   EXPECT_EQ(TIniFile::TextToInteger(QStringLiteral("0x10")), 16);
   EXPECT_FALSE(TIniFile::TextToInteger(QStringLiteral("12abc")));
   EXPECT_FALSE(TIniFile::TextToInteger(QStringLiteral("99999999999")));
+}
+
+// A sign stands straight before the digits of one number; a number beyond int, however signed, is no
+// setting. The 64-bit ends are read without a sign applied to them.
+TEST(IniFileNumbers, SignedTextsReadWithoutOverflow)
+{
+  const struct {
+    const char* text;
+    std::optional<int> value;
+  } cases[] = {
+      {"-2147483648", INT_MIN},
+      {"+2147483647", INT_MAX},
+      {" -7 ", -7},
+      {"+0", 0},
+      {"-0", 0},
+      {"-$80000000", INT_MIN},
+      {"-0x10", -16},
+      {"$FFFFFFFF", -1},
+      {"-2147483649", std::nullopt},
+      {"+2147483648", std::nullopt},
+      {"-$80000001", std::nullopt},
+      {"- -9223372036854775808", std::nullopt},
+      {"-  9223372036854775807", std::nullopt},
+      {"+ -9223372036854775808", std::nullopt},
+      {"+\t9223372036854775807", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      {"9223372036854775807", std::nullopt},
+      {"-18446744073709551615", std::nullopt},
+      {"-18446744073709551616", std::nullopt},
+      {"- 5", std::nullopt},
+      {"--1", std::nullopt},
+      {"+-1", std::nullopt},
+      {"-+1", std::nullopt},
+      {"$-1", std::nullopt},
+      {"-$-1", std::nullopt},
+      {"0x-1", std::nullopt},
+      {"$0x10", std::nullopt},
+      {"-", std::nullopt},
+      {"+", std::nullopt},
+      {"- ", std::nullopt},
+      {"$", std::nullopt},
+      {"-0x", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TIniFile::TextToInteger(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+// Every integer and yes/no key falls back to its default for each sign form.
+TEST_F(IniFileTest, SignFormsOfIntegerAndYesNoKeysGiveTheDefault)
+{
+  TIniFile ini(path_);
+  ini.SetAutoFlush(false);
+  const QString s = QStringLiteral("S");
+  for (const char* text : {"- -9223372036854775808", "+ 9223372036854775807", "--1", "-"}) {
+    ini.WriteString(s, QStringLiteral("key"), QString::fromLatin1(text));
+    EXPECT_EQ(ini.ReadInteger(s, QStringLiteral("key"), 5), 5) << text;
+    EXPECT_TRUE(ini.ReadBool(s, QStringLiteral("key"), true)) << text;
+    EXPECT_FALSE(ini.ReadBool(s, QStringLiteral("key"), false)) << text;
+  }
 }
 
 TEST_F(IniFileTest, ValuesBeyondLatin1ReadBackAsWritten)

@@ -20,7 +20,10 @@ inline const std::vector<std::string>& HostileTexts()
       "0x1F", "0X7FFFFFFF", "$FFFFFFFF", "$-1", "-$1", "0x1p3", "2147483647", "2147483648", "-2147483649",
       "99999999999999999999999999", "-1", "1e", ".", "+", "-", "1,5", "1.5.5", "=", "[", "[]", "]", "==",
       std::string(1, '\0'), std::string("1\0002", 3), "\x1a", "\t", "\x7f\x80\xff", "\xb2\xb3\xbd",
-      std::string(100000, '9'), std::string(100000, 'A'), "Matrix A", ", , ,", " = 5", "x = ", "x = 1E4933"};
+      std::string(100000, '9'), std::string(100000, 'A'), "Matrix A", ", , ,", " = 5", "x = ", "x = 1E4933",
+      // Sign forms: a sign, blanks, then each 64-bit end; two signs.
+      "- -9223372036854775808", "-  9223372036854775807", "+ -9223372036854775808", "+ 9223372036854775807",
+      "--1", "+-1", "-+-1"};
   return texts;
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 using testing_support::Click;
 
-// Empty, no number, 0, -1, the integer ends, beyond the range of a double, not a number, a long text.
+// Empty, no number, 0, -1, the integer ends, beyond the range of a double, not a number, a long text;
+// sign forms: a sign, blanks, then each 64-bit end; two signs; a sign alone.
 const std::vector<QString>& HostileValues()
 {
   static const std::vector<QString> values{QString(),
@@ -38,7 +39,13 @@ const std::vector<QString>& HostileValues()
                                            QStringLiteral("-2147483648"),
                                            QStringLiteral("1E400"),
                                            QStringLiteral("NaN"),
-                                           QString(20000, QLatin1Char('9'))};
+                                           QString(20000, QLatin1Char('9')),
+                                           QStringLiteral("- -9223372036854775808"),
+                                           QStringLiteral("-  9223372036854775807"),
+                                           QStringLiteral("+ -9223372036854775808"),
+                                           QStringLiteral("+ 9223372036854775807"),
+                                           QStringLiteral("--1"),
+                                           QStringLiteral("-")};
   return values;
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +75,9 @@ TEST(GraphMemIniFile, TypedReads)
   const TCase cases[] = {
       {"0x1F", 31, true},  {"0X1f", 31, true},      {"0x", 7, true},   {"0", 0, false},   {"-12", -12, true},
       {"True", 7, true},   {"0xFFFFFFFF", -1, true}, {"12a", 7, true}, {"", 7, true},
+      // Sign forms: a sign, blanks and a 64-bit end; two signs; a sign alone.
+      {"- -9223372036854775808", 7, true}, {"+ 9223372036854775807", 7, true}, {"--1", 7, true},
+      {"-", 7, true},      {"-2147483648", INT_MIN, true},
   };
   for (const TCase& c : cases) {
     ini.WriteString(s, QStringLiteral("K"), QString::fromLatin1(c.text));

@@ -1,5 +1,6 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
+#include "engine/Calculation.h"
 #include "platform/Exceptions.h"
 #include "tests/support/InstalledProgram.h"
 #include "tests/support/NonPlainFiles.h"
@@ -310,6 +311,37 @@ TEST(ShippedUnitTableTest, ReadsWholeWithExactInversesAndTheKnownConversions) {
     EXPECT_NEAR(Factor(Category(table, c.category), c.from, c.to) / c.factor, 1.0, 1e-14) << c.from << " -> " << c.to;
   EXPECT_EQ(Category(table, "Temperature").Units,
             (std::vector<std::string>{"Celsius", "Fahrenheit", "Kelvin", "Rankine", "Reaumur"}));
+}
+
+// The calculator's built-in conversions and the converter answer one question alike: each built-in
+// and its reverse, typed, against the shipped table's factor between the same two units.
+TEST(ShippedUnitTableTest, TheCalculatorsBuiltInConversionsGiveTheTablesFactors) {
+  const auto file = LoadUnitTable(ShippedTablePath());
+  ASSERT_TRUE(file.Opened);
+  const auto& table = file.Read.Table;
+  struct Case {
+    const char *forward, *reverse, *category, *from, *to;
+  };
+  const Case cases[] = {
+      {"ft_m(1)", "m_ft(1)", "Length", "foot", "meter"},
+      {"yd_m(1)", "m_yd(1)", "Length", "yard", "meter"},
+      {"in_m(1)", "m_in(1)", "Length", "inch", "meter"},
+      {"ml_km(1)", "km_ml(1)", "Length", "mile", "kilometer"},
+      {"lb_g(1)", "g_lb(1)", "Mass", "pound", "gram"},
+      {"oc_g(1)", "g_oc(1)", "Mass", "ounce", "gram"},
+      {"pt_l(1)", "l_pt(1)", "Volume", "US pint", "liter"},
+      {"gl_l(1)", "l_gl(1)", "Volume", "US gallon", "liter"},
+      {"usgl_cm(1)", "cm_usgl(1)", "Volume", "US gallon", "cubic meter"},
+      {"bigl_cm(1)", "cm_bigl(1)", "Volume", "imperial gallon", "cubic meter"},
+  };
+  for (const auto& c : cases) {
+    const auto& category = Category(table, c.category);
+    const engine::TCalculation forward = engine::Calculate(c.forward, {.Digits = 15});
+    const engine::TCalculation reverse = engine::Calculate(c.reverse, {.Digits = 15});
+    ASSERT_FALSE(forward.Failed || reverse.Failed) << c.forward;
+    EXPECT_NEAR(static_cast<double>(forward.Value) / Factor(category, c.from, c.to), 1.0, 1e-14) << c.forward;
+    EXPECT_NEAR(static_cast<double>(reverse.Value) / Factor(category, c.to, c.from), 1.0, 1e-14) << c.reverse;
+  }
 }
 
 TEST(ShippedUnitTableTest, TheGeneratorWritesTheShippedTableByteForByte) {
