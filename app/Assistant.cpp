@@ -66,14 +66,18 @@ int FindFunctionAtText(const QString& word, bool complexMode)
 {
   if (word.isEmpty())
     return -1;
-  const auto table = complexMode ? engine::ComplexFunctionTable() : engine::FunctionTable();
+  if (complexMode) {
+    for (const engine::TComplexEntry& entry : engine::ComplexFunctionTable())
+      if (entry.Code != kConstantE && word.contains(FromView(entry.Name)))
+        return entry.Code;
+    return -1;
+  }
+  const auto table = engine::FunctionTable();
   for (int i = 0; i < int(table.size()); ++i) {
     if (i == kConstantE)
       continue;
     const QString name = FromView(table[std::size_t(i)].Name);
-    if (name.isEmpty())
-      continue;
-    if (complexMode ? word.contains(name) : word.compare(name, Qt::CaseInsensitive) == 0)
+    if (!name.isEmpty() && word.compare(name, Qt::CaseInsensitive) == 0)
       return i;
   }
   return -1;

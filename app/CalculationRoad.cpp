@@ -394,13 +394,24 @@ void TfmCalc::SetFunc(const QString& text)
 
 void TfmCalc::Clicker(int tag)
 {
-  const auto table = ComplexMode ? engine::ComplexFunctionTable() : engine::FunctionTable();
-  if (tag < 0 || tag >= int(table.size()))
-    return;
+  std::string_view name;
+  int argKind = 0;
+  if (ComplexMode) {
+    const engine::TComplexEntry* entry = engine::ComplexEntryOfCode(tag);
+    if (entry == nullptr)
+      return;  // a real-mode name, which complex mode lacks
+    name = entry->Name;
+    argKind = entry->ArgKind;
+  } else {
+    const auto table = engine::FunctionTable();
+    if (tag < 0 || tag >= int(table.size()))
+      return;
+    name = table[std::size_t(tag)].Name;
+    argKind = table[std::size_t(tag)].ArgKind;
+  }
   static const char* const templates[] = {"", ")", ",)", ",,)"};
-  const engine::TFunctionEntry& entry = table[std::size_t(tag)];
-  const QString text = QString::fromLatin1(entry.Name.data(), qsizetype(entry.Name.size())) +
-                       QString::fromLatin1(templates[std::clamp(entry.ArgKind, 0, 3)]).left(25);
+  const QString text = QString::fromLatin1(name.data(), qsizetype(name.size())) +
+                       QString::fromLatin1(templates[std::clamp(argKind, 0, 3)]).left(25);
   HintFunction = tag;
   SetFunc(text);
   if (chAssistant->isChecked())

@@ -15,6 +15,7 @@
 #include "controls/small/RxCursors.h"
 
 #include "engine/ComplexEvaluatorSeam.h"
+#include "engine/ComplexFunctionTable.h"
 #include "engine/ErrorText.h"
 #include "engine/EvaluatorSeam.h"
 #include "engine/LastingState.h"
@@ -578,12 +579,10 @@ void TfmCalc::SwitchToReal()
 
 void TfmCalc::EnableRealOnlyButtons(bool enabled)
 {
-  static const int realOnly[] = {0, 18, 19, 20, 21, 22, 23, 24, 25, 27, 31, 32, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44, 87};
   for (QToolButton* button : speedButtons_) {
     const QVariant tag = button->property("Tag");
-    const bool listed = tag.isValid() && (tag.toInt() > 88 || std::find(std::begin(realOnly), std::end(realOnly),
-                                                                         tag.toInt()) != std::end(realOnly));
-    if (listed || button->property("RealOnly").toBool())
+    const bool realName = tag.isValid() && engine::ComplexEntryOfCode(tag.toInt()) == nullptr;
+    if (realName || button->property("RealOnly").toBool())
       button->setEnabled(enabled);
   }
 }

@@ -82,7 +82,7 @@ bool IsComplexNameTerminator(unsigned char c)
 }
 
 // The code of the name at ComplexExprChar (case-sensitive); records error 0 over an unknown name.
-const TFunctionEntry* ParseComplexName(int nameStart)
+const TComplexEntry* ParseComplexName(int nameStart)
 {
   std::string name;
   for (;;) {
@@ -93,13 +93,12 @@ const TFunctionEntry* ParseComplexName(int nameStart)
     ReadComplexChar();
   }
   const std::string_view withoutTerminator = std::string_view(name).substr(0, name.size() - 1);
-  const TFunctionEntry* found = nullptr;
-  for (const TFunctionEntry& entry : ComplexFunctionTable())
+  const TComplexEntry* found = nullptr;
+  for (const TComplexEntry& entry : ComplexFunctionTable())
     if ((entry.ArgKind == akNone ? withoutTerminator : std::string_view(name)) == entry.Name)
       found = &entry;
-  // Placeholders of real-mode names, the variables and assignments have no complex value.
-  const bool usable = found != nullptr && IsComplexName(*found) && ComplexExprChar != '=';
-  if (!usable) {
+  // Other names (the real-mode ones, the variables) and assignments have no complex value.
+  if (found == nullptr || ComplexExprChar == '=') {
     SetComplexErrorAt(ecSyntax, nameStart, NameSpan(nameStart));
     return nullptr;
   }
@@ -181,7 +180,7 @@ void CallComplexFunction(const TComplex& argument, int code, int nameStart, TCom
 void ParseNamedComplexOperand(TComplex& value)
 {
   const int nameStart = ComplexExprPos;
-  const TFunctionEntry* entry = ParseComplexName(nameStart);
+  const TComplexEntry* entry = ParseComplexName(nameStart);
   if (entry == nullptr)
     return;
   if (entry->Code == ccComp) {

@@ -4,13 +4,15 @@
 // family (or a new one beside them), its argument checks in BuiltinRoutines.cpp, its failures through
 // MathError or FunctionError. An entry without a routine does not compile; a code without one that
 // reaches the dispatch is the error ecUndefinedFunction. A complex form of the name goes in
-// ComplexFunctionTable.cpp.
+// ComplexNames.h, checked here against these entries.
 
 #include "engine/FunctionTable.h"
 
 #include "engine/AccurateElementary.h"
 #include "engine/BuiltinRoutines.h"
 #include "engine/CharClasses.h"
+#include "engine/ComplexNames.h"
+#include "engine/ComplexTableCheck.h"
 #include "engine/Distributions.h"
 #include "engine/FactorialGamma.h"
 #include "engine/FunctionHints.h"
@@ -297,6 +299,16 @@ constexpr bool WellFormed()
   return true;
 }
 static_assert(WellFormed(), "an entry without a routine, or another name that differs from its code's entry");
+
+// Every complex name is the form of one of these entries' functions.
+using TComplexFault = TComplexTableFault;
+constexpr TComplexFault ComplexFault = ComplexTableFault(ComplexNames, RealEntries);
+static_assert(ComplexFault != TComplexFault::CompLeftOut, "no complex entry of comp(, which the evaluator reads");
+static_assert(ComplexFault != TComplexFault::PastTheLastRealCode, "a complex name's code is past the last real code");
+static_assert(ComplexFault != TComplexFault::NoRealFunction, "a complex name at the code of a real variable");
+static_assert(ComplexFault != TComplexFault::WithoutRoutine, "a complex name without its routine");
+static_assert(ComplexFault != TComplexFault::RoutineOfComp, "a routine of comp(, which the evaluator reads itself");
+static_assert(ComplexFault != TComplexFault::OutOfCodeOrder, "a complex name's code twice, or after a greater one");
 
 // The upper-cased names, hashed: each key keeps its first entry in table order.
 class NameIndex {

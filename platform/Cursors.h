@@ -30,7 +30,8 @@ inline constexpr TCursor crHelp = -20;
 inline constexpr TCursor crHandPoint = -21;
 inline constexpr TCursor crSizeAll = -22;
 
-// Registers the cursor shown for a number (the Parts fill their own numbers, e.g. 100..119).
+// Registers the cursor shown for a number; a library registers its own numbers above the standard ones
+// (the plot's from 100, the controls' hands at 14000).
 void RegisterCursor(TCursor number, const QCursor& cursor);
 // The cursor of a number; an unknown number gives the arrow.
 QCursor CursorFor(TCursor number);

@@ -93,7 +93,7 @@ class CustomControl : public QWidget {
   virtual const QImage* FinishedPicture();
 
   // Handlers. Keys: virtual-key codes; KeyPress gets Latin-1 characters. Setting key to 0 in KeyDown
-  // consumes it for the window; KeyPress still follows, as on the system the Parts were written for.
+  // consumes it for the window; the character's KeyPress still follows.
   virtual void KeyDown(int& key, TShiftState shift);
   virtual void KeyPress(char& key);
   virtual void KeyUp(int& key, TShiftState shift);

@@ -16,6 +16,7 @@
 #include "engine/Modes.h"
 
 #include "platform/Application.h"
+#include "platform/FormPlacement.h"
 #include "platform/Menus.h"
 #include "platform/MessageDlg.h"
 #include "platform/Shell.h"
@@ -303,8 +304,8 @@ void TGraphicsPage::EnableShowPlots(platform::TMenuItem& item)
 
 void TGraphicsPage::CreatePlotWindows()
 {
-  const tools::TFormPlacement placement{[](QWidget& form) { LoadFormPosition(form); },
-                                        [](const QWidget& form) { SaveFormPosition(form); }};
+  const platform::TFormPlacement placement{[](QWidget& form) { LoadFormPosition(form); },
+                                           [](const QWidget& form) { SaveFormPosition(form); }};
   fmPlot2D = std::make_unique<tools::TfmPlot2D>(SettingsFileName(), placement);
   fmContourPlot = std::make_unique<tools::TfmContourPlot>(SettingsFileName(), placement);
   fmContourPlot->OnShown = [this] { EnableShowPlots(*miPlotfxy); };

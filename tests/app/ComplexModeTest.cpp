@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <limits>
+#include <map>
 
 namespace app::testing {
 namespace {
@@ -286,6 +287,35 @@ TEST_F(ComplexModeTest, BothPagesAndTheCaptionsFollowTheMode)
     EXPECT_EQ(group->Items(), (QStringList{"Scn", "Fix", "Eng", "Sxg"}));
   EXPECT_EQ(gamma->text(), QString(QChar(0x0393)));  // the capital Gamma in a normal font
   EXPECT_EQ(log->text(), QStringLiteral("log"));
+}
+
+// In complex mode a function button works only where its code has a complex name, and a shortcut of
+// a code without one types nothing: the line keeps what it holds.
+TEST_F(ComplexModeTest, OnlyTheComplexNamesButtonsAndShortcutsTypeInComplexMode)
+{
+  Open();
+  SwitchToComplex(true);
+  std::map<int, bool> enabled;
+  for (QToolButton* button : window->findChildren<QToolButton*>())
+    if (button->property("Tag").isValid())
+      enabled[button->property("Tag").toInt()] = button->isEnabled();
+  for (int tag : {1, 12, 14, 16, 17, 26, 33, 40})
+    EXPECT_TRUE(enabled.at(tag)) << tag;
+  for (int tag : {0, 18, 22, 25, 27, 34, 39, 44, 87, 89, 129})
+    EXPECT_FALSE(enabled.at(tag)) << tag;
+
+  const auto shortcut = [&](Qt::Key key, Qt::KeyboardModifier modifier) {
+    window->Edit1->clear();
+    QKeyEvent press(QEvent::KeyPress, key, modifier);
+    QApplication::sendEvent(window->Edit1, &press);
+    return window->Edit1->text();
+  };
+  EXPECT_EQ(shortcut(Qt::Key_S, Qt::ControlModifier), QStringLiteral("sin()"));
+  EXPECT_EQ(shortcut(Qt::Key_G, Qt::ControlModifier), QStringLiteral("comp(,)"));
+  EXPECT_EQ(shortcut(Qt::Key_G, Qt::AltModifier), QStringLiteral("LnGamma()"));
+  EXPECT_EQ(shortcut(Qt::Key_D, Qt::ControlModifier), QString());  // std(
+  EXPECT_EQ(shortcut(Qt::Key_1, Qt::ControlModifier), QString());  // 10^(
+  EXPECT_EQ(shortcut(Qt::Key_O, Qt::AltModifier), QString());      // solve(
 }
 
 TEST_F(ComplexModeTest, TheStopFlagIsClearedInComplexModeToo)

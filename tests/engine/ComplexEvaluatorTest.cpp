@@ -1,8 +1,13 @@
 #include "EngineFixture.h"
 
+#include "engine/ComplexMath.h"
 #include "engine/ComplexRoutines.h"
+#include "engine/ComplexTableCheck.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
+#include <span>
 
 namespace engine {
 namespace {
@@ -121,6 +126,7 @@ TEST_F(ComplexEvaluatorTest, Errors)
       {"comp(,1)", ecSyntax, 6, 1},
       {"x*comp(1,0)", ecSyntax, 1, 1},
       {"gamma(comp(1,0))", ecSyntax, 1, 5},
+      {"___(comp(1,0))", ecSyntax, 1, 1},
       {"cube(comp(0,1))", ecSyntax, 1, 4},
       {"(comp(1,2)", ecMissingCloseParen, 10, 1},
       {"comp(1,2))", ecTooManyCloseParens, 10, 1},
@@ -172,39 +178,87 @@ TEST_F(ComplexEvaluatorTest, Text)
   EXPECT_EQ(ComplexToText({cfRectangular, 1, 2}, 12), "*exp(i)");
 }
 
-TEST_F(ComplexEvaluatorTest, TableMatchesTheRealPositions)
+// Each complex name stands at the code of its real function, under the same name but for comp( (at
+// log(') and LnGamma( (at gamma('); every other code has none.
+TEST_F(ComplexEvaluatorTest, TableMatchesTheRealCodes)
 {
   const auto complexTable = ComplexFunctionTable();
   const auto realTable = FunctionTable();
-  ASSERT_EQ(complexTable.size(), 88u);
-  for (const TFunctionEntry& e : complexTable) {
-    EXPECT_EQ(e.Code, &e - complexTable.data());
-    const std::string_view name = e.Name;
-    if (name != "___(" && name != "____(" && name != "comp(" && name != "LnGamma(") {
-      EXPECT_EQ(name, realTable[static_cast<std::size_t>(e.Code)].Name);
+  ASSERT_EQ(complexTable.size(), 23u);
+  int named = 0;
+  for (int code = -1; code <= static_cast<int>(realTable.size()); ++code) {
+    const TComplexEntry* entry = ComplexEntryOfCode(code);
+    if (entry == nullptr) {
+      EXPECT_EQ(ComplexHints(code), "") << code;
+      continue;
+    }
+    ++named;
+    EXPECT_EQ(entry->Code, code);
+    const std::string_view name = entry->Name;
+    if (name != "comp(" && name != "LnGamma(") {
+      EXPECT_EQ(name, realTable[static_cast<std::size_t>(code)].Name);
     }
   }
-  EXPECT_EQ(complexTable[17].Name, "comp(");
-  EXPECT_EQ(complexTable[45].Name, "____(");
+  EXPECT_EQ(named, 23);
+  EXPECT_EQ(ComplexEntryOfCode(ccComp)->Name, "comp(");
+  EXPECT_EQ(ComplexEntryOfCode(26)->Name, "LnGamma(");
+  EXPECT_EQ(ComplexEntryOfCode(45), nullptr);
+  EXPECT_EQ(ComplexEntryOfCode(67), nullptr);  // the variables have no complex value
   EXPECT_EQ(ComplexHints(17), "Complex number of (..)");
-  EXPECT_EQ(ComplexHints(66), "");
+  EXPECT_EQ(ComplexHints(30), "natural logarithm \" e \"");
   EXPECT_EQ(ComplexSyntaxLines().size(), 14u);
 }
 
-// Every name complex mode reads computes through its routine; the names it lacks, the variables and
-// comp( have none, and a code without a routine is an error, never its argument given back.
+// Every name complex mode reads computes through its routine but comp(, and a code without a routine
+// is an error, never its argument given back.
 TEST_F(ComplexEvaluatorTest, EveryNameOfTheTableComputes)
 {
-  for (const TFunctionEntry& e : ComplexFunctionTable()) {
+  for (const TComplexEntry& e : ComplexFunctionTable()) {
     const std::string name(e.Name);
-    const bool computed = IsComplexName(e) && e.Code != ccComp;
+    const bool computed = e.Code != ccComp;
     EXPECT_EQ(ComplexRoutineOf(e.Code) != nullptr, computed) << name;
+    EXPECT_EQ(ComplexRoutineOf(e.Code), e.Computes.Routine) << name;
     if (computed)
       Value(e.ArgKind == akNone ? name : name + "comp(0.5,0.25))");
   }
   EXPECT_EQ(ComplexRoutineOf(-1), nullptr);
-  EXPECT_EQ(ComplexRoutineOf(static_cast<int>(ComplexFunctionTable().size())), nullptr);
+  EXPECT_EQ(ComplexRoutineOf(0), nullptr);
+  EXPECT_EQ(ComplexRoutineOf(static_cast<int>(FunctionTable().size())), nullptr);
 }
+
+// The build's check of the complex names (ComplexTableFault, asserted on the real tables by
+// FunctionTable.cpp) on planted tables: real functions at codes 0..19, a variable at 20.
+constexpr std::array<TFunctionEntry, 21> PlantedRealEntries = [] {
+  std::array<TFunctionEntry, 21> entries{};
+  for (int code = 0; code < 20; ++code)
+    entries[static_cast<std::size_t>(code)] = {"f(", code, akOne};
+  entries[20] = {"x", 20, akNone};
+  entries[20].Routine.Form = TFunctionRoutine::TForm::Evaluator;
+  return entries;
+}();
+
+constexpr TComplexTableFault PlantedFault(std::initializer_list<TComplexEntry> entries)
+{
+  return ComplexTableFault(std::span(entries.begin(), entries.size()), PlantedRealEntries);
+}
+
+constexpr TComplexEntry PlantedSin{"sin(", 1, akOne, "", ComplexSin};
+constexpr TComplexEntry PlantedComp{"comp(", ccComp, akTwo, ""};
+constexpr TComplexEntry PlantedLast{"f(", 19, akOne, "", ComplexSin};
+
+static_assert(PlantedFault({PlantedSin, PlantedComp, PlantedLast}) == TComplexTableFault::None);
+static_assert(PlantedFault({PlantedSin, PlantedLast}) == TComplexTableFault::CompLeftOut);
+static_assert(PlantedFault({PlantedSin, PlantedComp, {"f(", 21, akOne, "", ComplexSin}}) ==
+              TComplexTableFault::PastTheLastRealCode);
+static_assert(PlantedFault({PlantedComp, {"f(", -1, akOne, "", ComplexSin}}) ==
+              TComplexTableFault::PastTheLastRealCode);
+static_assert(PlantedFault({PlantedSin, PlantedComp, {"x", 20, akNone, "", ComplexSin}}) ==
+              TComplexTableFault::NoRealFunction);
+static_assert(PlantedFault({{"sin(", 1, akOne, ""}, PlantedComp}) == TComplexTableFault::WithoutRoutine);
+static_assert(PlantedFault({PlantedSin, {"comp(", ccComp, akTwo, "", ComplexSin}}) ==
+              TComplexTableFault::RoutineOfComp);
+static_assert(PlantedFault({PlantedComp, PlantedSin}) == TComplexTableFault::OutOfCodeOrder);
+static_assert(PlantedFault({PlantedSin, PlantedSin, PlantedComp}) == TComplexTableFault::OutOfCodeOrder);
 
 }  // namespace
 }  // namespace engine

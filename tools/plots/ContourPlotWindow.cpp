@@ -17,7 +17,7 @@ constexpr std::array<int, 5> kModes{plot::emAddContour, plot::emDeleteContour, p
 
 }  // namespace
 
-TfmContourPlot::TfmContourPlot(QString settingsFile, TFormPlacement placement, QWidget* parent)
+TfmContourPlot::TfmContourPlot(QString settingsFile, platform::TFormPlacement placement, QWidget* parent)
     : TPlotWindow(QStringLiteral("fmContourPlot"), std::move(settingsFile), std::move(placement), parent)
 {
   setWindowTitle(QStringLiteral("Contour Plot"));

@@ -12,7 +12,7 @@ namespace tools {
 
 class TfmContourPlot : public TPlotWindow {
 public:
-  TfmContourPlot(QString settingsFile, TFormPlacement placement, QWidget* parent = nullptr);
+  TfmContourPlot(QString settingsFile, platform::TFormPlacement placement, QWidget* parent = nullptr);
 
   // The launcher's part: the plot is cleared (the previous contour goes with it), then, after a
   // successful evaluation, the new contour is added and bound to the window.

@@ -7,7 +7,7 @@
 
 namespace tools {
 
-TfmPlot2D::TfmPlot2D(QString settingsFile, TFormPlacement placement, QWidget* parent)
+TfmPlot2D::TfmPlot2D(QString settingsFile, platform::TFormPlacement placement, QWidget* parent)
     : TPlotWindow(QStringLiteral("fmPlot2D"), std::move(settingsFile), std::move(placement), parent)
 {
   setWindowTitle(QStringLiteral("2D - Plot"));

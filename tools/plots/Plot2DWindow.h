@@ -7,7 +7,7 @@ namespace tools {
 
 class TfmPlot2D : public TPlotWindow {
 public:
-  TfmPlot2D(QString settingsFile, TFormPlacement placement, QWidget* parent = nullptr);
+  TfmPlot2D(QString settingsFile, platform::TFormPlacement placement, QWidget* parent = nullptr);
 };
 
 }  // namespace tools

@@ -38,7 +38,7 @@ platform::TFont ArialFont(platform::TColor color, bool bold = false)
 
 }  // namespace
 
-TPlotWindow::TPlotWindow(const QString& name, QString settingsFile, TFormPlacement placement, QWidget* parent)
+TPlotWindow::TPlotWindow(const QString& name, QString settingsFile, platform::TFormPlacement placement, QWidget* parent)
     : Form(parent, true), settingsFile_(std::move(settingsFile)), placement_(std::move(placement))
 {
   setObjectName(name);

@@ -6,6 +6,7 @@
 #include "plotui/Plot.h"
 
 #include "platform/Form.h"
+#include "platform/FormPlacement.h"
 #include "platform/ToolBar.h"
 
 #include <QString>
@@ -17,16 +18,10 @@ class QMenuBar;
 
 namespace tools {
 
-// Where a window keeps its bounds (the owner's settings file, a section named after the window).
-struct TFormPlacement {
-  std::function<void(QWidget&)> Load;
-  std::function<void(const QWidget&)> Save;
-};
-
 class TPlotWindow : public platform::Form {
 public:
   // name: the window's name (its settings section); the plot is named "Chart".
-  TPlotWindow(const QString& name, QString settingsFile, TFormPlacement placement, QWidget* parent);
+  TPlotWindow(const QString& name, QString settingsFile, platform::TFormPlacement placement, QWidget* parent);
   ~TPlotWindow() override;
 
   plotui::TPlot* Chart;
@@ -95,7 +90,7 @@ private:
   void LoadSavedFrameWidth();
 
   QString settingsFile_;
-  TFormPlacement placement_;
+  platform::TFormPlacement placement_;
   int savedFrameWidth_;
 };
 

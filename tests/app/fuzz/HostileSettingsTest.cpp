@@ -53,6 +53,14 @@ const std::vector<QString>& HostileValues()
 // button and its print dialog's preview and print).
 enum class TUse { MainWindow, FxPlot, ContourPlot };
 
+// The windows that keep their place, each by the use that opens it: their sections (the place, and
+// the sections named after the window, such as its plot's) are read through that window alone.
+struct TPlacedWindow {
+  const char* Section;
+  TUse Use;
+};
+const TPlacedWindow kPlacedWindows[] = {{"fmPlot2D", TUse::FxPlot}, {"fmContourPlot", TUse::ContourPlot}};
+
 class HostileSettingsTest : public GraphicsPageFixture {
  protected:
   void SetUp() override
@@ -176,22 +184,27 @@ class HostileSettingsTest : public GraphicsPageFixture {
     return lines;
   }
 
-  // What a section's keys are read by: the main window's sections by name, the contour window's by its
-  // name, every other (the f(x) window's own, its plot's, the print dialog's and its title blocks') by the
-  // f(x) window's plot and print.
-  static TUse UseOf(const QString& section)
+  // What a section's keys are read by: the main window's sections by name, the Graphics page's by both
+  // plots, the print dialog's and its title blocks' by the f(x) window's print, a window's that keeps its
+  // place by that window; none for a section the walk does not know.
+  static std::vector<TUse> UsesOf(const QString& section)
   {
-    static const std::map<QString, TUse> uses{
-        {QStringLiteral("Calc Settings"), TUse::FxPlot},  {QStringLiteral("Graphics"), TUse::FxPlot},
-        {QStringLiteral("Calc"), TUse::MainWindow},       {QStringLiteral("Files"), TUse::MainWindow},
-        {QStringLiteral("fmPlot2D"), TUse::FxPlot},       {QStringLiteral("fmContourPlot"), TUse::ContourPlot},
-        {QStringLiteral("Print"), TUse::FxPlot},          {QStringLiteral("LOGO"), TUse::FxPlot},
+    static const std::map<QString, std::vector<TUse>> uses{
+        {QStringLiteral("Calc"), {TUse::MainWindow}},
+        {QStringLiteral("Files"), {TUse::MainWindow}},
+        {QStringLiteral("Calc Settings"), {TUse::FxPlot}},
+        {QStringLiteral("Graphics"), {TUse::FxPlot, TUse::ContourPlot}},
+        {QStringLiteral("Print"), {TUse::FxPlot}},
+        {QStringLiteral("LOGO"), {TUse::FxPlot}},
+        {QStringLiteral("Owner LOGO"), {TUse::FxPlot}},
+        {QStringLiteral("Project LOGO"), {TUse::FxPlot}},
     };
     if (const auto found = uses.find(section); found != uses.end())
       return found->second;
-    if (section.startsWith(QStringLiteral("fmContourPlot")))
-      return TUse::ContourPlot;
-    return TUse::FxPlot;
+    for (const TPlacedWindow& placed : kPlacedWindows)
+      if (section.startsWith(QLatin1String(placed.Section)))
+        return {placed.Use};
+    return {};
   }
 
   // A key's new value, by its section and name; none keeps the value written.
@@ -233,13 +246,18 @@ class HostileSettingsTest : public GraphicsPageFixture {
     return sections;
   }
 
-  // Starts from the file made hostile and uses what reads the section named; false after a failure.
+  // Starts from the file made hostile and uses what reads the section named, once for each reader;
+  // false after a failure.
   bool StartAndUse(const std::vector<QString>& written, const THostility& hostility, const QString& section)
   {
-    WriteLines(Substituted(written, hostility));
-    Start();
-    Use(UseOf(section));
-    return !HasFailure();
+    for (TUse use : UsesOf(section)) {
+      WriteLines(Substituted(written, hostility));
+      Start();
+      Use(use);
+      if (HasFailure())
+        return false;
+    }
+    return true;
   }
 
   QStringList answered_;  // what the scripts answered, for a failure's report
@@ -253,6 +271,7 @@ TEST_F(HostileSettingsTest, TheProgramWritesTheSectionsTheWalkKnows)
   for (const auto& [name, keys] : sections) {
     names << name;
     EXPECT_FALSE(keys.isEmpty()) << name.toStdString();
+    EXPECT_FALSE(UsesOf(name).empty()) << "no window of the walk reads [" << name.toStdString() << "]";
   }
   for (const char* name : {"Calc Settings", "Graphics", "Calc", "fmPlot2D", "fmPlot2DChart", "fmContourPlot",
                            "fmContourPlotChart", "Print", "LOGO", "Owner LOGO", "Project LOGO"})
@@ -292,10 +311,10 @@ TEST_F(HostileSettingsTest, EveryKeyAtEachHostileValueInTurn)
       const auto found = chosen.find({section, key});
       return found == chosen.end() ? std::nullopt : std::optional(found->second);
     };
-    for (TUse use : {TUse::FxPlot, TUse::ContourPlot}) {
+    for (const TPlacedWindow& placed : kPlacedWindows) {
       WriteLines(Substituted(written, hostility));
       Start();
-      Use(use);
+      Use(placed.Use);
       if (HasFailure()) {
         for (const auto& [place, value] : chosen)
           ADD_FAILURE() << "[" << place.first.toStdString() << "] " << place.second.toStdString() << "="

@@ -48,7 +48,7 @@ protected:
   template <typename Window>
   std::unique_ptr<Window> Shown()
   {
-    auto form = std::make_unique<Window>(folder.filePath("Vexal.INI"), TFormPlacement{});
+    auto form = std::make_unique<Window>(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
     // Points in two corners only, clear of the figures.
     auto series = std::make_unique<plotui::TSeries>(*form->Chart->Graph, "s", plot::kStylePoints, platform::clGreen);
     series->AddPoint(0, 0, platform::clGreen, QString());

@@ -36,7 +36,7 @@ using testing_support::CountColour;
 TEST(PlotDataWindow, ImportedSeriesIsDrawnAndExportListsIt)
 {
   QTemporaryDir folder;
-  TfmPlot2D form(folder.filePath("Vexal.INI"), TFormPlacement{});
+  TfmPlot2D form(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
   form.setGeometry(80, 80, 620, 460);
   form.show();
   form.Chart->Redraw();
@@ -72,7 +72,7 @@ TEST(PlotDataWindow, ContourWindowsExportNothingAndSaySo)
   const std::string clipboard = "on the clipboard\r\n";
   for (const bool shade : {false, true}) {
     QTemporaryDir folder;
-    TfmContourPlot form(folder.filePath("Vexal.INI"), TFormPlacement{});
+    TfmContourPlot form(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
     form.setGeometry(80, 80, 620, 460);
     form.show();
     plot::TVector nodes(3);

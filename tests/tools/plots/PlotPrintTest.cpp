@@ -166,7 +166,7 @@ protected:
     title.Lines = {QStringLiteral("Vexal 98 v.4.1"), QStringLiteral("Credits line")};
     title.FontName = QStringLiteral("Arial");
 
-    window = std::make_unique<TfmPlot2D>(Ini(), TFormPlacement{});
+    window = std::make_unique<TfmPlot2D>(Ini(), platform::TFormPlacement{});
     plotui::TPlot& chart = *window->Chart;
     chart.SetIniFileName(Ini());
     chart.Graph->ProcessMessages = [] {};

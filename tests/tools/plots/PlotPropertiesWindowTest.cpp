@@ -48,7 +48,7 @@ plotui::TfmGraphProperties& Dialog(platform::Form& form) { return dynamic_cast<p
 TEST(PlotPropertiesWindow, ToolBarPropertiesChangesReachTheScreenOnApply)
 {
   QTemporaryDir folder;
-  TfmPlot2D form(folder.filePath("Vexal.INI"), TFormPlacement{});
+  TfmPlot2D form(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
   form.setGeometry(80, 80, 620, 460);
   form.show();
   auto series = std::make_unique<plotui::TSeries>(*form.Chart->Graph, "s", plot::kStyleLine, platform::clBlue);
@@ -86,7 +86,7 @@ TEST(PlotPropertiesWindow, ToolBarPropertiesChangesReachTheScreenOnApply)
 TEST(PlotPropertiesWindow, ContourWindowMenuAndGraphPopupOpenTheDialog)
 {
   QTemporaryDir folder;
-  TfmContourPlot form(folder.filePath("Vexal.INI"), TFormPlacement{});
+  TfmContourPlot form(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
   form.setGeometry(80, 80, 620, 460);
   form.show();
   QAction* properties = nullptr;

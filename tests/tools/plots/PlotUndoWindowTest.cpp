@@ -27,7 +27,7 @@ using testing_support::OnScreen;
 
 struct TUndoWindow {
   QTemporaryDir folder;
-  TfmPlot2D form{folder.filePath("Vexal.INI"), TFormPlacement{}};
+  TfmPlot2D form{folder.filePath("Vexal.INI"), platform::TFormPlacement{}};
   plotui::TSeries* series = nullptr;
 
   explicit TUndoWindow(plot::TSeriesStyle style, std::initializer_list<std::pair<double, double>> points)
@@ -183,7 +183,7 @@ TEST(PlotUndoWindow, ASeriesLeavingThePlotEmptiesTheUndoList)
 TEST(PlotUndoWindow, TheContourWindowTakesBackAPointDeletedOverItsMap)
 {
   QTemporaryDir folder;
-  TfmContourPlot form(folder.filePath("Vexal.INI"), TFormPlacement{});
+  TfmContourPlot form(folder.filePath("Vexal.INI"), platform::TFormPlacement{});
   form.setGeometry(80, 80, 620, 460);
   form.show();
   QApplication::setActiveWindow(&form);

@@ -1,0 +1,16 @@
+#pragma once
+// Where a window keeps its bounds: the owner's settings file, in a section named after the window. A
+// window that keeps its place takes one, loads it when it is made and saves it when it closes.
+
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+struct TFormPlacement {
+  std::function<void(QWidget&)> Load;
+  std::function<void(const QWidget&)> Save;
+};
+
+}  // namespace platform
