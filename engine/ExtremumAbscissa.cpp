@@ -24,13 +24,13 @@ namespace {
 
 // The distance at which f has moved by this part of its size sets the spacings (2^-10).
 constexpr Extended MovedPart = 9.765625E-4L;
-constexpr int Levels = 6;
+constexpr int SpacingLevels = 6;
 // Spacings as multiples of a sixteenth of that distance: the stencil of level j has its points at
 // k 2^j units from the place found (k = 1..4).
-constexpr int Units = 64;
-constexpr int MaxUnits = 4 << (Levels - 1);
+constexpr int UnitsPerDistance = 64;
+constexpr int MaxUnits = 4 << (SpacingLevels - 1);
 // Two neighbouring spacings agree to this part of the abscissa (2^-44): it is fixed.
-constexpr Extended Agreement = 5.6843418860808014870E-14L;
+constexpr Extended SpacingAgreement = 5.6843418860808014870E-14L;
 // f at the outermost points moves as f'' says to within this part, or the extremum is no simple one.
 constexpr Extended QuadraticPart = 0.25L;
 // f at the abscissa found may exceed f at the place found by this part of its size (2^-52): rounding.
@@ -43,7 +43,7 @@ constexpr Extended CentreWeight = -205.0L / 72;
 constexpr std::array<Extended, 4> SecondWeights{8.0L / 5, -1.0L / 5, 8.0L / 315, -1.0L / 560};
 
 // One Newton step from the place found, at one spacing.
-struct Step {
+struct NewtonTrial {
   bool valid = false;
   Extended x = 0;
   Extended spacing = 0;
@@ -64,14 +64,15 @@ public:
     Extended distance = 0;
     if (!MovedDistance(distance))
       return !stopped_;
-    unit_ = distance / Units;
-    Step previous{};
-    for (int level = 0; level < Levels; ++level) {
-      Step step{};
+    unit_ = distance / UnitsPerDistance;
+    NewtonTrial previous{};
+    for (int level = 0; level < SpacingLevels; ++level) {
+      NewtonTrial step{};
       if (!NewtonStep(level, step))
         return !stopped_;
-      if (previous.valid && step.valid && Agree(previous, step))
-        return Check(previous.x, sharpened);
+      Extended agreed = 0;
+      if (previous.valid && step.valid && Agree(previous, step, agreed))
+        return Check(agreed, sharpened);
       previous = step;
     }
     return true;
@@ -86,9 +87,9 @@ private:
   }
 
   // Whether f at x0 + d has moved from f(x0) by the part of its size; no value there counts as moved.
-  bool MovedAt(Extended d, bool& moved)
+  // False on a stop.
+  bool MovedAt(Extended d, bool& moved, Extended& value)
   {
-    Extended value = 0;
     if (!Probe(x0_ + d, value)) {
       moved = true;
       return !stopped_;
@@ -98,25 +99,27 @@ private:
   }
 
   // The least power of 2, from a few units of x0's last place up to a quarter of the reach, at which f
-  // has moved. False where it moves within a few last places (the search pinned x0 to them) or on a
-  // stop. Where f has not moved at a quarter of the reach, that is the distance.
+  // has moved. False where it moves within a few last places (the search pinned x0 to them), where it
+  // has not moved at all at the farthest (nothing to see), or on a stop. Where f has moved by less than
+  // the part at the farthest, that is the distance.
   bool MovedDistance(Extended& distance)
   {
     const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
     int low = std::ilogb(4 * last) + 1;
-    int high = std::ilogb(reach_ / (MaxUnits / Units));
+    int high = std::ilogb(reach_ / (MaxUnits / UnitsPerDistance));
     if (high < low)
       return false;
     bool moved = false;
-    if (!MovedAt(std::ldexp(Extended(1), high), moved))
+    Extended value = 0;
+    if (!MovedAt(std::ldexp(Extended(1), high), moved, value) || (!moved && value == f0_))
       return false;
     if (moved) {
-      if (!MovedAt(std::ldexp(Extended(1), low), moved) || moved)
+      if (!MovedAt(std::ldexp(Extended(1), low), moved, value) || moved)
         return false;
       // Not moved at low, moved at high.
       while (high - low > 1) {
         const int middle = low + (high - low) / 2;
-        if (!MovedAt(std::ldexp(Extended(1), middle), moved))
+        if (!MovedAt(std::ldexp(Extended(1), middle), moved, value))
           return false;
         (moved ? high : low) = middle;
       }
@@ -141,7 +144,7 @@ private:
 
   // Newton's step at the spacing 2^level units, where f'' has the extremum's sign and f at the
   // outermost points moves as f'' says. False where f has no value at a point (or on a stop).
-  bool NewtonStep(int level, Step& step)
+  bool NewtonStep(int level, NewtonTrial& step)
   {
     const int stride = 1 << level;
     Extended first = 0;
@@ -166,9 +169,16 @@ private:
     return true;
   }
 
-  static bool Agree(const Step& a, const Step& b)
+  // Two neighbouring spacings agree to a part of the abscissa they give; or they give 0 to that part
+  // of their spacing, where the place found lies off 0 by no more than f's rounding shows.
+  static bool Agree(const NewtonTrial& a, const NewtonTrial& b, Extended& agreed)
   {
-    return std::fabs(a.x - b.x) <= Agreement * std::fabs(a.x);
+    if (std::fabs(a.x - b.x) <= SpacingAgreement * std::fabs(a.x)) {
+      agreed = a.x;
+      return true;
+    }
+    agreed = 0;
+    return std::max(std::fabs(a.x), std::fabs(b.x)) <= SpacingAgreement * a.spacing;
   }
 
   // The abscissa stands where f there is no worse than at the place found, beyond rounding.

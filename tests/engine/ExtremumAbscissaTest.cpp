@@ -7,6 +7,7 @@
 #include "engine/Constructs.h"
 #include "engine/ErrorCodes.h"
 #include "engine/ExtremumAbscissa.h"
+#include "engine/Host.h"
 
 #include <chrono>
 #include <cmath>
@@ -134,6 +135,43 @@ TEST_F(ExtremumAbscissaTest, TheOuterVariableAndTheRestOfTheLineAreKept)
   EXPECT_NEAR(static_cast<double>(x), 0.36787944117144233, 1E-15);
 }
 
+// Sets the stop flag at a pump: every step pumps.
+class StopAtPump : public EngineHost {
+public:
+  void PumpMessages() override
+  {
+    if (++pumps == stopAt)
+      StopFlag = 1;
+  }
+  std::chrono::milliseconds PumpInterval() const override { return {}; }
+
+  int pumps = 0;
+  int stopAt = -1;
+};
+
+// The sharpening probes last, each after a step that may stop: a stop at any of them ends the search
+// with error 22.
+TEST_F(ExtremumAbscissaTest, TheStopButtonEndsTheSharpeningAtOnce)
+{
+  StopAtPump host;
+  SetHost(&host);
+  const std::string text = "min(0.1,1,x^x)";
+  Extended x = 0;
+  ASSERT_FALSE(Search(text, x).Failed);
+  const int steps = host.pumps;
+  for (int back = 1; back <= 20; ++back) {
+    SCOPED_TRACE(back);
+    host.pumps = 0;
+    host.stopAt = steps - back + 1;
+    StopFlag = 0;
+    const TCalculation stopped = Search(text, x);
+    EXPECT_TRUE(stopped.Failed);
+    EXPECT_EQ(stopped.ErrorCode, ecUserBreak);
+    EXPECT_EQ(host.pumps, host.stopAt);
+  }
+  SetHost(nullptr);
+}
+
 // The sharpening alone, on functions of Extended.
 class Counted {
 public:
@@ -186,6 +224,11 @@ TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
        5E4000L, 3E4000L * (1 + 1E-11L), 3E4000L, false},
       {"narrow at 1E6", [](Extended x) { return std::exp(-std::pow((x - 1E6L) / 1E-3L, 2)); }, -1, 999999, 1000001,
        1E6L + 2E-13L, 1E6L, false},
+      // 0 to a part of the spacing: the place found was off it by rounding only.
+      {"cosine off 0", [](Extended x) { return std::cos(x); }, -1, -1, 2, -2E-10L, 0, false},
+      {"gauss off 0", [](Extended x) { return std::exp(-x * x); }, -1, -3, 1, 1E-11L, 0, false},
+      // f is 0 at the extremum: its values pin the place to the search itself, whose place stays.
+      {"square at 0", [](Extended x) { return (x - 3) * (x - 3); }, 1, 0, 5, 3 + 1E-12L, 3 + 1E-12L, true},
       {"quartic", [](Extended x) { return std::pow(x - 3, 4) + 1; }, 1, 0, 5, 3 + 1E-5L, 3 + 1E-5L, true},
       {"sextic", [](Extended x) { return -std::pow(x - 1.2L, 6); }, -1, 0, 2, 1.2L - 3E-4L, 1.2L - 3E-4L, true},
       {"x^4 at 0", [](Extended x) { return x * x * x * x; }, 1, -1, 1, 4E-6L, 4E-6L, true},
