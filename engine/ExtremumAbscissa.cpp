@@ -98,14 +98,15 @@ private:
     return true;
   }
 
-  // The least power of 2, from a few units of x0's last place up to a quarter of the reach, at which f
-  // has moved. False where it moves within a few last places (the search pinned x0 to them), where it
-  // has not moved at all at the farthest (nothing to see), or on a stop. Where f has moved by less than
-  // the part at the farthest, that is the distance.
+  // The least power of 2, from a few units of x0's last place up to half the reach, at which f has
+  // moved. False where it moves within a few last places (the search pinned x0 to them), where it has
+  // not moved at all at the farthest (nothing to see), or on a stop. Where f has moved by less than the
+  // part at the farthest, that is the distance.
   bool MovedDistance(Extended& distance)
   {
     const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
-    int low = std::ilogb(4 * last) + 1;
+    const int lowest = std::ilogb(4 * last) + 1;
+    int low = lowest;
     int high = std::ilogb(reach_ / (MaxUnits / UnitsPerDistance));
     if (high < low)
       return false;
@@ -114,15 +115,23 @@ private:
     if (!MovedAt(std::ldexp(Extended(1), high), moved, value) || (!moved && value == f0_))
       return false;
     if (moved) {
-      if (!MovedAt(std::ldexp(Extended(1), low), moved, value) || moved)
-        return false;
-      // Not moved at low, moved at high.
-      while (high - low > 1) {
-        const int middle = low + (high - low) / 2;
+      // Moved at high, taken as not moved at low until tried. Near a smooth extremum f moves with the
+      // square of the distance: the first try is where that puts the part, the second beside it, the
+      // rest halve what is left.
+      const Extended ratio = MovedPart * std::fabs(f0_) / std::fabs(value - f0_);
+      const Extended guess = high + std::ceil(std::log2(ratio) / 2);
+      for (int tries = 0; high - low > 1; ++tries) {
+        int middle = low + (high - low) / 2;
+        if (tries == 0 && std::isfinite(guess))
+          middle = static_cast<int>(std::clamp(guess, Extended(low + 1), Extended(high - 1)));
+        else if (tries == 1)
+          middle = moved ? high - 1 : low + 1;
         if (!MovedAt(std::ldexp(Extended(1), middle), moved, value))
           return false;
         (moved ? high : low) = middle;
       }
+      if (low == lowest && (!MovedAt(std::ldexp(Extended(1), low), moved, value) || moved))
+        return false;
     }
     distance = std::ldexp(Extended(1), high);
     return true;
@@ -143,13 +152,15 @@ private:
   }
 
   // Newton's step at the spacing 2^level units, where f'' has the extremum's sign and f at the
-  // outermost points moves as f'' says. False where f has no value at a point (or on a stop).
+  // outermost points moves as f'' says. False where f has no value at a point, where it is f(x0) at
+  // every point (the distance came from f's rounding: nothing to see), or on a stop.
   bool NewtonStep(int level, NewtonTrial& step)
   {
     const int stride = 1 << level;
     Extended first = 0;
     Extended second = CentreWeight * f0_;
     std::array<Extended, 4> even{};
+    bool unmoved = true;
     for (int k = 1; k <= 4; ++k) {
       Extended right = 0;
       Extended left = 0;
@@ -158,7 +169,10 @@ private:
       first += FirstWeights[k - 1] * (right - left);
       second += SecondWeights[k - 1] * (right + left);
       even[k - 1] = right + left - 2 * f0_;
+      unmoved = unmoved && right == f0_ && left == f0_;
     }
+    if (unmoved)
+      return false;
     const Extended spacing = stride * unit_;
     step.spacing = spacing;
     // second / spacing^2 is f''; f at +-4 spacings moves by 16 f'' spacing^2 together.
