@@ -2,9 +2,11 @@
 // roundoff, which leaves the search's abscissa with half of f's digits. f' has a simple root there, and
 // a central difference of eighth order finds it from values far enough away to differ in most of their
 // digits: Newton's step from the place found, with the difference quotients of f' and f'' over nine
-// points. The spacing comes from the distance at which f has moved by a small part of its size, and
-// five spacings twice apart are tried from it: two neighbouring ones that agree fix the abscissa. A
-// flat extremum (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place.
+// points. The spacings come from the distance at which f has moved by a small part of its size: six,
+// each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
+// the abscissa (mostly the first two: 17 evaluations of f in all). A flat extremum (f'' = 0, x^4)
+// shows itself by f moving faster than f'' says, and keeps its place, as does any other where the
+// spacings never agree.
 #include "engine/ExtremumAbscissa.h"
 
 #include "engine/EngineState.h"
@@ -25,7 +27,7 @@ namespace {
 // The distance at which f has moved by this part of its size sets the spacings (2^-10).
 constexpr Extended MovedPart = 9.765625E-4L;
 constexpr int SpacingLevels = 6;
-// Spacings as multiples of a sixteenth of that distance: the stencil of level j has its points at
+// Spacings as multiples of a sixty-fourth of that distance: the stencil of level j has its points at
 // k 2^j units from the place found (k = 1..4).
 constexpr int UnitsPerDistance = 64;
 constexpr int MaxUnits = 4 << (SpacingLevels - 1);
