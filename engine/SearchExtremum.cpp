@@ -5,6 +5,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/ExtremumAbscissa.h"
 #include "engine/ExtremumRefinement.h"
 #include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
@@ -256,6 +257,8 @@ Extended SearchExtremum(bool readBounds)
   if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
       Better(there, best.value))
     best = {before, there, there};
+  if (!SharpenExtremumAbscissa(f, ExtremumIsMax, low, up, best.x))
+    return 0;
   ExtremumX = best.x;
   return best.shown;
 }

@@ -1,0 +1,291 @@
+// minx and maxx to nearly all their digits where f'' is not 0 at the extremum (data/extremum-abscissae.txt,
+// written by data/make-extremum-abscissae.py with references worked out apart), the place the search
+// found where it is 0 or f has no value beside it, and the stop button at every probe.
+#include "EngineFixture.h"
+
+#include "engine/Calculation.h"
+#include "engine/Constructs.h"
+#include "engine/ErrorCodes.h"
+#include "engine/ExtremumAbscissa.h"
+#include "engine/Host.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace extremum_abscissa {
+
+struct Row {
+  std::string mode;
+  std::string kind;
+  std::string lo;
+  std::string hi;
+  std::string function;
+  std::string abscissa;
+};
+
+// The data file's rows: blank-separated fields, '#' lines left out.
+std::vector<Row> ReadRows()
+{
+  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + "extremum-abscissae.txt");
+  std::vector<Row> rows;
+  Row row;
+  std::string first;
+  while (in >> first) {
+    if (first[0] == '#') {
+      std::getline(in, first);
+      continue;
+    }
+    row.mode = first;
+    in >> row.kind >> row.lo >> row.hi >> row.function >> row.abscissa;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class ExtremumAbscissaTest : public EngineFixture {
+protected:
+  void SetUp() override
+  {
+    EngineFixture::SetUp();
+    LastSearchExpr->clear();
+  }
+
+  // The search calculated afresh, and its abscissa.
+  static TCalculation Search(const std::string& text, Extended& abscissa)
+  {
+    LastSearchExpr->clear();
+    const TCalculation result = Calculate(text, {.Digits = 18});
+    abscissa = ExtremumX;
+    return result;
+  }
+};
+
+TEST_F(ExtremumAbscissaTest, AbscissaeAgainstReferencesWorkedOutApart)
+{
+  const std::vector<Row> rows = ReadRows();
+  ASSERT_GE(rows.size(), 50U);
+  int smooth = 0;
+  int pinned = 0;
+  for (const Row& row : rows) {
+    const bool flat = row.kind.rfind("flat", 0) == 0;
+    const std::string kind = flat ? row.kind.substr(4) : row.kind;
+    const std::string text = kind + "(" + row.lo + "," + row.hi + "," + row.function + ")";
+    SCOPED_TRACE(row.mode + " " + text);
+    AngleMode = row.mode == "deg" ? 1 : 0;
+    Extended x = 0;
+    const TCalculation result = Search(text, x);
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    const Extended reference = std::stold(row.abscissa);
+    const Extended off = std::fabs(x - reference);
+    if (flat) {
+      // The search's own place: near the extremum, to about a quarter of f's digits.
+      EXPECT_LE(off, 1E-3L * std::max(Extended(1), std::fabs(reference))) << static_cast<double>(x);
+      continue;
+    }
+    ++smooth;
+    pinned += off <= 1E-12L * std::fabs(reference);
+    EXPECT_LE(off, 1E-12L * std::fabs(reference)) << static_cast<double>(x) << " " << static_cast<double>(off / reference);
+  }
+  EXPECT_EQ(pinned, smooth);
+  std::cout << "[ abscissae ] " << pinned << " of " << smooth << " smooth extrema to 1E-12\n";
+}
+
+struct ShownCase {
+  int angleMode;
+  const char* text;
+  const char* shown;     // the extremum as the search shows it, unchanged
+  const char* abscissa;  // minx or maxx as shown
+};
+
+// The rows: maxx was 4.3788842377291E+1 and 5.0151816444557E-7.
+TEST_F(ExtremumAbscissaTest, MinxAndMaxxShowTheirDigitsAndTheExtremumItsOwn)
+{
+  const ShownCase cases[] = {
+      {1, "max(0,90,20*cos(x)/9.80665*(20*sin(x)+sqrt(400*sin(x)^2+2*9.80665*1.8)))", "4.2550593211904E+1",
+       "4.3788842381029E+1"},
+      {0, "max(1E-7,1E-5,1/(x^5*(exp(1.438776877E-2/(x*5778))-1)))", "2.214551121639E+29", "5.0151816444621E-7"},
+      {0, "min(0.1,1,x^x)", "6.9220062755535E-1", "3.6787944117144E-1"},
+  };
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    AngleMode = c.angleMode;
+    Extended x = 0;
+    const TCalculation result = Search(c.text, x);
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    EXPECT_EQ(result.Text, c.shown);
+    const std::string name = std::string(c.text).substr(0, 3) + "x";
+    EXPECT_EQ(Calculate(name, {.Digits = 18}).Text, c.abscissa);
+  }
+}
+
+// The variable X and the rest of the line after a search are as they were.
+TEST_F(ExtremumAbscissaTest, TheOuterVariableAndTheRestOfTheLineAreKept)
+{
+  VarValues[1] = 5;
+  Extended x = 0;
+  const TCalculation result = Search("min(0.1,1,x^x)*0+x", x);
+  ASSERT_FALSE(result.Failed);
+  EXPECT_EQ(result.Value, 5);
+  EXPECT_EQ(VarValues[1], 5);
+  EXPECT_NEAR(static_cast<double>(x), 0.36787944117144233, 1E-15);
+}
+
+// Sets the stop flag at a pump: every step pumps.
+class StopAtPump : public EngineHost {
+public:
+  void PumpMessages() override
+  {
+    if (++pumps == stopAt)
+      StopFlag = 1;
+  }
+  std::chrono::milliseconds PumpInterval() const override { return {}; }
+
+  int pumps = 0;
+  int stopAt = -1;
+};
+
+// The sharpening probes last, each after a step that may stop: a stop at any of them ends the search
+// with error 22.
+TEST_F(ExtremumAbscissaTest, TheStopButtonEndsTheSharpeningAtOnce)
+{
+  StopAtPump host;
+  SetHost(&host);
+  const std::string text = "min(0.1,1,x^x)";
+  Extended x = 0;
+  ASSERT_FALSE(Search(text, x).Failed);
+  const int steps = host.pumps;
+  for (int back = 1; back <= 20; ++back) {
+    SCOPED_TRACE(back);
+    host.pumps = 0;
+    host.stopAt = steps - back + 1;
+    StopFlag = 0;
+    const TCalculation stopped = Search(text, x);
+    EXPECT_TRUE(stopped.Failed);
+    EXPECT_EQ(stopped.ErrorCode, ecUserBreak);
+    EXPECT_EQ(host.pumps, host.stopAt);
+  }
+  SetHost(nullptr);
+}
+
+// The sharpening alone, on functions of Extended.
+class Counted {
+public:
+  explicit Counted(std::function<Extended(Extended)> f, std::function<bool(Extended)> defined = {})
+      : f_(std::move(f)), defined_(std::move(defined))
+  {
+  }
+
+  AbscissaProbe Probe()
+  {
+    return [this](Extended x, Extended& value) {
+      ++calls;
+      if (calls == stopAt)
+        return AbscissaProbeResult::Stop;
+      if (defined_ && !defined_(x))
+        return AbscissaProbeResult::NoValue;
+      value = f_(x);
+      return AbscissaProbeResult::Value;
+    };
+  }
+
+  int calls = 0;
+  int stopAt = -1;
+
+private:
+  std::function<Extended(Extended)> f_;
+  std::function<bool(Extended)> defined_;
+};
+
+struct SharpCase {
+  const char* name;
+  std::function<Extended(Extended)> f;
+  Extended sign;
+  Extended lo;
+  Extended hi;
+  Extended found;   // the place the search found
+  Extended expected;
+  bool kept;        // the place found stays, bit for bit
+};
+
+TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
+{
+  const Extended e = std::exp(Extended(1));
+  const SharpCase cases[] = {
+      {"cosh", [](Extended x) { return std::cosh(x - 0.37L) + 2; }, 1, -2, 3, 0.37L + 2E-10L, 0.37L, false},
+      {"x ln x", [](Extended x) { return x * std::log(x); }, 1, 0.1L, 2, 1 / e * (1 + 3E-10L), 1 / e, false},
+      {"x ln x tiny", [](Extended x) { return x * std::log(x / 1E-4000L); }, 1, 1E-4001L, 2E-4000L,
+       1E-4000L / e * (1 - 3E-10L), 1E-4000L / e, false},
+      {"gauss huge", [](Extended x) { return std::exp(-std::pow((x - 3E4000L) / 1E3999L, 2)); }, -1, 1E4000L,
+       5E4000L, 3E4000L * (1 + 1E-11L), 3E4000L, false},
+      {"narrow at 1E6", [](Extended x) { return std::exp(-std::pow((x - 1E6L) / 1E-3L, 2)); }, -1, 999999, 1000001,
+       1E6L + 2E-13L, 1E6L, false},
+      // 0 to a part of the spacing: the place found was off it by rounding only.
+      {"cosine off 0", [](Extended x) { return std::cos(x); }, -1, -1, 2, -2E-10L, 0, false},
+      {"gauss off 0", [](Extended x) { return std::exp(-x * x); }, -1, -3, 1, 1E-11L, 0, false},
+      // f is 0 at the extremum: its values pin the place to the search itself, whose place stays.
+      {"square at 0", [](Extended x) { return (x - 3) * (x - 3); }, 1, 0, 5, 3 + 1E-12L, 3 + 1E-12L, true},
+      {"quartic", [](Extended x) { return std::pow(x - 3, 4) + 1; }, 1, 0, 5, 3 + 1E-5L, 3 + 1E-5L, true},
+      {"sextic", [](Extended x) { return -std::pow(x - 1.2L, 6); }, -1, 0, 2, 1.2L - 3E-4L, 1.2L - 3E-4L, true},
+      {"x^4 at 0", [](Extended x) { return x * x * x * x; }, 1, -1, 1, 4E-6L, 4E-6L, true},
+      {"kink", [](Extended x) { return std::fabs(x - 3) + (x - 3) * (x - 3); }, 1, 0, 5, 3 + 1E-9L, 3 + 1E-9L, true},
+      {"at an end", [](Extended x) { return x * x; }, 1, 1, 2, 1, 1, true},
+      {"at 0", [](Extended x) { return x * x + 1; }, 1, -1, 1, 0, 0, true},
+  };
+  for (const SharpCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Counted f(c.f);
+    Extended x = c.found;
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x));
+    if (c.kept)
+      EXPECT_EQ(x, c.found);
+    else
+      EXPECT_LE(std::fabs(x - c.expected), 1E-13L * std::fabs(c.expected)) << static_cast<double>(x / c.expected - 1);
+    // A few dozen evaluations at most.
+    EXPECT_LE(f.calls, 40);
+  }
+}
+
+// A probe without a value never shows: the place found stays, or another place of the stencils serves.
+TEST_F(ExtremumAbscissaTest, AProbeWithoutAValueKeepsThePlaceFound)
+{
+  const auto parabola = [](Extended x) { return (x - 2) * (x - 2) * 3 + 1; };
+  const std::function<bool(Extended)> domains[] = {
+      [](Extended x) { return x == 2 + 1E-10L; },                   // only at the place found
+      [](Extended x) { return x <= 2 + 1E-10L; },                   // nothing to its right
+      [](Extended x) { return std::fabs(x - 2) < 1E-6L; },          // a narrow island
+      [](Extended x) { return static_cast<long>(x * 1E9L) % 7 != 3; },  // holes here and there
+  };
+  for (std::size_t i = 0; i < std::size(domains); ++i) {
+    SCOPED_TRACE(i);
+    Counted f(parabola, domains[i]);
+    Extended x = 2 + 1E-10L;
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), 1, 0, 5, x));
+    EXPECT_TRUE(x == 2 + 1E-10L || std::fabs(x - 2) <= 1E-13L) << static_cast<double>(x - 2);
+  }
+}
+
+// A stop at any probe ends the sharpening at once.
+TEST_F(ExtremumAbscissaTest, AStopAtAnyProbeEndsIt)
+{
+  const auto f = [](Extended x) { return x * std::log(x); };
+  Counted whole(f);
+  Extended x = 0.3678794L;
+  ASSERT_TRUE(SharpenAbscissa(whole.Probe(), 1, 0.1L, 2, x));
+  ASSERT_GT(whole.calls, 10);
+  for (int stopAt = 1; stopAt <= whole.calls; ++stopAt) {
+    SCOPED_TRACE(stopAt);
+    Counted stopped(f);
+    stopped.stopAt = stopAt;
+    Extended y = 0.3678794L;
+    EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y));
+    EXPECT_EQ(stopped.calls, stopAt);
+  }
+}
+
+}  // namespace extremum_abscissa
+}  // namespace engine
