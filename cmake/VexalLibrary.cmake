@@ -84,6 +84,8 @@ endfunction()
 # vexal_library(name [QT] [DEPENDS lib...])
 # One static library per subsystem folder, from every source file in it. A library whose public headers
 # docs/ARCHITECTURE.md lists compiles against its whole folder and hands its users only those headers.
+# Its build runs the fence check first (cmake/fence), so a build of one library keeps the fence too. Its
+# CMake adds no include path of its own (the fence refuses one): these roots are the only ones.
 function(vexal_library name)
   cmake_parse_arguments(ARG "QT" "" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -98,6 +100,7 @@ function(vexal_library name)
     vexal_include_root(${name} PUBLIC ${folder})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  add_dependencies(${name} vexal_fence_checked)
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()

@@ -22,7 +22,7 @@
 #include "engine/MathError.h"
 #include "engine/PreciseKernels.h"
 #include "engine/FunctionAccuracy.h"
-#include "engine/UserBreak.h"
+#include "engine/UserBreakSeam.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,7 @@
 #include "cmake/fence/LambdaRule.h"
 
+#include "cmake/fence/CodeScanner.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -9,71 +11,6 @@
 namespace fence {
 namespace {
 
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Blanks text[from, to) but its line ends.
-void Blank(std::string& text, std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < std::min(to, text.size()); ++i)
-    if (text[i] != '\n') text[i] = ' ';
-}
-
-// The word ending just before `at` ("u8" for `u8'x'`, "1" for `1'000`).
-std::string_view WordBefore(std::string_view text, std::size_t at) {
-  std::size_t start = at;
-  while (start > 0 && IsWordChar(text[start - 1])) --start;
-  return text.substr(start, at - start);
-}
-
-// Where the quoted literal opening at `open` ends (one past its closing quote).
-std::size_t QuotedEnd(std::string_view text, std::size_t open) {
-  const char quote = text[open];
-  std::size_t i = open + 1;
-  while (i < text.size() && text[i] != quote && text[i] != '\n') i += text[i] == '\\' ? 2 : 1;
-  return std::min(i + 1, text.size());
-}
-
-// Where the raw string opening with the quote at `open` (R"delim( ... )delim") ends.
-std::size_t RawEnd(std::string_view text, std::size_t open) {
-  const auto paren = text.find('(', open);
-  if (paren == std::string_view::npos) return text.size();
-  const std::string closing = ")" + std::string(text.substr(open + 1, paren - open - 1)) + "\"";
-  const auto end = text.find(closing, paren);
-  return end == std::string_view::npos ? text.size() : end + closing.size();
-}
-
-// The position of the bracket closing the one at `open` ('(' ')', '[' ']', '{' '}', '<' '>'), or npos.
-std::size_t Matching(std::string_view code, std::size_t open) {
-  const char opening = code[open];
-  const char closing = opening == '(' ? ')' : opening == '[' ? ']' : opening == '{' ? '}' : '>';
-  int depth = 0;
-  for (std::size_t i = open; i < code.size(); ++i) {
-    if (code[i] == opening) ++depth;
-    if (code[i] == closing && --depth == 0) return i;
-  }
-  return std::string_view::npos;
-}
-
-// Past the blanks from `at`; a backslash that continues a line counts as a blank.
-std::size_t SkipBlanks(std::string_view code, std::size_t at) {
-  while (at < code.size()) {
-    const bool continued = code[at] == '\\' && at + 1 < code.size() && (code[at + 1] == '\n' || code[at + 1] == '\r');
-    if (!std::isspace(static_cast<unsigned char>(code[at])) && !continued) break;
-    ++at;
-  }
-  return at;
-}
-
-// Where the blanks before `at` begin; a backslash that continues a line counts as a blank.
-std::size_t BlanksBefore(std::string_view code, std::size_t at) {
-  while (at > 0) {
-    const char c = code[at - 1];
-    const bool continued = c == '\\' && at < code.size() && (code[at] == '\n' || code[at] == '\r');
-    if (!std::isspace(static_cast<unsigned char>(c)) && !continued) break;
-    --at;
-  }
-  return at;
-}
-
 // The position of the '(' that the ')' at `close` closes, or npos.
 std::size_t MatchingBack(std::string_view code, std::size_t close) {
   int depth = 0;
@@ -82,14 +19,6 @@ std::size_t MatchingBack(std::string_view code, std::size_t close) {
     if (code[i] == '(' && --depth == 0) return i;
   }
   return std::string_view::npos;
-}
-
-// Whether the word starting at `start` is the name a "#define" gives.
-bool IsMacroName(std::string_view code, std::size_t start) {
-  const auto end = BlanksBefore(code, start);
-  if (WordBefore(code, end) != "define") return false;
-  const auto hash = BlanksBefore(code, end - 6);
-  return hash > 0 && code[hash - 1] == '#';
 }
 
 // Whether a '[' after the code up to `before` starts an expression, as a lambda does: not a subscript, an
@@ -102,14 +31,14 @@ bool StartsExpression(std::string_view code, std::size_t before) {
   if (c == ')') {
     const auto open = MatchingBack(code, before - 1);
     if (open == std::string_view::npos) return false;
-    if (open > 0 && IsWordChar(code[open - 1]) && IsMacroName(code, open - WordBefore(code, open).size())) return true;
+    if (open > 0 && IsWordChar(code[open - 1]) && IsDefinedMacro(code, open - WordBefore(code, open).size())) return true;
     const auto word = WordBefore(code, BlanksBefore(code, open));
     return word == "if" || word == "for" || word == "while" || word == "switch" || word == "constexpr";
   }
   if (IsWordChar(c)) {
     const auto word = WordBefore(code, before);
     return word == "return" || word == "co_return" || word == "co_yield" || word == "co_await" || word == "else" ||
-           word == "do" || IsMacroName(code, before - word.size());
+           word == "do" || IsDefinedMacro(code, before - word.size());
   }
   return c != '[' && c != ']';
 }
@@ -171,48 +100,6 @@ std::string Collapsed(std::string_view text) {
     if (!std::isspace(static_cast<unsigned char>(c))) out += c;
   return out;
 }
-
-}  // namespace
-
-std::string CodeOnly(std::string_view text) {
-  std::string code(text);
-  std::size_t i = 0;
-  while (i < code.size()) {
-    const char c = code[i];
-    if (c == '/' && i + 1 < code.size() && code[i + 1] == '/') {
-      const auto end = code.find('\n', i);
-      Blank(code, i, end);
-      i = end == std::string::npos ? code.size() : end;
-    } else if (c == '/' && i + 1 < code.size() && code[i + 1] == '*') {
-      const auto end = code.find("*/", i + 2);
-      const auto stop = end == std::string::npos ? code.size() : end + 2;
-      Blank(code, i, stop);
-      i = stop;
-    } else if (c == '"') {
-      const std::string_view prefix = WordBefore(code, i);
-      const bool raw = !prefix.empty() && prefix.back() == 'R' &&
-                       (prefix == "R" || prefix == "u8R" || prefix == "uR" || prefix == "UR" || prefix == "LR");
-      const auto stop = raw ? RawEnd(code, i) : QuotedEnd(code, i);
-      Blank(code, i, stop);
-      i = stop;
-    } else if (c == '\'') {
-      // A quote inside a number (1'000) separates its digits.
-      const std::string_view word = WordBefore(code, i);
-      if (!word.empty() && std::isdigit(static_cast<unsigned char>(word[0]))) {
-        ++i;
-        continue;
-      }
-      const auto stop = QuotedEnd(code, i);
-      Blank(code, i, stop);
-      i = stop;
-    } else {
-      ++i;
-    }
-  }
-  return code;
-}
-
-namespace {
 
 bool HasMemberPointer(std::string_view text) {
   return text.find(".*") != std::string_view::npos || text.find("->*") != std::string_view::npos;

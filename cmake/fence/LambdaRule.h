@@ -10,9 +10,6 @@
 
 namespace fence {
 
-// The text with its comments and its string and character literals blanked out; lines stay in place.
-std::string CodeOnly(std::string_view text);
-
 // One line per call `(object.*member)(...)` or `(object->*member)(...)` inside the body of a lambda,
 // naming the file, the line and the call's left part.
 std::vector<std::string> LambdaMemberCallViolations(const SourceTree& sources);

@@ -287,6 +287,49 @@ std::vector<std::string> DependsViolations(const LayerTable& table, const std::m
   return found;
 }
 
+std::vector<std::string> IncludePathViolations(const std::map<std::string, std::string>& cmakeFiles) {
+  static const std::regex addition(R"((^|[^\w])((target_)?include_directories)([^\w]|$))", std::regex::icase);
+  static const std::regex flag(R"((^|[\s"';])(-I|-isystem|-iquote|-idirafter)([^\s"';)]*))");
+  std::vector<std::string> found;
+  for (const auto& [path, text] : cmakeFiles) {
+    std::istringstream lines{text};
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      const std::string code = line.substr(0, line.find('#'));
+      std::smatch match;
+      const std::string where = path + ":" + std::to_string(number) + ": ";
+      if (std::regex_search(code, match, addition))
+        found.push_back(where + match[2].str() +
+                        " (a library compiles against the include roots vexal_library gives it alone)");
+      else if (std::regex_search(code, match, flag))
+        found.push_back(where + match[2].str() + match[3].str() +
+                        " (a library compiles against the include roots vexal_library gives it alone)");
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> LinkViolations(const std::string& sourceDir, const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  const fs::path root(sourceDir);
+  const auto advice = " (a symbolic link among the sources: a file is named by its own path from the source root)";
+  std::vector<std::string> found;
+  for (const auto& folder : folders) {
+    if (fs::is_symlink(root / folder)) {
+      found.push_back(folder + advice);
+      continue;
+    }
+    if (!fs::is_directory(root / folder)) continue;
+    std::vector<std::string> links;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+      if (entry.is_symlink()) links.push_back(entry.path().lexically_relative(root).generic_string() + advice);
+    std::sort(links.begin(), links.end());
+    found.insert(found.end(), links.begin(), links.end());
+  }
+  return found;
+}
+
 std::vector<std::string> ParseBeneathUsers(std::string_view markdown) {
   std::vector<std::string> files;
   std::istringstream lines{std::string(markdown)};
@@ -376,14 +419,20 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   const fs::path root(sourceDir);
   const LayerTable table = ParseLayerTable(ReadAll(root / "docs/ARCHITECTURE.md"));
   if (table.mayUse.empty()) return {"docs/ARCHITECTURE.md holds no folder table"};
+  // Relative by the names alone: a link stays where it stands.
+  const auto relative = [&root](const fs::path& path) { return path.lexically_relative(root).generic_string(); };
   SourceTree sources;
-  std::map<std::string, std::string> cmake;
+  std::map<std::string, std::string> cmake;       // library -> its CMakeLists.txt
+  std::map<std::string, std::string> cmakeFiles;  // every CMake file of the libraries
+  std::vector<std::string> folders;
   for (const auto& entry : table.mayUse) {
-    if (!fs::is_directory(root / entry.first)) continue;
+    folders.push_back(entry.first);
+    if (!fs::is_directory(root / entry.first) || fs::is_symlink(root / entry.first)) continue;
     for (const auto& file : fs::recursive_directory_iterator(root / entry.first)) {
       const auto extension = file.path().extension();
-      if (extension == ".h" || extension == ".cpp")
-        sources[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
+      if (extension == ".h" || extension == ".cpp") sources[relative(file.path())] = ReadAll(file.path());
+      if (file.path().filename() == "CMakeLists.txt" || extension == ".cmake")
+        cmakeFiles[relative(file.path())] = ReadAll(file.path());
     }
     if (fs::exists(root / entry.first / "CMakeLists.txt"))
       cmake[entry.first] = ReadAll(root / entry.first / "CMakeLists.txt");
@@ -391,23 +440,31 @@ std::vector<std::string> TreeViolations(const std::string& sourceDir, const std:
   std::set<std::string> widgets;
   for (const auto& file : fs::directory_iterator(qtWidgetsDir)) widgets.insert(file.path().filename().string());
   const FenceInput input{table, sources, widgets};
+  // The fence's own folder keeps the private-name rule and the ones below, as a library of its own.
+  SourceTree fence;
+  if (fs::is_directory(root / "cmake/fence"))
+    for (const auto& file : fs::directory_iterator(root / "cmake/fence"))
+      if (file.path().extension() == ".h" || file.path().extension() == ".cpp") fence[relative(file.path())] = ReadAll(file.path());
+  SourceTree libraries = sources;
+  libraries.insert(fence.begin(), fence.end());
   std::vector<std::string> found;
   for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
-                      DependsViolations(table, cmake), MissingPublicHeaders(table, sources),
+                      DependsViolations(table, cmake), IncludePathViolations(cmakeFiles), MissingPublicHeaders(table, sources),
                       ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources),
-                      RepeatedPrivateNames(sources)})
+                      RepeatedPrivateNames(libraries)})
     found.insert(found.end(), part.begin(), part.end());
-  // The include paths and the lambda rule hold for the tests and benchmarks too.
-  SourceTree everything = sources;
+  // The include paths, the links and the lambda rule hold for the tests and benchmarks too.
+  SourceTree everything = libraries;
   for (const char* folder : {"tests", "bench"}) {
+    folders.emplace_back(folder);
     if (!fs::is_directory(root / folder)) continue;
     for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
       const auto extension = file.path().extension();
-      if (extension == ".h" || extension == ".cpp" || extension == ".cc")
-        everything[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
+      if (extension == ".h" || extension == ".cpp" || extension == ".cc") everything[relative(file.path())] = ReadAll(file.path());
     }
   }
-  for (auto&& part : {ParentIncludeViolations(everything), LambdaMemberCallViolations(everything)})
+  folders.emplace_back("cmake");
+  for (auto&& part : {LinkViolations(sourceDir, folders), ParentIncludeViolations(everything), LambdaMemberCallViolations(everything)})
     found.insert(found.end(), part.begin(), part.end());
   return found;
 }

@@ -59,6 +59,15 @@ std::vector<std::string> MissingPublicHeaders(const LayerTable& table, const Sou
 // One line per library whose CMake declares a dependency the table does not allow.
 std::vector<std::string> DependsViolations(const LayerTable& table, const std::map<std::string, std::string>& cmakeByFolder);
 
+// One line per include-path addition in a library's CMake (path relative to the source root -> its text):
+// a library compiles against the include roots vexal_library gives it alone, so an include_directories,
+// a target_include_directories, an INCLUDE_DIRECTORIES property or a -I flag (which could reach the
+// source root, and through it any header of any folder) is refused.
+std::vector<std::string> IncludePathViolations(const std::map<std::string, std::string>& cmakeFiles);
+// One line per symbolic link in the named folders of the source tree (a link to engine/ inside app/ would
+// pass its headers as app's), and per named folder that is a link itself.
+std::vector<std::string> LinkViolations(const std::string& sourceDir, const std::vector<std::string>& folders);
+
 // The files a document lists as beneath all their users ("- Beneath all their users: `platform/ModalRun.h`
 // ..."): nothing they include may include them, not even through other files.
 std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
@@ -67,9 +76,10 @@ std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
 std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources);
 
 // The whole check of a source tree: its document's table against every source's includes and every
-// library's CMake, no file-private name twice in a library (PrivateNames.h), and the include paths
-// without ".." and the lambda rule (LambdaRule.h) over every source, the tests' and benchmarks' included;
-// one line per fault (none when the tree keeps them).
+// library's CMake, no file-private name twice in a library or in the fence's own folder (PrivateNames.h),
+// no link among the sources, and the include paths without ".." and the lambda rule (LambdaRule.h) over
+// every source, the tests', the benchmarks' and the fence's own included; one line per fault (none when
+// the tree keeps them). Every build runs it, a build of one library too.
 std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
 
 }  // namespace fence

@@ -1,6 +1,6 @@
 #include "cmake/fence/PrivateNames.h"
 
-#include "cmake/fence/LambdaRule.h"
+#include "cmake/fence/CodeScanner.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,71 +9,6 @@
 
 namespace fence {
 namespace {
-
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Blanks the preprocessor's lines (with their continuations): a macro's body is no declaration.
-void BlankDirectives(std::string& code) {
-  bool inDirective = false;
-  bool lineStart = true;
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const char c = code[i];
-    if (c == '\n') {
-      const bool continued = inDirective && i > 0 && code[i - 1] == '\\';
-      inDirective = continued;
-      lineStart = true;
-      continue;
-    }
-    if (lineStart && c == '#') inDirective = true;
-    if (!std::isspace(static_cast<unsigned char>(c))) lineStart = false;
-    if (inDirective && c != '\\') code[i] = ' ';
-  }
-}
-
-std::size_t Closing(std::string_view code, std::size_t open) {
-  const char opening = code[open];
-  const char closing = opening == '(' ? ')' : opening == '{' ? '}' : '>';
-  int depth = 0;
-  for (std::size_t i = open; i < code.size(); ++i) {
-    if (code[i] == opening) ++depth;
-    if (code[i] == closing && --depth == 0) return i;
-  }
-  return code.size();
-}
-
-std::string_view WordEndingAt(std::string_view text, std::size_t end) {
-  std::size_t start = end;
-  while (start > 0 && IsNameChar(text[start - 1])) --start;
-  return text.substr(start, end - start);
-}
-
-std::size_t SpacesBefore(std::string_view text, std::size_t at) {
-  while (at > 0 && std::isspace(static_cast<unsigned char>(text[at - 1]))) --at;
-  return at;
-}
-
-bool HasWord(std::string_view text, std::string_view word) {
-  for (auto at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    const bool startsWord = at == 0 || !IsNameChar(text[at - 1]);
-    const bool endsWord = at + word.size() == text.size() || !IsNameChar(text[at + word.size()]);
-    if (startsWord && endsWord) return true;
-  }
-  return false;
-}
-
-std::string_view FirstWord(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size() && !IsNameChar(text[start])) ++start;
-  std::size_t end = start;
-  while (end < text.size() && IsNameChar(text[end])) ++end;
-  return text.substr(start, end - start);
-}
-
-// A name of capitals only is a macro's (TEST(...) { ... } is a use of one, not a function).
-bool IsMacroName(std::string_view name)
-{
-  return std::none_of(name.begin(), name.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
-}
 
 // The position of the name a declaration `decl` (the text before a '{') defines as a function, or npos
 // when it defines no function or a qualified one (a member, a function of a named namespace).
@@ -89,7 +24,7 @@ std::size_t FunctionNameAt(std::string_view decl) {
     if (c == '=' || lone)
       return std::string_view::npos;
     if (c != '(') continue;
-    std::size_t end = SpacesBefore(decl, at);
+    std::size_t end = BlanksBefore(decl, at);
     if (end > 0 && decl[end - 1] == '>') {  // a specialisation: F<int>(...)
       int depth = 0;
       while (end > 0) {
@@ -97,17 +32,17 @@ std::size_t FunctionNameAt(std::string_view decl) {
         if (decl[end] == '>') ++depth;
         if (decl[end] == '<' && --depth == 0) break;
       }
-      end = SpacesBefore(decl, end);
+      end = BlanksBefore(decl, end);
     }
-    const std::string_view name = WordEndingAt(decl, end);
+    const std::string_view name = WordBefore(decl, end);
     if (notNames.count(name)) {
-      at = Closing(decl, at);
+      at = MatchingOrEnd(decl, at);
       continue;
     }
-    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name == "operator" || IsMacroName(name))
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || name == "operator" || IsMacroLikeName(name))
       return std::string_view::npos;
     const std::size_t start = end - name.size();
-    const std::size_t before = SpacesBefore(decl, start);
+    const std::size_t before = BlanksBefore(decl, start);
     if (before > 0 && decl[before - 1] == ':') return std::string_view::npos;
     if (HasWord(decl.substr(0, start), "operator")) return std::string_view::npos;
     return start;
@@ -126,7 +61,7 @@ std::size_t AfterPrefixes(std::string_view decl)
       const auto end = decl.find("]]", at);
       at = end == std::string_view::npos ? decl.size() : end + 2;
     } else if (FirstWord(decl.substr(at)) == "template" && decl.find('<', at) != std::string_view::npos) {
-      at = Closing(decl, decl.find('<', at)) + 1;
+      at = MatchingOrEnd(decl, decl.find('<', at)) + 1;
     } else {
       return at;
     }
@@ -149,13 +84,13 @@ std::size_t TopLevelStop(std::string_view decl, char stop)
 // The identifier ending before `end` (past blanks and array bounds), or empty.
 std::string_view LastWordBefore(std::string_view decl, std::size_t end)
 {
-  end = SpacesBefore(decl, end);
+  end = BlanksBefore(decl, end);
   while (end > 0 && decl[end - 1] == ']') {
     const auto open = decl.rfind('[', end - 1);
     if (open == std::string_view::npos) return {};
-    end = SpacesBefore(decl, open);
+    end = BlanksBefore(decl, open);
   }
-  return WordEndingAt(decl, end);
+  return WordBefore(decl, end);
 }
 
 struct Declared {
@@ -193,16 +128,16 @@ Declared DeclaredName(std::string_view whole)
     std::string_view name = FirstWord(rest);
     if (name == "alignas") {
       const auto open = rest.find('(');
-      rest = rest.substr(Closing(rest, open) + 1);
+      rest = rest.substr(MatchingOrEnd(rest, open) + 1);
       name = FirstWord(rest);
     }
     return {std::string(name), true, scoped};
   }
   const std::size_t stop = std::min(equals, paren);
   const std::string_view name = LastWordBefore(decl, stop);
-  const std::size_t before = SpacesBefore(decl, SpacesBefore(decl, stop) - name.size());
+  const std::size_t before = BlanksBefore(decl, BlanksBefore(decl, stop) - name.size());
   if (before > 0 && decl[before - 1] == ':') return {};  // a member or a qualified name
-  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsMacroName(name) || name == "operator") return {};
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsMacroLikeName(name) || name == "operator") return {};
   return {std::string(name)};
 }
 
@@ -283,7 +218,7 @@ std::vector<PrivateName> NamespaceScopeNames(std::string_view text, bool private
       } else if (first == "extern" && decl.find('(') == std::string_view::npos) {
         scopes.push_back(false);
       } else {
-        const auto close = Closing(view, at);
+        const auto close = MatchingOrEnd(view, at);
         declare(declStart, at, close);
         at = close;
         // What follows a body up to its ';' (`struct S {...} s;`, `= {...};`) belongs to it.
