@@ -36,7 +36,7 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale)
+std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor)
 {
   std::vector<Extended> places;
   if (lo < 0 && hi > 0)
@@ -45,9 +45,9 @@ std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everySca
     return places;
   if (lo <= 0 && hi >= 0) {
     if (lo < 0)
-      AddLadder(0, -1, -lo, AbscissaFloor, places);
+      AddLadder(0, -1, -lo, floor, places);
     if (hi > 0)
-      AddLadder(0, 1, hi, AbscissaFloor, places);
+      AddLadder(0, 1, hi, floor, places);
   }
   // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket.
   const Extended half = hi / 2 - lo / 2;

@@ -180,7 +180,7 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
   Counts n;
   for (const Row& row : rows) {
     const std::string text = CalculationText(row);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     VarValues[1] = 2;
     VarValues[7] = 1;
     VarValues[8] = 3;
