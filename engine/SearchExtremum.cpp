@@ -53,11 +53,12 @@ bool ProbeAt(FunctionText& f, Extended x, Extended& value)
   return !ErrorFlag;
 }
 
-// A place looked at: a sample or a place at some scale.
+// A place looked at: a sample or a place at some scale, and whether it was refined already (an end or
+// a turning sample).
 struct TProbe {
   Extended x;
   Extended value;
-  bool sample;
+  bool refined;
 };
 
 // One search of a kind over the function text.
@@ -74,8 +75,8 @@ private:
   bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
   bool RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best);
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
-  bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values, Extended step,
-                          Extended scale, TExtremumPoint& best);
+  bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
+                          const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
   std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, Extended bestX) const;
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
 
@@ -154,16 +155,16 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
   return RefineBesideSamples(std::min(e, n), c, std::max(e, n), scale, best);
 }
 
-// The places at every scale (not the samples) where f is no worse than at either neighbour among all
-// the places looked at, and better than at one of them (a level stretch counts by its edges), the
-// best first and at most RefinedPlaces of them; and the best place of all, wherever it is.
+// The places and samples not refined yet where f is no worse than at either neighbour among all the
+// places looked at, and better than at one of them (a level stretch counts by its edges), the best
+// first and at most RefinedPlaces of them; and the best place of all, wherever it is.
 std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, Extended bestX) const
 {
   std::vector<std::size_t> bests;
   std::size_t bestPlace = probes.size();
   for (std::size_t i = 0; i < probes.size(); ++i) {
     const TProbe& p = probes[i];
-    if (p.sample)
+    if (p.refined)
       continue;
     if (p.x == bestX)
       bestPlace = i;
@@ -188,7 +189,8 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
 // scale are looked at; each local best among them and the samples is refined between its neighbours,
 // and the best refined value is taken. False on a stop.
 bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
-                                        Extended step, Extended scale, TExtremumPoint& best)
+                                        const std::vector<int>& turning, Extended step, Extended scale,
+                                        TExtremumPoint& best)
 {
   // Samples all alike say nothing of a dip narrower than their spacing: such a bracket is looked at
   // on every scale too (a dip at 0 or beside an end is found there). Samples far apart say nothing of
@@ -209,8 +211,10 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   }
   std::vector<TProbe> probes;
   probes.reserve(places.size() + values.size());
-  for (int k = 0; k <= Samples; ++k)
-    probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], true});
+  for (int k = 0; k <= Samples; ++k) {
+    const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
+    probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
+  }
   for (const Extended x : places) {
     if (PumpAndCheckBreak())
       return false;
@@ -275,7 +279,7 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     if (Better(refined.value, best.value))
       best = refined;
   }
-  return RefineAtEveryScale(lo, hi, values, step, scale, best);
+  return RefineAtEveryScale(lo, hi, values, candidates, step, scale, best);
 }
 
 bool ExtremumSearch::Run(Extended low, Extended up, int n, TExtremumPoint& best)
