@@ -77,7 +77,7 @@ private:
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
   bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
                           const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
-  std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, Extended bestX) const;
+  std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
 
   FunctionText& f_;
@@ -157,8 +157,9 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
 
 // The places and samples not refined yet where f is no worse than at either neighbour among all the
 // places looked at, and better than at one of them (a level stretch counts by its edges), the best
-// first and at most RefinedPlaces of them; and the best place of all, wherever it is.
-std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, Extended bestX) const
+// first and at most RefinedPlaces of them; and the best place of all, wherever it is. Another place as
+// good as that one (the edge of a level stretch around it) adds nothing to its refinement.
+std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
 {
   std::vector<std::size_t> bests;
   std::size_t bestPlace = probes.size();
@@ -166,8 +167,10 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
     const TProbe& p = probes[i];
     if (p.refined)
       continue;
-    if (p.x == bestX)
+    if (p.x == best.x)
       bestPlace = i;
+    if (p.value == best.value)
+      continue;
     const TProbe* left = i > 0 ? &probes[i - 1] : nullptr;
     const TProbe* right = i + 1 < probes.size() ? &probes[i + 1] : nullptr;
     const bool noWorse = (!left || !Better(left->value, p.value)) && (!right || !Better(right->value, p.value));
@@ -225,11 +228,13 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     if (Better(value, best.value))
       best = {x, value, value};
   }
-  std::stable_sort(probes.begin(), probes.end(), [](const TProbe& a, const TProbe& b) { return a.x < b.x; });
+  // By x, a sample before a place at the same x.
+  std::sort(probes.begin(), probes.end(),
+            [](const TProbe& a, const TProbe& b) { return a.x < b.x || (a.x == b.x && a.refined && !b.refined); });
   // A place that is a sample too is the sample.
   probes.erase(std::unique(probes.begin(), probes.end(), [](const TProbe& a, const TProbe& b) { return a.x == b.x; }),
                probes.end());
-  for (const std::size_t i : LocalBests(probes, best.x)) {
+  for (const std::size_t i : LocalBests(probes, best)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;
     const Extended b = i + 1 < probes.size() ? probes[i + 1].x : hi;
     if (!RefineBesideSamples(a, probes[i].x, b, scale, best))
