@@ -116,6 +116,7 @@ struct TLastingState : TCopiedState {
   Extended LastHighBound = UndefinedValue;
   std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, latest last
   Extended ExtremumX = 0;                      // the abscissa of the search that ended last ("minx", "maxx")
+  TSearchScratch ExtremumScratch;
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use

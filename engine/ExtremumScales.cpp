@@ -39,10 +39,17 @@ bool SpansManyOrders(Extended lo, Extended hi)
 std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor)
 {
   std::vector<Extended> places;
+  PlacesAtEveryScale(lo, hi, everyScale, floor, places);
+  return places;
+}
+
+void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places)
+{
+  places.clear();
   if (lo < 0 && hi > 0)
     places.push_back(0);
   if (!(lo < hi) || !(everyScale || SpansManyOrders(lo, hi)))
-    return places;
+    return;
   if (lo <= 0 && hi >= 0) {
     if (lo < 0)
       AddLadder(0, -1, -lo, floor, places);
@@ -56,7 +63,6 @@ std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everySca
   if (hi != 0)
     AddLadder(hi, -1, half, LastPlaces(hi), places);
   std::erase_if(places, [&](Extended x) { return !(x > lo && x < hi); });
-  return places;
 }
 
 }  // namespace engine

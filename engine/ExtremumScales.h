@@ -21,5 +21,7 @@ bool SpansManyOrders(Extended lo, Extended hi);
 // spans many orders, or `everyScale` asks for them, the ladders of distances from 0 (down to `floor`)
 // and from each end.
 std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor = AbscissaFloor);
+// The same into `places`, which it empties first.
+void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places);
 
 }  // namespace engine

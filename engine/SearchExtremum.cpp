@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -53,12 +54,19 @@ bool ProbeAt(FunctionText& f, Extended x, Extended& value)
   return !ErrorFlag;
 }
 
-// A place looked at: a sample or a place at some scale, and whether it was refined already (an end or
-// a turning sample).
-struct TProbe {
-  Extended x;
-  Extended value;
-  bool refined;
+using TProbe = TSearchProbe;
+
+// The context's buffers for the places, while a search holds them.
+class HeldScratch {
+public:
+  HeldScratch() : scratch_(std::exchange(CurrentState().ExtremumScratch, {})) {}
+  ~HeldScratch() { CurrentState().ExtremumScratch = std::move(scratch_); }
+  HeldScratch(const HeldScratch&) = delete;
+  HeldScratch& operator=(const HeldScratch&) = delete;
+  TSearchScratch& operator*() { return scratch_; }
+
+private:
+  TSearchScratch scratch_;
 };
 
 // One search of a kind over the function text.
@@ -199,9 +207,12 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   // on every scale too (a dip at 0 or beside an end is found there). Samples far apart say nothing of
   // the scales between them and 0 or an end.
   const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
-  const std::vector<Extended> places =
-      alike || SpansManyOrders(lo, hi) ? PlacesAtEveryScale(lo, hi, true)
-                                       : PlacesAtEveryScale(lo, hi, step >= FarApart, step * FarApartFloor);
+  HeldScratch held;
+  std::vector<Extended>& places = (*held).places;
+  if (alike || SpansManyOrders(lo, hi))
+    PlacesAtEveryScale(lo, hi, true, AbscissaFloor, places);
+  else
+    PlacesAtEveryScale(lo, hi, step >= FarApart, step * FarApartFloor, places);
   if (places.empty())
     return true;
   // 0 alone, between samples: refined where it is better than they are.
@@ -212,7 +223,8 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     best = {places[0], value, value};
     return RefineBesideSamples(std::max(lo, places[0] - step), places[0], std::min(hi, places[0] + step), scale, best);
   }
-  std::vector<TProbe> probes;
+  std::vector<TProbe>& probes = (*held).probes;
+  probes.clear();
   probes.reserve(places.size() + values.size());
   for (int k = 0; k <= Samples; ++k) {
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();

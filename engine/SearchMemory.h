@@ -39,6 +39,20 @@ struct TSearchMemory {
   int end = 0;
 };
 
+// A place an extremum search looked at, and whether it was refined already.
+struct TSearchProbe {
+  Extended x = 0;
+  Extended value = 0;
+  bool refined = false;
+};
+
+// The buffers of the places a search looks at: taken from the context for a search and given back, so
+// a search over the widest ladders takes no fresh memory (a search inside it finds none and takes its own).
+struct TSearchScratch {
+  std::vector<Extended> places;
+  std::vector<TSearchProbe> probes;
+};
+
 // The searches remembered at most: the oldest is forgotten first.
 inline constexpr std::size_t RememberedSearches = 16;
 
