@@ -14,19 +14,19 @@ namespace engine {
 // The memory of the last solve, integral or extremum search in the current context
 inline constexpr TStateName<&TContextState::LastLowBound> LastLowBound{};
 inline constexpr TStateName<&TContextState::LastHighBound> LastHighBound{};
-inline constexpr TStateName<&TContextState::LastSearchExpr> LastSearchExpr{};
-inline constexpr TStateName<&TContextState::ExtremumIsMax> ExtremumIsMax{};
+inline constexpr TStateName<&TContextState::ExtremumSearches> ExtremumSearches{};
 inline constexpr TStateName<&TContextState::ExtremumX> ExtremumX{};
-inline constexpr TStateName<&TContextState::ExtremumSubdivisions> ExtremumSubdivisions{};
-inline constexpr TStateName<&TContextState::ExtremumEvaluation> ExtremumEvaluation{};
 
 // Most subintervals of an integral or an extremum search.
 inline constexpr int MaxSubdivisions = 1 << 20;
 
 Extended SolveEquation();
 Extended IntegrateFunction();
-// readBounds: false when solve( has already put the bounds into L and U.
-Extended SearchExtremum(bool readBounds);
+// min( (isMax false) or max( from its bounds on: each call remembers its search apart, so a search
+// inside another, of either kind, leaves the outer one as it was.
+Extended SearchExtremum(bool isMax);
+// A search afresh over [low, up] from the function text at ExprPos, remembered by no later call (solve's).
+Extended SearchExtremumAfresh(bool isMax, Extended low, Extended up);
 Extended EvalIfThenElse();
 Extended RunForLoop(int keywordPos, int keywordSpan);
 

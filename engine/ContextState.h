@@ -7,6 +7,7 @@
 #include "engine/CharSet.h"
 #include "engine/ComplexNumber.h"
 #include "engine/Extended.h"
+#include "engine/SearchMemory.h"
 #include "engine/UserFunctionList.h"
 #include "engine/UserVariableList.h"
 #include "engine/VariableSlots.h"
@@ -113,14 +114,13 @@ struct TLastingState : TCopiedState {
   // The memory of solve, integral and the extremum searches
   Extended LastLowBound = UndefinedValue;      // bounds of the last solve, integral or extremum search
   Extended LastHighBound = UndefinedValue;
-  std::string LastSearchExpr;                  // the ExprString of the last extremum search
-  bool ExtremumIsMax = false;
-  Extended ExtremumX = 0;                      // the abscissa of the last extremum found ("minx", "maxx")
-  int ExtremumSubdivisions = 1;                // doubled when the same search is repeated
-  int ExtremumEvaluation = -1;                 // the top-level evaluation of the last search
+  std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, latest last
+  Extended ExtremumX = 0;                      // the abscissa of the search that ended last ("minx", "maxx")
+  TSearchScratch ExtremumScratch;
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use
+  std::uint64_t RandomDraws = 0;               // uses of RandomSource so far
 };
 
 struct TContextState : TEvaluationState, TLastingState {};

@@ -36,18 +36,25 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale)
+std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor)
 {
   std::vector<Extended> places;
+  PlacesAtEveryScale(lo, hi, everyScale, floor, places);
+  return places;
+}
+
+void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places)
+{
+  places.clear();
   if (lo < 0 && hi > 0)
     places.push_back(0);
   if (!(lo < hi) || !(everyScale || SpansManyOrders(lo, hi)))
-    return places;
+    return;
   if (lo <= 0 && hi >= 0) {
     if (lo < 0)
-      AddLadder(0, -1, -lo, AbscissaFloor, places);
+      AddLadder(0, -1, -lo, floor, places);
     if (hi > 0)
-      AddLadder(0, 1, hi, AbscissaFloor, places);
+      AddLadder(0, 1, hi, floor, places);
   }
   // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket.
   const Extended half = hi / 2 - lo / 2;
@@ -56,7 +63,6 @@ std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everySca
   if (hi != 0)
     AddLadder(hi, -1, half, LastPlaces(hi), places);
   std::erase_if(places, [&](Extended x) { return !(x > lo && x < hi); });
-  return places;
 }
 
 }  // namespace engine

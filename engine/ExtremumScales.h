@@ -18,7 +18,10 @@ inline constexpr Extended AbscissaFloor = 1E-2400L;
 bool SpansManyOrders(Extended lo, Extended hi);
 
 // The places inside (lo, hi), in no particular order: 0 where it lies inside, and where the bracket
-// spans many orders, or `everyScale` asks for them, the ladders of distances from 0 and from each end.
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale);
+// spans many orders, or `everyScale` asks for them, the ladders of distances from 0 (down to `floor`)
+// and from each end.
+std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor = AbscissaFloor);
+// The same into `places`, which it empties first.
+void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places);
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
 
   int Start() const { return start_; }
   int End() const { return end_; }  // the closing parenthesis, after an evaluation (a successful one, once any was)
+  bool Ended() const { return ended_; }  // an evaluation ran to the text's end
   // The value the variable gets back.
   void SetSavedValue(Extended value) { saved_ = value; }
 

@@ -18,7 +18,7 @@ void SetLastComplexResult(const TComplex& value)
 
 void ForgetExtremumSearch()
 {
-  LastSearchExpr->clear();
+  ExtremumSearches->clear();
 }
 
 }  // namespace engine

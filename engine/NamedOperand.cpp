@@ -125,8 +125,7 @@ void CallFunction(int code, int kind, int nameStart, Extended& value)
     } else if (code == fcIntegral) {
       value = IntegrateFunction();
     } else {
-      ExtremumIsMax = code == fcMax;
-      value = SearchExtremum(true);
+      value = SearchExtremum(code == fcMax);
     }
     FinishConstruct();
     ArgListDepth = std::max(ArgListDepth - 1, 0);

@@ -4,6 +4,7 @@
 #include "engine/EngineState.h"
 #include "engine/ErrorCodes.h"
 #include "engine/Evaluator.h"
+#include "engine/ExtremumScales.h"
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/KnownDigits.h"
@@ -24,15 +25,13 @@ constexpr Extended TouchLevel = 1E-18L;
 constexpr Extended RootLevel = 1E-15L;
 
 // Moves an end of the interval to the extremum when f(low) and f(up) have the same sign.
-bool MoveToExtremum(FunctionText& f, Extended& low, Extended& fa, Extended fb, Extended level)
+bool MoveToExtremum(FunctionText& f, Extended& low, Extended up, Extended& fa, Extended fb, Extended level)
 {
   const bool positive = fa > 0 && fb > 0;
   if (!positive && !(fa < 0 && fb < 0))
     return true;
-  ExtremumIsMax = !positive;
-  LastSearchExpr->clear();
   ExprPos = f.Start();
-  const Extended extremum = SearchExtremum(false);
+  const Extended extremum = SearchExtremumAfresh(!positive, low, up);
   if (ErrorFlag)
     return false;
   if (std::fabs(extremum) >= level && (extremum > 0) == positive) {
@@ -84,13 +83,31 @@ bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Exten
   return true;
 }
 
-// Halves the sign change down to two neighbouring numbers. A bracket that ends between values larger
-// than those at the interval's ends closes on a pole or a jump, not on a root.
-Extended Bisect(FunctionText& f, Extended lo, Extended flo, Extended hi, Extended fhi, Extended scale)
+// The middle of [lo, hi]; in a bracket of one sign (0 taken as the floor near it) whose ends are many
+// orders apart, the middle of their exponents, which narrows it to one order in as many steps as the
+// bracket's orders have binary digits.
+Extended Middle(Extended lo, Extended hi, bool wide)
+{
+  constexpr Extended ManyOrders = 1048576;  // 2^20
+  if (wide && (lo >= 0 || hi <= 0)) {
+    const Extended inner = std::max(std::min(std::fabs(lo), std::fabs(hi)), AbscissaFloor);
+    const Extended outer = std::max(std::fabs(lo), std::fabs(hi));
+    if (outer >= ManyOrders * inner) {
+      const Extended size = std::exp2(std::log2(inner) / 2 + std::log2(outer) / 2);
+      return hi <= 0 ? -size : size;
+    }
+  }
+  const Extended width = hi - lo;
+  return std::isfinite(width) ? lo + width / 2 : lo / 2 + hi / 2;
+}
+
+// Halves the sign change down to two neighbouring numbers, over a wide bracket first in the exponents.
+// A bracket that ends between values larger than those at the interval's ends closes on a pole or a
+// jump, not on a root.
+Extended Bisect(FunctionText& f, Extended lo, Extended flo, Extended hi, Extended fhi, Extended scale, bool wide)
 {
   for (;;) {
-    const Extended width = hi - lo;
-    const Extended mid = std::isfinite(width) ? lo + width / 2 : lo / 2 + hi / 2;
+    const Extended mid = Middle(lo, hi, wide);
     if (mid == lo || mid == hi) {
       if (std::min(std::fabs(flo), std::fabs(fhi)) > scale) {
         SetEvalErrorAt(ecSingularity, f.Start(), f.End() - f.Start());
@@ -141,7 +158,7 @@ Extended SolveEquation()
   const bool moved = (fa > 0 && fb > 0) || (fa < 0 && fb < 0);
   const Extended start = low;
   const Extended level = TouchLevel * std::min(scale, Extended(1));
-  if (!MoveToExtremum(f, low, fa, fb, level))
+  if (!MoveToExtremum(f, low, up, fa, fb, level))
     return 0;
   // An extremum that touches 0 without crossing it is the root.
   if (moved && (fa == 0 || (fa > 0) == (fb > 0))) {
@@ -168,7 +185,7 @@ Extended SolveEquation()
     (upper ? up : low) = 0;
     (upper ? fb : fa) = f0;
   }
-  return Bisect(f, low, fa, up, fb, scale);
+  return Bisect(f, low, fa, up, fb, scale, SpansManyOrders(start, up));
 }
 
 }  // namespace engine

@@ -57,6 +57,20 @@ void BM_MinimumWidestShifted(benchmark::State& state) { SearchAfresh(state, "min
 void BM_MinimumWidestEndAtZero(benchmark::State& state) { SearchAfresh(state, "min(0,1E4000,abs(x-0.5)+1)"); }
 void BM_MinimumWidestBesideAnEnd(benchmark::State& state) { SearchAfresh(state, "min(1E-10,1E3900,x*ln(x))"); }
 void BM_SolveWidest(benchmark::State& state) { SearchAfresh(state, "solve(-1E4000,1E4000,x-3)"); }
+// A search inside another: the inner one runs at each of the outer one's probes.
+void BM_MinimumOfWidestMaximum(benchmark::State& state)
+{
+  SearchAfresh(state, "min(-10,10,max(-1E4000,1E4000,-abs(x-3)))");
+}
+void BM_WidestMinimumOfWidestMaximum(benchmark::State& state)
+{
+  SearchAfresh(state, "min(-1E4000,1E4000,max(-1E4000,1E4000,-abs(x-3)))");
+}
+void BM_SolveOfWidestMinimum(benchmark::State& state)
+{
+  SearchAfresh(state, "solve(-1E4000,1E4000,min(-1E4000,1E4000,abs(x-3)+2)-x)");
+}
+void BM_MaximumOfMinimum(benchmark::State& state) { SearchAfresh(state, "max(-10,10,min(-10,10,abs(x-3)+2)-abs(x))"); }
 void BM_IntegralSquare(benchmark::State& state) { EvaluateText(state, "integral(0,1,x^2)"); }
 void BM_Integral(benchmark::State& state) { EvaluateText(state, "integral(0,pi,sin(x))"); }
 void BM_IntegralEndSingularity(benchmark::State& state) { EvaluateText(state, "integral(0,1,1/sqrt(x))"); }
@@ -87,6 +101,10 @@ BENCHMARK(BM_MinimumWidestShifted);
 BENCHMARK(BM_MinimumWidestEndAtZero);
 BENCHMARK(BM_MinimumWidestBesideAnEnd);
 BENCHMARK(BM_SolveWidest);
+BENCHMARK(BM_MinimumOfWidestMaximum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WidestMinimumOfWidestMaximum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveOfWidestMinimum)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaximumOfMinimum)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IntegralSquare);
 BENCHMARK(BM_Integral);
 BENCHMARK(BM_IntegralEndSingularity);

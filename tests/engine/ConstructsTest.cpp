@@ -42,7 +42,7 @@ protected:
   {
     EngineFixture::SetUp();
     SetHost(&host);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
   }
 };
 
@@ -128,11 +128,11 @@ TEST_F(ConstructsTest, Extremum)
   EXPECT_NEAR(static_cast<double>(Value("max(0,3,sin(x))")), 1.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(Value("maxx")), 1.5707963, 1e-3);
 
-  EXPECT_EQ(ExtremumSubdivisions, 1);
+  EXPECT_EQ(ExtremumSearches->back().subdivisions, 1);
   Value("max(0,3,sin(x))");
-  EXPECT_EQ(ExtremumSubdivisions, 2);
+  EXPECT_EQ(ExtremumSearches->back().subdivisions, 2);
   Value("max(0,3,sin(x))");
-  EXPECT_EQ(ExtremumSubdivisions, 4);
+  EXPECT_EQ(ExtremumSearches->back().subdivisions, 4);
 }
 
 // The extremum's value is refined to the last places, not left where the value first stops changing
@@ -299,7 +299,7 @@ TEST_F(ConstructsTest, StopEndsTheRefinementOverAWideBracketAtOnce)
   ASSERT_GT(steps, 100);
   for (const int stopAt : {2, steps / 4, steps / 2, 3 * steps / 4, steps - 1}) {
     SCOPED_TRACE(stopAt);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     StopFlag = 0;
     host.pumps = 0;
     host.questions = 0;
@@ -315,8 +315,8 @@ TEST_F(ConstructsTest, StopEndsTheRefinementOverAWideBracketAtOnce)
 TEST_F(ConstructsTest, StopEndsAFinelySubdividedExtremumSearch)
 {
   Value("max(0,1,x)");
-  ExtremumSubdivisions = MaxSubdivisions / 2;
-  ExtremumEvaluation = -1;
+  ExtremumSearches->back().subdivisions = MaxSubdivisions / 2;
+  ExtremumSearches->back().evaluation = -1;
   host.pumps = 0;
   host.pumpsBeforeStop = 5;
   EXPECT_EQ(Error("max(0,1,x)"), ecUserBreak);

@@ -1,5 +1,6 @@
 // min, max and solve over a sweep of unimodal and monotone functions and brackets from 0.1 to 1E4000
-// wide, with extrema at every scale of them, repeats, and integral, solve and loops around a search
+// wide, with extrema at every scale of them, repeats, integral, solve and loops around a search, searches
+// inside searches and brackets with two features
 // (data/extremum-sweep.txt, written by data/make-extremum-sweep.py with the answers in closed form): no
 // wrong value, no false root, no root outside its bracket and none where there is none; the extrema and
 // the roots found nearly always.
@@ -85,6 +86,10 @@ std::string FunctionText(const Row& row)
     return "(x-" + c + ")/(x^2+" + s + ")";
   if (row.family == "dbl")
     return "x^2*(x-" + c + ")^2";
+  if (row.family == "two")
+    return "-(" + row.d + "*exp(-x^2)+exp(-((x-" + c + ")/" + s + ")^2))";
+  if (row.family == "cubf")
+    return "(x-" + c + ")^2*(x-" + s + ")/(" + c + "-" + s + ")";
   return "arctan" + arg;
 }
 
@@ -114,6 +119,14 @@ std::string CalculationText(const Row& row)
 {
   const std::string f = FunctionText(row);
   const std::string bounds = "(" + row.lo + "," + row.hi + ",";
+  // A search inside another: minofmaxE is min(-1E<E>,1E<E>,max(lo,hi,-(f))+abs(x-1)).
+  if (const auto of = row.construct.find("of"); of != std::string::npos) {
+    const std::string outer = row.construct.substr(0, of);
+    const std::string inner = row.construct.substr(of + 2, 3);
+    const std::string w = "1E" + row.construct.substr(of + 5);
+    const std::string search = inner + bounds + (inner == "max" ? "-(" + f + ")" : f) + ")";
+    return outer + "(-" + w + "," + w + "," + search + (outer == "max" ? "-" : "+") + "abs(x-1))";
+  }
   if (row.construct.starts_with("max"))
     return "max" + bounds + "-(" + f + "))";
   if (row.construct == "solve")
@@ -151,6 +164,11 @@ bool ShownRight(const std::string& shown, const std::string& answer)
   return std::fabs(value - exact) <= unit / 2 + 2.2E-19L * std::fabs(exact);
 }
 
+bool NestedOrTwoFeatures(const Row& row)
+{
+  return row.construct.find("of") != std::string::npos || row.family == "two" || row.family == "cubf";
+}
+
 struct Counts {
   int extrema = 0;
   int extremaFound = 0;
@@ -169,6 +187,8 @@ struct Counts {
   int bracketsWithoutRoot = 0;
   int rootsWithoutOne = 0;
   int falseRoots = 0;
+  int nestedOrTwoFeatures = 0;  // searches inside searches, two features, a double root beside an end
+  int nestedOrTwoFeaturesRight = 0;
 };
 
 class ExtremumSweepTest : public EngineFixture {};
@@ -180,7 +200,7 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
   Counts n;
   for (const Row& row : rows) {
     const std::string text = CalculationText(row);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     VarValues[1] = 2;
     VarValues[7] = 1;
     VarValues[8] = 3;
@@ -212,11 +232,14 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
         result = Calculate(text, {.Digits = 21});
       if (result.Failed) {
         ++n.errors;
+        n.nestedOrTwoFeatures += NestedOrTwoFeatures(row) ? 1 : 0;
         continue;
       }
       ++n.extremaFound;
       if (exact == 0 ? result.Value == 0 : std::fabs(result.Value - exact) <= 1E-12L * std::fabs(exact))
         ++n.extremaTo12Digits;
+      n.nestedOrTwoFeatures += NestedOrTwoFeatures(row) ? 1 : 0;
+      n.nestedOrTwoFeaturesRight += NestedOrTwoFeatures(row) && ShownRight(result.Text, row.answer) ? 1 : 0;
       if (!ShownRight(result.Text, row.answer)) {
         ++n.wrongValues;
         ADD_FAILURE() << text << " shows " << result.Text << ", not " << row.answer;
@@ -268,7 +291,9 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
             << " brackets without one; sign-change roots " << n.signChangeRootsFound << " of "
             << n.signChangeRoots
             << "; touching roots of squares " << n.touchingSquaresFound << " of " << n.touchingSquares
-            << ", of other touching functions " << n.otherTouchingFound << " of " << n.otherTouching << "\n";
+            << ", of other touching functions " << n.otherTouchingFound << " of " << n.otherTouching
+            << "; searches inside searches, two features and double roots beside an end "
+            << n.nestedOrTwoFeaturesRight << " right of " << n.nestedOrTwoFeatures << "\n";
   EXPECT_EQ(n.wrongValues, 0);
   EXPECT_EQ(n.rootsOutside, 0);
   EXPECT_EQ(n.aroundRight, n.around);
@@ -277,6 +302,7 @@ TEST_F(ExtremumSweepTest, RightValuesOrErrors)
   EXPECT_GE(n.extremaFound, n.extrema * 95 / 100);
   EXPECT_GE(n.extremaTo12Digits, n.extrema * 90 / 100);
   EXPECT_EQ(n.signChangeRootsFound, n.signChangeRoots);
+  EXPECT_EQ(n.nestedOrTwoFeaturesRight, n.nestedOrTwoFeatures);
   EXPECT_GE(n.touchingSquaresFound, n.touchingSquares * 90 / 100);
 }
 

@@ -19,7 +19,7 @@ protected:
   void SetUp() override
   {
     EngineFixture::SetUp();
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
   }
 };
 
@@ -42,7 +42,7 @@ void ExpectValues(const ValueCase (&cases)[N], Extended tolerance)
 {
   for (const ValueCase& c : cases) {
     SCOPED_TRACE(c.text);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     EXPECT_NEAR(static_cast<double>(Calculated(c.text)), static_cast<double>(c.expected),
                 static_cast<double>(tolerance));
   }
@@ -60,7 +60,7 @@ void ExpectShown(const ShownCase (&cases)[N])
 {
   for (const ShownCase& c : cases) {
     SCOPED_TRACE(c.text);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     const TCalculation result = Calculate(c.text, {.Digits = 18});
     ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
     EXPECT_EQ(result.Text, c.shown);
@@ -114,7 +114,7 @@ TEST_F(WideBracketSearchTest, AnExtremumBesideAnEndIsFoundAndAMonotoneEndKept)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     EXPECT_EQ(Calculated(c.text), c.expected);
     EXPECT_NEAR(static_cast<double>(ExtremumX), static_cast<double>(c.at), 1E-4);
   }
@@ -208,7 +208,7 @@ TEST_F(WideBracketSearchTest, ARepeatNeverShowsAWorseValue)
   for (const char* text : {"min(-1E300,1E300,abs(x-3.14159)-1)", "max(-1E4000,1E4000,1/(1+abs(x-7)))",
                            "min(0,1E300,(x-3)^2+2)"}) {
     SCOPED_TRACE(text);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     TCalculation first = Calculate(text, {.Digits = 18});
     ASSERT_FALSE(first.Failed);
     for (int pass = 2; pass <= 5; ++pass) {
@@ -236,18 +236,18 @@ TEST_F(WideBracketSearchTest, TheOuterVariablesAreKeptAroundASearch)
   // A search whose last trial point has no value (the square root beside the upper end) read nothing
   // of the line after it (2.0E+0).
   VarValues[1] = 5;
-  LastSearchExpr->clear();
+  ExtremumSearches->clear();
   EXPECT_EQ(Calculated("min(-1E10,1E10,abs(x)+2+0*sqrt((x-(1E10-1E-6))*(x-1E10)))-x"), -3);
   // A loop whose turns read x after a search that reads J, and a user function of x around a search.
   VarValues[7] = 1;
   VarValues[8] = 3;
   VarValues[9] = 1;
-  LastSearchExpr->clear();
+  ExtremumSearches->clear();
   EXPECT_EQ(Calculated("forJtoKstepMdo(min(-1E300,1E300,abs(x-j))+x+j)"), 8);
   EXPECT_EQ(VarValues[1], 5);
   EXPECT_EQ(VarValues[7], 1);
   ASSERT_TRUE(UserFunctions->Add("G(a)=min(-1E300,1E300,(x-a)^2-1)+x"));
-  LastSearchExpr->clear();
+  ExtremumSearches->clear();
   EXPECT_EQ(Calculated("G(3)+G(-2)"), 8);
   EXPECT_EQ(VarValues[1], 5);
 }
@@ -271,7 +271,7 @@ TEST_F(WideBracketSearchTest, NoRootWhereTheFunctionStaysAwayFromZero)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    LastSearchExpr->clear();
+    ExtremumSearches->clear();
     const TCalculation result = Calculate(c.text, {.Digits = 21});
     EXPECT_TRUE(result.Failed);
     EXPECT_EQ(result.ErrorCode, ecIntervalError);
@@ -279,7 +279,7 @@ TEST_F(WideBracketSearchTest, NoRootWhereTheFunctionStaysAwayFromZero)
     EXPECT_EQ(result.ErrorSpan, c.span);
   }
   // Roots that touch the axis are still found over wide brackets.
-  LastSearchExpr->clear();
+  ExtremumSearches->clear();
   EXPECT_EQ(Calculated("solve(-1E20,1E20,x*x)"), 0);
 }
 

@@ -17,6 +17,15 @@ Kinds over the widest brackets and beside their ends (rows after the first draw,
              solvemin (solve(p,q,min(...)+x), its root -m), formin (forJtoKstepMdo(min(...)+x*j) with X = 2,
              J = 1, K = 3, M = 1: m + 6)
 
+Kinds of a search inside another, and of two features (rows after the second draw, from their own seed):
+  constructs minofmaxE, maxofminE, minofminE, maxofmaxE: an outer search of the first kind over
+             [-1E<E>, 1E<E>] of the inner search of the second kind over [lo, hi], plus or less
+             abs(x-1) (minofmax: min(-W,W,max(lo,hi,-(f))+abs(x-1)), its answer -m; maxofmin:
+             max(-W,W,min(lo,hi,f)-abs(x-1)), m)
+  families   two -(d*exp(-x^2)+exp(-((x-c)/s)^2)): a bump at c, 0.3..1 of its distance to 0 wide, and
+             a lower one at 0 (least -1); cubf (x-c)^2*(x-s)/(c-s) over a bracket from far beyond c to
+             just short of s on the other side of 0 (least 0 at c), samples 64..25,000 apart
+
 Natural forms (s = 1, c near 0) are kept where f stays within the range of Extended over the bracket
 and where 40 samples can see the extremum (a dip narrower than the samples' spacing is beyond any
 sampling); scaled forms (s a part of the width) cover every width.
@@ -264,8 +273,53 @@ def wide_rows():
         yield "solve {} 0 1 0 -{} {} 0".format(family, far, e)
 
 
+def nested_rows():
+    rng = random.Random(101)
+    families = {"vc": 4000, "sq": 2400, "gauss": 2400, "cx": 2400}
+    for outer in (1, 20, 300, 4000):
+        for kinds in ("minofmax", "maxofmin", "minofmin", "maxofmax"):
+            for _ in range(2):
+                family = rng.choice(sorted(families))
+                exponent = rng.choice([e for e in (1, 13, 100, 300, 2400, 4000) if e <= families[family]])
+                c = text(Decimal(rng.choice((-1, 1))) * Decimal(10) ** rng.randint(-3, 0) * Decimal(rng.uniform(1, 9.99)), 7)
+                d = "0" if family != "sq" or rng.random() < 0.3 else scale_text(rng, -6, 3, 6)
+                m = least_at_every_scale(family, c, "1", d)
+                inner_max = kinds.endswith("max")
+                answer = -m if inner_max else m
+                w = "1E{}".format(exponent)
+                yield "{}{} {} {} 1 {} -{} {} {}".format(kinds, outer, family, c, d, w, w, answer_text(answer))
+    # Two bumps, the higher one far from 0.
+    for exponent in (8, 20, 30, 100, 300, 1000, 2400):
+        for _ in range(5):
+            k = rng.randint(3, exponent - 1)
+            c = text(Decimal(rng.choice((-1, 1))) * Decimal(10) ** k * Decimal(rng.uniform(1, 9.99)), 6)
+            s = text(abs(Decimal(c)) * Decimal(rng.uniform(0.3, 1)), 4)
+            d = text(Decimal(rng.uniform(0.2, 0.55)), 3)
+            w = "1E{}".format(exponent)
+            yield row(rng.choice(("min", "max")), "two", c, s, d, "-" + w, w, Decimal(-1))
+    # A double root on one side of 0 and the other root just beyond an end on the other, the samples
+    # far apart.
+    for _ in range(24):
+        side = rng.choice((-1, 1))
+        c = text(side * Decimal(rng.uniform(1, 100)), 10)
+        gap = abs(Decimal(c)) + Decimal(rng.uniform(5, 150))
+        short = gap * Decimal(10) ** Decimal(rng.uniform(-5, -1))
+        far = Decimal(10) ** Decimal(rng.uniform(3.5, 6))
+        if side < 0:
+            e = text(Decimal(c) + gap, 12)
+            lo, hi = text(Decimal(c) - far, 12), text(Decimal(e) - short, 12)
+        else:
+            e = text(Decimal(c) - gap, 12)
+            lo, hi = text(Decimal(e) + short, 12), text(Decimal(c) + far, 12)
+        if not nearest_extended(lo) < nearest_extended(c) < nearest_extended(hi):
+            continue
+        yield row(rng.choice(("min", "max")), "cubf", c, e, "0", lo, hi, Decimal(0))
+
+
 print("# construct family c s d lo hi answer (make-extremum-sweep.py)")
 for line in rows():
     print(line)
 for line in wide_rows():
+    print(line)
+for line in nested_rows():
     print(line)
