@@ -12,6 +12,7 @@
 #include "engine/FunctionText.h"
 #include "engine/KeptErrorState.h"
 #include "engine/UserBreak.h"
+#include "engine/UserVariableList.h"
 #include "engine/Variables.h"
 
 #include <algorithm>
@@ -322,6 +323,8 @@ TSearchInputs CurrentInputs()
   const TContextState& state = CurrentState();
   TSearchInputs inputs{state.VarValues, state.LastResult, state.ExtremumX, state.ArgumentFrames};
   inputs.variables[1] = 0;
+  for (const TUserVariable& variable : state.UserVariables.Items())
+    inputs.userVariables.emplace_back(variable.Code, variable.Value);
   return inputs;
 }
 

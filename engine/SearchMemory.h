@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ struct TSearchInputs {
   Extended lastResult = 0;
   Extended extremumX = 0;
   std::vector<std::vector<Extended>> arguments;
+  std::vector<std::pair<int, Extended>> userVariables;  // code and value of each named variable
   friend bool operator==(const TSearchInputs&, const TSearchInputs&) = default;
 };
 

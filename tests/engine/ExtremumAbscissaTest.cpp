@@ -8,6 +8,7 @@
 #include "engine/ErrorCodes.h"
 #include "engine/ExtremumAbscissa.h"
 #include "engine/Host.h"
+#include "engine/LastingState.h"
 
 #include <chrono>
 #include <cmath>
@@ -52,13 +53,13 @@ protected:
   void SetUp() override
   {
     EngineFixture::SetUp();
-    LastSearchExpr->clear();
+    ForgetExtremumSearch();
   }
 
   // The search calculated afresh, and its abscissa.
   static TCalculation Search(const std::string& text, Extended& abscissa)
   {
-    LastSearchExpr->clear();
+    ForgetExtremumSearch();
     const TCalculation result = Calculate(text, {.Digits = 18});
     abscissa = ExtremumX;
     return result;

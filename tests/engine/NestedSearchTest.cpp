@@ -122,6 +122,10 @@ TEST_F(NestedSearchTest, AnInnerSearchAnswersAgainOnlyFromTheSameInputs)
   EXPECT_EQ(Calculated("forJtoKstepMdo(max(-1,1,min(-1E300,1E300,abs(x-j)+j)-x^2)+2*j)").Value, 9);
   EXPECT_EQ(Calculated("max(-1,1,min(-10,10,abs(x-3)+1+0*random)-x^2)").Value, 1);
   EXPECT_FALSE(ExtremumSearches->front().answered);
+  // A named variable the outer text assigns at each probe is an input of the inner search too:
+  // max over y of -|y-t| is 0 for |t| <= 1, and max over y of t*y is |t|.
+  EXPECT_EQ(Calculated("min(-10,10,(t=x)^2+max(-1,1,-abs(x-t)))").Value, 0);
+  EXPECT_EQ(Calculated("min(-3,3,(t=x)+max(-1,1,t*x))").Value, 0);
 }
 
 // Two features far apart: each local best among the samples and the places at every scale is refined,
