@@ -3,12 +3,12 @@
 
 #include "engine/ComplexFunctionTable.h"
 
-#include "engine/ComplexEvaluator.h"
 #include "engine/ComplexMath.h"
 #include "engine/ComplexNames.h"
 #include "engine/ComplexRoutines.h"
 #include "engine/MathConstants.h"
 #include "engine/RandomSource.h"
+#include "engine/StateName.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +45,7 @@ TComplex RandomComplex(const TComplex&)
 
 TComplex ComplexPi(const TComplex&) { return {cfRectangular, Pi, 0}; }
 TComplex ComplexE(const TComplex&) { return {cfRectangular, 2.7182818284590452354L, 0}; }
-TComplex ComplexModulus(const TComplex& z) { return MakeComplex(ComplexForm, ComplexAbs(z), 0); }
+TComplex ComplexModulus(const TComplex& z) { return MakeComplex(CurrentState().ComplexForm, ComplexAbs(z), 0); }
 TComplex ComplexSquare(const TComplex& z) { return ComplexIntPower(z, 2); }
 
 std::span<const TComplexEntry> ComplexFunctionTable()
