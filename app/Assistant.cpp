@@ -1,8 +1,8 @@
 #include "app/Assistant.h"
 
-#include "engine/ComplexFunctionTable.h"
-#include "engine/FunctionHints.h"
-#include "engine/FunctionTable.h"
+#include "engine/builtins/ComplexFunctionTable.h"
+#include "engine/builtins/FunctionHints.h"
+#include "engine/builtins/FunctionTable.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include "app/Assistant.h"
 #include "app/WindowPlacement.h"
 
-#include "engine/StateView.h"
+#include "engine/state/StateView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "app/CompMessDialog.h"
 
-#include "engine/ComplexEvaluatorSeam.h"
+#include "engine/state/ComplexEvaluatorSeam.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "app/EngineCharValidator.h"
 
-#include "engine/ErrorText.h"
-#include "engine/ResultText.h"
-#include "engine/UserVariablesSeam.h"
-#include "engine/VariablesSeam.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/state/UserVariablesSeam.h"
+#include "engine/state/VariablesSeam.h"
 
 #include "platform/ClipboardText.h"
 

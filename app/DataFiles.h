@@ -2,7 +2,7 @@
 // The lines of the variables (*.VAR) and user-variables (*.USR) files, written from and read into the
 // engine's state. Numbers are written as exact decimal scientific text and read without regard to locale.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 
 #include <QString>
 #include <string>

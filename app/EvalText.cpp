@@ -1,10 +1,10 @@
 #include "app/EvalText.h"
 
-#include "engine/Calculation.h"
-#include "engine/ComplexEvaluatorSeam.h"
-#include "engine/ComplexNumber.h"
-#include "engine/EvaluatorSeam.h"
-#include "engine/UserBreakSeam.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/state/ComplexEvaluatorSeam.h"
+#include "engine/state/ComplexNumber.h"
+#include "engine/state/EvaluatorSeam.h"
+#include "engine/state/UserBreakSeam.h"
 
 #include <algorithm>
 #include <array>

@@ -3,8 +3,8 @@
 // failure) and in which mode, the base the line's text is read in, and what the result line shows in each
 // mode. A change of form asks it whether the line's value is shown anew or the line is calculated first.
 
-#include "engine/ComplexNumber.h"
-#include "engine/Extended.h"
+#include "engine/state/ComplexNumber.h"
+#include "engine/number/Extended.h"
 
 #include <QString>
 #include <array>

@@ -25,8 +25,8 @@
 #include "controls/small/RxSwitch.h"
 #include "controls/small/TextListBox.h"
 
-#include "engine/Extended.h"
-#include "engine/Host.h"
+#include "engine/number/Extended.h"
+#include "engine/evaluator/Host.h"
 
 #include "platform/Form.h"
 #include "platform/RadioGroup.h"

@@ -7,8 +7,8 @@
 #include "app/pages/PageControls.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/FunctionTable.h"
-#include "engine/VariablesSeam.h"
+#include "engine/builtins/FunctionTable.h"
+#include "engine/state/VariablesSeam.h"
 
 #include "platform/Shell.h"
 #include "tools/units/UnitConverterWindow.h"

@@ -4,11 +4,11 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/ErrorText.h"
-#include "engine/EvaluatorSeam.h"
-#include "engine/ResultText.h"
-#include "engine/StateView.h"
-#include "engine/VariablesSeam.h"
+#include "engine/state/ErrorText.h"
+#include "engine/state/EvaluatorSeam.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/state/StateView.h"
+#include "engine/state/VariablesSeam.h"
 
 #include "platform/Shell.h"
 

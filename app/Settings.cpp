@@ -3,7 +3,7 @@
 #include "app/DataFiles.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/ResultText.h"
+#include "engine/evaluator/ResultText.h"
 
 #include "platform/IniFile.h"
 #include "platform/IniRange.h"

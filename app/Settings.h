@@ -24,8 +24,8 @@
 // pinned by FirstStartCalculatesAndWritesHistoryAndSettings (tests/app/CalculationRoadTest.cpp), whose
 // failure lists the lines that differ; a stored place in the table of tests/app/PlotWindowPlacementTest.cpp.
 
-#include "engine/ComplexNumber.h"
-#include "engine/Extended.h"
+#include "engine/state/ComplexNumber.h"
+#include "engine/number/Extended.h"
 
 #include <QString>
 #include <array>

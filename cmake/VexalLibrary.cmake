@@ -60,7 +60,7 @@ endfunction()
 
 # vexal_public_root(target header...)
 # Gives the target's users an include root that holds only the named headers (as links, under their
-# folders), so "engine/Modes.h" reaches a listed header and any other header of the folder does not
+# folders), so "engine/evaluator/Modes.h" reaches a listed header and any other header of the folder does not
 # compile above it: the compiler names the header it cannot find. Links the list no longer names go.
 function(vexal_public_root target)
   set(root ${CMAKE_BINARY_DIR}/include-roots/${target}-public)

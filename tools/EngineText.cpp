@@ -1,6 +1,6 @@
 #include "tools/EngineText.h"
 
-#include "engine/CharClasses.h"
+#include "engine/number/CharClasses.h"
 
 #include <QFile>
 

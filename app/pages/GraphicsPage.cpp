@@ -11,9 +11,9 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/ErrorText.h"
-#include "engine/EvaluatorSeam.h"
-#include "engine/Modes.h"
+#include "engine/state/ErrorText.h"
+#include "engine/state/EvaluatorSeam.h"
+#include "engine/evaluator/Modes.h"
 
 #include "platform/Application.h"
 #include "platform/FormPlacement.h"

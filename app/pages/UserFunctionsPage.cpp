@@ -9,8 +9,8 @@
 #include "app/pages/PageFiles.h"
 
 #include "controls/small/TextListBox.h"
-#include "engine/UserFunctionList.h"
-#include "engine/UserFunctionsSeam.h"
+#include "engine/state/UserFunctionList.h"
+#include "engine/state/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

@@ -11,11 +11,11 @@
 #include "app/pages/PageFiles.h"
 
 #include "controls/small/TextListBox.h"
-#include "engine/Calculation.h"
-#include "engine/ErrorText.h"
-#include "engine/ResultText.h"
-#include "engine/ScannerState.h"
-#include "engine/UserVariablesSeam.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/state/ScannerState.h"
+#include "engine/state/UserVariablesSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

@@ -2,7 +2,7 @@
 // The User Variables page: the engine's user variables listed, row i for entry i; adding, changing and
 // deleting them; their file saved and loaded.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 
 #include <QObject>
 #include <QString>

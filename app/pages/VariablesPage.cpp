@@ -10,11 +10,11 @@
 #include "app/pages/PageControls.h"
 #include "app/pages/PageFiles.h"
 
-#include "engine/Calculation.h"
-#include "engine/ErrorText.h"
-#include "engine/ResultText.h"
-#include "engine/ScannerState.h"
-#include "engine/VariablesSeam.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/state/ScannerState.h"
+#include "engine/state/VariablesSeam.h"
 
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"

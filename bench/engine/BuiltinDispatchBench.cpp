@@ -1,10 +1,10 @@
 // The cost of reaching a built-in from its code, measured on functions whose own work is a few
 // instructions: one call over 1024 arguments, a text of such calls, and a compiled text at the
 // points of a grid, each beside the same arithmetic done natively.
-#include "engine/BuiltinFunctions.h"
-#include "engine/Engine.h"
-#include "engine/FunctionTable.h"
-#include "engine/PointEvaluation.h"
+#include "engine/builtins/BuiltinFunctions.h"
+#include "engine/constructs/Engine.h"
+#include "engine/builtins/FunctionTable.h"
+#include "engine/compiler/PointEvaluation.h"
 
 #include <benchmark/benchmark.h>
 

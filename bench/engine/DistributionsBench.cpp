@@ -1,7 +1,7 @@
 // The chi-square and Snedecor tails over 256 arguments within a few widths of the bulk, for small and
 // large degrees of freedom, beside lgamma over as many arguments as the native reference: the time per
 // iteration is the time per call.
-#include "engine/Distributions.h"
+#include "engine/transcendental/Distributions.h"
 
 #include <benchmark/benchmark.h>
 

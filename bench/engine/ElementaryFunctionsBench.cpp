@@ -1,7 +1,7 @@
 // One built-in function called directly over 1024 arguments spread across its usual range: the
 // time per iteration is the time per call.
-#include "engine/BuiltinFunctions.h"
-#include "engine/FunctionTable.h"
+#include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/FunctionTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The cost of making an evaluation context current and of evaluating in one.
-#include "engine/Engine.h"
-#include "engine/EvalContext.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/EvalContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "engine/Engine.h"
-#include "engine/LastingState.h"
-#include "engine/UserFunctions.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/LastingState.h"
+#include "engine/evaluator/UserFunctions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // A 500 x 500 grid of (x, y) evaluated as the surface launcher does: X and Y set, the text evaluated at
 // each point. The time per iteration is the time per point, but for the whole launch's.
-#include "engine/Engine.h"
-#include "engine/EvalContext.h"
-#include "engine/PointEvaluation.h"
-#include "engine/UserFunctions.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/EvalContext.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/evaluator/UserFunctions.h"
 
 #include <benchmark/benchmark.h>
 

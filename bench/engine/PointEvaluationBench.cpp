@@ -1,9 +1,9 @@
 // The plot loops' point evaluation beside the floor: each expression over a 500 x 500 grid of
 // (x, y) in [-3, 3] x [-3, 3], through the text evaluator, through the compiled program and as the
 // same formula compiled natively in Extended. The time per iteration is the time per point.
-#include "engine/Engine.h"
-#include "engine/PointEvaluation.h"
-#include "engine/UserFunctions.h"
+#include "engine/constructs/Engine.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/evaluator/UserFunctions.h"
 
 #include <benchmark/benchmark.h>
 

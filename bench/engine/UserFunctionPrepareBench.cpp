@@ -1,7 +1,7 @@
 // Preparing a long user-function row (a *.FNC line of many bytes), beside the floor: one native pass over
 // the same bytes. The argument is the row's length; the time per iteration is the time per row, so the
 // ratio to the floor at each length shows whether the work grows as the row does.
-#include "engine/UserFunctionList.h"
+#include "engine/state/UserFunctionList.h"
 
 #include <benchmark/benchmark.h>
 

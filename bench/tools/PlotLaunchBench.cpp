@@ -15,9 +15,9 @@
 #include "chart/series/PolarSeries.h"
 #include "chart/series/SurfaceSeries.h"
 
-#include "engine/EvalContext.h"
-#include "engine/PointEvaluation.h"
-#include "engine/Variables.h"
+#include "engine/evaluator/EvalContext.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/evaluator/Variables.h"
 #include "plot/contour/Contour.h"
 #include "plot/support/ValueGrids.h"
 #include "plotui/series/Series.h"

@@ -16,14 +16,14 @@ struct LayerTable {
   std::vector<std::string> widgetFreePaths;            // path prefixes kept free of Qt Widgets
   // folder -> its subfolders lowest first ("" stands for the files at the folder's top)
   std::map<std::string, std::vector<std::string>> subfolderOrder;
-  // folder -> the only headers of it ("engine/Calculation.h") that the other folders may include; a
+  // folder -> the only headers of it ("engine/evaluator/Calculation.h") that the other folders may include; a
   // folder without a list keeps all its headers open
   std::map<std::string, std::set<std::string>> publicHeaders;
 };
 
 // Reads the folder table ("| `folder/` | library | what | may use |"), the "- Model code" rule line,
 // each list of a library's folders after "Its folders, lowest first" ("- `chart/support/` ...") and
-// each list of a library's public headers ("- The public headers of `engine/` ...: `engine/Modes.h`").
+// each list of a library's public headers ("- The public headers of `engine/` ...: `engine/evaluator/Modes.h`").
 LayerTable ParseLayerTable(std::string_view markdown);
 
 struct Include {

@@ -3,7 +3,7 @@
 
 #include "app/Assistant.h"
 
-#include "engine/FunctionHints.h"
+#include "engine/builtins/FunctionHints.h"
 
 #include <QCheckBox>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #include "ModeChangeFixture.h"
 
 #include "controls/textfile/TextFileEditor.h"
-#include "engine/ResultText.h"
-#include "engine/StateView.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/state/StateView.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,7 @@
 #include "ModeChangeFixture.h"
 
 #include "controls/textfile/TextFileEditor.h"
-#include "engine/Variables.h"
+#include "engine/evaluator/Variables.h"
 #include "platform/StringGrid.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "engine/ComplexEvaluator.h"
+#include "engine/evaluator/ComplexEvaluator.h"
 
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"

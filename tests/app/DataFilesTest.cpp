@@ -1,8 +1,8 @@
 #include "app/DataFiles.h"
 
-#include "engine/ResultText.h"
-#include "engine/UserVariables.h"
-#include "engine/Variables.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/evaluator/UserVariables.h"
+#include "engine/evaluator/Variables.h"
 
 #include <cmath>
 #include <cstring>

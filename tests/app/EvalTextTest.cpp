@@ -1,7 +1,7 @@
 #include "app/EvalText.h"
 
-#include "engine/ComplexEvaluator.h"
-#include "engine/Engine.h"
+#include "engine/evaluator/ComplexEvaluator.h"
+#include "engine/constructs/Engine.h"
 
 #include <gtest/gtest.h>
 

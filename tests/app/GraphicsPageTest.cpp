@@ -1,6 +1,6 @@
 #include "GraphicsPageFixture.h"
 
-#include "engine/Evaluator.h"
+#include "engine/evaluator/Evaluator.h"
 #include "plotui/series/Series.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"

@@ -2,7 +2,7 @@
 
 #include "app/Vkeys.h"
 
-#include "engine/Constructs.h"
+#include "engine/builtins/Constructs.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "app/LineRecord.h"
 
-#include "engine/ContextState.h"
+#include "engine/state/ContextState.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/Assistant.h"
 #include "app/MainWindow.h"
 #include "controls/small/RxLabel.h"
-#include "engine/EngineState.h"
+#include "engine/state/EngineState.h"
 #include "platform/RadioGroup.h"
 #include "tests/support/KeyInput.h"
 #include "tests/support/ScreenPixels.h"

@@ -3,10 +3,10 @@
 
 #include "app/MainWindow.h"
 
-#include "engine/Engine.h"
-#include "engine/UserFunctions.h"
-#include "engine/UserVariables.h"
-#include "engine/Variables.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/UserFunctions.h"
+#include "engine/evaluator/UserVariables.h"
+#include "engine/evaluator/Variables.h"
 
 #include "platform/Application.h"
 #include "platform/ModalRun.h"

@@ -3,7 +3,7 @@
 #include "GraphicsPageFixture.h"
 
 #include "chart/series/PolarSeries.h"
-#include "engine/Evaluator.h"
+#include "engine/evaluator/Evaluator.h"
 #include "platform/Color.h"
 #include "platform/Menus.h"
 #include "tests/support/KeyInput.h"

@@ -4,7 +4,7 @@
 
 #include "app/CompMessDialog.h"
 #include "chart/panel/CustomChart.h"
-#include "engine/ComplexEvaluator.h"
+#include "engine/evaluator/ComplexEvaluator.h"
 #include "platform/Menus.h"
 #include "chart/series/SurfaceSeries.h"
 #include "tests/support/MouseInput.h"

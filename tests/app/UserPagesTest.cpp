@@ -4,7 +4,7 @@
 #include "app/EngineText.h"
 #include "app/pages/UserFunctionsPage.h"
 #include "controls/small/TextListBox.h"
-#include "engine/Host.h"
+#include "engine/evaluator/Host.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/MouseInput.h"

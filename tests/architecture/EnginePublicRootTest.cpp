@@ -18,10 +18,10 @@ TEST(EnginePublicRootTest, APrivateEngineHeaderDoesNotCompileAboveTheEngine)
   for (const char* library : kLibrariesAboveTheEngine) {
     SCOPED_TRACE(library);
     const testsupport::ProgramRun run =
-        architecture::CompileIn(library, "PrivateInclude.cpp", "#include \"engine/Modes.h\"\n#include \"engine/EngineState.h\"\n");
+        architecture::CompileIn(library, "PrivateInclude.cpp", "#include \"engine/evaluator/Modes.h\"\n#include \"engine/state/EngineState.h\"\n");
     ASSERT_TRUE(run.finished);
-    EXPECT_NE(run.exitCode, 0) << "engine/EngineState.h compiles in " << library;
-    const std::regex named(R"(PrivateInclude\.cpp:2:[0-9]+: fatal error: '?engine/EngineState\.h)");
+    EXPECT_NE(run.exitCode, 0) << "engine/state/EngineState.h compiles in " << library;
+    const std::regex named(R"(PrivateInclude\.cpp:2:[0-9]+: fatal error: '?engine/state/EngineState\.h)");
     EXPECT_TRUE(std::regex_search(run.standardError.toStdString(), named)) << run.standardError.toStdString();
   }
 }

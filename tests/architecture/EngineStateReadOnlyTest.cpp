@@ -42,7 +42,7 @@ testsupport::ProgramRun Compile(const char* name, const PlantedFile& file)
 
 TEST(EngineStateReadOnlyTest, AFileAboveTheEngineReadsTheStateAndCallsTheSetters)
 {
-  ASSERT_TRUE(EnginePublicHeaders().count("engine/Calculation.h"));
+  ASSERT_TRUE(EnginePublicHeaders().count("engine/evaluator/Calculation.h"));
   const PlantedFile file = AboveTheEngine({
       "const int pos = engine::ErrorPos + engine::ErrorSpan + engine::ErrorCode + (engine::ErrorFlag ? 1 : 0);",
       "const std::string& line = engine::ExprString;",

@@ -27,7 +27,7 @@ const char* const kDocument = R"(# Architecture
 | `engine/` | engine | engine | nothing (the C++ standard library only) |
 | `app/` | app | main window | engine |
 
-- The public headers of `engine/`, the only ones the folders above it include: `engine/Modes.h`.
+- The public headers of `engine/`, the only ones the folders above it include: `engine/evaluator/Modes.h`.
 )";
 
 const char* const kRootsAdvice = " (a library compiles against the include roots vexal_library gives it alone)";
@@ -77,10 +77,10 @@ TEST(FenceHolesTest, AnIncludePathInALibrarysCMakeIsCaughtByItsLine) {
 // through a link to one header: each is named with its file.
 TEST(FenceHolesTest, APlantedWayToAPrivateHeaderIsCaughtInTheTree) {
   const PlantedTree tree;
-  tree.Write("engine/Modes.h", "#pragma once\n");
-  tree.Write("engine/MathError.h", "#pragma once\n");
+  tree.Write("engine/evaluator/Modes.h", "#pragma once\n");
+  tree.Write("engine/state/MathError.h", "#pragma once\n");
   tree.Write("engine/CMakeLists.txt", "vexal_library(engine)\n");
-  tree.Write("app/Main.cpp", "#include \"engine/Modes.h\"\n");
+  tree.Write("app/Main.cpp", "#include \"engine/evaluator/Modes.h\"\n");
   tree.Write("app/CMakeLists.txt", "vexal_library(app DEPENDS engine)\n");
   EXPECT_EQ(Joined(tree.Violations()), "");
 
@@ -94,7 +94,7 @@ TEST(FenceHolesTest, APlantedWayToAPrivateHeaderIsCaughtInTheTree) {
 
 TEST(FenceHolesTest, ALinkInTheTestsOrAFolderThatIsALinkIsCaught) {
   const PlantedTree tree;
-  tree.Write("engine/Modes.h", "#pragma once\n");
+  tree.Write("engine/evaluator/Modes.h", "#pragma once\n");
   tree.Write("tests/engine/T.cpp", "\n");
   fs::create_directory_symlink("engine", tree.Root() / "app");
   fs::create_directory_symlink("../../engine", tree.Root() / "tests/engine/inner");
@@ -104,7 +104,7 @@ TEST(FenceHolesTest, ALinkInTheTestsOrAFolderThatIsALinkIsCaught) {
 // The fence's own sources keep its rules: two file-private names alike in its folder are caught.
 TEST(FenceHolesTest, TheFenceChecksItsOwnFolder) {
   const PlantedTree tree;
-  tree.Write("engine/Modes.h", "#pragma once\n");
+  tree.Write("engine/evaluator/Modes.h", "#pragma once\n");
   tree.Write("cmake/fence/LambdaRule.cpp", "namespace fence {\nnamespace {\nbool IsMacroName(int at) { return at > 0; }\n}\n}\n");
   tree.Write("cmake/fence/PrivateNames.cpp", "namespace fence {\nnamespace {\n\nbool IsMacroName(char c) { return c > 'A'; }\n}\n}\n");
   ExpectFinding(tree.Violations(), "a repeat in the fence",
@@ -122,10 +122,10 @@ TEST(FenceHolesTest, ABuildOfOneLibraryRunsTheFence) {
                                "set(CMAKE_CXX_STANDARD 20)\ninclude(cmake/VexalLibrary.cmake)\n"
                                "set(VEXAL_FOLDERS engine)\nadd_subdirectory(engine)\nadd_subdirectory(cmake/fence)\n");
   tree.Write("engine/CMakeLists.txt", "vexal_library(engine)\n");
-  tree.Write("engine/Modes.h", "#pragma once\nint First();\nint Second();\n");
-  tree.Write("engine/First.cpp", "#include \"engine/Modes.h\"\nnamespace {\nint Twice(int a) { return 2 * a; }\n}\n"
+  tree.Write("engine/evaluator/Modes.h", "#pragma once\nint First();\nint Second();\n");
+  tree.Write("engine/First.cpp", "#include \"engine/evaluator/Modes.h\"\nnamespace {\nint Twice(int a) { return 2 * a; }\n}\n"
                                  "int First() { return Twice(1); }\n");
-  tree.Write("engine/Second.cpp", "#include \"engine/Modes.h\"\nnamespace {\n\nlong Twice(long a) { return 2 * a; }\n}\n"
+  tree.Write("engine/Second.cpp", "#include \"engine/evaluator/Modes.h\"\nnamespace {\n\nlong Twice(long a) { return 2 * a; }\n}\n"
                                   "int Second() { return int(Twice(2L)); }\n");
   const QString source = QString::fromStdString(tree.Root().string());
   const QString build = QString::fromStdString((tree.Root() / "build").string());

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/Constructs.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 // The plot loops' expressions over whole grids: the compiled program and the text evaluator give the
 // same bits at every point, user functions included (nested, calling themselves, failing inside).
-#include "engine/PointEvaluation.h"
+#include "engine/compiler/PointEvaluation.h"
 
 #include "PointEvaluationFixture.h"
 

@@ -2,7 +2,7 @@
 // and its product one instruction, a sum or difference with a value kept aside joined to the
 // instruction before it, values kept out of memory where one register suffices; the value the
 // text's own.
-#include "engine/ExpressionCompiler.h"
+#include "engine/compiler/ExpressionCompiler.h"
 
 #include "PointEvaluationFixture.h"
 

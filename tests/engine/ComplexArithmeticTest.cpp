@@ -1,8 +1,8 @@
-#include "engine/ComplexArithmetic.h"
+#include "engine/builtins/ComplexArithmetic.h"
 
-#include "engine/ElementaryFunctions.h"
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/ElementaryFunctions.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "ComplexFixture.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "engine/ComplexMath.h"
-#include "engine/ComplexRoutines.h"
-#include "engine/ComplexTableCheck.h"
+#include "engine/builtins/ComplexMath.h"
+#include "engine/builtins/ComplexRoutines.h"
+#include "engine/builtins/ComplexTableCheck.h"
 
 #include <array>
 #include <cmath>

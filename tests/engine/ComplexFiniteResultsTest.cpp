@@ -1,7 +1,7 @@
-#include "engine/ComplexMath.h"
+#include "engine/builtins/ComplexMath.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "ComplexFixture.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // Shared helpers of the complex library's tests: operands in both forms, and comparison with
 // std::complex<long double> as an independent reference.
 
-#include "engine/ComplexNumber.h"
+#include "engine/state/ComplexNumber.h"
 #include "MathLibraryFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "engine/ComplexInverseFunctions.h"
+#include "engine/builtins/ComplexInverseFunctions.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "ComplexFixture.h"
 
 #include <algorithm>

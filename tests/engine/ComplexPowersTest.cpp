@@ -1,7 +1,7 @@
-#include "engine/ComplexPowers.h"
+#include "engine/builtins/ComplexPowers.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "ComplexFixture.h"
 
 namespace engine::test {

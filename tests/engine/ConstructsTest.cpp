@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "engine/Constructs.h"
+#include "engine/builtins/Constructs.h"
 
 #include <cmath>
 #include <string>

@@ -3,7 +3,7 @@
 #include "DataLines.h"
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
+#include "engine/evaluator/Calculation.h"
 
 #include <cmath>
 #include <cstdlib>

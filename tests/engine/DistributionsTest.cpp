@@ -1,7 +1,7 @@
-#include "engine/Distributions.h"
+#include "engine/transcendental/Distributions.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "MathLibraryFixture.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/DoubleExtendedMath.h"
+#include "engine/number/DoubleExtendedMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 // Puts the engine's modes, variables, user variables and user functions back to their start state.
 
-#include "engine/BuiltinFunctions.h"
-#include "engine/Engine.h"
-#include "engine/UserFunctions.h"
-#include "engine/UserVariables.h"
-#include "engine/Variables.h"
+#include "engine/builtins/BuiltinFunctions.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/UserFunctions.h"
+#include "engine/evaluator/UserVariables.h"
+#include "engine/evaluator/Variables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Results beyond the range are errors in every path, and every error lies inside its text.
 
 #include "EngineFixture.h"
-#include "engine/EngineState.h"
+#include "engine/state/EngineState.h"
 
 #include <cmath>
 #include <random>

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "engine/ComplexEvaluator.h"
-#include "engine/EvalContext.h"
-#include "engine/PointEvaluation.h"
+#include "engine/evaluator/ComplexEvaluator.h"
+#include "engine/evaluator/EvalContext.h"
+#include "engine/compiler/PointEvaluation.h"
 
 #include <cstring>
 #include <functional>

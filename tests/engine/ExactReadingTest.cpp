@@ -2,7 +2,7 @@
 // text, and built-in names found through the index: each checked against the plain definition.
 #include "EngineFixture.h"
 
-#include "engine/CharClasses.h"
+#include "engine/number/CharClasses.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 
 #include <gtest/gtest.h>
 

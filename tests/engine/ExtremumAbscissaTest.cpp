@@ -3,12 +3,12 @@
 // found where it is 0 or f has no value beside it, and the stop button at every probe.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/Constructs.h"
-#include "engine/ErrorCodes.h"
-#include "engine/ExtremumAbscissa.h"
-#include "engine/Host.h"
-#include "engine/LastingState.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
+#include "engine/state/ErrorCodes.h"
+#include "engine/constructs/ExtremumAbscissa.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/LastingState.h"
 
 #include <chrono>
 #include <cmath>

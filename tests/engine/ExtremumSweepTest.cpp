@@ -6,8 +6,8 @@
 // the roots found nearly always.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/Constructs.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
 
 #include <algorithm>
 #include <cmath>

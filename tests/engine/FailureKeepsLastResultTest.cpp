@@ -2,10 +2,10 @@
 // evaluator knows, leaves LastResult and ComplexResult as they were.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/ComplexEvaluator.h"
-#include "engine/PointEvaluation.h"
-#include "engine/VariablesSeam.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/evaluator/ComplexEvaluator.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/state/VariablesSeam.h"
 
 #include <functional>
 #include <span>

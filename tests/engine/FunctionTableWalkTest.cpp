@@ -1,13 +1,13 @@
 // Every entry of the function table called as typed, through the text evaluator and through the
 // compiled point evaluation: each computes (a value, or an error of its own) or is read by the
 // evaluator itself, none silently gives back its argument, and the two ways agree bit for bit.
-#include "engine/Constructs.h"
-#include "engine/ContextState.h"
-#include "engine/ErrorCodes.h"
-#include "engine/FunctionTable.h"
-#include "engine/ListFunctions.h"
-#include "engine/PointEvaluation.h"
-#include "engine/StateName.h"
+#include "engine/builtins/Constructs.h"
+#include "engine/state/ContextState.h"
+#include "engine/state/ErrorCodes.h"
+#include "engine/builtins/FunctionTable.h"
+#include "engine/evaluator/ListFunctions.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/state/StateName.h"
 
 #include "PointEvaluationFixture.h"
 

@@ -1,8 +1,8 @@
-#include "engine/GammaFunctions.h"
+#include "engine/transcendental/GammaFunctions.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathConstants.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/number/MathConstants.h"
+#include "engine/state/MathError.h"
 #include "MathLibraryFixture.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // every value is right to the digits it carries, and what has no value is an error.
 #include "EngineFixture.h"
 
-#include "engine/Constructs.h"
+#include "engine/builtins/Constructs.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "engine/Hypergeometric.h"
-#include "engine/HypergeometricIntegrals.h"
+#include "engine/transcendental/Hypergeometric.h"
+#include "engine/transcendental/HypergeometricIntegrals.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "MathLibraryFixture.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "engine/IncompleteGamma.h"
+#include "engine/transcendental/IncompleteGamma.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/MathError.h"
 #include "MathLibraryFixture.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Results rounded to the digits their error leaves, at every magnitude and for values and errors that
 // are not finite.
-#include "engine/KnownDigits.h"
+#include "engine/number/KnownDigits.h"
 
 #include <gtest/gtest.h>
 

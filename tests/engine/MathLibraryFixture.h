@@ -2,8 +2,8 @@
 // Shared fixture of the numeric library's tests: a clean error state before each case, and
 // comparisons by relative error.
 
-#include "engine/EngineState.h"
-#include "engine/Extended.h"
+#include "engine/state/EngineState.h"
+#include "engine/number/Extended.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // widths; and brackets with two features, where the better one is not the one the samples see best.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/Constructs.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
 
 #include <cmath>
 #include <string>

@@ -1,17 +1,17 @@
 // Every routine of the numeric library, fed awkward arguments, returns a finite value and leaves a
 // consistent error state: the flag set exactly when one of the library's codes is recorded.
 
-#include "engine/Distributions.h"
-#include "engine/ElementaryFunctions.h"
-#include "engine/GammaFunctions.h"
-#include "engine/Hypergeometric.h"
-#include "engine/HypergeometricIntegrals.h"
-#include "engine/IncompleteBeta.h"
-#include "engine/IncompleteGamma.h"
+#include "engine/transcendental/Distributions.h"
+#include "engine/state/ElementaryFunctions.h"
+#include "engine/transcendental/GammaFunctions.h"
+#include "engine/transcendental/Hypergeometric.h"
+#include "engine/transcendental/HypergeometricIntegrals.h"
+#include "engine/transcendental/IncompleteBeta.h"
+#include "engine/transcendental/IncompleteGamma.h"
 
-#include "engine/EngineState.h"
-#include "engine/MathConstants.h"
-#include "engine/MathError.h"
+#include "engine/state/EngineState.h"
+#include "engine/number/MathConstants.h"
+#include "engine/state/MathError.h"
 #include "MathLibraryFixture.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // Compares an evaluation at a point through the compiled program with the text evaluator's: the
 // value bit for bit and everything else a caller can see.
 
-#include "engine/PointEvaluation.h"
+#include "engine/compiler/PointEvaluation.h"
 
 #include "EngineFixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/PointEvaluation.h"
+#include "engine/compiler/PointEvaluation.h"
 
 #include "PointEvaluationFixture.h"
 

@@ -1,7 +1,7 @@
 // Cases where a part, a square or a quotient on the way leaves the range of Extended, data with a
 // large common offset, and the texts and limits beside them: each expression with its value or its
 // error. Values computed apart with mpmath at 40 digits, decimal inputs first rounded to Extended.
-#include "engine/Engine.h"
+#include "engine/constructs/Engine.h"
 #include "EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 // Typed texts against values computed apart at 40 digits: each must evaluate without an error and lie
 // within a relative tolerance of its reference.
 
-#include "engine/EngineState.h"
-#include "engine/ErrorText.h"
-#include "engine/Evaluator.h"
-#include "engine/Extended.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/number/Extended.h"
 
 #include <gtest/gtest.h>
 

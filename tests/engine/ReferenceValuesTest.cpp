@@ -2,8 +2,8 @@
 // arguments given as exact Extended values: every value must be right to far more than the 12
 // digits shown. The elementary functions against values computed apart at 320 bits or more: every
 // value within one unit of the last place of Extended.
-#include "engine/BuiltinFunctions.h"
-#include "engine/FunctionTable.h"
+#include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/FunctionTable.h"
 #include "DataLines.h"
 #include "EngineFixture.h"
 

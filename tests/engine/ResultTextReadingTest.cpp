@@ -1,4 +1,4 @@
-#include "engine/Engine.h"
+#include "engine/constructs/Engine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // RoundedExp scales its value by a power of two built in a register. It must give the bits of the
 // routine it replaced, which built every power of two in memory, over the whole argument range.
-#include "engine/RoundedExp.h"
+#include "engine/number/RoundedExp.h"
 
-#include "engine/DoubleExtendedMath.h"
+#include "engine/number/DoubleExtendedMath.h"
 
 #include <gtest/gtest.h>
 

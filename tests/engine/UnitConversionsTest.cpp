@@ -2,7 +2,7 @@
 // (40-digit references at the arguments as typed), and each with its reverse giving the number back.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
+#include "engine/evaluator/Calculation.h"
 
 #include <cmath>
 #include <string>

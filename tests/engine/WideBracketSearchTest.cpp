@@ -2,9 +2,9 @@
 // every digit shown, or an error.
 #include "EngineFixture.h"
 
-#include "engine/Calculation.h"
-#include "engine/Constructs.h"
-#include "engine/ErrorCodes.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
+#include "engine/state/ErrorCodes.h"
 
 #include <cmath>
 #include <cstddef>

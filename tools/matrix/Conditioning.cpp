@@ -1,6 +1,6 @@
 #include "tools/matrix/Conditioning.h"
 
-#include "engine/KnownDigits.h"
+#include "engine/number/KnownDigits.h"
 
 #include <cmath>
 #include <utility>

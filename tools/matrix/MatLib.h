@@ -2,7 +2,7 @@
 // Matrices and vectors of Extended values with whole-matrix operations. Failures raise
 // EMatrixException with fixed messages; a result that is not finite is "Overflow" and changes nothing.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 #include "tools/matrix/Matrices.h"
 
 #include <memory>

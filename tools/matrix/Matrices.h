@@ -3,7 +3,7 @@
 // the solution of a linear system and the determinant. They raise nothing: a bad bound makes an
 // empty block, a singular system gives -1 and a singular matrix a determinant of 0.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,8 +4,8 @@
 #include "tools/matrix/MatrixCalculator.h"
 #include "tools/matrix/MatrixText.h"
 
-#include "engine/ScannerState.h"
-#include "engine/StateView.h"
+#include "engine/state/ScannerState.h"
+#include "engine/state/StateView.h"
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
 #include "platform/Shell.h"

@@ -2,7 +2,7 @@
 // The matrix calculator's question dialog: one expression asked for r*A, Power(A,n) or f(A). A long-lived
 // window, shown modally for each question; the engine's expression text is given back on every exit.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 #include "platform/Form.h"
 
 #include <string>

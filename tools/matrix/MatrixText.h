@@ -2,7 +2,7 @@
 // The texts of the matrix calculator: values in cells, the clipboard text of a grid, pasting, and the
 // lines of its text file.
 
-#include "engine/Extended.h"
+#include "engine/number/Extended.h"
 #include "tools/matrix/MatrixGrid.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "tools/plots/ContourPlotWindow.h"
 #include "tools/EngineText.h"
 
-#include "engine/StateView.h"
+#include "engine/state/StateView.h"
 #include "platform/Application.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "tools/plots/PlotLoop.h"
 
-#include "engine/StateView.h"
+#include "engine/state/StateView.h"
 
 #include <utility>
 

@@ -3,11 +3,11 @@
 // walk then leaves its end in X and Y itself): the gauge, the window's events and the Stop button
 // between points, and the first error with the point it came at.
 
-#include "engine/EvalContext.h"
-#include "engine/Extended.h"
-#include "engine/Host.h"
-#include "engine/LastingState.h"
-#include "engine/UserBreakSeam.h"
+#include "engine/evaluator/EvalContext.h"
+#include "engine/number/Extended.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/LastingState.h"
+#include "engine/state/UserBreakSeam.h"
 
 #include <QProgressBar>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "tools/EngineText.h"
 
-#include "engine/ComplexEvaluatorSeam.h"
+#include "engine/state/ComplexEvaluatorSeam.h"
 
 namespace tools {
 

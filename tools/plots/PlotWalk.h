@@ -6,8 +6,8 @@
 #include "tools/plots/PlotGrid.h"
 #include "tools/plots/PlotLoop.h"
 
-#include "engine/PointEvaluation.h"
-#include "engine/VariablesSeam.h"
+#include "engine/compiler/PointEvaluation.h"
+#include "engine/state/VariablesSeam.h"
 
 #include <QString>
 #include <algorithm>

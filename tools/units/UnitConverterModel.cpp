@@ -1,7 +1,7 @@
 #include "tools/units/UnitConverterModel.h"
 
-#include "engine/Calculation.h"
-#include "engine/StateView.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/state/StateView.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "tools/units/UnitConverterWindow.h"
 
-#include "engine/ErrorText.h"
-#include "engine/ResultText.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/ResultText.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
 #include "platform/ClipboardText.h"

@@ -1,7 +1,7 @@
 #include "tools/units/UnitFactorEntry.h"
 
-#include "engine/Calculation.h"
-#include "engine/EvalContext.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/evaluator/EvalContext.h"
 #include "tools/units/UnitConversion.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // Factor entries of the unit-table editor: the text of a factor cell read as a value, and the texts the
 // editor writes into cells. No widgets.
 
-#include "engine/Extended.h"
-#include "engine/Host.h"
+#include "engine/number/Extended.h"
+#include "engine/evaluator/Host.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tools/units/UnitTable.h"
 
-#include "engine/ErrorText.h"
+#include "engine/state/ErrorText.h"
 
 #include "platform/TextFile.h"
 

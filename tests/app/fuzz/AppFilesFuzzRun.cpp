@@ -2,7 +2,7 @@
 #include "tests/app/fuzz/AppFilesFuzzTarget.h"
 
 #include "app/DataFiles.h"
-#include "engine/Variables.h"
+#include "engine/evaluator/Variables.h"
 #include "tests/support/HostileInputs.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,10 @@
 #include "tools/matrix/Conditioning.h"
 #include "tools/matrix/MatrixText.h"
 
-#include "engine/EngineState.h"
-#include "engine/Host.h"
-#include "engine/ResultText.h"
-#include "engine/Variables.h"
+#include "engine/state/EngineState.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/ResultText.h"
+#include "engine/evaluator/Variables.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "tools/matrix/MatrixQuestion.h"
 #include "tools/matrix/MatrixView.h"
 
-#include "engine/EngineState.h"
+#include "engine/state/EngineState.h"
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
 #include "platform/FileDialogs.h"

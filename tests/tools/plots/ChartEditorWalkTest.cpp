@@ -16,7 +16,7 @@
 #include "chart/panel/ChartLegend.h"
 #include "chart/panel/CustomChart.h"
 #include "chart/panel/SeriesKinds.h"
-#include "engine/Host.h"
+#include "engine/evaluator/Host.h"
 
 #include "platform/ModalRun.h"
 #include "platform/PageControl.h"

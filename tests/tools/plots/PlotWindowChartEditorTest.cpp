@@ -15,7 +15,7 @@
 #include "chart/series/LineSeries.h"
 #include "chart/series/PolarSeries.h"
 #include "chart/series/SurfaceSeries.h"
-#include "engine/Host.h"
+#include "engine/evaluator/Host.h"
 
 #include "platform/Menus.h"
 #include "platform/PageControl.h"

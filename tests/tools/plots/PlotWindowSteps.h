@@ -13,7 +13,7 @@
 #include "chart/editor/gallery/GalleryPanel.h"
 #include "chart/editor/gallery/GalleryWindow.h"
 #include "chart/panel/CustomChart.h"
-#include "engine/Host.h"
+#include "engine/evaluator/Host.h"
 
 #include "platform/MessageDlg.h"
 #include "platform/ModalRun.h"

@@ -6,9 +6,9 @@
 
 #include "chart/panel/CustomChart.h"
 #include "chart/series/SurfaceSeries.h"
-#include "engine/Engine.h"
-#include "engine/Host.h"
-#include "engine/Variables.h"
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/Variables.h"
 
 #include <QApplication>
 #include <QProgressBar>

@@ -2,10 +2,10 @@
 // typed into the grid's Value cells, and what the other rows, their colours and the labels show.
 #include "tools/units/UnitConverterWindow.h"
 
-#include "engine/Calculation.h"
-#include "engine/EngineState.h"
-#include "engine/ErrorText.h"
-#include "engine/Modes.h"
+#include "engine/evaluator/Calculation.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/ErrorText.h"
+#include "engine/evaluator/Modes.h"
 #include "grid/window/Grid.h"
 #include "grid/window/GridCell.h"
 #include "platform/ClipboardText.h"

@@ -1,6 +1,6 @@
 #include "tools/units/UnitConversion.h"
 #include "tools/units/UnitTable.h"
-#include "engine/Calculation.h"
+#include "engine/evaluator/Calculation.h"
 #include "platform/Exceptions.h"
 #include "tests/support/InstalledProgram.h"
 #include "tests/support/NonPlainFiles.h"

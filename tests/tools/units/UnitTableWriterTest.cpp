@@ -2,9 +2,9 @@
 #include "tools/units/UnitFactorEntry.h"
 #include "tools/units/UnitTableWriter.h"
 
-#include "engine/EvalContext.h"
-#include "engine/Host.h"
-#include "engine/Variables.h"
+#include "engine/evaluator/EvalContext.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/Variables.h"
 
 #include <gtest/gtest.h>
 

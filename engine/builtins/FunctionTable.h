@@ -1,0 +1,67 @@
+#pragma once
+// The built-in names: one entry each, with everything that belongs to the name (its code, its
+// arguments, its hint and how its value is found). The evaluator searches it, the main window's
+// buttons and assistant address it by code, CallBuiltinFunction computes through it.
+
+#include "engine/number/Extended.h"
+
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+// Argument kinds
+inline constexpr int akNone = 0;   // a constant or a variable
+inline constexpr int akOne = 1;
+inline constexpr int akTwo = 2;
+inline constexpr int akList = 3;   // a list or a special syntax
+
+// A routine of one value; DirectBuiltinFunction gives those the compiled program calls straight.
+using TDirectFunction = Extended (*)(const Extended&);
+
+// How an entry's value is found: the routine that computes it from the call's arguments, or the
+// evaluator's own handling. A missing one is an error, never a value. The arguments go by reference:
+// a value passed on stays where it is.
+struct TFunctionRoutine {
+  enum class TForm : unsigned char {
+    Missing,
+    Evaluator,  // a construct, a list function, a variable or an operator the evaluator reads itself
+    Value,      // of no argument
+    One,
+    Two,
+    Three,
+  };
+  TForm Form = TForm::Missing;
+  bool Direct = false;  // a routine of one value that is also the compiled program's fast path
+  // The routine's name, as the compiler spells it: equal for the same routine. The table's check
+  // compares these, since addresses of functions are not constants in every build.
+  std::string_view Identity{};
+  union {
+    Extended (*Value)() = nullptr;
+    TDirectFunction One;
+    Extended (*Two)(const Extended&, const Extended&);
+    Extended (*Three)(const Extended&, const Extended&, const Extended&);
+  };
+};
+
+struct TFunctionEntry {
+  std::string_view Name;  // a function's name ends with its "("
+  int Code;
+  int ArgKind;
+  // The assistant's line ("%A" stands for the angle unit). The complex table, which shares the type
+  // for its names, leaves the hint and the routine to the complex evaluator.
+  std::string_view Hint{};
+  TFunctionRoutine Routine{};
+};
+
+std::span<const TFunctionEntry> FunctionTable();
+
+// The first entry, in table order, that an upper-cased name with its terminator names: entries of
+// kind 0 are compared without the terminator, the others with it. Found through an index.
+const TFunctionEntry* FindFunctionEntry(std::string_view upperName);
+// The entry of a code (the first of the names that share it), or nullptr; no search.
+const TFunctionEntry* FunctionEntryOfCode(int code);
+// The argument kind of a code (akNone for a code without an entry).
+int ArgKindOf(int code);
+
+}  // namespace engine

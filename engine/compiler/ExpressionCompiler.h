@@ -1,0 +1,19 @@
+#pragma once
+// Compiles an expression text, blanks removed, into a flat program with the text evaluator's
+// meaning; calls of user functions are compiled in, their bodies with the arguments bound. Declines
+// (returns false) whatever it cannot compile with that meaning: assignments, constructs, list
+// functions, user variables, user functions that call themselves, "?", random numbers, numbers
+// outside the decimal base, and every text that would give a syntax error.
+
+#include "engine/compiler/CompiledProgram.h"
+
+#include <string>
+
+namespace engine {
+
+// The deepest nesting of operands a compiled text has, far below the evaluator's own limit.
+inline constexpr int MaxCompiledNesting = 200;
+
+bool CompileExpression(const std::string& stripped, TCompiledProgram& program);
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/compiler/PointEvaluation.h"
+
+#include "engine/compiler/CompiledProgram.h"
+#include "engine/state/EngineState.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/compiler/ExpressionCompiler.h"
+#include "engine/compiler/ProgramOperations.h"
+#include "engine/evaluator/UserFunctions.h"
+#include "engine/evaluator/Variables.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// The state a failed run may have touched, put back before the text evaluator runs.
+struct TSavedErrorState {
+  explicit TSavedErrorState(TContextState& state)
+      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan)
+  {
+    CopyValue(Last, state.LastResult);
+  }
+
+  void Restore() const
+  {
+    State.ErrorFlag = Flag;
+    State.ErrorCode = Code;
+    State.ErrorPos = Pos;
+    State.ErrorSpan = Span;
+    CopyValue(State.LastResult, Last);
+  }
+
+  TContextState& State;
+  bool Flag;
+  int Code;
+  int Pos;
+  int Span;
+  Extended Last = 0;
+};
+
+// Whether the recorded list ends with the names read, a letter each.
+bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
+{
+  if (recorded.size() < letters.size())
+    return false;
+  auto name = recorded.end() - static_cast<std::ptrdiff_t>(letters.size());
+  for (const char letter : letters) {
+    if (name->size() != 1 || name->front() != letter)
+      return false;
+    ++name;
+  }
+  return true;
+}
+
+// A new record of the names a program reads at the end of the list; where its values go. Out of
+// line: at most points the record of the point before takes the values.
+[[gnu::noinline]] std::size_t AppendRecord(const TCompiledProgram& program, TContextState& state)
+{
+  const std::size_t at = state.UsedVarValues.size();
+  for (const char letter : program.ReadNames)
+    state.UsedVarNames.emplace_back(1, letter);
+  state.UsedVarValues.resize(at + program.VariableReads.size());
+  return at;
+}
+
+// The variables a program read, as RecordUsedVariable at each read; a record of the same names at
+// the end of the list, the one of the point before, takes the new values instead.
+void RecordReads(const TCompiledProgram& program, TContextState& state)
+{
+  const std::size_t count = program.VariableReads.size();
+  if (count == 0)
+    return;
+  const std::vector<std::string>& names = state.UsedVarNames;
+  std::size_t at = state.UsedVarValues.size() - count;
+  if (names.size() != state.UsedVarValues.size() || !EndsWithNames(names, program.ReadNames)) [[unlikely]]
+    at = AppendRecord(program, state);
+  Extended* value = state.UsedVarValues.data() + at;
+  const Extended* current = state.VarValues.data();
+  for (const int i : program.VariableReads)
+    CopyValue(*value++, current[i]);
+}
+
+// After the text evaluator recorded from start on: a record of the same names just before, the one
+// of the point before, goes.
+void DropRecordBefore(std::size_t start)
+{
+  std::vector<std::string>& names = UsedVarNames;
+  std::vector<Extended>& values = UsedVarValues;
+  if (names.size() != values.size() || start > names.size())
+    return;
+  const std::size_t length = names.size() - start;
+  if (length == 0 || length > start)
+    return;
+  const auto first = names.begin() + static_cast<std::ptrdiff_t>(start - length);
+  const auto record = names.begin() + static_cast<std::ptrdiff_t>(start);
+  if (!std::equal(first, record, record))
+    return;
+  names.erase(first, record);
+  const auto firstValue = values.begin() + static_cast<std::ptrdiff_t>(start - length);
+  values.erase(firstValue, firstValue + static_cast<std::ptrdiff_t>(length));
+}
+
+// Where the text evaluator would stop at a limit (the depth of calls or operands) or at the stop
+// button in a user function, it evaluates the text itself.
+bool WithinLimits(const TCompiledProgram& program, const TContextState& state)
+{
+  return state.NestingDepth + MaxCompiledNesting <= MaxNestingDepth &&
+         (program.CallDepth == 0 || (state.CallDepth + program.CallDepth <= MaxUserFunctionDepth && state.StopFlag == 0));
+}
+
+}  // namespace
+
+TPointEvaluation::TPointEvaluation(std::string text) : text_(std::move(text))
+{
+  std::string stripped = text_;
+  std::erase(stripped, ' ');
+  auto program = std::make_shared<TCompiledProgram>();
+  compiled_ = CompileExpression(stripped, *program);
+  program_ = std::move(program);
+}
+
+
+bool TPointEvaluation::EvaluateText(Extended& value) const
+{
+  const std::size_t recorded = UsedVarNames->size();
+  const bool evaluated = EvalTypedText(text_, value);
+  DropRecordBefore(recorded);
+  return evaluated;
+}
+
+bool TPointEvaluation::Evaluate(Extended& value) const
+{
+  // The state of the current context, fetched once for the whole point.
+  TContextState& state = CurrentState();
+  const TCompiledProgram& program = *program_;
+  if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program, state))
+    return EvaluateText(value);
+  const TSavedErrorState saved(state);
+  state.ErrorFlag = false;
+  if (!RunProgram(program, state, value)) {
+    saved.Restore();
+    return EvaluateText(value);
+  }
+  state.ErrorPos = 0;
+  RecordReads(program, state);
+  if (!program.VariableReads.empty())
+    state.CurrentVarIndex = program.VariableReads.back();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/constructs/FunctionText.h"
+
+#include "engine/state/EngineState.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/evaluator/Variables.h"
+
+#include <string>
+
+namespace engine {
+
+FunctionText::FunctionText(int variable)
+    : start_(ExprPos), variable_(variable), saved_(VarValues[variable]), usedBefore_(UsedVarNames->size())
+{
+}
+
+FunctionText::~FunctionText()
+{
+  VarValues[variable_] = saved_;
+  // A failed evaluation whose error the construct kept away (a trial point where f has no value) left
+  // the scanner at the end of the line: the rest of the line is read from the text's end again.
+  if (ended_ && !ErrorFlag)
+    PlaceScanner(end_);
+}
+
+void FunctionText::PlaceScanner(int pos) const
+{
+  ExprPos = pos;
+  ExprChar = pos <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[pos - 1]) : EndMarker;
+}
+
+Extended FunctionText::At(Extended x)
+{
+  VarValues[variable_] = x;
+  return Evaluate();
+}
+
+Extended FunctionText::Evaluate()
+{
+  PlaceScanner(start_);
+  ExprStart = start_;
+  Extended value = 0;
+  ParseExpression(value);
+  if (!ErrorFlag || !ended_)
+    end_ = ExprPos;
+  ended_ = ended_ || !ErrorFlag;
+  // The construct's own variable only takes trial values: it is not recorded. The other variables
+  // are recorded once, however often the text runs.
+  const std::string own(1, VarName(variable_));
+  for (std::size_t i = UsedVarNames->size(); i > usedBefore_; --i) {
+    if (UsedVarNames[i - 1] == own) {
+      UsedVarNames->erase(UsedVarNames->begin() + static_cast<std::ptrdiff_t>(i - 1));
+      UsedVarValues->erase(UsedVarValues->begin() + static_cast<std::ptrdiff_t>(i - 1));
+    }
+  }
+  if (!evaluated_) {
+    usedAfterFirst_ = UsedVarNames->size();
+    evaluated_ = true;
+  } else if (UsedVarNames->size() > usedAfterFirst_) {
+    UsedVarNames->resize(usedAfterFirst_);
+    UsedVarValues->resize(usedAfterFirst_);
+  }
+  return value;
+}
+
+}  // namespace engine

@@ -1,0 +1,446 @@
+// min(Low, Up, f(x)) and max(Low, Up, f(x)): the absolute extremum of f over an interval, from
+// turning points of 40 samples per subinterval and the local bests among its places at every scale,
+// each refined by Brent's search. Each search of a text keeps its own memory (TSearchMemory), so a
+// search inside another, of either kind, disturbs nothing of the outer one.
+#include "engine/builtins/Constructs.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/ErrorCodes.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/constructs/ExtremumAbscissa.h"
+#include "engine/constructs/ExtremumRefinement.h"
+#include "engine/constructs/ExtremumScales.h"
+#include "engine/constructs/FunctionText.h"
+#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/UserBreak.h"
+#include "engine/state/UserVariableList.h"
+#include "engine/evaluator/Variables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int Samples = 40;
+// Samples this far apart or more pass over the scales between 0, or an end, and their neighbour:
+// the bracket is looked at on those scales too, near 0 down to this part of the spacing (where f is
+// f(0) to its last place unless it has a feature that small).
+constexpr Extended FarApart = 64;
+constexpr Extended FarApartFloor = 8.2718061255302767487E-25L;  // 2^-80
+// The local bests among the places at every scale that are refined, the best of them first.
+constexpr std::size_t RefinedPlaces = 4;
+
+// (up - low) / parts, also where the difference itself would overflow.
+Extended Spacing(Extended low, Extended up, int parts)
+{
+  const Extended spacing = (up - low) / parts;
+  return std::isfinite(spacing) ? spacing : up / parts - low / parts;
+}
+
+// low + k spacing, also where k spacing alone would overflow.
+Extended PointAt(Extended low, Extended spacing, int k)
+{
+  const Extended x = low + k * spacing;
+  return std::isfinite(x) ? x : 2 * (low / 2 + k * (spacing / 2));
+}
+
+// f(x) where it has a value; an error there leaves the engine's error state as it was.
+bool ProbeAt(FunctionText& f, Extended x, Extended& value)
+{
+  const TKeptErrorState kept;
+  value = f.At(x);
+  return !ErrorFlag;
+}
+
+using TProbe = TSearchProbe;
+
+// The context's buffers for the places, while a search holds them.
+class HeldScratch {
+public:
+  HeldScratch() : scratch_(std::exchange(CurrentState().ExtremumScratch, {})) {}
+  ~HeldScratch() { CurrentState().ExtremumScratch = std::move(scratch_); }
+  HeldScratch(const HeldScratch&) = delete;
+  HeldScratch& operator=(const HeldScratch&) = delete;
+  TSearchScratch& operator*() { return scratch_; }
+
+private:
+  TSearchScratch scratch_;
+};
+
+// One search of a kind over the function text.
+class ExtremumSearch {
+public:
+  ExtremumSearch(FunctionText& f, bool isMax) : f_(f), isMax_(isMax) {}
+
+  // The extremum over [low, up] in n equal subintervals. False on an error or a stop.
+  bool Run(Extended low, Extended up, int n, TExtremumPoint& best);
+
+  bool Better(Extended a, Extended b) const { return isMax_ ? a > b : a < b; }
+
+private:
+  bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
+  bool RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best);
+  bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
+  bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
+                          const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
+  std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
+  bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
+
+  FunctionText& f_;
+  bool isMax_;
+};
+
+// A place c between the end e and its neighbouring sample n, no better than e, where f is better than
+// at e: then the extremum lies inside. Unimodal between them, f is better than at e exactly at the
+// distances from e short of some reach, and beyond those its rounding shows. Distances halving from the
+// gap find a reach not far below the gap; a shorter one is sought on a ladder of distances even in
+// their exponent from there down to a few units of e's last place. False where f is better nowhere
+// tried, or on a stop.
+bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped)
+{
+  constexpr int Halvings = 64;
+  constexpr int Rungs = 64;
+  const Extended direction = n > e ? 1 : -1;
+  const Extended gap = std::fabs(n - e);
+  const Extended nearest = 4 * std::fabs(std::nextafter(e, n) - e);
+  auto betterAt = [&](Extended distance) {
+    stopped = PumpAndCheckBreak();
+    const Extended x = e + direction * distance;
+    Extended value = 0;
+    if (stopped || !ProbeAt(f_, x, value) || !Better(value, fe))
+      return false;
+    c = x;
+    return true;
+  };
+  int halvings = 1;
+  for (; halvings <= Halvings && std::ldexp(gap, -halvings) > nearest; ++halvings) {
+    if (betterAt(std::ldexp(gap, -halvings)) || stopped)
+      return !stopped;
+  }
+  const Extended top = std::log2(gap) - halvings;
+  const Extended bottom = std::log2(nearest);
+  if (!(bottom < top))
+    return false;
+  for (int rung = 0; rung <= Rungs; ++rung) {
+    if (betterAt(std::exp2(top - (top - bottom) * rung / Rungs)) || stopped)
+      return !stopped;
+  }
+  return false;
+}
+
+// The search from c inside [a, b], beside the samples' own candidates: it takes the best's place where
+// it finds something better. What it cannot pin, or an error the samples did not meet, leaves the best
+// as the samples found it. False on a stop.
+bool ExtremumSearch::RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best)
+{
+  TExtremumPoint refined{};
+  bool found = false;
+  bool stopped = false;
+  {
+    const TKeptErrorState kept;
+    found = RefineExtremum(f_, isMax_ ? -1 : 1, a, c, b, scale, refined);
+    stopped = !found && ErrorCode == ecUserBreak;
+  }
+  if (stopped) {
+    SetEvalError(ecUserBreak);
+    return false;
+  }
+  if (found && Better(refined.value, best.value))
+    best = refined;
+  return true;
+}
+
+// An end no better than the sample beside it may still hide the extremum between the two (x^2 over
+// [-150, 1] falls from the last sample but one to 0 and rises again to the end). False on a stop.
+bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best)
+{
+  Extended c = 0;
+  bool stopped = false;
+  if (!BetterInside(e, fe, n, c, stopped))
+    return !stopped;
+  return RefineBesideSamples(std::min(e, n), c, std::max(e, n), scale, best);
+}
+
+// The places and samples not refined yet where f is no worse than at either neighbour among all the
+// places looked at, and better than at one of them (a level stretch counts by its edges), the best
+// first and at most RefinedPlaces of them; and the best place of all, wherever it is. Another place as
+// good as that one (the edge of a level stretch around it) adds nothing to its refinement.
+std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
+{
+  std::vector<std::size_t> bests;
+  std::size_t bestPlace = probes.size();
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    const TProbe& p = probes[i];
+    if (p.refined)
+      continue;
+    if (p.x == best.x)
+      bestPlace = i;
+    if (p.value == best.value)
+      continue;
+    const TProbe* left = i > 0 ? &probes[i - 1] : nullptr;
+    const TProbe* right = i + 1 < probes.size() ? &probes[i + 1] : nullptr;
+    const bool noWorse = (!left || !Better(left->value, p.value)) && (!right || !Better(right->value, p.value));
+    const bool better = (left && Better(p.value, left->value)) || (right && Better(p.value, right->value));
+    if (noWorse && better)
+      bests.push_back(i);
+  }
+  const auto byValue = [&](std::size_t a, std::size_t b) { return Better(probes[a].value, probes[b].value); };
+  const std::size_t kept = std::min(bests.size(), RefinedPlaces);
+  std::partial_sort(bests.begin(), bests.begin() + static_cast<std::ptrdiff_t>(kept), bests.end(), byValue);
+  bests.resize(kept);
+  if (bestPlace < probes.size() && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
+    bests.push_back(bestPlace);
+  return bests;
+}
+
+// Over a bracket that spans many orders the samples see nothing at the scale of 1, near 0 or beside an
+// end; and 0, where a function's feature most often lies, need not be a sample. The places at every
+// scale are looked at; each local best among them and the samples is refined between its neighbours,
+// and the best refined value is taken. False on a stop.
+bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
+                                        const std::vector<int>& turning, Extended step, Extended scale,
+                                        TExtremumPoint& best)
+{
+  // Samples all alike say nothing of a dip narrower than their spacing: such a bracket is looked at
+  // on every scale too (a dip at 0 or beside an end is found there). Samples far apart say nothing of
+  // the scales between them and 0 or an end.
+  const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+  HeldScratch held;
+  std::vector<Extended>& places = (*held).places;
+  if (alike || SpansManyOrders(lo, hi))
+    PlacesAtEveryScale(lo, hi, true, AbscissaFloor, places);
+  else
+    PlacesAtEveryScale(lo, hi, step >= FarApart, step * FarApartFloor, places);
+  if (places.empty())
+    return true;
+  // 0 alone, between samples: refined where it is better than they are.
+  if (places.size() == 1) {
+    Extended value = 0;
+    if (!ProbeAt(f_, places[0], value) || !Better(value, best.value))
+      return !PumpAndCheckBreak();
+    best = {places[0], value, value};
+    return RefineBesideSamples(std::max(lo, places[0] - step), places[0], std::min(hi, places[0] + step), scale, best);
+  }
+  std::vector<TProbe>& probes = (*held).probes;
+  probes.clear();
+  probes.reserve(places.size() + values.size());
+  for (int k = 0; k <= Samples; ++k) {
+    const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
+    probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
+  }
+  for (const Extended x : places) {
+    if (PumpAndCheckBreak())
+      return false;
+    Extended value = 0;
+    if (!ProbeAt(f_, x, value))
+      continue;
+    probes.push_back({x, value, false});
+    if (Better(value, best.value))
+      best = {x, value, value};
+  }
+  // By x, a sample before a place at the same x.
+  std::sort(probes.begin(), probes.end(),
+            [](const TProbe& a, const TProbe& b) { return a.x < b.x || (a.x == b.x && a.refined && !b.refined); });
+  // A place that is a sample too is the sample.
+  probes.erase(std::unique(probes.begin(), probes.end(), [](const TProbe& a, const TProbe& b) { return a.x == b.x; }),
+               probes.end());
+  for (const std::size_t i : LocalBests(probes, best)) {
+    const Extended a = i > 0 ? probes[i - 1].x : lo;
+    const Extended b = i + 1 < probes.size() ? probes[i + 1].x : hi;
+    if (!RefineBesideSamples(a, probes[i].x, b, scale, best))
+      return false;
+  }
+  return true;
+}
+
+bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best)
+{
+  if (hi < lo)
+    std::swap(lo, hi);
+  const Extended step = Spacing(lo, hi, Samples);
+  std::vector<Extended> values(Samples + 1);
+  for (int k = 0; k <= Samples; ++k) {
+    values[k] = f_.At(k == Samples ? hi : PointAt(lo, step, k));
+    if (ErrorFlag)
+      return false;
+  }
+  Extended scale = 0;
+  for (const Extended value : values)
+    scale = std::max(scale, std::fabs(value));
+  // The samples where f turns and that are no worse than either neighbour. Without level stretches
+  // these are every other turning point; where f runs level between samples (a needle on a plateau)
+  // turning points need not alternate.
+  std::vector<int> candidates;
+  for (int k = 1; k < Samples; ++k) {
+    const bool turns = (values[k] > values[k - 1]) != (values[k + 1] > values[k]);
+    if (turns && !Better(values[k - 1], values[k]) && !Better(values[k + 1], values[k]))
+      candidates.push_back(k);
+  }
+
+  best = Better(values[Samples], values[0]) ? TExtremumPoint{hi, values[Samples], values[Samples]}
+                                            : TExtremumPoint{lo, values[0], values[0]};
+  if (!Better(values[1], values[0]) && !RefineBesideEnd(lo, values[0], PointAt(lo, step, 1), scale, best))
+    return false;
+  if (!Better(values[Samples - 1], values[Samples]) &&
+      !RefineBesideEnd(hi, values[Samples], PointAt(lo, step, Samples - 1), scale, best))
+    return false;
+  for (const int k : candidates) {
+    const Extended p = PointAt(lo, step, k);
+    TExtremumPoint refined{};
+    const Extended a = std::max(lo, p - step);
+    const Extended b = std::min(hi, p + step);
+    if (!RefineExtremum(f_, isMax_ ? -1 : 1, a, p, b, scale, refined))
+      return false;
+    if (Better(refined.value, best.value))
+      best = refined;
+  }
+  return RefineAtEveryScale(lo, hi, values, candidates, step, scale, best);
+}
+
+bool ExtremumSearch::Run(Extended low, Extended up, int n, TExtremumPoint& best)
+{
+  // Infinite only for n = 1, where it is not used.
+  const Extended width = Spacing(low, up, n);
+  for (int j = 0; j < n; ++j) {
+    if (PumpAndCheckBreak())
+      return false;
+    TExtremumPoint local{};
+    if (!FindLocalExtremum(j == 0 ? low : PointAt(low, width, j), j == n - 1 ? up : PointAt(low, width, j + 1), local))
+      return false;
+    if (j == 0 || Better(local.value, best.value))
+      best = local;
+  }
+  return true;
+}
+
+// What the function text can read besides its own X, as it stands.
+TSearchInputs CurrentInputs()
+{
+  const TContextState& state = CurrentState();
+  TSearchInputs inputs{state.VarValues, state.LastResult, state.ExtremumX, state.ArgumentFrames};
+  inputs.variables[1] = 0;
+  for (const TUserVariable& variable : state.UserVariables.Items())
+    inputs.userVariables.emplace_back(variable.Code, variable.Value);
+  return inputs;
+}
+
+// The memory of the search whose function text starts at `start` in the text under evaluation, or a
+// fresh one.
+TSearchMemory Recalled(int start)
+{
+  for (const TSearchMemory& memory : *ExtremumSearches) {
+    if (memory.start == start && memory.text == *ExprString)
+      return memory;
+  }
+  TSearchMemory fresh;
+  fresh.text = ExprString;
+  fresh.start = start;
+  return fresh;
+}
+
+void Remember(TSearchMemory memory)
+{
+  std::vector<TSearchMemory>& searches = ExtremumSearches;
+  const auto same = std::find_if(searches.begin(), searches.end(), [&](const TSearchMemory& m) {
+    return m.start == memory.start && m.text == memory.text;
+  });
+  if (same != searches.end())
+    searches.erase(same);
+  if (searches.size() >= RememberedSearches)
+    searches.erase(searches.begin());
+  searches.push_back(std::move(memory));
+}
+
+// Where every search ends: minx and maxx read the abscissa of the search that ended last.
+Extended EndSearch(const TExtremumPoint& best)
+{
+  ExtremumX = best.x;
+  return best.shown;
+}
+
+}  // namespace
+
+Extended SearchExtremum(bool isMax)
+{
+  if (ErrorFlag)
+    return 0;
+  Extended low = 0;
+  Extended up = 0;
+  if (!ReadBounds(low, up))
+    return 0;
+  VarValues[LowBoundVar] = low;
+  VarValues[HighBoundVar] = up;
+  LastLowBound = low;
+  LastHighBound = up;
+  FunctionText f;
+  TSearchMemory memory = Recalled(f.Start());
+  // The same search in a later evaluation refines; within one evaluation (an enclosing loop, integral,
+  // search or plot point) it stays as it is, and from the same inputs it gives the same answer.
+  const int evaluation = TopLevelEvaluation();
+  const bool sameEvaluation = memory.evaluation == evaluation;
+  const bool sameSearch = memory.subdivisions > 0 && memory.isMax == isMax && memory.low == low && memory.up == up;
+  TSearchInputs inputs = CurrentInputs();
+  if (sameSearch && sameEvaluation && memory.answered && memory.inputs == inputs) {
+    ExprPos = memory.end;
+    ExprChar = memory.end <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[memory.end - 1])
+                                                                  : EndMarker;
+    return EndSearch({memory.x, memory.value, memory.value});
+  }
+  const bool repeated = sameSearch && !sameEvaluation;
+  const Extended before = memory.x;
+  if (!sameSearch) {
+    memory.isMax = isMax;
+    memory.low = low;
+    memory.up = up;
+    memory.subdivisions = 1;
+  } else if (!sameEvaluation) {
+    if (memory.subdivisions >= MaxSubdivisions) {
+      Remember(std::move(memory));
+      SetEvalErrorAt(ecIntervalError, f.Start());
+      return 0;
+    }
+    memory.subdivisions *= 2;
+  }
+  memory.evaluation = evaluation;
+  memory.answered = false;
+  const std::uint64_t draws = CurrentState().RandomDraws;
+  ExtremumSearch search(f, isMax);
+  TExtremumPoint best{};
+  if (!search.Run(low, up, memory.subdivisions, best)) {
+    Remember(std::move(memory));
+    return 0;
+  }
+  // A repeat refines: it shows nothing worse than f at the place the pass before found.
+  Extended there = 0;
+  if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
+      search.Better(there, best.value))
+    best = {before, there, there};
+  if (!SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+    return 0;
+  const Extended shown = EndSearch(best);
+  // A text that draws random numbers answers anew each time.
+  memory.answered = f.Ended() && CurrentState().RandomDraws == draws;
+  memory.inputs = std::move(inputs);
+  memory.x = ExtremumX;
+  memory.value = shown;
+  memory.end = f.End();
+  Remember(std::move(memory));
+  return shown;
+}
+
+Extended SearchExtremumAfresh(bool isMax, Extended low, Extended up)
+{
+  if (ErrorFlag)
+    return 0;
+  FunctionText f;
+  TExtremumPoint best{};
+  if (!ExtremumSearch(f, isMax).Run(low, up, 1, best) || !SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+    return 0;
+  return EndSearch(best);
+}
+
+}  // namespace engine

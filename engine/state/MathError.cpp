@@ -1,0 +1,35 @@
+#include "engine/state/MathError.h"
+
+#include "engine/state/EngineState.h"
+
+namespace engine {
+
+Extended MathError(int code)
+{
+  ErrorCode = code;
+  ErrorFlag = true;
+  switch (code) {
+  case ecArgumentError:
+  case ecUnderflow:
+    return 0;
+  case ecOverflow:
+  case ecSingularity:
+    return MaxResultValue;
+  default:
+    ErrorFlag = false;
+    return 0;
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Extended FunctionError(int code)
+{
+  ErrorCode = code;
+  ErrorFlag = true;
+  return 0;
+}
+
+}  // namespace engine
