@@ -32,8 +32,8 @@ const char* const kSmallDocument = R"(# Architecture
 - Model code without Qt Widgets, even through the headers it includes: `engine/`,
   `plot/axes/`.
 - Errors are data.
-- The public headers of `engine/`, the only ones the folders above it include: `engine/Engine.h`,
-  `engine/Modes.h` (`app/` reaches them).
+- The public headers of `engine/`, the only ones the folders above it include: `engine/constructs/Engine.h`,
+  `engine/evaluator/Modes.h` (`app/` reaches them).
 
 The plot component. Its folders, lowest first (each uses only those before it):
 - `plotui/series/`: the series.
@@ -58,12 +58,13 @@ TEST(LayerFenceTest, TheDocumentTableReadsAsTheLayersOfTheProgram) {
   EXPECT_EQ(table.subfolderOrder.at("plotui").front(), "series");
   EXPECT_EQ(table.subfolderOrder.at("tools").front(), "");
   EXPECT_EQ(table.subfolderOrder.at("controls").front(), "editor");
-  EXPECT_TRUE(table.publicHeaders.at("engine").count("engine/Calculation.h"));
-  EXPECT_FALSE(table.publicHeaders.at("engine").count("engine/Constructs.h"));
+  EXPECT_EQ(table.subfolderOrder.at("engine").front(), "number");
+  EXPECT_TRUE(table.publicHeaders.at("engine").count("engine/evaluator/Calculation.h"));
+  EXPECT_FALSE(table.publicHeaders.at("engine").count("engine/builtins/Constructs.h"));
   EXPECT_FALSE(table.publicHeaders.count("plot"));
   const auto small = fence::ParseLayerTable(kSmallDocument);
   EXPECT_EQ(small.subfolderOrder, (std::map<std::string, std::vector<std::string>>{{"plotui", {"series", "", "properties"}}}));
-  EXPECT_EQ(small.publicHeaders, (std::map<std::string, std::set<std::string>>{{"engine", {"engine/Engine.h", "engine/Modes.h"}}}));
+  EXPECT_EQ(small.publicHeaders, (std::map<std::string, std::set<std::string>>{{"engine", {"engine/constructs/Engine.h", "engine/evaluator/Modes.h"}}}));
   EXPECT_EQ(small.widgetFreePaths, (std::vector<std::string>{"engine/", "plot/axes/"}));
 }
 
@@ -83,16 +84,16 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
       {"plot up to plotui", {{"plot/B.h", "  #  include \"plotui/Plot.h\"\n"}}, "plot/B.h:1: plotui/Plot.h (plot may not use plotui)"},
       {"plot up to the tests", {{"plot/B.h", "#include \"tests/support/KeyInput.h\"\n"}}, "plot/B.h:1: tests/support/KeyInput.h (plot may not use tests)"},
       {"plotui down to plot", {{"plotui/C.cpp", "#include \"plot/graph/Graph.h\"\n#include <QWidget>\n"}}, ""},
-      {"app on everything", {{"app/D.cpp", "#include \"plotui/Plot.h\"\n#include \"engine/Engine.h\"\n"}}, ""},
-      {"app on a public engine header", {{"app/E.cpp", "#include \"engine/Modes.h\"\n"}}, ""},
-      {"app on an engine header the list leaves out", {{"app/E.cpp", "#include \"engine/Modes.h\"\n#include \"engine/Constructs.h\"\n"}},
-       "app/E.cpp:2: engine/Constructs.h (not a public header of engine)"},
-      {"engine on its own inner headers", {{"engine/A.cpp", "#include \"engine/Constructs.h\"\n"}}, ""},
-      {"a public header on an inner one", {{"engine/Engine.h", "#include \"engine/Modes.h\"\n#include \"engine/Constructs.h\"\n"}},
-       "engine/Engine.h:2: engine/Constructs.h (a public header of engine includes a header its list leaves out)"},
-      {"a public header on a public one", {{"engine/Modes.h", "#include <string>\n#include \"engine/Engine.h\"\n"}}, ""},
-      {"an inner header on an inner one", {{"engine/Constructs.h", "#include \"engine/Inner.h\"\n#include \"engine/Modes.h\"\n"}}, ""},
-      {"plot on an inner engine header", {{"plot/B.cpp", "#include \"engine/Constructs.h\"\n"}}, "plot/B.cpp:1: engine/Constructs.h (plot may not use engine)"},
+      {"app on everything", {{"app/D.cpp", "#include \"plotui/Plot.h\"\n#include \"engine/constructs/Engine.h\"\n"}}, ""},
+      {"app on a public engine header", {{"app/E.cpp", "#include \"engine/evaluator/Modes.h\"\n"}}, ""},
+      {"app on an engine header the list leaves out", {{"app/E.cpp", "#include \"engine/evaluator/Modes.h\"\n#include \"engine/builtins/Constructs.h\"\n"}},
+       "app/E.cpp:2: engine/builtins/Constructs.h (not a public header of engine)"},
+      {"engine on its own inner headers", {{"engine/A.cpp", "#include \"engine/builtins/Constructs.h\"\n"}}, ""},
+      {"a public header on an inner one", {{"engine/constructs/Engine.h", "#include \"engine/evaluator/Modes.h\"\n#include \"engine/builtins/Constructs.h\"\n"}},
+       "engine/constructs/Engine.h:2: engine/builtins/Constructs.h (a public header of engine includes a header its list leaves out)"},
+      {"a public header on a public one", {{"engine/evaluator/Modes.h", "#include <string>\n#include \"engine/constructs/Engine.h\"\n"}}, ""},
+      {"an inner header on an inner one", {{"engine/builtins/Constructs.h", "#include \"engine/Inner.h\"\n#include \"engine/evaluator/Modes.h\"\n"}}, ""},
+      {"plot on an inner engine header", {{"plot/B.cpp", "#include \"engine/builtins/Constructs.h\"\n"}}, "plot/B.cpp:1: engine/builtins/Constructs.h (plot may not use engine)"},
       {"model file through a header to widgets",
        {{"plot/axes/Axis.cpp", "#include \"plot/graph/Layer.h\"\n"},
         {"plot/graph/Layer.h", "#include <QString>\n#include \"platform/CustomControl.h\"\n"},
@@ -125,6 +126,40 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
   }
 }
 
+// The engine's folders keep the document's order: an include of a folder listed later is caught, naming
+// both files, and so is a file left at the engine's top.
+TEST(LayerFenceTest, AnIncludeAgainstTheEnginesOrderIsCaught) {
+  const auto table = DocumentTable();
+  EXPECT_EQ(table.subfolderOrder.at("engine"),
+            (std::vector<std::string>{"number", "state", "transcendental", "builtins", "evaluator", "compiler", "constructs"}));
+  const std::set<std::string> widgets;
+  const PlantedCase cases[] = {
+      {"the number core on the state", {{"engine/number/DoubleExtended.h", "#include <cmath>\n#include \"engine/state/EngineState.h\"\n"}},
+       "engine/number/DoubleExtended.h:2: engine/state/EngineState.h (engine/number/ is below engine/state/)"},
+      {"a special function on the evaluator's stop", {{"engine/transcendental/BesselFunctions.cpp", "#include \"engine/evaluator/UserBreak.h\"\n"}},
+       "engine/transcendental/BesselFunctions.cpp:1: engine/evaluator/UserBreak.h (engine/transcendental/ is below engine/evaluator/)"},
+      {"a built-in on a search", {{"engine/builtins/BuiltinRoutines.cpp", "#include \"engine/constructs/FunctionText.h\"\n"}},
+       "engine/builtins/BuiltinRoutines.cpp:1: engine/constructs/FunctionText.h (engine/builtins/ is below engine/constructs/)"},
+      {"the evaluator on the compiler", {{"engine/evaluator/Variables.cpp", "#include \"engine/compiler/CompiledProgram.h\"\n"}},
+       "engine/evaluator/Variables.cpp:1: engine/compiler/CompiledProgram.h (engine/evaluator/ is below engine/compiler/)"},
+      {"a search on the folders below",
+       {{"engine/constructs/SolveEquation.cpp",
+         "#include \"engine/evaluator/Evaluator.h\"\n#include \"engine/number/KnownDigits.h\"\n#include \"engine/state/UserBreakSeam.h\"\n"}},
+       ""},
+      {"a file left at the engine's top", {{"engine/Stray.cpp", "#include \"engine/number/Extended.h\"\n"}},
+       "engine/Stray.cpp (engine/ is not in engine's folder order)"},
+      {"a folder the order leaves out", {{"engine/extra/Stray.h", "#pragma once\n"}},
+       "engine/extra/Stray.h (engine/extra/ is not in engine's folder order)"},
+  };
+  for (const auto& planted : cases) {
+    const FenceInput input{table, planted.sources, widgets};
+    auto found = fence::FolderViolations(input);
+    const auto orderFound = fence::SubfolderViolations(input);
+    found.insert(found.end(), orderFound.begin(), orderFound.end());
+    ExpectFinding(found, planted.what, planted.violation);
+  }
+}
+
 TEST(LayerFenceTest, ALibraryDeclaringALayerAboveItIsCaught) {
   const auto table = fence::ParseLayerTable(kSmallDocument);
   const std::map<std::string, std::string> cmake{{"plot", "vexal_library(plot DEPENDS platform plotui)\n"},
@@ -134,9 +169,9 @@ TEST(LayerFenceTest, ALibraryDeclaringALayerAboveItIsCaught) {
 
 TEST(LayerFenceTest, APublicHeaderTheSourcesLackIsCaught) {
   const auto table = fence::ParseLayerTable(kSmallDocument);
-  const SourceTree sources{{"engine/Engine.h", ""}, {"engine/Constructs.h", ""}};
+  const SourceTree sources{{"engine/constructs/Engine.h", ""}, {"engine/builtins/Constructs.h", ""}};
   EXPECT_EQ(fence::MissingPublicHeaders(table, sources),
-            std::vector<std::string>{"docs/ARCHITECTURE.md lists engine/Modes.h, which is not a header of engine"});
+            std::vector<std::string>{"docs/ARCHITECTURE.md lists engine/evaluator/Modes.h, which is not a header of engine"});
 }
 
 TEST(LayerFenceTest, ACallThroughAMemberPointerInsideALambdaIsCaughtByItsLine) {
