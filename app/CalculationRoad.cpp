@@ -86,6 +86,7 @@ void TfmCalc::CalculationEnded()
 
 void TfmCalc::SetResultColor(bool error)
 {
+  resultShowsError_ = error;
   Edit2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
 }
 
@@ -138,7 +139,7 @@ std::optional<QString> TfmCalc::CalculateLine(const QString& typed, int digits)
 
 TfmCalc::TKeptLines TfmCalc::KeptLines() const
 {
-  return {Edit1->text(), Edit2->text(), Edit2->styleSheet().contains(QStringLiteral("#ff0000")), line_};
+  return {Edit1->text(), Edit2->text(), resultShowsError_, line_};
 }
 
 void TfmCalc::RestoreLines(const TKeptLines& kept)

@@ -277,6 +277,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   double GreetTime = 0;  // time of day of the first showing, a fraction of 24 hours
   QDate GreetDate;
   bool calculating_ = false;
+  bool resultShowsError_ = false;  // the result line shows an error (in red)
   bool closeRequested_ = false;
   bool shown_ = false;
   bool complexHelpShown_ = false;
