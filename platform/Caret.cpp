@@ -133,6 +133,11 @@ void SetBlinkTime(int milliseconds)
   Restart();
 }
 
+int BlinkTime()
+{
+  return State().blinkTime;
+}
+
 QWidget* Owner()
 {
   return State().owner;

@@ -19,6 +19,7 @@ void SetPosition(QWidget& owner, int x, int y);
 void Show(QWidget& owner);
 void Hide(QWidget& owner);
 void SetBlinkTime(int milliseconds);  // 0 or less: no blinking
+int BlinkTime();
 
 QWidget* Owner();
 QRect Rect();           // in the owner's coordinates

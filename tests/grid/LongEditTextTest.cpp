@@ -10,6 +10,7 @@
 #include "grid/window/GridCell.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/Caret.h"
 #include "platform/ClipboardText.h"
 #include "tests/grid/ShownGrid.h"
 #include "tests/support/KeyInput.h"
@@ -180,9 +181,17 @@ TEST(LongEditText, TheFirstHoldingIndexIsFoundFromAnyGuess)
   }
 }
 
-// A form with a grid of one text cell, its editor open; wrapped text in a cell four lines high.
+// A form with a grid of one text cell, its editor open; wrapped text in a cell four lines high. The caret
+// does not blink, so two pictures of the cell taken apart under a slow run show it alike.
 class LongPaste : public ::testing::Test {
  protected:
+  void SetUp() override
+  {
+    blinkTime = platform::caret::BlinkTime();
+    platform::caret::SetBlinkTime(0);
+  }
+  void TearDown() override { platform::caret::SetBlinkTime(blinkTime); }
+
   void Open(bool wrapped)
   {
     cellGrid = PlaceGridAboveEdit(form, after);
@@ -211,6 +220,7 @@ class LongPaste : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  int blinkTime = 0;
   QWidget form;
   QLineEdit* after = nullptr;
   TtsGrid* cellGrid = nullptr;
