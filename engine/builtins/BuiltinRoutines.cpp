@@ -12,29 +12,16 @@
 #include "engine/transcendental/IntegralFunctions.h"
 #include "engine/number/MathConstants.h"
 #include "engine/state/MathError.h"
-#include "engine/number/RandomSource.h"
+#include "engine/state/RandomSource.h"
 #include "engine/number/RoundedExp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <random>
 
 namespace engine {
-
-std::mt19937_64& RandomGenerator()
-{
-  ++CurrentState().RandomDraws;
-  std::unique_ptr<std::mt19937_64>& source = CurrentState().RandomSource;
-  if (!source)
-    source = std::make_unique<std::mt19937_64>(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        reinterpret_cast<std::uintptr_t>(&source));
-  return *source;
-}
 
 Extended Random()
 {

@@ -7,7 +7,7 @@
 #include "engine/builtins/ComplexNames.h"
 #include "engine/builtins/ComplexRoutines.h"
 #include "engine/number/MathConstants.h"
-#include "engine/number/RandomSource.h"
+#include "engine/state/RandomSource.h"
 #include "engine/state/StateName.h"
 
 #include <algorithm>

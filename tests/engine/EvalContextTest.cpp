@@ -3,10 +3,16 @@
 #include "engine/evaluator/ComplexEvaluator.h"
 #include "engine/evaluator/EvalContext.h"
 #include "engine/compiler/PointEvaluation.h"
+#include "engine/state/StateName.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <random>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -140,8 +146,7 @@ TEST_F(EvalContextTest, ACopyTakesResultsModesVariablesDefinitionsAndHostButNoSt
   ComplexResult = ComplexI;
   ComplexForm = cfPolar;
   NotationMode = nmEng;
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   ValueDigits = 12;
   VarExprs[2] = "1+1";
   ASSERT_NE(UserVariables->Set("ab", 3), 0);
@@ -244,6 +249,37 @@ TEST_F(EvalContextTest, TheLastStandardDeviationAndTheRandomGeneratorBelongToThe
   two.join();
   EXPECT_EQ(goodFirst, 2000);
   EXPECT_EQ(goodSecond, 2000);
+}
+
+// rand, gauss and complex random draw from the context's one generator in the order of the text: from a
+// seed, the same numbers every time (the generator's uniform doubles), each use of it counted.
+TEST_F(EvalContextTest, RandomNumbersFollowTheContextsGeneratorFromItsSeed)
+{
+  TEvalContext context;
+  const TContextScope scope(context);
+  ComplexForm = cfRectangular;
+  CurrentState().RandomSource = std::make_unique<std::mt19937_64>(20240611);
+  std::mt19937_64 seeded(20240611);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  EXPECT_EQ(EvalText("random"), Extended(uniform(seeded)));
+  EXPECT_EQ(EvalText("random"), Extended(uniform(seeded)));
+  std::string text = "random";
+  bool failed = false;
+  int pos = 0;
+  int span = 0;
+  const TComplex z = EvaluateComplexChecked(text, failed, pos, span);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(ComplexRe(z), Extended(uniform(seeded)));
+  EXPECT_EQ(ComplexIm(z), Extended(uniform(seeded)));
+  EXPECT_EQ(CurrentState().RandomDraws, 3u);
+  const std::uint64_t before = CurrentState().RandomDraws;
+  const Extended gauss = EvalText("gauss(0,1)");
+  EXPECT_TRUE(std::isfinite(gauss));
+  EXPECT_GE(CurrentState().RandomDraws, before + 2);
+  // The same seed again: the same numbers in the same order.
+  CurrentState().RandomSource = std::make_unique<std::mt19937_64>(20240611);
+  seeded.seed(20240611);
+  EXPECT_EQ(EvalText("random"), Extended(uniform(seeded)));
 }
 
 TEST_F(EvalContextTest, ScopesOfTheSameContextNestAroundAnother)

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// The current context's generator, started from the clock when it has none yet.
+// The current context's generator, started from the clock when it has none yet; each call counts as
+// one use (TContextState::RandomDraws).
 std::mt19937_64& RandomGenerator();
 
 }  // namespace engine
