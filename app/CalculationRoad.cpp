@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 
+#include "app/BaseNames.h"
 #include "app/CalculationScope.h"
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
@@ -76,12 +77,27 @@ void TfmCalc::EnablePages()
 
 void TfmCalc::CalculationEnded()
 {
+  if (calculating_)
+    return;
   // A close asked for during the calculation happens now that it has ended.
-  if (closeRequested_ && !calculating_)
+  if (closeRequested_) {
     QTimer::singleShot(0, this, [this] {
       closeRequested_ = false;
       close();
     });
+    return;
+  }
+  // So do the changes of form asked for meanwhile, after what the calculation's caller still shows.
+  if (!waitingFormChanges_.empty())
+    QTimer::singleShot(0, this, [this] { MakeWaitingFormChanges(); });
+}
+
+void TfmCalc::MakeWaitingFormChanges()
+{
+  std::vector<TWaitingFormChange> waiting = std::move(waitingFormChanges_);
+  waitingFormChanges_.clear();
+  for (const TWaitingFormChange& change : waiting)
+    ChangeForm(change.Apply, change.Tape);
 }
 
 void TfmCalc::SetResultColor(bool error)
@@ -152,9 +168,9 @@ void TfmCalc::RestoreLines(const TKeptLines& kept)
 
 void TfmCalc::ChangeForm(const std::function<void()>& apply, TFormTape tape)
 {
-  // The engine is not re-entrant: a change made while it calculates only takes effect.
+  // The running calculation reads its modes to the end: the change waits for it.
   if (calculating_) {
-    apply();
+    waitingFormChanges_.push_back({apply, tape});
     return;
   }
   const QString typed = Edit1->text();
@@ -201,11 +217,9 @@ void TfmCalc::ChangeForm(const std::function<void()>& apply, TFormTape tape)
     InsertTapeLine(Edit1->text() + QStringLiteral(" = ") + Edit2->text());
     return;
   }
-  static const char* const bases[] = {"10", "16", "2"};
-  InsertTapeLine(tape_->chbRes->isChecked()
-                     ? Edit2->text()
-                     : Edit1->text() + QStringLiteral(" = ") + Edit2->text() + QStringLiteral("; Base=") +
-                           QString::fromLatin1(bases[std::clamp(int(engine::NumberBase), 0, 2)]));
+  InsertTapeLine(tape_->chbRes->isChecked() ? Edit2->text()
+                                             : Edit1->text() + QStringLiteral(" = ") + Edit2->text() +
+                                                   QStringLiteral("; Base=") + TapeBaseName(engine::NumberBase));
 }
 
 void TfmCalc::AddToLists(const QString& expression, const QString& result)

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 
+#include "app/BaseNames.h"
 #include "app/CalculationScope.h"
 #include "app/EngineText.h"
 #include "app/HistoryFile.h"
@@ -505,10 +506,10 @@ void TfmCalc::SwitchToComplex()
     fmCompMess.ShowModal();
     ShowComplexHelp = fmCompMess.chShow->isChecked();
   }
-  if (rgBase->Items().size() == 1)
+  if (rgBase->Items() == BaseCaptions(true))
     return;
   for (platform::RadioGroup* group : {rgBase, rgBase2})
-    group->SetItems({"dec"});
+    group->SetItems(BaseCaptions(true));
   for (platform::RadioGroup* group : {rgAngle, rgAngle2})
     group->SetItems({"Rad"});
   for (platform::RadioGroup* group : {rgNotation, rgNotation2}) {
@@ -558,10 +559,10 @@ void TfmCalc::SwitchToReal()
   pnlBase2->show();
   ComplexMode = false;
   pcCalc->setTabVisible(pcCalc->indexOf(constants_->tsConst), true);
-  if (rgBase->Items().size() == 3)
+  if (rgBase->Items() == BaseCaptions(false))
     return;
   for (platform::RadioGroup* group : {rgBase, rgBase2}) {
-    group->SetItems({"dec", "hex", "bin"});
+    group->SetItems(BaseCaptions(false));
     group->SetItemIndex(engine::NumberBase);
   }
   for (platform::RadioGroup* group : {rgAngle, rgAngle2}) {
@@ -629,9 +630,6 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
   for (platform::RadioGroup* group : {rgBase, rgBase2})
     if (group != &used)
       group->SetItemIndex(index);
-  // The engine reads no base change while it calculates.
-  if (calculating_)
-    return;
   ChangeForm([this, index] { ApplyBase(index); }, TFormTape::Base);
 }
 

@@ -149,7 +149,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void HandleEnterKey();
   void DisablePages();
   void EnablePages();
-  void CalculationEnded();  // a close asked for meanwhile happens now
+  void CalculationEnded();  // a close or changes of form asked for meanwhile happen now
   // Shows an error of the line's text (a calculation's or a plot's) and records the line as failed.
   void ShowCalcError(int code, int pos, int span);
   // True when the line's last calculation ended in an error.
@@ -234,8 +234,11 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // A change of base, notation, digits or complex form, made by `apply`. A line holding the text of its last
   // success shows that value in the new form, and nothing else changes. Any other line is first calculated
   // as Enter does, with "?" as it is, read in the base it was typed in: a failure shows its error, else the
-  // value shows in the new form. The change writes one tape line.
+  // value shows in the new form. The change writes one tape line. A change asked for while a calculation
+  // runs waits: the buttons show it at once, and it is made as above once the calculation has ended.
   void ChangeForm(const std::function<void()>& apply, TFormTape tape);
+  // The changes of form that waited for a calculation's end, in the order they were asked for.
+  void MakeWaitingFormChanges();
   // Shows what the line's record holds for the mode in the current form, unless the line failed; true when
   // it shows a value or a text.
   bool ShowLineResult();
@@ -279,6 +282,11 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   bool calculating_ = false;
   bool resultShowsError_ = false;  // the result line shows an error (in red)
   bool closeRequested_ = false;
+  struct TWaitingFormChange {
+    std::function<void()> Apply;
+    TFormTape Tape;
+  };
+  std::vector<TWaitingFormChange> waitingFormChanges_;  // asked for while a calculation ran
   bool shown_ = false;
   bool complexHelpShown_ = false;
   // The expression line's selection when it lost the focus to a list, which an insertion replaces.

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 
+#include "app/BaseNames.h"
 #include "app/EngineCharValidator.h"
 #include "app/EngineText.h"
 #include "app/pages/PageControls.h"
@@ -123,7 +124,8 @@ QWidget* ModesPanel(QWidget* page, const char* suffix, const char* switchName, c
   c.real = NamedRadioGroup(page, name("rgReal").constData(), QString(), {"Real", "Comp"}, 2);
   c.notation = NamedRadioGroup(page, name("rgNotation").constData(), QStringLiteral("Notation"),
                                {"Scn", "Fix", "Eng", "Sxg"}, 4);
-  c.base = NamedRadioGroup(page, name("rgBase").constData(), QStringLiteral("Base"), {"dec", "hex", "bin"}, 3);
+  const QStringList bases = BaseCaptions(false);
+  c.base = NamedRadioGroup(page, name("rgBase").constData(), QStringLiteral("Base"), bases, int(bases.size()));
   c.angle = NamedRadioGroup(page, name("rgAngle").constData(), QString(), {"Rad", "Deg"}, 2);
   c.complexForm = NamedRadioGroup(page, name("rgComplexForm").constData(), QString(), {"Polar", "Rect"}, 2);
   c.complexForm->hide();

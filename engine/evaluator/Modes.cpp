@@ -1,7 +1,9 @@
 #include "engine/evaluator/Modes.h"
 
+#include "engine/number/CharSet.h"
 #include "engine/evaluator/ComplexEvaluator.h"
 #include "engine/state/EngineState.h"
+#include "engine/number/NumberBases.h"
 
 namespace engine {
 
@@ -17,10 +19,8 @@ void SetNotation(int notation)
 
 void SetNumberBase(int base)
 {
+  NumberChars = CharSet(NumberBaseOf(base).NumberStart);
   NumberBase = base;
-  NumberChars = base == nbHexadecimal ? HexadecimalNumberChars()
-                : base == nbBinary    ? BinaryNumberChars()
-                                      : DecimalNumberChars();
 }
 
 void SetComplexForm(std::uint8_t form)

@@ -9,7 +9,8 @@ namespace engine {
 void SetAngleMode(int mode);
 // nmScn, nmFix, nmEng or nmSxg.
 void SetNotation(int notation);
-// nbDecimal, nbHexadecimal or nbBinary, with the characters that may start a number in it.
+// A base of NumberBases (nbDecimal, nbHexadecimal, nbBinary), with the characters that may start a
+// number in it; std::out_of_range for any other number, which leaves the base as it was.
 void SetNumberBase(int base);
 // cfRectangular or cfPolar: how complex values are shown.
 void SetComplexForm(std::uint8_t form);

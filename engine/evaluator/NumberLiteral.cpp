@@ -6,6 +6,7 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/state/KeptErrorState.h"
+#include "engine/number/NumberBases.h"
 #include "engine/state/ScannerState.h"
 
 #include <array>
@@ -20,7 +21,6 @@ namespace engine {
 namespace {
 
 constexpr unsigned char ExponentLetter = 'E';
-constexpr int BaseValues[] = {10, 16, 2};
 // Beyond this an exponent overflows or underflows in every radix.
 constexpr long ExponentLimit = 100000;
 
@@ -31,11 +31,6 @@ int DigitValue(unsigned char c)
   if (c >= 'A' && c <= 'F')
     return c - 'A' + 10;
   return 99;
-}
-
-int RadixOfNumberBase()
-{
-  return BaseValues[(NumberBase >= 0 && NumberBase <= 2) ? NumberBase : 0];
 }
 
 // Powers of ten that Extended holds exactly (5^27 < 2^64).
@@ -229,7 +224,7 @@ bool ReadTypedNumber(const std::string& typed, Extended& value)
 void ParseNumber(Extended& value)
 {
   const int start = ExprPos;
-  const int radix = RadixOfNumberBase();
+  const int radix = NumberBaseOf(NumberBase).Radix;
   value = 0;
   std::string wholeDigits;
   int wholeRadix = 10;

@@ -5,6 +5,7 @@
 #include "engine/state/ErrorText.h"
 #include "engine/evaluator/Host.h"
 #include "engine/state/KeptErrorState.h"
+#include "engine/number/NumberBases.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,19 +53,20 @@ int TrimExponentZeros(std::string& text)
 
 namespace {
 
-// False beyond 31 bits.
-bool BaseText(const TNumberFormat& format, Extended x, const std::string& sign, std::string& text)
+// The whole part in the radix of a base other than decimal, binary digits in groups; false beyond
+// 31 bits.
+bool BaseText(const TNumberFormat& format, int radix, Extended x, const std::string& sign, std::string& text)
 {
   if (!(x <= MaxIntegerResult)) {
     text = "0.0";
     return false;
   }
   const auto n = static_cast<std::uint64_t>(std::trunc(x));
-  if (format.Base == nbHexadecimal) {
-    text = sign + IntToBaseText(n, 16);
+  std::string digits = IntToBaseText(n, radix);
+  if (format.Base != nbBinary) {
+    text = sign + digits;
     return true;
   }
-  std::string digits = IntToBaseText(n, 2);
   const std::size_t group = static_cast<std::size_t>(std::max(format.DigitGroup, 1));
   if (digits.size() % group != 0)
     digits.insert(0, group - digits.size() % group, '0');
@@ -191,8 +193,8 @@ bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text
   }
   const std::string sign = value < 0 ? "-" : "";
   const Extended x = std::fabs(value);
-  if (format.Base == nbHexadecimal || format.Base == nbBinary) {
-    if (!BaseText(format, x, sign, text))
+  if (const int radix = NumberBaseOf(format.Base).Radix; radix != 10) {
+    if (!BaseText(format, radix, x, sign, text))
       errorCode = ecOverflow;
   } else if (format.Notation == nmSxg) {
     if (!ToSexagesimal(x, text))
@@ -207,7 +209,7 @@ bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text
 std::string FormatResult(int digits, Extended value)
 {
   const TNumberFormat format = CurrentNumberFormat(digits);
-  const bool sexagesimal = format.Notation == nmSxg && format.Base != nbHexadecimal && format.Base != nbBinary;
+  const bool sexagesimal = format.Notation == nmSxg && NumberBaseOf(format.Base).Radix == 10;
   if (sexagesimal && ErrorFlag && std::isfinite(value))
     return value < 0 ? "-0:0:0" : "0:0:0";
   std::string text;

@@ -25,9 +25,4 @@ private:
   std::bitset<256> bits_;
 };
 
-// NumberChars for each number base.
-inline CharSet DecimalNumberChars() { return CharSet("#$.0123456789"); }
-inline CharSet HexadecimalNumberChars() { return CharSet("#$0123456789ABCDEF"); }
-inline CharSet BinaryNumberChars() { return CharSet("#$0123456789"); }
-
 }  // namespace engine

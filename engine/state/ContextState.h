@@ -7,6 +7,7 @@
 #include "engine/number/CharSet.h"
 #include "engine/state/ComplexNumber.h"
 #include "engine/number/Extended.h"
+#include "engine/number/NumberBases.h"
 #include "engine/state/SearchMemory.h"
 #include "engine/state/UserFunctionList.h"
 #include "engine/state/UserVariableList.h"
@@ -29,11 +30,6 @@ inline constexpr int nmScn = 0;
 inline constexpr int nmFix = 1;
 inline constexpr int nmEng = 2;
 inline constexpr int nmSxg = 3;
-
-// Number bases.
-inline constexpr int nbDecimal = 0;
-inline constexpr int nbHexadecimal = 1;
-inline constexpr int nbBinary = 2;
 
 // The character after the last one of the text.
 inline constexpr unsigned char EndMarker = 127;
@@ -94,7 +90,7 @@ struct TCopiedState {
   int AngleMode = 0;                           // 0 radians, 1 degrees
   int NotationMode = nmScn;
   int NumberBase = nbDecimal;
-  CharSet NumberChars = DecimalNumberChars();  // characters that may start a number
+  CharSet NumberChars{NumberBases[nbDecimal].NumberStart};  // characters that may start a number
   int ProcDigits = 9;                          // digits of interval bounds as text
   int ValueDigits = 18;                        // digits of variable values in UsedVarValues and the variable dialog
 

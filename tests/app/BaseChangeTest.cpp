@@ -1,10 +1,15 @@
 #include "ModeChangeFixture.h"
 
 #include "controls/textfile/TextFileEditor.h"
+#include "engine/number/NumberBases.h"
 #include "engine/evaluator/ResultText.h"
 #include "engine/state/StateView.h"
+#include "engine/state/VariablesSeam.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace app::testing {
 namespace {
@@ -27,8 +32,8 @@ class BaseChangeTest : public ModeChangeTest {
   {
     if (engine::NumberBase != engine::nbDecimal) {
       bool read = false;
-      const qlonglong whole = QString(Result()).remove(QLatin1Char(' ')).toLongLong(
-          &read, engine::NumberBase == engine::nbHexadecimal ? 16 : 2);
+      const qlonglong whole =
+          QString(Result()).remove(QLatin1Char(' ')).toLongLong(&read, engine::NumberBaseOf(engine::NumberBase).Radix);
       EXPECT_TRUE(read) << Result().toStdString();
       return engine::Extended(whole);
     }
@@ -172,6 +177,42 @@ TEST_F(BaseChangeTest, AChangeOfFormShowsTheLinesValueAfterAnotherCalculationSet
   EXPECT_EQ(Result().toStdString(), "2A");
   EXPECT_EQ(TapeLines().value(0).toStdString(), "6*7 = 2A; Base=16");
   EXPECT_EQ(engine::LastResult, 5);
+}
+
+// A base change asked for while a calculation runs (a variable's, which leaves the pages in use) waits for
+// its end: the calculation keeps the base it began with, and then the line shows its value in the new base,
+// with the change's tape line.
+TEST_F(BaseChangeTest, ABaseChangeDuringACalculationIsMadeWhenItEnds)
+{
+  Open();
+  Calculate(QStringLiteral("255"));
+  engine::SetVariableValue(7, 1);        // J
+  engine::SetVariableValue(8, 1000000);  // K
+  engine::SetVariableValue(9, 1);        // M
+  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+  QLineEdit& definition = *window->Variables().VarExprEdits[0];
+  definition.setFocus();
+  definition.setText(QStringLiteral("for J to K step M do(J)"));
+  bool clicked = false;
+  QTimer::singleShot(0, window.get(), [&] {
+    ASSERT_TRUE(window->Calculating());
+    window->pcCalc->setCurrentWidget(window->tsCalc);
+    ClickItem(*window->rgBase, Hex);
+    EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
+    EXPECT_EQ(Result().toStdString(), "2.55E+2");
+    clicked = true;
+    window->sbStop->click();
+  });
+  platform::ModalScript script;
+  script.Then([](platform::ModalSubject&) { return platform::mrYes; });
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(&definition, &enter);
+  ASSERT_TRUE(clicked);
+  EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
+  QApplication::processEvents();
+  EXPECT_EQ(engine::NumberBase, engine::nbHexadecimal);
+  EXPECT_EQ(Result().toStdString(), "FF");
+  EXPECT_EQ(TapeLines().value(0).toStdString(), "255 = FF; Base=16");
 }
 
 }  // namespace

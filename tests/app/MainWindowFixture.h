@@ -58,8 +58,7 @@ class MainWindowTest : public ::testing::Test {
     engine::StopFlag = 0;
     engine::LastResult = 0;
     engine::NotationMode = engine::nmScn;
-    engine::NumberBase = engine::nbDecimal;
-    engine::NumberChars = engine::DecimalNumberChars();
+    engine::SetNumberBase(engine::nbDecimal);
     engine::AngleMode = 0;
     engine::ComplexForm = engine::cfRectangular;
     engine::ComplexResult = engine::ComplexZero;

@@ -72,8 +72,7 @@ TEST_F(CalculationTest, ValuesAndErrorsArePlacedOnTheTypedText)
 
 TEST_F(CalculationTest, AValueTheBaseCannotShowIsAnErrorOverTheWholeText)
 {
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   LastResult = 5;
   const TCalculation result = Calculate(" 2^40 ", {.Digits = 12});
   EXPECT_TRUE(result.Failed);

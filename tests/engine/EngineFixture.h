@@ -38,8 +38,7 @@ protected:
     SetHost(nullptr);
     AngleMode = 0;
     NotationMode = nmScn;
-    NumberBase = nbDecimal;
-    NumberChars = DecimalNumberChars();
+    SetNumberBase(nbDecimal);
     LastResult = 0;
     ErrorFlag = false;
     ErrorCode = 0;

@@ -1,7 +1,11 @@
 #include "EngineFixture.h"
 
+#include "engine/number/CharSet.h"
+#include "engine/number/NumberBases.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -11,8 +15,7 @@ class EvaluatorTest : public testing::Test {
 protected:
   void SetUp() override
   {
-    NumberBase = nbDecimal;
-    NumberChars = DecimalNumberChars();
+    SetNumberBase(nbDecimal);
     LastResult = 0;
     ErrorCode = 0;
   }
@@ -146,19 +149,40 @@ TEST_F(EvaluatorTest, EvalSubExpressionReportsThroughItsArguments)
 
 TEST_F(EvaluatorTest, NumberBases)
 {
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   EXPECT_EQ(EvalText("10"), 10);
   EXPECT_EQ(EvalText("1E2"), 256);
   EXPECT_EQ(EvalText("1.8"), 1.5L);
   EXPECT_EQ(EvalText("$1F"), 31);
-  NumberBase = nbBinary;
-  NumberChars = BinaryNumberChars();
+  SetNumberBase(nbBinary);
   EXPECT_EQ(EvalText("1E3"), 8);
   EXPECT_EQ(EvalText("1.1"), 1.5L);
   EvalText("1.2");  // 2 is no binary digit
   EXPECT_TRUE(ErrorFlag);
   EXPECT_EQ(ErrorCode, ecSyntax);
+}
+
+// Each base of the table reads exponents in its radix and shows its radix in its own digits; a number
+// outside the table is no base: refused, and the base, with the characters that start a number, stays.
+TEST_F(EvaluatorTest, EveryBaseOfTheTableAndNoOther)
+{
+  for (const TNumberBase& base : NumberBases) {
+    SetNumberBase(static_cast<int>(&base - NumberBases.data()));
+    EXPECT_EQ(EvalText("1E1"), base.Radix) << base.Name;
+    std::string text;
+    int code = 0;
+    ASSERT_TRUE(FormatNumber({nmScn, NumberBase, 12, 8}, base.Radix, text, code)) << base.Name;
+    EXPECT_TRUE(text.starts_with(base.Radix == 10 ? "1.0E+1" : base.Radix == 2 ? "00000010" : "10")) << text;
+  }
+  SetNumberBase(nbHexadecimal);
+  for (const int outside : {-1, static_cast<int>(NumberBases.size())}) {
+    EXPECT_THROW(SetNumberBase(outside), std::out_of_range) << outside;
+    EXPECT_EQ(NumberBase, nbHexadecimal);
+    EXPECT_EQ(*NumberChars, CharSet(NumberBases[nbHexadecimal].NumberStart));
+    std::string text;
+    int code = 0;
+    EXPECT_THROW(FormatNumber({nmScn, outside, 12}, 1, text, code), std::out_of_range) << outside;
+  }
 }
 
 TEST_F(EvaluatorTest, DeepNestingIsAnErrorNotACrash)

@@ -143,8 +143,7 @@ TEST_F(PointEvaluationTest, OtherNumberBasesFallBackToTheText)
 {
   const TPointEvaluation evaluation("x+10");
   ASSERT_TRUE(evaluation.Compiled());
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   const TOutcome points = ByPoints(evaluation, 1, 0);
   const TOutcome text = ByText("x+10", 1, 0);
   EXPECT_TRUE(SameOutcome(points, text)) << Describe(points) << " / " << Describe(text);

@@ -1,4 +1,5 @@
 #include "engine/constructs/Engine.h"
+#include "engine/number/NumberBases.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,7 @@ TEST_F(ResultTextTest, NonFiniteValuesInEveryNotationAndBase)
   const std::pair<Extended, const char*> values[] = {{NaN, "NAN"}, {Inf, "INF"}, {-Inf, "-INF"}};
   for (const auto& [value, text] : values) {
     for (const int notation : {nmScn, nmFix, nmEng, nmSxg}) {
-      for (const int base : {nbDecimal, nbHexadecimal, nbBinary}) {
+      for (int base = 0; base < static_cast<int>(NumberBases.size()); ++base) {
         Reset();
         NotationMode = notation;
         NumberBase = base;
@@ -295,7 +296,7 @@ TEST_F(ResultTextTest, AFormatOfItsOwnTouchesNeitherTheModesNorTheErrorState)
   GroupHost host;
   SetHost(&host);
   const Extended values[] = {0, 5, -2.5L, 1234.5678L, 0.000123L, 1e300L, -7e-40L, 3e9L, 1.51L, -0.25L};
-  for (int base : {nbDecimal, nbHexadecimal, nbBinary}) {
+  for (int base = 0; base < static_cast<int>(NumberBases.size()); ++base) {
     for (int notation : {nmScn, nmFix, nmEng, nmSxg}) {
       for (int digits : {6, 12, 18}) {
         for (const Extended value : values) {
@@ -308,7 +309,7 @@ TEST_F(ResultTextTest, AFormatOfItsOwnTouchesNeitherTheModesNorTheErrorState)
           const int expectedCode = ErrorCode;
           // ... is what the format gives while the modes and the error state are others.
           NotationMode = (notation + 1) % 4;
-          NumberBase = (base + 1) % 3;
+          NumberBase = (base + 1) % static_cast<int>(NumberBases.size());
           ErrorFlag = false;
           ErrorCode = 99;
           std::string text;
@@ -320,7 +321,7 @@ TEST_F(ResultTextTest, AFormatOfItsOwnTouchesNeitherTheModesNorTheErrorState)
             EXPECT_EQ(code, expectedCode);
           }
           EXPECT_EQ(NotationMode, (notation + 1) % 4);
-          EXPECT_EQ(NumberBase, (base + 1) % 3);
+          EXPECT_EQ(NumberBase, (base + 1) % static_cast<int>(NumberBases.size()));
           EXPECT_FALSE(ErrorFlag);
           EXPECT_EQ(ErrorCode, 99);
         }

@@ -231,8 +231,7 @@ TEST_F(UserFunctionsTest, Calls)
 TEST_F(UserFunctionsTest, ArgumentsKeepTheirValueInHexadecimalMode)
 {
   Define({"HALF(x)=x/2"});
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   EXPECT_EQ(Value("HALF(3)"), 1.5L);
   EXPECT_EQ(Value("HALF(HALF(3))"), 0.75L);
 }

@@ -143,8 +143,7 @@ namespace {
 TEST_F(EngineFixture, RecordedValuesAreFormattedOnlyWhereTheyAreShown)
 {
   // A value the hexadecimal base cannot show is no error of the evaluation that read it.
-  NumberBase = nbHexadecimal;
-  NumberChars = HexadecimalNumberChars();
+  SetNumberBase(nbHexadecimal);
   VarValues[1] = 1E10L;
   EXPECT_EQ(Value("X*0"), 0);
   EXPECT_EQ(*UsedVarValues, std::vector<Extended>{1E10L});
