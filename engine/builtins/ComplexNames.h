@@ -1,7 +1,8 @@
 #pragma once
 // The names of complex mode. A new one is one entry, in code order, at the code of the real built-in it
-// is the complex form of: its name, argument kind, hint and routine. The real table's build checks
-// every entry against its own (ComplexTableFault).
+// is the complex form of (whose entry stands before the other names that end FunctionTable.cpp's table):
+// its name, argument kind, hint and routine. The real table's build checks every entry against its own
+// (ComplexTableFault).
 
 #include "engine/builtins/ComplexFunctionTable.h"
 #include "engine/builtins/ComplexMath.h"

@@ -1,10 +1,11 @@
-// The built-in names. A new one is an entry at the position of its code, holding its name, arguments,
-// hint and routine: Computes<routine>, Direct<routine> for one value the compiled program also calls
-// straight, ByEvaluator for what the evaluator reads itself. The routine goes in the numeric file of its
-// family (or a new one beside them), its argument checks in BuiltinRoutines.cpp, its failures through
-// MathError or FunctionError. An entry without a routine does not compile; a code without one that
-// reaches the dispatch is the error ecUndefinedFunction. A complex form of the name goes in
-// ComplexNames.h, checked here against these entries.
+// The built-in names. A new one is an entry at the position of its code, after the last code and before
+// the other names of codes that end the table (maxx), holding its name, arguments, hint and routine:
+// Computes<routine>, Direct<routine> for one value the compiled program also calls straight, ByEvaluator
+// for what the evaluator reads itself. The routine goes in the numeric file of its family (or a new one
+// beside them), its argument checks in BuiltinRoutines.cpp, its failures through MathError or
+// FunctionError. An entry without a routine, or out of its place, does not compile (FunctionTableCheck.h);
+// a code without one that reaches the dispatch is the error ecUndefinedFunction. A complex form of the
+// name goes in ComplexNames.h, checked here against these entries.
 
 #include "engine/builtins/FunctionTable.h"
 
@@ -16,6 +17,7 @@
 #include "engine/transcendental/Distributions.h"
 #include "engine/transcendental/FactorialGamma.h"
 #include "engine/builtins/FunctionHints.h"
+#include "engine/builtins/FunctionTableCheck.h"
 #include "engine/transcendental/GammaFunctions.h"
 #include "engine/transcendental/HypergeometricIntegrals.h"
 #include "engine/transcendental/IncompleteBeta.h"
@@ -100,7 +102,7 @@ constexpr TFunctionRoutine ByEvaluator = [] {
 }();
 
 // A built-in's code is its position (the main window's buttons and hints address entries by it);
-// the names after the last code are other names of a code before them.
+// the names after the last code are other names of a code before them, and a new code goes before them.
 constexpr TFunctionEntry RealEntries[] = {
     {"min(", 0, akList, "Absolute minimum search of (...)", ByEvaluator},
     {"sin(", 1, akOne, "Sine of (%A)", Direct<Sine>},
@@ -255,58 +257,32 @@ constexpr TFunctionEntry RealEntries[] = {
 };
 
 // The count of codes: the entries up to the first other name.
-constexpr int CodeCount = [] {
-  int count = 0;
-  while (count < static_cast<int>(std::size(RealEntries)) && RealEntries[static_cast<std::size_t>(count)].Code == count)
-    ++count;
-  return count;
-}();
+constexpr int CodeCount = FunctionCodeCount(RealEntries);
 
-// A routine comes only from RoutineOf, which names it; the evaluator's entries have none.
-constexpr bool HasRoutine(const TFunctionRoutine& routine)
-{
-  switch (routine.Form) {
-  case TForm::Evaluator: return true;
-  case TForm::Value:
-  case TForm::One:
-  case TForm::Two:
-  case TForm::Three: return !routine.Identity.empty();
-  case TForm::Missing: break;
-  }
-  return false;
-}
-
-constexpr bool SameRoutine(const TFunctionRoutine& a, const TFunctionRoutine& b)
-{
-  return a.Form == b.Form && a.Direct == b.Direct && a.Identity == b.Identity;
-}
-
-// Every entry computes or is the evaluator's; another name has its code's kind and routine.
-constexpr bool WellFormed()
-{
-  for (std::size_t i = 0; i < std::size(RealEntries); ++i) {
-    const TFunctionEntry& entry = RealEntries[i];
-    if (!HasRoutine(entry.Routine))
-      return false;
-    if (static_cast<int>(i) < CodeCount)
-      continue;
-    if (entry.Code < 0 || entry.Code >= CodeCount)
-      return false;
-    const TFunctionEntry& first = RealEntries[static_cast<std::size_t>(entry.Code)];
-    if (first.ArgKind != entry.ArgKind || !SameRoutine(first.Routine, entry.Routine))
-      return false;
-  }
-  return true;
-}
-static_assert(WellFormed(), "an entry without a routine, or another name that differs from its code's entry");
+// Every entry computes or is the evaluator's and has a name the scanners read whole; every other name is
+// one of a code before it.
+constexpr TFunctionTableFault RealTableFault = FunctionTableFault(RealEntries);
+static_assert(RealTableFault != TFunctionTableFault::WithoutRoutine, "an entry without a routine");
+static_assert(RealTableFault != TFunctionTableFault::NameTooLong,
+              "a name longer than the scanners read whole (ScannedNameLength): a function's with its \"(\", a "
+              "constant's with two characters more");
+static_assert(RealTableFault != TFunctionTableFault::CodeOutOfPlace,
+              "an entry whose code is not its position: a new built-in goes before the other names that end "
+              "the table, its code its position");
+static_assert(RealTableFault != TFunctionTableFault::OtherNameDiffers,
+              "another name whose argument kind or routine differs from its code's entry");
 
 // Every complex name is the form of one of these entries' functions.
 using TComplexFault = TComplexTableFault;
 constexpr TComplexFault ComplexFault = ComplexTableFault(ComplexNames, RealEntries);
 static_assert(ComplexFault != TComplexFault::CompLeftOut, "no complex entry of comp(, which the evaluator reads");
-static_assert(ComplexFault != TComplexFault::PastTheLastRealCode, "a complex name's code is past the last real code");
+static_assert(ComplexFault != TComplexFault::RealEntryOutOfPlace,
+              "a complex name's real built-in stands among the other names that end the real table: a new "
+              "built-in goes before them, its code its position");
+static_assert(ComplexFault != TComplexFault::PastTheLastRealCode, "a complex name's code has no real built-in");
 static_assert(ComplexFault != TComplexFault::NoRealFunction, "a complex name at the code of a real variable");
 static_assert(ComplexFault != TComplexFault::WithoutRoutine, "a complex name without its routine");
+static_assert(ComplexFault != TComplexFault::NameTooLong, "a complex name too long for the scanner");
 static_assert(ComplexFault != TComplexFault::RoutineOfComp, "a routine of comp(, which the evaluator reads itself");
 static_assert(ComplexFault != TComplexFault::OutOfCodeOrder, "a complex name's code twice, or after a greater one");
 

@@ -5,10 +5,15 @@
 
 #include "engine/number/Extended.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace engine {
+
+// The characters of a name the scanners keep, its terminator included. Of a longer name they keep the
+// first ones, which the table's check keeps from naming any entry.
+inline constexpr std::size_t ScannedNameLength = 21;
 
 // Argument kinds
 inline constexpr int akNone = 0;   // a constant or a variable
@@ -48,9 +53,7 @@ struct TFunctionEntry {
   std::string_view Name;  // a function's name ends with its "("
   int Code;
   int ArgKind;
-  // The assistant's line ("%A" stands for the angle unit). The complex table, which shares the type
-  // for its names, leaves the hint and the routine to the complex evaluator.
-  std::string_view Hint{};
+  std::string_view Hint{};  // the assistant's line ("%A" stands for the angle unit)
   TFunctionRoutine Routine{};
 };
 

@@ -7,6 +7,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/builtins/FunctionTable.h"
 #include "engine/evaluator/NestingLevel.h"
 
 #include <algorithm>
@@ -14,8 +15,6 @@
 namespace engine {
 
 namespace {
-
-constexpr std::size_t MaxNameLength = 21;
 
 void ParseComplexExpression(TComplex& value);
 void ParseComplexFactor(TComplex& value, int sign);
@@ -86,7 +85,7 @@ const TComplexEntry* ParseComplexName(int nameStart)
 {
   std::string name;
   for (;;) {
-    if (name.size() < MaxNameLength)
+    if (name.size() < ScannedNameLength)
       name += static_cast<char>(ComplexExprChar);
     if (IsComplexNameTerminator(ComplexExprChar))
       break;

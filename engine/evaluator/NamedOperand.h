@@ -2,6 +2,7 @@
 // Operands that begin with a letter: built-in names, variables, user functions and user variables.
 
 #include "engine/number/Extended.h"
+#include "engine/builtins/FunctionTable.h"
 
 #include <cstddef>
 #include <string>
@@ -15,9 +16,9 @@ inline constexpr int LoopKeywordCode = 991;
 inline constexpr int NoNameCode = -1;
 
 // A name as read, upper-cased, up to and including its terminator; longer names keep their first
-// characters, which no table name matches.
+// characters, which no table name matches (the table's check sees to it).
 struct TCollectedName {
-  static constexpr std::size_t Capacity = 21;
+  static constexpr std::size_t Capacity = ScannedNameLength;
   char Text[Capacity];
   std::size_t Length = 0;
   std::string_view View() const { return {Text, Length}; }

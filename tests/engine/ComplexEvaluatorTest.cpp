@@ -3,11 +3,14 @@
 #include "engine/builtins/ComplexMath.h"
 #include "engine/builtins/ComplexRoutines.h"
 #include "engine/builtins/ComplexTableCheck.h"
+#include "engine/builtins/FunctionTableCheck.h"
 
 #include <array>
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -127,7 +130,7 @@ TEST_F(ComplexEvaluatorTest, Errors)
       {"x*comp(1,0)", ecSyntax, 1, 1},
       {"gamma(comp(1,0))", ecSyntax, 1, 5},
       {"___(comp(1,0))", ecSyntax, 1, 1},
-      {"cube(comp(0,1))", ecSyntax, 1, 4},
+      {"cubeofacomplexnumbers(comp(0,1))", ecSyntax, 1, 21},  // too long for any built-in's name
       {"(comp(1,2)", ecMissingCloseParen, 10, 1},
       {"comp(1,2))", ecTooManyCloseParens, 10, 1},
       {"comp(1,2)+-comp(1,0)", ecSyntax, 11, 1},
@@ -178,32 +181,39 @@ TEST_F(ComplexEvaluatorTest, Text)
   EXPECT_EQ(ComplexToText({cfRectangular, 1, 2}, 12), "*exp(i)");
 }
 
-// Each complex name stands at the code of its real function, under the same name but for comp( (at
-// log(') and LnGamma( (at gamma('); every other code has none.
+// Whatever the table holds: each complex name stands at the code of its real function, with its name and
+// argument kind but for comp( (at log(') and LnGamma( (at gamma('), and is found by that code; every other
+// code, a variable's among them, has none.
 TEST_F(ComplexEvaluatorTest, TableMatchesTheRealCodes)
 {
   const auto complexTable = ComplexFunctionTable();
   const auto realTable = FunctionTable();
-  ASSERT_EQ(complexTable.size(), 23u);
-  int named = 0;
-  for (int code = -1; code <= static_cast<int>(realTable.size()); ++code) {
-    const TComplexEntry* entry = ComplexEntryOfCode(code);
-    if (entry == nullptr) {
-      EXPECT_EQ(ComplexHints(code), "") << code;
-      continue;
-    }
-    ++named;
-    EXPECT_EQ(entry->Code, code);
-    const std::string_view name = entry->Name;
+  ASSERT_FALSE(complexTable.empty());
+  std::vector<const TComplexEntry*> byCode(realTable.size() + 1, nullptr);
+  for (const TComplexEntry& entry : complexTable) {
+    const std::string_view name = entry.Name;
+    const TFunctionEntry* real = FunctionEntryOfCode(entry.Code);
+    ASSERT_NE(real, nullptr) << name;
+    ASSERT_EQ(byCode[static_cast<std::size_t>(entry.Code)], nullptr) << name;
+    byCode[static_cast<std::size_t>(entry.Code)] = &entry;
+    EXPECT_FALSE(entry.Hint.empty()) << name;
     if (name != "comp(" && name != "LnGamma(") {
-      EXPECT_EQ(name, realTable[static_cast<std::size_t>(code)].Name);
+      EXPECT_EQ(name, real->Name);
+      EXPECT_EQ(entry.ArgKind, real->ArgKind) << name;
     }
   }
-  EXPECT_EQ(named, 23);
+  for (int code = -1; code <= static_cast<int>(realTable.size()); ++code) {
+    const TComplexEntry* expected =
+        code >= 0 && code < static_cast<int>(byCode.size()) ? byCode[static_cast<std::size_t>(code)] : nullptr;
+    EXPECT_EQ(ComplexEntryOfCode(code), expected) << code;
+    EXPECT_EQ(ComplexHints(code), expected == nullptr ? std::string_view() : expected->Hint) << code;
+    const TFunctionEntry* real = FunctionEntryOfCode(code);
+    if (real != nullptr && real->ArgKind == akNone && real->Routine.Form == TFunctionRoutine::TForm::Evaluator) {
+      EXPECT_EQ(expected, nullptr) << real->Name;  // a variable
+    }
+  }
   EXPECT_EQ(ComplexEntryOfCode(ccComp)->Name, "comp(");
   EXPECT_EQ(ComplexEntryOfCode(26)->Name, "LnGamma(");
-  EXPECT_EQ(ComplexEntryOfCode(45), nullptr);
-  EXPECT_EQ(ComplexEntryOfCode(67), nullptr);  // the variables have no complex value
   EXPECT_EQ(ComplexHints(17), "Complex number of (..)");
   EXPECT_EQ(ComplexHints(30), "natural logarithm \" e \"");
   EXPECT_EQ(ComplexSyntaxLines().size(), 14u);
@@ -259,6 +269,50 @@ static_assert(PlantedFault({PlantedSin, {"comp(", ccComp, akTwo, "", ComplexSin}
               TComplexTableFault::RoutineOfComp);
 static_assert(PlantedFault({PlantedComp, PlantedSin}) == TComplexTableFault::OutOfCodeOrder);
 static_assert(PlantedFault({PlantedSin, PlantedSin, PlantedComp}) == TComplexTableFault::OutOfCodeOrder);
+static_assert(PlantedFault({PlantedComp, {"abcdefghijklmnopqrstu(", 19, akOne, "", ComplexSin}}) ==
+              TComplexTableFault::NameTooLong);
+
+// The build's check of the real entries (FunctionTableFault) on planted tables, and the complex check on a
+// complex name whose real built-in was put after the other names that end the table (cube( after maxx).
+constexpr TFunctionEntry PlantedBuiltin(std::string_view name, int code, int kind = akOne)
+{
+  TFunctionEntry entry{name, code, kind};
+  entry.Routine.Form = TFunctionRoutine::TForm::Evaluator;
+  return entry;
+}
+
+constexpr TFunctionTableFault PlantedRealFault(std::initializer_list<TFunctionEntry> entries)
+{
+  return FunctionTableFault(std::span(entries.begin(), entries.size()));
+}
+
+constexpr TFunctionEntry PlantedMin = PlantedBuiltin("min(", 0, akList);
+constexpr TFunctionEntry PlantedMinx = PlantedBuiltin("minx", 1, akNone);
+constexpr TFunctionEntry PlantedMaxx = PlantedBuiltin("maxx", 1, akNone);
+constexpr TFunctionEntry PlantedCube = PlantedBuiltin("cube(", 2);
+
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedMaxx}) == TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedCube, PlantedMaxx}) == TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedMaxx, PlantedCube}) ==
+              TFunctionTableFault::CodeOutOfPlace);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedBuiltin("cube(", 3), PlantedMaxx}) ==
+              TFunctionTableFault::CodeOutOfPlace);
+static_assert(PlantedRealFault({PlantedMin, {"minx", 1, akNone}, PlantedMaxx}) == TFunctionTableFault::WithoutRoutine);
+static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrs", 1, akNone)}) ==
+              TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrst", 1, akNone)}) ==
+              TFunctionTableFault::NameTooLong);
+static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrst(", 1)}) == TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrstu(", 1)}) ==
+              TFunctionTableFault::NameTooLong);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedBuiltin("maxx(", 1)}) ==
+              TFunctionTableFault::OtherNameDiffers);
+
+constexpr std::array<TFunctionEntry, 4> CubeAfterTheOtherNames{PlantedMin, PlantedMinx, PlantedMaxx, PlantedCube};
+constexpr std::array ComplexCube{TComplexEntry{"cube(", 2, akOne, "", ComplexSin}};
+constexpr std::array ComplexOfNoCode{TComplexEntry{"cube(", 3, akOne, "", ComplexSin}};
+static_assert(ComplexTableFault(ComplexCube, CubeAfterTheOtherNames) == TComplexTableFault::RealEntryOutOfPlace);
+static_assert(ComplexTableFault(ComplexOfNoCode, CubeAfterTheOtherNames) == TComplexTableFault::PastTheLastRealCode);
 
 }  // namespace
 }  // namespace engine
