@@ -83,6 +83,7 @@ void TfmCalc::CalculationEnded()
   if (closeRequested_) {
     QTimer::singleShot(0, this, [this] {
       closeRequested_ = false;
+      modalRunsEnded_.reset();  // the close itself may tell of a failure (the settings not written)
       close();
     });
     return;
@@ -483,12 +484,12 @@ void TfmCalc::PumpMessages()
 
 bool TfmCalc::ConfirmStop()
 {
-  if (closeRequested_)
+  // A close stops the calculation unasked, also one that came while the question was open.
+  if (closeRequested_ || platform::Confirm(QStringLiteral("Do you really want to stop the calculation?")) ||
+      closeRequested_)
     return true;
-  const bool yes = platform::Confirm(QStringLiteral("Do you really want to stop the calculation?"));
-  if (!yes)
-    engine::ClearStopRequest();
-  return yes;
+  engine::ClearStopRequest();
+  return false;
 }
 
 std::string TfmCalc::PrecisionText() const

@@ -23,6 +23,7 @@
 #include "engine/evaluator/Modes.h"
 #include "engine/evaluator/ResultText.h"
 #include "engine/state/StateView.h"
+#include "engine/state/UserBreakSeam.h"
 #include "engine/state/VariablesSeam.h"
 
 #include "platform/Application.h"
@@ -411,8 +412,13 @@ void TfmCalc::pcCalcChange()
 bool TfmCalc::CloseQuery()
 {
   if (calculating_) {
-    // The engine is inside a calculation: stop it, and close once it has returned.
+    // The engine is inside a calculation: stop it, and close once it has returned. A box or question it
+    // waits on (an error box, the Set variable question, the stop question) is closed, and none is asked
+    // before the close.
     closeRequested_ = true;
+    engine::RequestStop();
+    if (!modalRunsEnded_)
+      modalRunsEnded_.emplace();
     return false;
   }
   WriteSettingsAndHistory();

@@ -29,6 +29,7 @@
 #include "engine/evaluator/Host.h"
 
 #include "platform/Form.h"
+#include "platform/ModalRun.h"
 #include "platform/RadioGroup.h"
 #include "platform/Timer.h"
 #include "platform/UpDown.h"
@@ -287,6 +288,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
     TFormTape Tape;
   };
   std::vector<TWaitingFormChange> waitingFormChanges_;  // asked for while a calculation ran
+  // While a close waits for the calculation to return: no question or box holds the calculation up.
+  std::optional<platform::TModalRunsEnded> modalRunsEnded_;
   bool shown_ = false;
   bool complexHelpShown_ = false;
   // The expression line's selection when it lost the focus to a list, which an insertion replaces.

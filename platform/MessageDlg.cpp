@@ -74,6 +74,11 @@ bool MessageBoxSubject::Allows(TModalResult result) const
   return false;
 }
 
+TModalResult MessageBoxSubject::ClosedResult() const
+{
+  return (buttons_ & mbCancel) ? mrCancel : (buttons_ & mbNo) ? mrNo : mrOk;
+}
+
 TModalResult MessageBoxSubject::ShowForReal() const
 {
   QMessageBox box(TypeIcon(type_), caption_, text_, QMessageBox::NoButton, ModalOwner());
@@ -93,7 +98,7 @@ TModalResult MessageBoxSubject::ShowForReal() const
   box.exec();
   const auto* clicked = box.clickedButton();
   if (!clicked)
-    return (buttons_ & mbCancel) ? mrCancel : (buttons_ & mbNo) ? mrNo : mrOk;
+    return ClosedResult();
   return clicked->property("modalResult").toInt();
 }
 

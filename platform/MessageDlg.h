@@ -34,6 +34,7 @@ class MessageBoxSubject : public ModalSubject {
   TMsgDlgType Type() const { return type_; }
   TMsgDlgButtons Buttons() const { return buttons_; }
   bool Allows(TModalResult result) const override;  // one of the buttons gives this result
+  TModalResult ClosedResult() const override;       // Cancel, else No, else OK: as Escape answers
 
   TModalResult ShowForReal() const;
 

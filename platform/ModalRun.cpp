@@ -3,6 +3,8 @@
 #include "platform/ScopedValue.h"
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -17,6 +19,8 @@ namespace {
 ModalScript* activeScript = nullptr;
 // The subjects of the modal runs under way, innermost last.
 std::vector<ModalSubject*> runningSubjects;
+// The TModalRunsEnded alive: while there is one, every modal run ends at once.
+int runsEnded = 0;
 
 // Keeps subject on the list of runs under way for one run.
 class RunningSubject {
@@ -84,8 +88,28 @@ QWidget* ModalOwner(const QWidget* except)
   return active != except ? active : nullptr;
 }
 
+TModalRunsEnded::TModalRunsEnded()
+{
+  ++runsEnded;
+  // A window's close may close others (a dialog its owner): none is reached through a stale pointer.
+  QList<QPointer<QWidget>> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && (window->isModal() || window->windowType() == Qt::Popup))
+      shown.append(window);
+  for (const QPointer<QWidget>& window : shown)
+    if (window && window->isVisible())
+      window->close();
+}
+
+TModalRunsEnded::~TModalRunsEnded()
+{
+  --runsEnded;
+}
+
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal)
 {
+  if (runsEnded > 0)
+    return subject.ClosedResult();
   const RunningSubject running(subject);
   if (activeScript)
     return activeScript->Answer(subject, showForReal);
@@ -179,7 +203,10 @@ ModalScript& ModalScript::ShowAsForReal(std::function<void(QWidget&)> whileShown
       return mrCancel;
     }
     QTimer::singleShot(0, [this, whileShown] {
-      if (QWidget* shown = QApplication::activeModalWidget())
+      QWidget* shown = QApplication::activeModalWidget();
+      if (!shown)
+        shown = QApplication::activePopupWidget();  // a popup menu, which blocks no window
+      if (shown)
         whileShown(*shown);
       else
         Report(QStringLiteral("Modal script found no modal window shown"));

@@ -39,6 +39,7 @@ class ModalSubject {
   virtual ModalKind Kind() const = 0;
   virtual QString Describe() const = 0;  // kind, caption and text, for logs and failure messages
   virtual bool Allows(TModalResult) const { return true; }  // a button of it gives this result
+  virtual TModalResult ClosedResult() const { return mrCancel; }  // the answer of its window closed
   virtual void BeginScripted() {}         // around a scripted answer (a window shows itself)
   virtual void EndScripted() {}
 };
@@ -53,6 +54,17 @@ class ModalWindow : public ModalSubject {
 
 // Runs subject modally: a script answers it when one is active, otherwise showForReal shows it to the user.
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal);
+
+// While one lives, no modal run waits for an answer: the modal windows and popup menus shown close as
+// their own close does, and each run that starts meanwhile ends at once with its subject's ClosedResult,
+// shown to nobody and answered by no script. A close that waits for work under way to return holds one.
+class TModalRunsEnded {
+ public:
+  TModalRunsEnded();
+  ~TModalRunsEnded();
+  TModalRunsEnded(const TModalRunsEnded&) = delete;
+  TModalRunsEnded& operator=(const TModalRunsEnded&) = delete;
+};
 
 // The window a modal window opened now belongs to: the window of the innermost modal run under way
 // (scripted or shown) other than except, else the active window; null when there is neither.
@@ -99,8 +111,8 @@ class ModalScript {
   ModalScript& Act(Action action);
   ModalScript& ChooseItem(const QString& name);                    // a popup menu: the item by name or caption
   ModalScript& Dismiss(ModalKind kind);                            // closed without a choice (Escape)
-  // A box or dialog shown as for the user; whileShown gets its window once it is up and ends the run
-  // (a button, reject()).
+  // A box, dialog or popup menu shown as for the user; whileShown gets its window once it is up and ends
+  // the run (a button, reject(), close()).
   ModalScript& ShowAsForReal(std::function<void(QWidget&)> whileShown);
 
   // What happened

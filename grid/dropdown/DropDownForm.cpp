@@ -42,6 +42,8 @@ platform::TModalResult TtsDropDownForm::RunModalPopup()
 {
   modalResult_ = platform::mrNone;
   return platform::RunModal(*this, [this] {
+    // A script's step that shows the run for real finds the window shown already: shown again, it is modal.
+    hide();
     setWindowModality(Qt::ApplicationModal);
     show();
     if (OnModalShow)

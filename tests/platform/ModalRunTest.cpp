@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 
 namespace platform {
@@ -111,6 +112,31 @@ TEST(ModalRun, AnUnansweredModalFailsWithAClearMessage)
   ASSERT_EQ(reports.size(), 1);
   EXPECT_TRUE(reports[0].contains(QStringLiteral("Unanswered modal run"))) << reports[0].toStdString();
   EXPECT_TRUE(reports[0].contains(QStringLiteral("Really?")));
+}
+
+// While the runs are ended: the box shown closes with the answer of Escape, and each run started meanwhile
+// ends at once with the answer of its window closed, asking neither the user nor the script; afterwards
+// runs are answered again.
+TEST(ModalRun, WhileRunsAreEndedTheBoxShownClosesAndNoRunWaits)
+{
+  ModalScript script(testing::FailTest());
+  std::optional<TModalRunsEnded> ended;
+  script.ShowAsForReal([&](QWidget&) { ended.emplace(); });
+  EXPECT_EQ(MessageDlg(QStringLiteral("Stop?"), mtConfirmation, mbYesNo), mrNo);
+  EXPECT_EQ(MessageDlg(QStringLiteral("Save?"), mtConfirmation, mbYesNoCancel), mrCancel);
+  EXPECT_EQ(MessageDlg(QStringLiteral("Done"), mtInformation, mbOK), mrOk);
+  NameDialog dialog;
+  EXPECT_EQ(dialog.ShowModal(), mrCancel);
+  EXPECT_FALSE(TOpenDialog().Execute());
+  EXPECT_FALSE(TColorDialog().Execute());
+  QString text = QStringLiteral("kept");
+  EXPECT_FALSE(InputQuery(QStringLiteral("Title"), QStringLiteral("Name:"), text));
+  EXPECT_EQ(text, QStringLiteral("kept"));
+  EXPECT_EQ(script.Answered().size(), 1);
+  ended.reset();
+  script.ExpectMessage(QStringLiteral("Again?"), mrYes);
+  EXPECT_EQ(MessageDlg(QStringLiteral("Again?"), mtConfirmation, mbYesNo), mrYes);
+  EXPECT_EQ(script.StepsLeft(), 0);
 }
 
 TEST(ModalRun, ScriptMistakesAreReported)
