@@ -1,3 +1,6 @@
+# The fence check (cmake/fence) reads every compile of the build from compile_commands.json.
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
 # Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
 # standard headers, most of a file's cost, are read once per batch instead of once per file.
 # A library's file-private names are each its own (the fence checks it), so no batch can change which

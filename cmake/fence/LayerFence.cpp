@@ -1,11 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
-#include "cmake/fence/LambdaRule.h"
-#include "cmake/fence/PrivateNames.h"
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -66,15 +62,25 @@ std::string TopFolder(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool IsQtHeader(const Include& include) {
+bool Within(const std::string& path, const std::string& folder) {
+  return !folder.empty() && path.size() > folder.size() && path.rfind(folder, 0) == 0 && path[folder.size()] == '/';
+}
+
+// A Qt header: a file of Qt's header folder, or by its name when the compiler did not find it.
+bool IsQtHeader(const Include& include, const QtHeaders& qt) {
+  if (!include.file.empty()) return false;
+  if (!include.outside.empty()) return Within(include.outside, qt.folder);
   return include.angled && !include.name.empty() && include.name[0] == 'Q';
 }
 
-bool IsWidgetHeader(const Include& include, const std::set<std::string>& widgetHeaders) {
-  if (!include.angled) return false;
-  if (include.name.rfind("QtWidgets/", 0) == 0) return true;
-  return widgetHeaders.count(include.name) > 0;
+bool IsWidgetHeader(const Include& include, const QtHeaders& qt) {
+  if (!include.file.empty()) return false;
+  if (!include.outside.empty()) return Within(include.outside, qt.widgetsFolder);
+  return include.angled && (include.name.rfind("QtWidgets/", 0) == 0 || qt.widgetNames.count(include.name) > 0);
 }
+
+// What a finding names an include by: the file it reached, or its name.
+const std::string& Shown(const Include& include) { return include.file.empty() ? include.name : include.file; }
 
 // The subfolder of a path inside its top folder: "series" for "plotui/series/Series.h", "" for
 // "plotui/Plot.h".
@@ -157,59 +163,71 @@ LayerTable ParseLayerTable(std::string_view markdown) {
   return table;
 }
 
-std::vector<Include> ReadIncludes(std::string_view text) {
-  static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
-  std::vector<Include> includes;
-  std::istringstream lines{std::string(text)};
-  int number = 0;
-  for (std::string line; std::getline(lines, line);) {
-    ++number;
-    std::smatch match;
-    if (!std::regex_search(line, match, pattern)) continue;
-    includes.push_back({match[2].str(), match[1].str() == "<", number});
-  }
-  return includes;
+QtHeaders QtHeadersIn(const std::string& qtWidgetsDir) {
+  namespace fs = std::filesystem;
+  QtHeaders qt;
+  std::error_code error;
+  qt.widgetsFolder = fs::weakly_canonical(qtWidgetsDir, error).string();
+  qt.folder = fs::path(qt.widgetsFolder).parent_path().string();
+  for (const auto& file : fs::directory_iterator(qtWidgetsDir, error)) qt.widgetNames.insert(file.path().filename().string());
+  return qt;
 }
 
 std::vector<std::string> FolderViolations(const FenceInput& input) {
   std::vector<std::string> found;
-  for (const auto& [path, text] : input.sources) {
+  for (const auto& [path, includes] : input.includes) {
     const auto folder = TopFolder(path);
     const auto rule = input.table.mayUse.find(folder);
     if (rule == input.table.mayUse.end()) continue;
     const auto own = input.table.publicHeaders.find(folder);
     const bool isPublic = own != input.table.publicHeaders.end() && own->second.count(path);
-    for (const auto& include : ReadIncludes(text)) {
-      const auto where = path + ":" + std::to_string(include.line) + ": " + include.name;
-      if (IsQtHeader(include) && !input.table.mayUseQt.count(folder)) {
+    for (const auto& include : includes) {
+      const auto where = path + ":" + std::to_string(include.line) + ": " + Shown(include);
+      if (IsQtHeader(include, input.qt) && !input.table.mayUseQt.count(folder)) {
         found.push_back(where + " (" + folder + " may not use Qt)");
         continue;
       }
-      if (include.angled) continue;
-      const auto target = TopFolder(include.name);
+      if (include.file.empty()) continue;
+      const auto target = TopFolder(include.file);
       // A public header reaches only public headers of its library, so what a folder above reaches
       // through it is public too.
-      if (target == folder && isPublic && !own->second.count(include.name)) {
+      if (target == folder && isPublic && !own->second.count(include.file)) {
         found.push_back(where + " (a public header of " + folder + " includes a header its list leaves out)");
         continue;
       }
       if (target == folder) continue;
       if (!rule->second.count(target)) {
-        found.push_back(where + " (" + folder + " may not use " + (target.empty() ? include.name : target) + ")");
+        found.push_back(where + " (" + folder + " may not use " + (target.empty() ? include.file : target) + ")");
         continue;
       }
       const auto open = input.table.publicHeaders.find(target);
-      if (open != input.table.publicHeaders.end() && !open->second.count(include.name))
+      if (open != input.table.publicHeaders.end() && !open->second.count(include.file))
         found.push_back(where + " (not a public header of " + target + ")");
     }
   }
   return found;
 }
 
-std::vector<std::string> ParentIncludeViolations(const SourceTree& sources) {
+IncludeGraph WrittenIncludes(const SourceTree& sources) {
+  static const std::regex pattern(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  IncludeGraph written;
+  for (const auto& [path, text] : sources) {
+    auto& includes = written[path];
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      std::smatch match;
+      if (std::regex_search(line, match, pattern)) includes.push_back({match[2].str(), match[1].str() == "<", number, match[2].str(), {}});
+    }
+  }
+  return written;
+}
+
+std::vector<std::string> ParentIncludeViolations(const IncludeGraph& includes) {
   std::vector<std::string> found;
-  for (const auto& [path, text] : sources)
-    for (const auto& include : ReadIncludes(text))
+  for (const auto& [path, list] : includes)
+    for (const auto& include : list)
       if (("/" + include.name + "/").find("/../") != std::string::npos)
         found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name +
                         " (an include names its file from the source root, without \"..\")");
@@ -231,16 +249,16 @@ std::vector<std::string> WidgetViolations(const FenceInput& input) {
   std::function<std::string(const std::string&)> chainFrom = [&](const std::string& path) -> std::string {
     if (auto known = chainOf.find(path); known != chainOf.end()) return known->second;
     chainOf[path] = "";  // a cycle reaches nothing new
-    const auto source = input.sources.find(path);
-    if (source == input.sources.end()) return "";
-    for (const auto& include : ReadIncludes(source->second)) {
-      if (IsWidgetHeader(include, input.widgetHeaders)) return chainOf[path] = path + " -> <" + include.name + ">";
-      if (include.angled) continue;
-      if (auto rest = chainFrom(include.name); !rest.empty()) return chainOf[path] = path + " -> " + rest;
+    const auto includes = input.includes.find(path);
+    if (includes == input.includes.end()) return "";
+    for (const auto& include : includes->second) {
+      if (IsWidgetHeader(include, input.qt)) return chainOf[path] = path + " -> <" + include.name + ">";
+      if (include.file.empty()) continue;
+      if (auto rest = chainFrom(include.file); !rest.empty()) return chainOf[path] = path + " -> " + rest;
     }
     return "";
   };
-  for (const auto& entry : input.sources) {
+  for (const auto& entry : input.includes) {
     if (!IsWidgetFree(input.table, entry.first)) continue;
     if (auto chain = chainFrom(entry.first); !chain.empty()) found.push_back(chain);
   }
@@ -249,7 +267,7 @@ std::vector<std::string> WidgetViolations(const FenceInput& input) {
 
 std::vector<std::string> SubfolderViolations(const FenceInput& input) {
   std::vector<std::string> found;
-  for (const auto& [path, text] : input.sources) {
+  for (const auto& [path, includes] : input.includes) {
     const auto folder = TopFolder(path);
     const auto order = input.table.subfolderOrder.find(folder);
     if (order == input.table.subfolderOrder.end()) continue;
@@ -262,10 +280,10 @@ std::vector<std::string> SubfolderViolations(const FenceInput& input) {
       found.push_back(path + " (" + FolderOf(path) + " is not in " + folder + "'s folder order)");
       continue;
     }
-    for (const auto& include : ReadIncludes(text)) {
-      if (include.angled || TopFolder(include.name) != folder || levelOf(include.name) <= level) continue;
-      found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name + " (" + FolderOf(path) +
-                      " is below " + FolderOf(include.name) + ")");
+    for (const auto& include : includes) {
+      if (include.file.empty() || TopFolder(include.file) != folder || levelOf(include.file) <= level) continue;
+      found.push_back(path + ":" + std::to_string(include.line) + ": " + include.file + " (" + FolderOf(path) +
+                      " is below " + FolderOf(include.file) + ")");
     }
   }
   return found;
@@ -354,24 +372,24 @@ std::string Stem(const std::string& path) {
 
 struct PairInclude {
   std::string file;  // the header or the source of the pair
-  std::string name;
+  std::string reached;
 };
 
-// The quoted includes of a header and its source.
-std::vector<PairInclude> PairIncludes(const SourceTree& sources, const std::string& stem) {
-  std::vector<PairInclude> includes;
+// The includes of a header and its source that reach files of the tree.
+std::vector<PairInclude> PairIncludes(const IncludeGraph& includes, const std::string& stem) {
+  std::vector<PairInclude> pair;
   for (const char* extension : {".h", ".cpp"}) {
-    const auto file = sources.find(stem + extension);
-    if (file == sources.end()) continue;
-    for (const auto& include : ReadIncludes(file->second))
-      if (!include.angled) includes.push_back({file->first, include.name});
+    const auto file = includes.find(stem + extension);
+    if (file == includes.end()) continue;
+    for (const auto& include : file->second)
+      if (!include.file.empty()) pair.push_back({file->first, include.file});
   }
-  return includes;
+  return pair;
 }
 
 }  // namespace
 
-std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources) {
+std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const IncludeGraph& includes) {
   std::set<std::string> beneath;
   for (const auto& path : beneathUsers) beneath.insert(Stem(path));
   // A file's first chain of includes to a file that includes one of the listed; "" when it reaches none.
@@ -379,93 +397,27 @@ std::vector<std::string> ReachBackViolations(const std::vector<std::string>& ben
   std::function<std::string(const std::string&)> chainFrom = [&](const std::string& stem) -> std::string {
     if (auto known = chainOf.find(stem); known != chainOf.end()) return known->second;
     chainOf[stem] = "";  // a cycle reaches nothing new
-    const auto includes = PairIncludes(sources, stem);
-    for (const auto& include : includes)
-      if (beneath.count(Stem(include.name)))
-        return chainOf[stem] = " (" + include.file + " includes " + include.name + ")";
-    for (const auto& include : includes)
-      if (auto rest = chainFrom(Stem(include.name)); !rest.empty()) return chainOf[stem] = " -> " + include.name + rest;
+    const auto pair = PairIncludes(includes, stem);
+    for (const auto& include : pair)
+      if (beneath.count(Stem(include.reached)))
+        return chainOf[stem] = " (" + include.file + " includes " + include.reached + ")";
+    for (const auto& include : pair)
+      if (auto rest = chainFrom(Stem(include.reached)); !rest.empty()) return chainOf[stem] = " -> " + include.reached + rest;
     return "";
   };
   std::vector<std::string> found;
   for (const auto& path : beneathUsers) {
-    const auto file = sources.find(path);
-    if (file == sources.end()) {
+    const auto file = includes.find(path);
+    if (file == includes.end()) {
       found.push_back("docs/ARCHITECTURE.md lists " + path + " beneath all its users, which is not a source");
       continue;
     }
-    for (const auto& include : ReadIncludes(file->second)) {
-      if (include.angled || beneath.count(Stem(include.name))) continue;
-      if (auto chain = chainFrom(Stem(include.name)); !chain.empty())
-        found.push_back(path + ":" + std::to_string(include.line) + ": " + include.name + chain);
+    for (const auto& include : file->second) {
+      if (include.file.empty() || beneath.count(Stem(include.file))) continue;
+      if (auto chain = chainFrom(Stem(include.file)); !chain.empty())
+        found.push_back(path + ":" + std::to_string(include.line) + ": " + include.file + chain);
     }
   }
-  return found;
-}
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
-
-std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir) {
-  namespace fs = std::filesystem;
-  const fs::path root(sourceDir);
-  const LayerTable table = ParseLayerTable(ReadAll(root / "docs/ARCHITECTURE.md"));
-  if (table.mayUse.empty()) return {"docs/ARCHITECTURE.md holds no folder table"};
-  // Relative by the names alone: a link stays where it stands.
-  const auto relative = [&root](const fs::path& path) { return path.lexically_relative(root).generic_string(); };
-  SourceTree sources;
-  std::map<std::string, std::string> cmake;       // library -> its CMakeLists.txt
-  std::map<std::string, std::string> cmakeFiles;  // every CMake file of the libraries
-  std::vector<std::string> folders;
-  for (const auto& entry : table.mayUse) {
-    folders.push_back(entry.first);
-    if (!fs::is_directory(root / entry.first) || fs::is_symlink(root / entry.first)) continue;
-    for (const auto& file : fs::recursive_directory_iterator(root / entry.first)) {
-      const auto extension = file.path().extension();
-      if (extension == ".h" || extension == ".cpp") sources[relative(file.path())] = ReadAll(file.path());
-      if (file.path().filename() == "CMakeLists.txt" || extension == ".cmake")
-        cmakeFiles[relative(file.path())] = ReadAll(file.path());
-    }
-    if (fs::exists(root / entry.first / "CMakeLists.txt"))
-      cmake[entry.first] = ReadAll(root / entry.first / "CMakeLists.txt");
-  }
-  std::set<std::string> widgets;
-  for (const auto& file : fs::directory_iterator(qtWidgetsDir)) widgets.insert(file.path().filename().string());
-  const FenceInput input{table, sources, widgets};
-  // The fence's own folder keeps the private-name rule and the ones below, as a library of its own.
-  SourceTree fence;
-  if (fs::is_directory(root / "cmake/fence"))
-    for (const auto& file : fs::directory_iterator(root / "cmake/fence"))
-      if (file.path().extension() == ".h" || file.path().extension() == ".cpp") fence[relative(file.path())] = ReadAll(file.path());
-  SourceTree libraries = sources;
-  libraries.insert(fence.begin(), fence.end());
-  std::vector<std::string> found;
-  for (auto&& part : {FolderViolations(input), WidgetViolations(input), SubfolderViolations(input),
-                      DependsViolations(table, cmake), IncludePathViolations(cmakeFiles), MissingPublicHeaders(table, sources),
-                      ReachBackViolations(ParseBeneathUsers(ReadAll(root / "docs/ARCHITECTURE.md")), sources),
-                      RepeatedPrivateNames(libraries)})
-    found.insert(found.end(), part.begin(), part.end());
-  // The include paths, the links and the lambda rule hold for the tests and benchmarks too.
-  SourceTree everything = libraries;
-  for (const char* folder : {"tests", "bench"}) {
-    folders.emplace_back(folder);
-    if (!fs::is_directory(root / folder)) continue;
-    for (const auto& file : fs::recursive_directory_iterator(root / folder)) {
-      const auto extension = file.path().extension();
-      if (extension == ".h" || extension == ".cpp" || extension == ".cc") everything[relative(file.path())] = ReadAll(file.path());
-    }
-  }
-  folders.emplace_back("cmake");
-  for (auto&& part : {LinkViolations(sourceDir, folders), ParentIncludeViolations(everything), LambdaMemberCallViolations(everything)})
-    found.insert(found.end(), part.begin(), part.end());
   return found;
 }
 

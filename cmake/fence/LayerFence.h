@@ -1,6 +1,9 @@
 #pragma once
-// Which folder may include which: the table of docs/ARCHITECTURE.md checked against the sources. Every
-// build runs the whole check (FenceCheck.cpp); the tests plant faults in small trees.
+// Which folder may include which: the table of docs/ARCHITECTURE.md checked against the includes the
+// compiler reads (IncludeGraph.h). Every build runs the whole check (TreeCheck.h); the tests plant faults
+// in small trees.
+
+#include "cmake/fence/IncludeGraph.h"
 
 #include <map>
 #include <set>
@@ -26,29 +29,36 @@ struct LayerTable {
 // each list of a library's public headers ("- The public headers of `engine/` ...: `engine/evaluator/Modes.h`").
 LayerTable ParseLayerTable(std::string_view markdown);
 
-struct Include {
-  std::string name;
-  bool angled = false;
-  int line = 0;
-};
-std::vector<Include> ReadIncludes(std::string_view text);
-
 // Source path relative to the root ("plot/axes/Axis.cpp") -> its text.
 using SourceTree = std::map<std::string, std::string>;
 
+// The Qt headers as the fence knows them: the folder of Qt's headers and of its Widgets module (links
+// resolved), and the names of the Widgets headers (for a header the compiler did not find).
+struct QtHeaders {
+  std::string folder;
+  std::string widgetsFolder;
+  std::set<std::string> widgetNames;
+};
+QtHeaders QtHeadersIn(const std::string& qtWidgetsDir);
+
 struct FenceInput {
   const LayerTable& table;
-  const SourceTree& sources;
-  const std::set<std::string>& widgetHeaders;  // names of the Qt Widgets module's headers
+  const IncludeGraph& includes;
+  const QtHeaders& qt;
 };
 
 // One line per include that breaks the table or reaches a header its library's public list leaves out
 // (from another folder, or from one of the library's public headers), naming the file, the line and
-// the include.
+// the file the include reached (its name when the compiler found none). A header reaches what it includes
+// only through its own includes, each checked for its own folder.
 std::vector<std::string> FolderViolations(const FenceInput& input);
-// One line per include whose path goes up a folder (".." in "app/../engine/MathError.h"), which would
-// pass the folder checks under its first folder's name: an include names its file from the source root.
-std::vector<std::string> ParentIncludeViolations(const SourceTree& sources);
+// The includes of sources as they are written, one `#include "..."` or `<...>` a line with its name, for
+// the files no compile of a library reads: the tests', the benchmarks' and the fence's own, which reach the
+// whole tree and keep only the rule on how an include is written.
+IncludeGraph WrittenIncludes(const SourceTree& sources);
+// One line per include whose name goes up a folder (".." in "app/../engine/MathError.h"): an include
+// names its file from the source root.
+std::vector<std::string> ParentIncludeViolations(const IncludeGraph& includes);
 // One line per widget-free file that reaches a Qt Widgets header, with the chain of includes.
 std::vector<std::string> WidgetViolations(const FenceInput& input);
 // One line per include that reaches a subfolder above the including file's in its library's order,
@@ -73,13 +83,6 @@ std::vector<std::string> LinkViolations(const std::string& sourceDir, const std:
 std::vector<std::string> ParseBeneathUsers(std::string_view markdown);
 // One line per include of such a file that leads back to a file including it, with the chain; a source
 // and its header count as one file, so a header's own source is followed too.
-std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const SourceTree& sources);
-
-// The whole check of a source tree: its document's table against every source's includes and every
-// library's CMake, no file-private name twice in a library or in the fence's own folder (PrivateNames.h),
-// no link among the sources, and the include paths without ".." and the lambda rule (LambdaRule.h) over
-// every source, the tests', the benchmarks' and the fence's own included; one line per fault (none when
-// the tree keeps them). Every build runs it, a build of one library too.
-std::vector<std::string> TreeViolations(const std::string& sourceDir, const std::string& qtWidgetsDir);
+std::vector<std::string> ReachBackViolations(const std::vector<std::string>& beneathUsers, const IncludeGraph& includes);
 
 }  // namespace fence

@@ -2,7 +2,9 @@
 // file including them is caught, in small planted trees and planted in the real one.
 
 #include "cmake/fence/LayerFence.h"
+#include "cmake/fence/TreeCheck.h"
 #include "tests/architecture/FenceFindings.h"
+#include "tests/architecture/PlantedCompiles.h"
 
 #include <gtest/gtest.h>
 
@@ -56,27 +58,24 @@ TEST(BeneathUsersFenceTest, AnIncludeLeadingBackToAUserIsCaughtWithItsChain) {
        "docs/ARCHITECTURE.md lists platform/ModalRun.cpp beneath all its users, which is not a source"},
   };
   for (const auto& planted : cases) {
-    const auto found = fence::ReachBackViolations(kModalRun, planted.sources);
+    const auto found = fence::ReachBackViolations(kModalRun, planted_compiles::PlantedIncludes(planted.sources));
     ExpectFinding(found, planted.what, planted.violation);
   }
 }
 
-// The platform folder as it stands keeps the rule; an include of any dialog planted in ModalRun breaks it.
+// The platform folder as the build compiles it keeps the rule; an include of any dialog planted in
+// ModalRun breaks it.
 TEST(BeneathUsersFenceTest, ADialogIncludedByModalRunIsCaughtInTheRealTree) {
-  SourceTree sources;
-  const fs::path root(VEXAL_SOURCE_DIR);
-  for (const auto& file : fs::directory_iterator(root / "platform")) {
-    const auto extension = file.path().extension();
-    if (extension == ".h" || extension == ".cpp")
-      sources[fs::relative(file.path(), root).generic_string()] = ReadAll(file.path());
-  }
-  ASSERT_TRUE(sources.count("platform/ModalRun.cpp"));
-  EXPECT_EQ(Joined(fence::ReachBackViolations(kModalRun, sources)), "");
+  const auto check = fence::CheckTree({VEXAL_SOURCE_DIR, VEXAL_QT_WIDGETS_DIR, VEXAL_BUILD_DIR, 4});
+  ASSERT_TRUE(check.includes.count("platform/ModalRun.cpp"));
+  EXPECT_EQ(Joined(fence::ReachBackViolations(kModalRun, check.includes)), "");
+  fence::IncludeGraph planted = check.includes;
+  auto& modalRun = planted["platform/ModalRun.cpp"];
   for (const char* dialog : {"platform/CommonDialogs.h", "platform/FileDialogs.h", "platform/InputBox.h", "platform/Menus.h",
                              "platform/MessageDlg.h", "platform/PrinterSetupDialogs.h", "platform/Form.h"}) {
-    SourceTree planted = sources;
-    planted["platform/ModalRun.cpp"] += std::string("#include \"") + dialog + "\"\n";
+    modalRun.push_back({dialog, false, 1000, dialog, ""});
     const auto found = fence::ReachBackViolations(kModalRun, planted);
+    modalRun.pop_back();
     ASSERT_EQ(found.size(), 1u) << dialog << ":\n" << Joined(found);
     EXPECT_NE(found[0].find(dialog), std::string::npos) << found[0];
   }

@@ -3,6 +3,7 @@
 
 #include "cmake/fence/LayerFence.h"
 #include "tests/architecture/FenceFindings.h"
+#include "tests/architecture/PlantedCompiles.h"
 #include "tests/support/InstalledProgram.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +34,15 @@ const char* const kDocument = R"(# Architecture
 const char* const kRootsAdvice = " (a library compiles against the include roots vexal_library gives it alone)";
 const char* const kLinkAdvice = " (a symbolic link among the sources: a file is named by its own path from the source root)";
 
-// A source tree in a temporary folder: the small document, a public and a private engine header, and
-// the files a case plants.
-class PlantedTree {
+// A source tree in a temporary folder with the small document, an engine source and the files a case
+// plants, each source compiled on its own.
+class PlantedTree : public planted_compiles::PlantedTree {
 public:
-  PlantedTree() { Write("docs/ARCHITECTURE.md", kDocument); }
-  fs::path Root() const { return fs::path(folder_.path().toStdString()); }
-  void Write(const std::string& path, const std::string& text) const {
-    fs::create_directories((Root() / path).parent_path());
-    std::ofstream(Root() / path, std::ios::binary) << text;
+  PlantedTree() {
+    Write("docs/ARCHITECTURE.md", kDocument);
+    Write("engine/evaluator/Modes.cpp", "#include \"engine/evaluator/Modes.h\"\n");
   }
-  std::vector<std::string> Violations() const { return fence::TreeViolations(Root().string(), VEXAL_QT_WIDGETS_DIR); }
-
-private:
-  QTemporaryDir folder_;
+  std::vector<std::string> Violations() const { return planted_compiles::TreeViolationsOfCompiles(*this); }
 };
 
 TEST(FenceHolesTest, AnIncludePathInALibrarysCMakeIsCaughtByItsLine) {
@@ -112,23 +108,29 @@ TEST(FenceHolesTest, TheFenceChecksItsOwnFolder) {
                 "build overloads the two: rename one, or share one)");
 }
 
-// A project of one library over the build's own CMake functions and fence: `cmake --build --target
-// engine` runs the fence before the engine compiles, and fails on a repeated private name, naming both
-// files (two overloads the compiler would take in one batch).
+// A project of two libraries over the build's own CMake functions and fence: `cmake --build --target app`
+// runs the fence before anything compiles, and fails on a repeated private name, naming both files (two
+// overloads the compiler would take in one batch), on app's link to the fence's own library, which hands
+// it the source folder, and on the include that compiles through it, written through a macro.
 TEST(FenceHolesTest, ABuildOfOneLibraryRunsTheFence) {
   const PlantedTree tree;
   fs::copy(fs::path(VEXAL_SOURCE_DIR) / "cmake", tree.Root() / "cmake", fs::copy_options::recursive);
   tree.Write("CMakeLists.txt", "cmake_minimum_required(VERSION 3.25)\nproject(Planted LANGUAGES CXX)\n"
                                "set(CMAKE_CXX_STANDARD 20)\ninclude(cmake/VexalLibrary.cmake)\n"
-                               "set(VEXAL_FOLDERS engine)\nadd_subdirectory(engine)\nadd_subdirectory(cmake/fence)\n");
+                               "set(VEXAL_FOLDERS engine app)\nadd_subdirectory(engine)\nadd_subdirectory(app)\nadd_subdirectory(cmake/fence)\n");
   tree.Write("engine/CMakeLists.txt", "vexal_library(engine)\n");
   tree.Write("engine/evaluator/Modes.h", "#pragma once\nint First();\nint Second();\n");
+  tree.Write("engine/state/Hidden.h", "#pragma once\nint Hidden();\n");
   tree.Write("engine/First.cpp", "#include \"engine/evaluator/Modes.h\"\nnamespace {\nint Twice(int a) { return 2 * a; }\n}\n"
                                  "int First() { return Twice(1); }\n");
   tree.Write("engine/Second.cpp", "#include \"engine/evaluator/Modes.h\"\nnamespace {\n\nlong Twice(long a) { return 2 * a; }\n}\n"
                                   "int Second() { return int(Twice(2L)); }\n");
+  tree.Write("app/CMakeLists.txt", "vexal_library(app DEPENDS engine)\ntarget_link_libraries(app PRIVATE vexal_fence)\n");
+  tree.Write("app/Main.cpp", "#include \"engine/evaluator/Modes.h\"\n#define HIDDEN <engine/state/Hidden.h>\n#include HIDDEN\n"
+                             "int Main() { return First() + Hidden(); }\n");
+  tree.Write("app/Window.cpp", "#include \"engine/evaluator/Modes.h\"\nint Window() { return Second(); }\n");
   const QString source = QString::fromStdString(tree.Root().string());
-  const QString build = QString::fromStdString((tree.Root() / "build").string());
+  const QString build = QString::fromStdString(tree.Build().string());
   QStringList configure{QStringLiteral("-S"), source, QStringLiteral("-B"), build, QStringLiteral("-G"), QStringLiteral("Ninja"),
                         QStringLiteral("-DCMAKE_MAKE_PROGRAM=" VEXAL_MAKE_PROGRAM),
                         QStringLiteral("-DCMAKE_CXX_COMPILER=" VEXAL_CXX_COMPILER)};
@@ -136,12 +138,16 @@ TEST(FenceHolesTest, ABuildOfOneLibraryRunsTheFence) {
   const testsupport::ProgramRun configured = testsupport::RunInstalledProgram(QStringLiteral(VEXAL_CMAKE_COMMAND), configure, 300000);
   ASSERT_TRUE(configured.Succeeded()) << configured.standardOutput.toStdString() << configured.standardError.toStdString();
   const testsupport::ProgramRun built = testsupport::RunInstalledProgram(
-      QStringLiteral(VEXAL_CMAKE_COMMAND), {QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("engine")}, 600000);
+      QStringLiteral(VEXAL_CMAKE_COMMAND), {QStringLiteral("--build"), build, QStringLiteral("--target"), QStringLiteral("app")}, 600000);
   ASSERT_TRUE(built.finished);
   EXPECT_NE(built.exitCode, 0);
   const std::string output = built.standardOutput.toStdString() + built.standardError.toStdString();
-  EXPECT_NE(output.find("fence: engine/Second.cpp:4: file-private Twice repeats engine/First.cpp:3"), std::string::npos) << output;
+  for (const char* finding : {"fence: engine/Second.cpp:4: file-private Twice repeats engine/First.cpp:3",
+                              "fence: app/CMakeLists.txt: app compiles against the source folder",
+                              "fence: app/Main.cpp:3: engine/state/Hidden.h (not a public header of engine)"})
+    EXPECT_NE(output.find(finding), std::string::npos) << finding << " in:\n" << output;
   EXPECT_EQ(output.find("Building CXX object engine/"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Building CXX object app/"), std::string::npos) << output;
 }
 
 }  // namespace

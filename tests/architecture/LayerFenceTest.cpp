@@ -1,7 +1,9 @@
 #include "cmake/fence/LayerFence.h"
 
 #include "cmake/fence/LambdaRule.h"
+#include "cmake/fence/TreeCheck.h"
 #include "tests/architecture/FenceFindings.h"
+#include "tests/architecture/PlantedCompiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@ using fence::SourceTree;
 using fence_findings::ExpectFinding;
 using fence_findings::Joined;
 using fence_findings::ReadAll;
+using planted_compiles::PlantedIncludes;
 
 LayerTable DocumentTable() { return fence::ParseLayerTable(ReadAll(fs::path(VEXAL_SOURCE_DIR) / "docs/ARCHITECTURE.md")); }
 
@@ -74,9 +77,11 @@ struct PlantedCase {
   const char* violation;  // "" when the tree keeps the fence
 };
 
+// The planted files are compiled without Qt's folders: a Qt header the compiler does not find is known by
+// its name.
 TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
   const auto table = fence::ParseLayerTable(kSmallDocument);
-  const std::set<std::string> widgets{"QWidget", "QLabel"};
+  const fence::QtHeaders qt{"", "", {"QWidget", "QLabel"}};
   const PlantedCase cases[] = {
       {"engine on platform", {{"engine/A.cpp", "#include \"engine/A.h\"\n#include \"platform/Canvas.h\"\n"}},
        "engine/A.cpp:2: platform/Canvas.h (engine may not use platform)"},
@@ -100,7 +105,9 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
         {"platform/CustomControl.h", "#include <QLabel>\n"}},
        "plot/axes/Axis.cpp -> plot/graph/Layer.h -> platform/CustomControl.h -> <QLabel>"},
       {"model file on the module path", {{"plot/axes/Axis.cpp", "#include <QtWidgets/QLabel>\n"}}, "plot/axes/Axis.cpp -> <QtWidgets/QLabel>"},
-      {"model file on Qt Core only", {{"plot/axes/Axis.cpp", "#include <QString>\n#include \"plot/axes/Axis.h\"\n"}, {"plot/axes/Axis.h", "#include \"plot/axes/Axis.cpp\"\n"}}, ""},
+      {"model file on Qt Core only",
+       {{"plot/axes/Axis.cpp", "#include <QString>\n#include \"plot/axes/Axis.h\"\n"}, {"plot/axes/Axis.h", "#pragma once\n#include \"plot/axes/Axis.cpp\"\n"}},
+       ""},
       {"window file of the same folder on widgets", {{"plot/graph/Graph.cpp", "#include <QWidget>\n"}}, ""},
       {"component top up to its dialogs", {{"plotui/Plot.h", "#include \"plotui/properties/Page.h\"\n"}},
        "plotui/Plot.h:1: plotui/properties/Page.h (plotui/ is below plotui/properties/)"},
@@ -116,7 +123,8 @@ TEST(LayerFenceTest, PlantedIncludesAreCaughtByTheirFolderAndLine) {
       {"a library without an order", {{"plot/parts/A.cpp", "#include \"plot/graph/Graph.h\"\n"}}, ""},
   };
   for (const auto& planted : cases) {
-    const FenceInput input{table, planted.sources, widgets};
+    const auto includes = PlantedIncludes(planted.sources);
+    const FenceInput input{table, includes, qt};
     auto found = fence::FolderViolations(input);
     const auto widgetFound = fence::WidgetViolations(input);
     found.insert(found.end(), widgetFound.begin(), widgetFound.end());
@@ -132,7 +140,7 @@ TEST(LayerFenceTest, AnIncludeAgainstTheEnginesOrderIsCaught) {
   const auto table = DocumentTable();
   EXPECT_EQ(table.subfolderOrder.at("engine"),
             (std::vector<std::string>{"number", "state", "transcendental", "builtins", "evaluator", "compiler", "constructs"}));
-  const std::set<std::string> widgets;
+  const fence::QtHeaders qt;
   const PlantedCase cases[] = {
       {"the number core on the state", {{"engine/number/DoubleExtended.h", "#include <cmath>\n#include \"engine/state/EngineState.h\"\n"}},
        "engine/number/DoubleExtended.h:2: engine/state/EngineState.h (engine/number/ is below engine/state/)"},
@@ -152,7 +160,8 @@ TEST(LayerFenceTest, AnIncludeAgainstTheEnginesOrderIsCaught) {
        "engine/extra/Stray.h (engine/extra/ is not in engine's folder order)"},
   };
   for (const auto& planted : cases) {
-    const FenceInput input{table, planted.sources, widgets};
+    const auto includes = PlantedIncludes(planted.sources);
+    const FenceInput input{table, includes, qt};
     auto found = fence::FolderViolations(input);
     const auto orderFound = fence::SubfolderViolations(input);
     found.insert(found.end(), orderFound.begin(), orderFound.end());
@@ -224,8 +233,8 @@ TEST(LayerFenceTest, AMacroCallingThroughAMemberPointerIsCaughtInsideALambda) {
             Joined({std::string("b.cpp:4: CALL, a macro of (o.*m)") + kAdvice, std::string("c.cpp:1: TELL, a macro of (o->*m)") + kAdvice}));
 }
 
-// "app/../engine/MathError.h" would pass the folder checks as a file of app/: no include goes up a
-// folder, in the libraries, the tests or the benchmarks.
+// An include names its file from the source root: no include goes up a folder, in the libraries (as the
+// compiler reads them, through a macro too), the tests or the benchmarks (as they are written).
 TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
   const char* const kAdvice = " (an include names its file from the source root, without \"..\")";
   struct UpCase {
@@ -237,6 +246,7 @@ TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
   const UpCase cases[] = {
       {"through its own folder", "app/E.cpp", "#include \"app/Main.h\"\n#include \"app/../engine/MathError.h\"\n",
        "app/E.cpp:2: app/../engine/MathError.h"},
+      {"through a macro", "app/E.cpp", "#define UP \"app/../engine/MathError.h\"\n#include UP\n", "app/E.cpp:2: app/../engine/MathError.h"},
       {"from its own place", "engine/A.cpp", "#include \"../engine/A.h\"\n", "engine/A.cpp:1: ../engine/A.h"},
       {"a test beside another", "tests/plot/axes/T.cpp", "  # include \"../graph/GraphDoubles.h\"\n",
        "tests/plot/axes/T.cpp:1: ../graph/GraphDoubles.h"},
@@ -244,13 +254,15 @@ TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
       {"dots inside a name", "app/F.cpp", "#include \"app/..Hidden.h\"\n#include \"app/Name...h\"\n", ""},
   };
   for (const auto& planted : cases) {
-    const auto found = fence::ParentIncludeViolations({{planted.path, planted.text}});
+    const fence::SourceTree sources{{planted.path, planted.text}};
+    const bool library = !std::string(planted.path).starts_with("tests/") && !std::string(planted.path).starts_with("bench/");
+    const auto found = fence::ParentIncludeViolations(library ? PlantedIncludes(sources) : fence::WrittenIncludes(sources));
     ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(kAdvice));
   }
 }
 
 TEST(LayerFenceTest, TheSourceTreeKeepsTheTable) {
-  EXPECT_EQ(Joined(fence::TreeViolations(VEXAL_SOURCE_DIR, VEXAL_QT_WIDGETS_DIR)), "");
+  EXPECT_EQ(Joined(fence::TreeViolations(VEXAL_SOURCE_DIR, VEXAL_QT_WIDGETS_DIR, VEXAL_BUILD_DIR)), "");
 }
 
 }  // namespace
