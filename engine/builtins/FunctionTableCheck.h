@@ -15,7 +15,8 @@ enum class TFunctionTableFault {
   None,
   WithoutRoutine,    // an entry that neither computes nor is the evaluator's
   NameTooLong,       // a name the scanners do not read whole, or one a longer name cut short would read as
-  CodeOutOfPlace,    // a code neither its entry's position nor one of a name before the other names
+  CodeOutOfPlace,    // an entry past the codes whose code is none of theirs: put after the other names, or
+                     // a code not its position
   OtherNameDiffers,  // another name whose argument kind or routine is not its code's
 };
 
@@ -56,8 +57,9 @@ constexpr bool ScannedWhole(std::string_view name, int argKind)
   return name.size() + (argKind == akNone ? 2 : 0) <= ScannedNameLength;
 }
 
-// The first fault of the entries: every entry computes or is the evaluator's, and every name after the
-// codes is another name of a code before it, with that code's kind and routine.
+// The first fault of the entries: every entry computes or is the evaluator's and has a name the scanners
+// read whole, and every name after the codes is another name of a code before it, with that code's kind
+// and routine.
 constexpr TFunctionTableFault FunctionTableFault(std::span<const TFunctionEntry> entries)
 {
   const int codes = FunctionCodeCount(entries);

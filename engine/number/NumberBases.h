@@ -1,9 +1,10 @@
 #pragma once
-// The number bases: one entry each, read by the engine (the radix of literals and results, the
-// characters that start a number) and by the windows (the base buttons, the tape). A base is its
-// position in the table; any other number is no base and is refused.
+// The number bases: one entry each, read by the engine (the radix of results and of a literal's fraction
+// and exponent, the characters that start a number) and by the windows (the base buttons, the tape). A
+// base is its position in the table; any other number is no base and is refused.
 
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ inline constexpr int nbHexadecimal = 1;
 inline constexpr int nbBinary = 2;
 
 struct TNumberBase {
-  int Radix;                     // of literals without a prefix and of results; the tape writes it
+  int Radix;                     // also what the tape writes
   std::string_view Name;         // the base's button
   std::string_view NumberStart;  // the characters that may start a number typed in it
 };
