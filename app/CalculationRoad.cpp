@@ -107,11 +107,13 @@ void TfmCalc::SetResultColor(bool error)
   Edit2->setStyleSheet(error ? QStringLiteral("color: #ff0000;") : QStringLiteral("color: #0000ff;"));
 }
 
-void TfmCalc::ShowCalcError(int code, int pos, int span)
+void TfmCalc::ShowCalcError(int code, int pos, int span) { ShowCalcError(FromLatin1(engine::ErrorText(code)), pos, span); }
+
+void TfmCalc::ShowCalcError(const QString& message, int pos, int span)
 {
   line_.Failed(Edit1->text(), engine::NumberBase, ComplexMode);
   SetResultColor(true);
-  Edit2->setText(FromLatin1(engine::ErrorText(code)) + QStringLiteral(": position ") + QString::number(pos));
+  Edit2->setText(message + QStringLiteral(": position ") + QString::number(pos));
   Edit1->setFocus();
   Edit1->setSelection(std::max(pos - 1, 0), span);
 }

@@ -151,8 +151,10 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void DisablePages();
   void EnablePages();
   void CalculationEnded();  // a close or changes of form asked for meanwhile happen now
-  // Shows an error of the line's text (a calculation's or a plot's) and records the line as failed.
+  // Shows an error of the line's text (a calculation's or a plot's) and records the line as failed: the
+  // error's text as the engine gives it now, or as a plot kept it.
   void ShowCalcError(int code, int pos, int span);
+  void ShowCalcError(const QString& message, int pos, int span);
   // True when the line's last calculation ended in an error.
   bool LastWasError() const { return line_.HasFailed(); }
   // The two lines as they stand, put back after a calculation of another text (the tape calculator's):

@@ -11,7 +11,6 @@
 #include "app/EngineText.h"
 #include "app/ProgramFiles.h"
 
-#include "engine/state/ErrorText.h"
 #include "engine/state/EvaluatorSeam.h"
 #include "engine/evaluator/Modes.h"
 
@@ -544,10 +543,9 @@ bool TGraphicsPage::EndPlotLoop(const tools::TPlotOutcome& outcome, const QStrin
   int pos = std::max(error.Pos - prefixLength, 1);
   int span = error.Span;
   engine::PlaceOnTypedText(ToEngineText(typed).Text, pos, span);
-  calc_.ShowCalcError(error.Code, pos, span);
+  calc_.ShowCalcError(error.Message, pos, span);
   if (error.Code != 22)
-    platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + FromEngineText(engine::ErrorText(error.Code)) +
-                             QStringLiteral(" at ") + error.Point,
+    platform::MessageDlg(QStringLiteral("Cann't calculate this function\n") + error.Message + QStringLiteral(" at ") + error.Point,
                          platform::mtError, platform::mbOK);
   return false;
 }

@@ -124,6 +124,18 @@ struct BrentStep {
 
 enum class StageEnd { Converged, Pinned, Failed };
 
+// Where one search ended: the best, the error its value carries, and the bracket it closed on. An end
+// of the bracket as low as the best proves nothing on that side (f may be level there, on a step of
+// its rounding, and fall again beyond it, where ties drew the bracket away from the extremum); an end
+// above it does, as f falls on one side of its extremum and rises on the other.
+struct SearchEnd {
+  Trial best{};
+  Extended error = 0;
+  Extended width = 0;
+  bool lowOpen = false;
+  bool highOpen = false;
+};
+
 class Refinement {
 public:
   Refinement(FunctionText& f, Extended sign, Extended a, Extended b, Extended scale)
@@ -197,8 +209,12 @@ public:
     return true;
   }
 
-  const Trial& Best() const { return best_; }
   Extended Spread() const { return std::max(low_.value, high_.value) - best_.value; }
+
+  SearchEnd End(Extended error) const
+  {
+    return {best_, error, high_.x - low_.x, !(low_.value > best_.value), !(high_.value > best_.value)};
+  }
 
 private:
   // Brent's search in the logarithmic coordinate linear there below `linear` (until the bracket is
@@ -393,7 +409,7 @@ bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown
 
 // One search from c: in the logarithmic coordinate first where `scaled` and the bracket needs it.
 bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale, bool scaled,
-            Trial& best, Extended& error)
+            SearchEnd& found)
 {
   Refinement search(f, sign, a, b, scale);
   if (!search.Start(c))
@@ -403,31 +419,52 @@ bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, 
     end = search.RunPlain();
   if (end == StageEnd::Failed)
     return false;
-  error = 0;
+  Extended error = 0;
   if (end == StageEnd::Converged && !search.Finish(error))
     return false;
-  best = search.Best();
+  found = search.End(error);
   return true;
 }
 
-// A place a little beside the best, inside [a, b], where sign * f is lower by more than f's rounding
-// there (and the error the search left): the best is then a point on a slope, not the extremum.
-bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const Trial& best, Extended error,
-                 Trial& beside)
+// sign * f at x, where it has a value; an error there leaves the engine's error state as it was.
+bool SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
 {
+  const TKeptErrorState kept;
+  value = sign * f.At(x);
+  return !ErrorFlag;
+}
+
+// A place beside the best, inside [a, b], where sign * f is lower by more than f's rounding there
+// (and the error the search left): the best is then a point on a slope, not the extremum. Beyond an
+// end the search left open, distances doubling from the bracket's width are looked at while f stays
+// level, up to the step where both sides are looked at.
+bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside)
+{
+  constexpr int MaxRungs = 64;
+  const Trial& best = found.best;
   const Extended step = std::max(std::fabs(best.x) * SlopeStep, AbscissaFloor);
-  const Extended level = best.value - std::max(error, SlopeRounding * std::fabs(best.value));
-  for (const Extended x : {std::max(a, best.x - step), std::min(b, best.x + step)}) {
-    if (x == best.x)
+  const Extended level = best.value - std::max(found.error, SlopeRounding * std::fabs(best.value));
+  const Extended unit = std::nextafter(std::fabs(best.x), HUGE_VALL) - std::fabs(best.x);
+  for (const Extended side : {-1.0L, 1.0L}) {
+    if (!(side < 0 ? found.lowOpen : found.highOpen))
       continue;
-    Extended value = 0;
-    {
-      const TKeptErrorState kept;
-      value = sign * f.At(x);
-      if (ErrorFlag)
-        continue;
+    Extended distance = 2 * std::max(found.width, unit);
+    for (int rung = 0; rung < MaxRungs && distance < step; ++rung, distance *= 2) {
+      const Extended x = side < 0 ? std::max(a, best.x - distance) : std::min(b, best.x + distance);
+      Extended value = 0;
+      if (x == best.x || !SignedAt(f, sign, x, value))
+        break;
+      if (value < level) {
+        beside = {x, x, value};
+        return true;
+      }
+      if (value > best.value || x == a || x == b)
+        break;
     }
-    if (value < level) {
+  }
+  for (const Extended x : {std::max(a, best.x - step), std::min(b, best.x + step)}) {
+    Extended value = 0;
+    if (x != best.x && SignedAt(f, sign, x, value) && value < level) {
       beside = {x, x, value};
       return true;
     }
@@ -440,61 +477,56 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const T
 bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale,
                     TExtremumPoint& found)
 {
-  Trial best{};
-  Extended error = 0;
-  if (!Search(f, sign, a, c, b, scale, true, best, error))
+  SearchEnd refined{};
+  if (!Search(f, sign, a, c, b, scale, true, refined))
     return false;
   // Near 0 the logarithmic coordinate reaches places where f, level to its last digit there, ties with
   // the best and draws the bracket away from an extremum a little off 0 (x^2 shifted by 3E-8 in a
   // bracket of 1E5). Where it ended off 0, the search in x alone from the same start, which meets no
   // such places, may find it better; a failure of that second look leaves the first.
-  if (!Narrow(a, b) && !WithinFloor(a, b, AbscissaFloor) && std::fabs(best.x) > 4 * AbscissaFloor) {
-    Trial plain{};
-    Extended plainError = 0;
+  if (!Narrow(a, b) && !WithinFloor(a, b, AbscissaFloor) && std::fabs(refined.best.x) > 4 * AbscissaFloor) {
+    SearchEnd plain{};
     bool stopped = false;
     bool searched = false;
     {
       const TKeptErrorState kept;
-      searched = Search(f, sign, a, c, b, scale, false, plain, plainError);
+      searched = Search(f, sign, a, c, b, scale, false, plain);
       stopped = !searched && ErrorCode == ecUserBreak;
     }
     if (stopped) {
       SetEvalError(ecUserBreak);
       return false;
     }
-    if (searched && plain.value < best.value) {
-      best = plain;
-      error = plainError;
-    }
+    if (searched && plain.best.value < refined.best.value)
+      refined = plain;
   }
-  // A search does not stop on a slope: it goes on from the lower place beside it, on that side, a few
-  // times; still on a slope, the extremum is not found.
+  // A search does not stop on a slope, nor on a level step of f's rounding with the extremum beyond
+  // it: it goes on from the lower place beside it, on that side, a few times; still on a slope, the
+  // extremum is not found.
   for (int restart = 0;; ++restart) {
     Trial beside{};
     if (PumpAndCheckBreak())
       return false;
-    if (!LowerBeside(f, sign, a, b, best, error, beside))
+    if (!LowerBeside(f, sign, a, b, refined, beside))
       break;
     if (restart == SlopeRestarts) {
       SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
       return false;
     }
-    const Extended low = beside.x < best.x ? a : best.x;
-    const Extended high = beside.x < best.x ? best.x : b;
-    Trial further{};
-    Extended furtherError = 0;
-    if (!Search(f, sign, low, beside.x, high, scale, true, further, furtherError))
+    const Extended low = beside.x < refined.best.x ? a : refined.best.x;
+    const Extended high = beside.x < refined.best.x ? refined.best.x : b;
+    SearchEnd further{};
+    if (!Search(f, sign, low, beside.x, high, scale, true, further))
       return false;
-    best = further.value < beside.value ? further : beside;
-    error = further.value < beside.value ? furtherError : 0;
+    refined = further.best.value < beside.value ? further : SearchEnd{beside};
   }
   Extended shown = 0;
-  if (!PinnedValue(best.value, error, scale, shown)) {
+  if (!PinnedValue(refined.best.value, refined.error, scale, shown)) {
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
     return false;
   }
   // A value pinned to 0 is 0, not -0 of a negated maximum.
-  found = {best.x, sign * best.value, shown == 0 ? 0 : sign * shown};
+  found = {refined.best.x, sign * refined.best.value, shown == 0 ? 0 : sign * shown};
   return true;
 }
 

@@ -98,15 +98,16 @@ private:
 // at e: then the extremum lies inside. Unimodal between them, f is better than at e exactly at the
 // distances from e short of some reach, and beyond those its rounding shows. Distances halving from the
 // gap find a reach not far below the gap; a shorter one is sought on a ladder of distances even in
-// their exponent from there down to a few units of e's last place. False where f is better nowhere
-// tried, or on a stop.
+// their exponent from there down to a few units of e's last place, and the numbers nearer e one by
+// one (an extremum a unit or two inside the end). False where f is better nowhere tried, or on a stop.
 bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped)
 {
   constexpr int Halvings = 64;
   constexpr int Rungs = 64;
+  constexpr int NearestUnits = 4;
   const Extended direction = n > e ? 1 : -1;
   const Extended gap = std::fabs(n - e);
-  const Extended nearest = 4 * std::fabs(std::nextafter(e, n) - e);
+  const Extended nearest = NearestUnits * std::fabs(std::nextafter(e, n) - e);
   auto betterAt = [&](Extended distance) {
     stopped = PumpAndCheckBreak();
     const Extended x = e + direction * distance;
@@ -123,10 +124,16 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   }
   const Extended top = std::log2(gap) - halvings;
   const Extended bottom = std::log2(nearest);
-  if (!(bottom < top))
-    return false;
-  for (int rung = 0; rung <= Rungs; ++rung) {
+  for (int rung = 0; bottom < top && rung <= Rungs; ++rung) {
     if (betterAt(std::exp2(top - (top - bottom) * rung / Rungs)) || stopped)
+      return !stopped;
+  }
+  Extended x = e;
+  for (int unit = 1; unit < NearestUnits; ++unit) {
+    x = std::nextafter(x, n);
+    if (!(direction * (n - x) > 0))
+      return false;
+    if (betterAt(std::fabs(x - e)) || stopped)
       return !stopped;
   }
   return false;

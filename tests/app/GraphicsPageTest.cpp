@@ -1,5 +1,6 @@
 #include "GraphicsPageFixture.h"
 
+#include "app/pages/UserFunctionsPage.h"
 #include "engine/evaluator/Evaluator.h"
 #include "plotui/series/Series.h"
 #include "tests/support/KeyInput.h"
@@ -530,6 +531,70 @@ TEST_F(GraphicsPageTest, AnErrorAtAPointIsPlacedOnTheTypedLineAsACalculationPlac
   Calculate(typed);
   EXPECT_EQ(Result(), plotted);
   EXPECT_EQ(window->Edit1->selectedText(), selected);
+}
+
+// A user function that fails at a point names its inner error and that error's place in its body, in
+// every kind of plot, as the expression line names it; the line shows what a calculation of it shows.
+TEST_F(GraphicsPageTest, AUserFunctionsErrorAtAPointNamesTheInnerErrorInEveryKindOfPlot)
+{
+  Open();
+  window->UserFunctions().edFuncName->setText(QStringLiteral("H(a)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("2+1/(a-1)"));
+  window->UserFunctions().bbAddFunc->click();
+  const QString inner = QStringLiteral("User Function Error \"Division by zero position: 5\" ");
+  struct Case {
+    int type;
+    const char* point;
+  };
+  const Case cases[] = {{0, "x = 1"}, {1, "x = 1, y = -3"}, {2, "x = 1, y = -3"}, {3, "x = 1, y = -3"}, {4, "x = 1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Retype(*window->Edit1, QStringLiteral("3 * H(x)"));
+    window->pcCalc->setCurrentWidget(window->Graphics().tsGraph);
+    ChooseType(c.type);
+    ASSERT_EQ(window->Graphics().rgPlot->ItemIndex(), c.type);
+    for (QLineEdit* from : {window->Graphics().edFromX, window->Graphics().edFromY})
+      Retype(*from, QStringLiteral("-3"));
+    for (QLineEdit* to : {window->Graphics().edToX, window->Graphics().edToY})
+      Retype(*to, QStringLiteral("3"));
+    for (QLineEdit* steps : {window->Graphics().edStepsX, window->Graphics().edStepsY})
+      Retype(*steps, QStringLiteral("6"));
+    {
+      platform::ModalScript script;
+      script.ExpectMessage(QStringLiteral("Cann't calculate this function\n") + inner + QStringLiteral(" at ") +
+                               QString::fromLatin1(c.point),
+                           platform::mrOk);
+      Click(*window->Graphics().bbOK);
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
+    EXPECT_EQ(Result(), inner + QStringLiteral(": position 5"));
+    EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral("H(x)"));
+  }
+  window->pcCalc->setCurrentWidget(window->tsCalc);
+  engine::VarValues[1] = 1;
+  Calculate(QStringLiteral("3 * H(x)"));
+  EXPECT_EQ(Result(), inner + QStringLiteral(": position 5"));
+  EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral("H(x)"));
+}
+
+// A user function whose search has a bracket moving with x: its contour draws through the nodes
+// (-1.35, 1.5) and (1.5, -1.35), where the inner search stopped with error 6 ("Extremum not found") in
+// the 40 by 40 contour over [-3, 3] (whose nodes are these same doubles).
+TEST_F(GraphicsPageTest, TheContourOfAUserFunctionWithAMovingBracketDraws)
+{
+  Open();
+  window->UserFunctions().edFuncName->setText(QStringLiteral("G(s,t)"));
+  window->UserFunctions().edFuncExpres->setText(QStringLiteral("min(-10,10,max(x-1,x+1,-abs(x-s-t)))"));
+  window->UserFunctions().bbAddFunc->click();
+  SetUpPlotXY(1, QStringLiteral("G(x,y)"), QStringLiteral("3"), QStringLiteral("3"));
+  for (QLineEdit* from : {window->Graphics().edFromX, window->Graphics().edFromY})
+    Retype(*from, QStringLiteral("-1.35"));
+  for (QLineEdit* to : {window->Graphics().edToX, window->Graphics().edToY})
+    Retype(*to, QStringLiteral("1.5"));
+  Click(*window->Graphics().bbOK);  // a message box, which nothing answers, fails the test
+  EXPECT_TRUE(window->Graphics().fmContourPlot->isVisible());
+  EXPECT_NE(window->Graphics().fmContourPlot->Contour(), nullptr);
+  EXPECT_FALSE(ResultIsRed());
 }
 
 TEST_F(GraphicsPageTest, TheContourLauncherEvaluatesTheGridAndDrawsLabelledContours)

@@ -1,5 +1,8 @@
 #include "tools/plots/PlotLoop.h"
 
+#include "tools/EngineText.h"
+
+#include "engine/state/ErrorText.h"
 #include "engine/state/StateView.h"
 
 #include <utility>
@@ -21,7 +24,13 @@ bool TPlotLoop::Step(long long i, long long count)
 
 TPointError TPlotLoop::EngineError(QString point)
 {
-  return {engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan, std::move(point)};
+  return {engine::ErrorCode, engine::ErrorPos, engine::ErrorSpan, std::move(point),
+          FromEngineText(engine::ErrorText(engine::ErrorCode))};
+}
+
+TPointError TPlotLoop::OverflowError(int textLength, QString point)
+{
+  return {11, 1, textLength, std::move(point), FromEngineText(engine::OverflowText())};
 }
 
 }  // namespace tools

@@ -24,7 +24,8 @@ struct TPointError {
   int Code = 0;
   int Pos = 0;
   int Span = 0;
-  QString Point;  // "x = 1" or "x = 1, y = 2"
+  QString Point;    // "x = 1" or "x = 1, y = 2"
+  QString Message;  // the error's text as the expression line gives it, a user function's inner error too
 };
 
 // How a plot loop ended.
@@ -59,16 +60,19 @@ class TPlotLoop {
     if (ok && std::isfinite(double(value)))
       return true;
     Outcome.Failed = true;
-    Outcome.Error = ok ? TPointError{11, 1, textLength, point()} : EngineError(point());
+    Outcome.Error = ok ? OverflowError(textLength, point()) : EngineError(point());
     return false;
   }
 
   TPlotOutcome Outcome;
 
  private:
-  // The engine's error state at the point. Out of line, as Step: this header reads no engine state, so
-  // its code means the same names in every file that includes it.
+  // The engine's error state at the point, read while the loop's context holds it (a user function's
+  // inner error lives there only). Out of line, as Step: this header reads no engine state, so its code
+  // means the same names in every file that includes it.
   static TPointError EngineError(QString point);
+  // A value beyond the double range: an overflow over the whole text.
+  static TPointError OverflowError(int textLength, QString point);
 
   engine::EngineHost& host_;
   QProgressBar& gauge_;
