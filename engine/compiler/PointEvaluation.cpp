@@ -139,17 +139,31 @@ bool TPointEvaluation::Evaluate(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
   TContextState& state = CurrentState();
+  if (!Run(state, value))
+    return EvaluateText(value);
+  state.ErrorPos = 0;
+  RecordReads(*program_, state);
+  return true;
+}
+
+bool TPointEvaluation::EvaluateCompiled(Extended& value) const
+{
+  return Run(CurrentState(), value);
+}
+
+// The program at the state's variables, where it was compiled and the limits leave it to run; a failed
+// run puts the error state back.
+bool TPointEvaluation::Run(TContextState& state, Extended& value) const
+{
   const TCompiledProgram& program = *program_;
   if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program, state))
-    return EvaluateText(value);
+    return false;
   const TSavedErrorState saved(state);
   state.ErrorFlag = false;
   if (!RunProgram(program, state, value)) {
     saved.Restore();
-    return EvaluateText(value);
+    return false;
   }
-  state.ErrorPos = 0;
-  RecordReads(program, state);
   if (!program.VariableReads.empty())
     state.CurrentVarIndex = program.VariableReads.back();
   return true;

@@ -11,6 +11,7 @@
 namespace engine {
 
 struct TCompiledProgram;
+struct TContextState;
 
 class TPointEvaluation {
 public:
@@ -21,6 +22,10 @@ public:
   // the recorded list does not grow: a point's record replaces a record of the same names that
   // ends the list (the point before's).
   bool Evaluate(Extended& value) const;
+  // The program alone, for a caller that evaluates the text itself where this fails: true with the
+  // value where the text was compiled and the program runs, false (the error state as it was) where
+  // not. It records no variable read: a caller evaluating one text at many places records them once.
+  bool EvaluateCompiled(Extended& value) const;
 
   bool Compiled() const { return compiled_; }
   const std::string& Text() const { return text_; }
@@ -28,6 +33,7 @@ public:
 private:
   // The text evaluator's way, where the program does not run or fails.
   bool EvaluateText(Extended& value) const;
+  bool Run(TContextState& state, Extended& value) const;
 
   std::string text_;
   std::shared_ptr<const TCompiledProgram> program_;  // made once, shared by copies

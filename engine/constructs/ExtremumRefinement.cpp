@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -79,6 +80,40 @@ bool Narrow(Extended low, Extended high)
 bool WithinFloor(Extended low, Extended high, Extended floor)
 {
   return std::fabs(low) <= 4 * floor && std::fabs(high) <= 4 * floor;
+}
+
+// The significant digits of the shortest decimal that reads back as x.
+int ShortestDigits(Extended x)
+{
+  char text[64] = {};
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+  if (written.ec != std::errc())
+    return std::numeric_limits<int>::max();
+  int digits = 0;
+  for (const char* c = text; c != written.ptr && *c != 'e'; ++c)
+    digits += *c >= '0' && *c <= '9' ? 1 : 0;
+  return digits;
+}
+
+// Where the values are least. Where several numbers share the least (f level to its last place there:
+// abs(x-0.5)+1 at 0.5 and at the two numbers below it), the shortest in decimal, a place the text names.
+std::ptrdiff_t LeastPlace(const std::vector<Extended>& xs, const std::vector<Extended>& values)
+{
+  std::ptrdiff_t least = std::min_element(values.begin(), values.end()) - values.begin();
+  const Extended lowest = values[static_cast<std::size_t>(least)];
+  int digits = 0;
+  for (std::size_t i = static_cast<std::size_t>(least) + 1; i < values.size(); ++i) {
+    if (values[i] != lowest)
+      continue;
+    if (digits == 0)
+      digits = ShortestDigits(xs[static_cast<std::size_t>(least)]);
+    const int other = ShortestDigits(xs[i]);
+    if (other < digits) {
+      least = static_cast<std::ptrdiff_t>(i);
+      digits = other;
+    }
+  }
+  return least;
 }
 
 // A point of the search: t its coordinate in the current stage, x the abscissa, value sign * f(x).
@@ -199,7 +234,7 @@ public:
         return false;
       values[i] = u.value;
     }
-    const auto least = std::min_element(values.begin(), values.end()) - values.begin();
+    const std::ptrdiff_t least = LeastPlace(xs, values);
     error = 0;
     for (std::ptrdiff_t i = 0; i + 1 < static_cast<std::ptrdiff_t>(values.size()); ++i) {
       const Extended rise = i < least ? values[i + 1] - values[i] : values[i] - values[i + 1];

@@ -1,28 +1,182 @@
+// Why finer rungs, half a binary order apart, and where. A bump of width w = c / 5 at c between two
+// rungs r < c < 8 r shows at the nearer of them at least exp(-(35 / 9)^2) = 2.7E-7 of its height (at
+// c = 4.5 r, as far from both as can be): nothing beside the slope of a broader, higher feature. Rungs a
+// factor 2^(1/2) apart see it, at the nearest, at nearly half its height, and that rung is better than
+// both its neighbours (a local best, refined) while the broader feature's slope there is below about
+// two thirds of the bump's height per distance c (more for wider bumps). Such rungs everywhere would
+// cost six times the coarse ones; they are looked at only between two coarse rungs where f is not level
+// to its last place across them and their neighbours: a bump between them changes f at the nearer by
+// 2.7E-7 of its height, which f's rounding hides only where the bump is some 5E12 times smaller than f.
+// The depths far below a feature, where f is f(0), and the far tails, where it is constant, stay coarse.
 #include "engine/constructs/ExtremumScales.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
-// Rungs of a ladder are this many binary orders apart.
-constexpr int RungOrders = 3;
 constexpr int ManyOrders = 20;
+// A rung is this part of the distance of the one above it (three binary orders).
+constexpr Extended RungFactor = 0.125L;
+// The finer rungs between a rung at distance d and the next, as parts of d: 2^(-k/2), k = 1..5.
+constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.35355339059327376220L, 0.25L,
+                                     0.17677669529663688110L};
+// A rung where f has no value.
+constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
 
-// e + direction * d for d from `top` down by RungOrders binary orders while d is at least `bottom`.
-void AddLadder(Extended e, Extended direction, Extended top, Extended bottom, std::vector<Extended>& places)
-{
-  for (Extended d = std::ldexp(top, -RungOrders); d >= bottom && d > 0; d = std::ldexp(d, -RungOrders))
-    places.push_back(e + direction * d);
-}
+// The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom.
+struct Ladder {
+  Extended origin;
+  Extended direction;
+  Extended top;
+  Extended bottom;
+};
 
 // Four units of e's last place.
 Extended LastPlaces(Extended e)
 {
   return 4 * std::fabs(std::nextafter(e, Extended(0)) - e);
 }
+
+bool SameLevel(Extended a, Extended b)
+{
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool ByX(const TSearchProbe& a, const TSearchProbe& b)
+{
+  return a.x < b.x;
+}
+
+// The looks at f along the ladders of one bracket; each ladder's places are merged into the probes,
+// which stay in order of x.
+class LadderLook {
+public:
+  LadderLook(Extended lo, Extended hi, const PlaceProbe& probe, TSearchScratch& scratch)
+      : lo_(lo), hi_(hi), probe_(probe), probes_(scratch.probes), spare_(scratch.rungs)
+  {
+  }
+
+  bool Zero()
+  {
+    const std::size_t start = probes_.size();
+    if (!Add(0, 1, 0))
+      return false;
+    Merge(start, 1);
+    return true;
+  }
+
+  // The coarse rungs; then, by falling distance, those and the finer ones below the top (the samples'
+  // spacing there may exceed a bump's width near the ladder's origin) and between two rungs where f is
+  // not level across them and their neighbours.
+  bool Climb(const Ladder& ladder)
+  {
+    std::vector<TSearchProbe>& rungs = spare_;
+    rungs.clear();
+    for (Extended d = ladder.top * RungFactor; d >= ladder.bottom && d > 0; d *= RungFactor) {
+      Extended value = 0;
+      if (!Look(ladder.origin + ladder.direction * d, value))
+        return false;
+      rungs.push_back({d, value, false});
+    }
+    const std::size_t start = probes_.size();
+    if (!Finer(ladder, ladder.top))
+      return false;
+    const std::size_t n = rungs.size();
+    for (std::size_t j = 0; j < n; ++j) {
+      if (!std::isnan(rungs[j].value))
+        probes_.push_back({ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, false});
+      if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !Finer(ladder, rungs[j].x))
+        return false;
+    }
+    Merge(start, ladder.direction);
+    return true;
+  }
+
+  // One probe per x, a sample before a place.
+  void Unique()
+  {
+    probes_.erase(std::unique(probes_.begin(), probes_.end(),
+                              [](const TSearchProbe& a, const TSearchProbe& b) { return a.x == b.x; }),
+                  probes_.end());
+  }
+
+private:
+  // f at x, where it lies inside: its value, or NoValue.
+  bool Look(Extended x, Extended& value)
+  {
+    value = NoValue;
+    if (!(x > lo_ && x < hi_))
+      return true;
+    Extended found = 0;
+    switch (probe_(x, found)) {
+    case PlaceLook::Stopped:
+      return false;
+    case PlaceLook::NoValue:
+      return true;
+    case PlaceLook::Value:
+      break;
+    }
+    value = found;
+    return true;
+  }
+
+  // f at origin + direction * d, added to the probes where it has a value.
+  bool Add(Extended origin, Extended direction, Extended d)
+  {
+    const Extended x = origin + direction * d;
+    Extended value = 0;
+    if (!Look(x, value))
+      return false;
+    if (!std::isnan(value))
+      probes_.push_back({x, value, false});
+    return true;
+  }
+
+  // The finer rungs below the distance d, down to the next rung.
+  bool Finer(const Ladder& ladder, Extended d)
+  {
+    for (const Extended part : FinerFactors) {
+      if (d * part >= ladder.bottom && !Add(ladder.origin, ladder.direction, d * part))
+        return false;
+    }
+    return true;
+  }
+
+  // Whether f is level (or has no value) at every coarse rung from `first` to `last`.
+  bool Level(std::size_t first, std::size_t last) const
+  {
+    for (std::size_t k = first + 1; k <= last; ++k) {
+      if (!SameLevel(spare_[k].value, spare_[first].value))
+        return false;
+    }
+    return true;
+  }
+
+  // The probes from `start` on, added by falling distance, merged with those before (through the spare
+  // buffer, which the ladder's rungs are done with).
+  void Merge(std::size_t start, Extended direction)
+  {
+    const auto middle = probes_.begin() + static_cast<std::ptrdiff_t>(start);
+    if (direction > 0)
+      std::reverse(middle, probes_.end());
+    spare_.clear();
+    std::merge(probes_.begin(), middle, middle, probes_.end(), std::back_inserter(spare_), ByX);
+    probes_.swap(spare_);
+  }
+
+  Extended lo_;
+  Extended hi_;
+  const PlaceProbe& probe_;
+  std::vector<TSearchProbe>& probes_;
+  std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
+};
 
 }  // namespace
 
@@ -36,33 +190,27 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor)
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, Extended floor, const PlaceProbe& probe, TSearchScratch& scratch)
 {
-  std::vector<Extended> places;
-  PlacesAtEveryScale(lo, hi, everyScale, floor, places);
-  return places;
-}
-
-void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places)
-{
-  places.clear();
-  if (lo < 0 && hi > 0)
-    places.push_back(0);
-  if (!(lo < hi) || !(everyScale || SpansManyOrders(lo, hi)))
-    return;
-  if (lo <= 0 && hi >= 0) {
-    if (lo < 0)
-      AddLadder(0, -1, -lo, floor, places);
-    if (hi > 0)
-      AddLadder(0, 1, hi, floor, places);
-  }
+  if (!(lo < hi))
+    return true;
+  LadderLook look(lo, hi, probe, scratch);
+  if (lo < 0 && hi > 0 && !look.Zero())
+    return false;
   // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket.
   const Extended half = hi / 2 - lo / 2;
-  if (lo != 0)
-    AddLadder(lo, 1, half, LastPlaces(lo), places);
-  if (hi != 0)
-    AddLadder(hi, -1, half, LastPlaces(hi), places);
-  std::erase_if(places, [&](Extended x) { return !(x > lo && x < hi); });
+  const Ladder ladders[] = {
+      {0, -1, lo <= 0 && hi >= 0 ? -lo : 0, floor},
+      {0, 1, lo <= 0 && hi >= 0 ? hi : 0, floor},
+      {lo, 1, lo != 0 ? half : 0, LastPlaces(lo)},
+      {hi, -1, hi != 0 ? half : 0, LastPlaces(hi)},
+  };
+  for (const Ladder& ladder : ladders) {
+    if (ladder.top > 0 && !look.Climb(ladder))
+      return false;
+  }
+  look.Unique();
+  return true;
 }
 
 }  // namespace engine

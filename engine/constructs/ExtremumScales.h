@@ -1,11 +1,15 @@
 #pragma once
 // The places an extremum search looks at beside its samples when the bracket spans many orders of
-// magnitude: on each side of 0 inside the bracket and beside each end, distances a few binary orders
-// apart from the bracket's size down to the floor near 0, or to the end's last places.
+// magnitude: 0, and on each side of 0 inside the bracket and beside each end, ladders of distances from
+// the bracket's size down to the floor near 0, or to the end's last places. A ladder's rungs lie a
+// factor 8 apart; between two of them, unless f is level to its last place across them and their
+// neighbours, finer rungs half a binary order apart are looked at too: a bump h exp(-((x - c) / w)^2)
+// with w at least a fifth of its distance |c| (from 0 or from an end) is seen at every scale.
 
 #include "engine/number/Extended.h"
+#include "engine/state/SearchMemory.h"
 
-#include <vector>
+#include <functional>
 
 namespace engine {
 
@@ -17,11 +21,14 @@ inline constexpr Extended AbscissaFloor = 1E-2400L;
 // below its samples' spacing), or with ends of one sign 2^20 or more apart in size.
 bool SpansManyOrders(Extended lo, Extended hi);
 
-// The places inside (lo, hi), in no particular order: 0 where it lies inside, and where the bracket
-// spans many orders, or `everyScale` asks for them, the ladders of distances from 0 (down to `floor`)
-// and from each end.
-std::vector<Extended> PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor = AbscissaFloor);
-// The same into `places`, which it empties first.
-void PlacesAtEveryScale(Extended lo, Extended hi, bool everyScale, Extended floor, std::vector<Extended>& places);
+// What a look at f in one place found: a value, none (f fails there), or a stop of the search.
+enum class PlaceLook { Value, NoValue, Stopped };
+using PlaceProbe = std::function<PlaceLook(Extended x, Extended& value)>;
+
+// Looks through `probe` at 0 where it lies inside (lo, hi) and at the ladders' places inside, the
+// ladders from 0 reaching down to `floor`, and adds those where f has a value to `scratch.probes`, which
+// holds the samples by x: on return every probe is in order of x, one per x (a sample before a place).
+// False on a stop.
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, Extended floor, const PlaceProbe& probe, TSearchScratch& scratch);
 
 }  // namespace engine

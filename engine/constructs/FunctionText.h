@@ -4,6 +4,7 @@
 #include "engine/number/Extended.h"
 
 #include <cstddef>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
   Extended Evaluate();
 
   int Start() const { return start_; }
+  int Variable() const { return variable_; }
+  // The text itself, once an evaluation ran to its end.
+  std::string Text() const;
   int End() const { return end_; }  // the closing parenthesis, after an evaluation (a successful one, once any was)
   bool Ended() const { return ended_; }  // an evaluation ran to the text's end
   // The value the variable gets back.

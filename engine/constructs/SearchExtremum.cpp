@@ -6,6 +6,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/compiler/PointEvaluation.h"
 #include "engine/constructs/ExtremumAbscissa.h"
 #include "engine/constructs/ExtremumRefinement.h"
 #include "engine/constructs/ExtremumScales.h"
@@ -216,45 +217,43 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   // on every scale too (a dip at 0 or beside an end is found there). Samples far apart say nothing of
   // the scales between them and 0 or an end.
   const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
-  HeldScratch held;
-  std::vector<Extended>& places = (*held).places;
-  if (alike || SpansManyOrders(lo, hi))
-    PlacesAtEveryScale(lo, hi, true, AbscissaFloor, places);
-  else
-    PlacesAtEveryScale(lo, hi, step >= FarApart, step * FarApartFloor, places);
-  if (places.empty())
+  const bool everyScale = alike || SpansManyOrders(lo, hi);
+  if (!(lo < hi))
     return true;
-  // 0 alone, between samples: refined where it is better than they are.
-  if (places.size() == 1) {
+  if (!everyScale && step < FarApart) {
+    // 0 alone, between samples: refined where it is better than they are.
     Extended value = 0;
-    if (!ProbeAt(f_, places[0], value) || !Better(value, best.value))
+    if (!(lo < 0 && hi > 0))
+      return true;
+    if (!ProbeAt(f_, 0, value) || !Better(value, best.value))
       return !PumpAndCheckBreak();
-    best = {places[0], value, value};
-    return RefineBesideSamples(std::max(lo, places[0] - step), places[0], std::min(hi, places[0] + step), scale, best);
+    best = {0, value, value};
+    return RefineBesideSamples(std::max(lo, -step), 0, std::min(hi, step), scale, best);
   }
+  HeldScratch held;
   std::vector<TProbe>& probes = (*held).probes;
   probes.clear();
-  probes.reserve(places.size() + values.size());
   for (int k = 0; k <= Samples; ++k) {
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
     probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
   }
-  for (const Extended x : places) {
-    if (PumpAndCheckBreak())
-      return false;
-    Extended value = 0;
-    if (!ProbeAt(f_, x, value))
-      continue;
-    probes.push_back({x, value, false});
+  // The places are many: f's text compiled, where it can be, gives their values, the text itself
+  // where not. The stop is checked at every place, the window's events run at every PumpEvery-th.
+  const TPointEvaluation compiled(f_.Text());
+  constexpr int PumpEvery = 16;
+  int looked = 0;
+  const PlaceProbe probe = [&](Extended x, Extended& value) {
+    if (++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak())
+      return PlaceLook::Stopped;
+    VarValues[f_.Variable()] = x;
+    if (!compiled.EvaluateCompiled(value) && !ProbeAt(f_, x, value))
+      return PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
-  }
-  // By x, a sample before a place at the same x.
-  std::sort(probes.begin(), probes.end(),
-            [](const TProbe& a, const TProbe& b) { return a.x < b.x || (a.x == b.x && a.refined && !b.refined); });
-  // A place that is a sample too is the sample.
-  probes.erase(std::unique(probes.begin(), probes.end(), [](const TProbe& a, const TProbe& b) { return a.x == b.x; }),
-               probes.end());
+    return PlaceLook::Value;
+  };
+  if (!AddPlacesAtEveryScale(lo, hi, everyScale ? AbscissaFloor : step * FarApartFloor, probe, *held))
+    return false;
   for (const std::size_t i : LocalBests(probes, best)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;
     const Extended b = i + 1 < probes.size() ? probes[i + 1].x : hi;

@@ -51,7 +51,7 @@ struct TSearchProbe {
 // The buffers of the places a search looks at: taken from the context for a search and given back, so
 // a search over the widest ladders takes no fresh memory (a search inside it finds none and takes its own).
 struct TSearchScratch {
-  std::vector<Extended> places;
+  std::vector<TSearchProbe> rungs;  // a ladder's coarse rungs (distance and value), and a spare
   std::vector<TSearchProbe> probes;
 };
 

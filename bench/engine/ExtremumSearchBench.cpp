@@ -1,0 +1,134 @@
+// Extremum searches, and the ordinary constructs beside them, each as a ratio to one native loop timed
+// in the same run: the counter `per_native` is the time of one evaluation of the text divided by the
+// time of the native loop (a thousand evaluations of two bumps in Extended), both in the thread's own
+// processor time, so figures of runs on different machines or loads compare. Every search is afresh (a repeat of the same search would refine).
+#include "engine/constructs/Engine.h"
+#include "engine/evaluator/LastingState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+namespace {
+
+using engine::Extended;
+
+constexpr int NativePoints = 1000;
+
+// The bumps of the texts below, natively.
+Extended TwoBumps(Extended x)
+{
+  const Extended narrow = (x - 15000) / 3600;
+  const Extended broad = (x - 190000) / 350000;
+  return 1.7L * std::exp(-narrow * narrow) + 4.4L * std::exp(-broad * broad);
+}
+
+// The native loop: the bumps at NativePoints places across [-2E5, 4E5] (where neither underflows).
+Extended NativeLoop()
+{
+  Extended sum = 0;
+  for (int i = 0; i < NativePoints; ++i) {
+    Extended x = -2E5L + 6E5L * i / NativePoints;
+    benchmark::DoNotOptimize(x);
+    sum += TwoBumps(x);
+  }
+  return sum;
+}
+
+// The processor time this thread has used, in seconds.
+double ThreadSeconds()
+{
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1E-9;
+}
+
+// The native loop's time in seconds: the least of many runs.
+double NativeLoopSeconds()
+{
+  static const double seconds = [] {
+    double least = 1;
+    for (int run = 0; run < 2000; ++run) {
+      const double start = ThreadSeconds();
+      benchmark::DoNotOptimize(NativeLoop());
+      least = std::min(least, ThreadSeconds() - start);
+    }
+    return least;
+  }();
+  return seconds;
+}
+
+// The text evaluated over and over, each search afresh where `afresh`, with its time per evaluation
+// over the native loop's.
+void Evaluate(benchmark::State& state, const std::string& text, bool afresh)
+{
+  NativeLoopSeconds();
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    if (afresh)
+      engine::ForgetExtremumSearch();
+    benchmark::DoNotOptimize(engine::EvalText(text));
+  }
+  const double each = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  if (engine::ErrorFlag)
+    state.SkipWithError(("error in " + text).c_str());
+  state.counters["per_native"] = each / NativeLoopSeconds();
+  state.SetLabel(text);
+}
+
+void BM_ExtremumNativeLoop(benchmark::State& state)
+{
+  for (auto _ : state)
+    benchmark::DoNotOptimize(NativeLoop());
+}
+
+// The ordinary brackets.
+void BM_ExtremumOrdinaryMinimum(benchmark::State& state) { Evaluate(state, "min(-1,1,x^2)", true); }
+void BM_ExtremumBesideAnEnd(benchmark::State& state) { Evaluate(state, "min(-150,1,x^2)", true); }
+void BM_ExtremumOrdinarySolve(benchmark::State& state) { Evaluate(state, "solve(0,2,x^2-2)", true); }
+void BM_ExtremumOrdinaryIntegral(benchmark::State& state) { Evaluate(state, "integral(0,1,x^2)", true); }
+
+// A narrow bump beside a broad, higher one, in brackets from 1E6 to 1E2000 (wider, the squares overflow).
+const char* const BumpTexts[] = {
+    "max(-1E6,1E6,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
+    "max(-1E10,1E10,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
+    "max(-1E150,1E150,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
+    "max(-1E2000,1E2000,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
+};
+void BM_ExtremumTwoBumps(benchmark::State& state) { Evaluate(state, BumpTexts[state.range(0)], true); }
+
+// The widest brackets, the extremum at the scale of 1.
+void BM_ExtremumWidest(benchmark::State& state) { Evaluate(state, "min(-1E4000,1E4000,abs(x)+1)", true); }
+void BM_ExtremumWidestShifted(benchmark::State& state)
+{
+  Evaluate(state, "min(-1E4000,1E4000,abs(x-3.14159)-1)", true);
+}
+void BM_ExtremumWidestOneSided(benchmark::State& state) { Evaluate(state, "min(1E-10,1E3900,x*ln(x))", true); }
+
+// A search inside another: the inner search of a fixed text once, then from memory; and an inner
+// search whose function changes with the outer x, searched anew at each of the outer's probes.
+void BM_ExtremumNestedFixed(benchmark::State& state)
+{
+  Evaluate(state, "min(-10,10,max(-1E4000,1E4000,-abs(x-3)))", true);
+}
+void BM_ExtremumNestedMoving(benchmark::State& state)
+{
+  Evaluate(state, "max(-3,3,(t=x)*0+min(-1E6,1E6,abs(x-t)+t^2))", true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ExtremumNativeLoop);
+BENCHMARK(BM_ExtremumOrdinaryMinimum);
+BENCHMARK(BM_ExtremumBesideAnEnd);
+BENCHMARK(BM_ExtremumOrdinarySolve);
+BENCHMARK(BM_ExtremumOrdinaryIntegral);
+BENCHMARK(BM_ExtremumTwoBumps)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestOneSided)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumNestedFixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedMoving)->Unit(benchmark::kMillisecond);

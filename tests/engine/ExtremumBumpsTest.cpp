@@ -1,0 +1,144 @@
+// A narrow bump beside a broader, higher one in brackets far wider than both (data/extremum-bumps.txt,
+// written by data/make-extremum-bumps.py with the peaks worked out by mpmath): the narrow bump's peak on
+// the first Enter, to 12 digits and its place to 1E-12 of itself, at every scale from 1E-3 to 1E100,
+// around 0, of one sign and beside an end; the same answer where f's text cannot be compiled for the
+// places; and the stop button during the places.
+#include "EngineFixture.h"
+
+#include "engine/evaluator/Calculation.h"
+#include "engine/builtins/Constructs.h"
+#include "engine/state/ErrorCodes.h"
+#include "engine/evaluator/Host.h"
+#include "engine/evaluator/LastingState.h"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace extremum_bumps {
+
+struct Row {
+  std::string kind;
+  std::string lo;
+  std::string hi;
+  std::string function;
+  std::string value;
+  std::string abscissa;
+
+  std::string Text() const { return kind + "(" + lo + "," + hi + "," + function + ")"; }
+};
+
+std::vector<Row> ReadRows()
+{
+  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + "extremum-bumps.txt");
+  std::vector<Row> rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::istringstream fields(line);
+    Row row;
+    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class ExtremumBumpsTest : public EngineFixture {
+protected:
+  void SetUp() override
+  {
+    EngineFixture::SetUp();
+    ForgetExtremumSearch();
+  }
+
+  // The search afresh: its value, and minx or maxx.
+  static TCalculation Search(const std::string& text, Extended& abscissa)
+  {
+    ForgetExtremumSearch();
+    const TCalculation result = Calculate(text, {.Digits = 18});
+    abscissa = ExtremumX;
+    return result;
+  }
+};
+
+TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
+{
+  const std::vector<Row> rows = ReadRows();
+  ASSERT_GT(rows.size(), 100u);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Text());
+    Extended x = 0;
+    const TCalculation result = Search(row.Text(), x);
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    const Extended value = std::stold(row.value);
+    const Extended abscissa = std::stold(row.abscissa);
+    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
+    EXPECT_LE(std::fabs(x - abscissa), 1E-12L * std::fabs(abscissa)) << static_cast<double>(x);
+  }
+}
+
+// Each place's value comes from f's text compiled, where it can be: a text that cannot be (it reads a
+// user variable) is evaluated at every place and finds the same, to the last bit.
+TEST_F(ExtremumBumpsTest, AnUncompiledTextFindsTheSame)
+{
+  UserVariables->Set("one", 1);
+  const std::vector<Row> rows = ReadRows();
+  for (std::size_t i = 0; i < rows.size(); i += rows.size() / 5) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.Text());
+    Extended compiledX = 0;
+    const TCalculation compiled = Search(row.Text(), compiledX);
+    Row uncompiled = row;
+    uncompiled.function = "one*(" + row.function + ")";
+    Extended textX = 0;
+    const TCalculation text = Search(uncompiled.Text(), textX);
+    ASSERT_FALSE(compiled.Failed || text.Failed);
+    EXPECT_EQ(compiled.Value, text.Value);
+    EXPECT_EQ(compiledX, textX);
+  }
+}
+
+// Sets the stop flag at a pump: every step pumps.
+class StopAtPump : public EngineHost {
+public:
+  void PumpMessages() override
+  {
+    if (++pumps == stopAt)
+      StopFlag = 1;
+  }
+  std::chrono::milliseconds PumpInterval() const override { return {}; }
+
+  int pumps = 0;
+  int stopAt = -1;
+};
+
+// Most of a search over the widest bracket looks at places: a stop at any of its pumps there ends the
+// search at once, with error 22.
+TEST_F(ExtremumBumpsTest, TheStopButtonEndsTheSearchAmongThePlaces)
+{
+  StopAtPump host;
+  SetHost(&host);
+  const std::string text = "max(-1E150,1E150,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))";
+  Extended x = 0;
+  ASSERT_FALSE(Search(text, x).Failed);
+  const int pumps = host.pumps;
+  ASSERT_GT(pumps, 100);
+  for (const int at : {1, pumps / 4, pumps / 2, 3 * pumps / 4}) {
+    SCOPED_TRACE(at);
+    host.pumps = 0;
+    host.stopAt = at;
+    StopFlag = 0;
+    const TCalculation stopped = Search(text, x);
+    EXPECT_TRUE(stopped.Failed);
+    EXPECT_EQ(stopped.ErrorCode, ecUserBreak);
+    EXPECT_EQ(host.pumps, at);
+  }
+  SetHost(nullptr);
+}
+
+}  // namespace extremum_bumps
+}  // namespace engine
