@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -10,6 +11,8 @@ namespace {
 // Rungs of a ladder are this many binary orders apart.
 constexpr int RungOrders = 3;
 constexpr int ManyOrders = 20;
+// Around 0 a bracket too small for the floor is sought down to this many binary orders below its size.
+constexpr int OrdersBelowSize = 64;
 
 // e + direction * d for d from `top` down by RungOrders binary orders while d is at least `bottom`.
 void AddLadder(Extended e, Extended direction, Extended top, Extended bottom, std::vector<Extended>& places)
@@ -25,6 +28,15 @@ Extended LastPlaces(Extended e)
 }
 
 }  // namespace
+
+Extended FloorOf(Extended lo, Extended hi)
+{
+  const Extended least = std::numeric_limits<Extended>::denorm_min();
+  if ((lo > 0 && hi > 0) || (lo < 0 && hi < 0))
+    return least;
+  const Extended size = std::max(std::fabs(lo), std::fabs(hi));
+  return std::min(AbscissaFloor, std::max(least, std::ldexp(size, -OrdersBelowSize)));
+}
 
 bool SpansManyOrders(Extended lo, Extended hi)
 {

@@ -98,8 +98,8 @@ private:
 // at e: then the extremum lies inside. Unimodal between them, f is better than at e exactly at the
 // distances from e short of some reach, and beyond those its rounding shows. Distances halving from the
 // gap find a reach not far below the gap; a shorter one is sought on a ladder of distances even in
-// their exponent from there down to a few units of e's last place. False where f is better nowhere
-// tried, or on a stop.
+// their exponent from there down to a few units of e's last place, and then on those units one by
+// one. False where f is better nowhere tried, or on a stop.
 bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped)
 {
   constexpr int Halvings = 64;
@@ -123,10 +123,13 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   }
   const Extended top = std::log2(gap) - halvings;
   const Extended bottom = std::log2(nearest);
-  if (!(bottom < top))
-    return false;
-  for (int rung = 0; rung <= Rungs; ++rung) {
+  for (int rung = 0; bottom < top && rung <= Rungs; ++rung) {
     if (betterAt(std::exp2(top - (top - bottom) * rung / Rungs)) || stopped)
+      return !stopped;
+  }
+  // The numbers next to e: among the subnormal numbers, a scale of their own.
+  for (Extended x = std::nextafter(e, n); std::fabs(x - e) < nearest && x != n; x = std::nextafter(x, n)) {
+    if (betterAt(std::fabs(x - e)) || stopped)
       return !stopped;
   }
   return false;
@@ -212,7 +215,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   HeldScratch held;
   std::vector<Extended>& places = (*held).places;
   if (alike || SpansManyOrders(lo, hi))
-    PlacesAtEveryScale(lo, hi, true, AbscissaFloor, places);
+    PlacesAtEveryScale(lo, hi, true, FloorOf(lo, hi), places);
   else
     PlacesAtEveryScale(lo, hi, step >= FarApart, step * FarApartFloor, places);
   if (places.empty())
