@@ -422,7 +422,7 @@ Extended SearchExtremum(bool isMax)
   if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
       search.Better(there, best.value))
     best = {before, there, there};
-  if (!SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+  if (!SharpenExtremumAbscissa(f, isMax, low, up, best))
     return 0;
   const Extended shown = EndSearch(best);
   // A text that draws random numbers answers anew each time.
@@ -441,7 +441,7 @@ Extended SearchExtremumAfresh(bool isMax, Extended low, Extended up)
     return 0;
   FunctionText f;
   TExtremumPoint best{};
-  if (!ExtremumSearch(f, isMax).Run(low, up, 1, best) || !SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+  if (!ExtremumSearch(f, isMax).Run(low, up, 1, best) || !SharpenExtremumAbscissa(f, isMax, low, up, best))
     return 0;
   return EndSearch(best);
 }
