@@ -4,9 +4,13 @@
 // digits: Newton's step from the place found, with the difference quotients of f' and f'' over nine
 // points. The spacings come from the distance at which f has moved by a small part of its size: six,
 // each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
-// the abscissa (mostly the first two: 17 evaluations of f in all). A flat extremum (f'' = 0, x^4)
-// shows itself by f moving faster than f'' says, and keeps its place, as does any other where the
-// spacings never agree.
+// the abscissa (mostly the first two: about two dozen evaluations of f in all). A flat extremum
+// (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
+// where the spacings never agree. Beside an end the nine points move inwards by whole spacings, and
+// the differences are those of the polynomial through them, taken at the place found; where the room
+// keeps the spacings small, f's rounding limits how well two of them can agree. f's size is |f(x0)|,
+// or where f is 0 at the extremum but rounded as the larger numbers it is made of (1 - cos u,
+// -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
@@ -17,8 +21,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -28,15 +35,29 @@ namespace {
 constexpr Extended MovedPart = 9.765625E-4L;
 constexpr int SpacingLevels = 6;
 // Spacings as multiples of a sixty-fourth of that distance: the stencil of level j has its points at
-// k 2^j units from the place found (k = 1..4).
+// k 2^j units from the place found (k = 1..4), or beside an end up to 8 2^j units on one side.
 constexpr int UnitsPerDistance = 64;
-constexpr int MaxUnits = 4 << (SpacingLevels - 1);
+constexpr int Points = 9;
+constexpr int HalfPoints = Points / 2;
+constexpr int CentralUnits = HalfPoints << (SpacingLevels - 1);
+constexpr int MaxUnits = 2 * CentralUnits;
+// The first step of f away from f(x0) is a few units of the last place of a size about this many
+// times it (2^59).
+constexpr Extended StepsPerSize = 5.764607523034234880E17L;
 // Two neighbouring spacings agree to this part of the abscissa (2^-44): it is fixed.
 constexpr Extended SpacingAgreement = 5.6843418860808014870E-14L;
+// Or they lie within this many times the reach of f's rounding in them, which is below this part of
+// the abscissa (2^-40).
+constexpr Extended NoiseAgreement = 2;
+constexpr Extended FineNoise = 9.094947017729282379E-13L;
+// A unit of f's last place, as a part of its size (2^-63).
+constexpr Extended LastPlace = 1.0842021724855044340E-19L;
 // f at the outermost points moves as f'' says to within this part, or the extremum is no simple one.
 constexpr Extended QuadraticPart = 0.25L;
 // f at the abscissa found may exceed f at the place found by this part of its size (2^-52): rounding.
 constexpr Extended RoundingPart = 2.2204460492503130808E-16L;
+// f there below the search's value by more than this part of it (2^-60) is a value the search missed.
+constexpr Extended BetterPart = 8.6736173798840354721E-19L;
 
 // The weights of the eighth-order central differences: f'(0) s = sum a_k (f(ks) - f(-ks)), and
 // f''(0) s^2 = b_0 f(0) + sum b_k (f(ks) + f(-ks)).
@@ -44,25 +65,70 @@ constexpr std::array<Extended, 4> FirstWeights{4.0L / 5, -1.0L / 5, 4.0L / 105, 
 constexpr Extended CentreWeight = -205.0L / 72;
 constexpr std::array<Extended, 4> SecondWeights{8.0L / 5, -1.0L / 5, 8.0L / 315, -1.0L / 560};
 
+// The weights of the derivatives 1 and 2 at 0 of the polynomial through f at the nine points
+// shift - 4 .. shift + 4 (in spacings from the place found), by Fornberg's recurrence.
+struct ShiftedWeights {
+  std::array<Extended, Points> first{};
+  std::array<Extended, Points> second{};
+};
+
+ShiftedWeights WeightsAt(int shift)
+{
+  std::array<std::array<Extended, Points>, 3> c{};
+  const auto node = [shift](int i) { return Extended(shift - HalfPoints + i); };
+  c[0][0] = 1;
+  Extended c1 = 1;
+  Extended c4 = node(0);
+  for (int i = 1; i < Points; ++i) {
+    const int orders = std::min(i, 2);
+    Extended c2 = 1;
+    const Extended c5 = c4;
+    c4 = node(i);
+    for (int j = 0; j < i; ++j) {
+      const Extended c3 = node(i) - node(j);
+      c2 *= c3;
+      if (j == i - 1) {
+        for (int k = orders; k >= 1; --k)
+          c[k][i] = c1 * (k * c[k - 1][i - 1] - c5 * c[k][i - 1]) / c2;
+        c[0][i] = -c1 * c5 * c[0][i - 1] / c2;
+      }
+      for (int k = orders; k >= 1; --k)
+        c[k][j] = (c4 * c[k][j] - k * c[k - 1][j]) / c3;
+      c[0][j] = c4 * c[0][j] / c3;
+    }
+    c1 = c2;
+  }
+  return {c[1], c[2]};
+}
+
+// An abscissa sharpened, and f there.
+struct Sharpened {
+  Extended x = 0;
+  Extended value = 0;
+};
+
 // One Newton step from the place found, at one spacing.
 struct NewtonTrial {
   bool valid = false;
   Extended x = 0;
   Extended spacing = 0;
+  Extended noise = 0;  // how far f's rounding may move x
 };
 
 class Sharpening {
 public:
-  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended reach)
-      : f_(f), sign_(sign), x0_(x0), reach_(reach)
+  // The place found x0, with `below` and `above` of room to the bracket's ends.
+  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended below, Extended above)
+      : f_(f), sign_(sign), x0_(x0), below_(below), above_(above)
   {
   }
 
-  // The sharpened abscissa, or nothing where the place found stays. False on a stop.
-  bool Run(std::optional<Extended>& sharpened)
+  // The sharpened abscissa and f there, or nothing where the place found stays. False on a stop.
+  bool Run(std::optional<Sharpened>& sharpened)
   {
     if (!Probe(x0_, f0_))
       return !stopped_;
+    size_ = std::fabs(f0_);
     Extended distance = 0;
     if (!MovedDistance(distance))
       return !stopped_;
@@ -88,64 +154,134 @@ private:
     return result == AbscissaProbeResult::Value && std::isfinite(value);
   }
 
-  // Whether f at x0 + d has moved from f(x0) by the part of its size; no value there counts as moved.
-  // False on a stop.
-  bool MovedAt(Extended d, bool& moved, Extended& value)
+  // f at x0 + 2^exponent (x0 - 2^exponent where only that side has room), each place evaluated once;
+  // nothing where it has no value. False on a stop.
+  bool AtPower(int exponent, std::optional<Extended>& value)
   {
-    if (!Probe(x0_ + d, value)) {
-      moved = true;
-      return !stopped_;
+    const auto same =
+        std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
+    if (same != powers_.end()) {
+      value = same->second;
+      return true;
     }
-    moved = std::fabs(value - f0_) > MovedPart * std::max(std::fabs(f0_), std::fabs(value));
+    const Extended d = std::ldexp(Extended(1), exponent);
+    Extended v = 0;
+    value.reset();
+    if (Probe(d <= above_ ? x0_ + d : x0_ - d, v))
+      value = v;
+    else if (stopped_)
+      return false;
+    powers_.emplace_back(exponent, value);
     return true;
   }
 
-  // The least power of 2, from a few units of x0's last place up to half the reach, at which f has
-  // moved. False where it moves within a few last places (the search pinned x0 to them), where it has
-  // not moved at all at the farthest (nothing to see), or on a stop. Where f has moved by less than the
-  // part at the farthest, that is the distance.
+  // Whether f at 2^exponent from x0 has moved from f(x0) by the part of its size; no value there
+  // counts as moved. False on a stop.
+  bool MovedAt(int exponent, bool& moved, std::optional<Extended>& value)
+  {
+    if (!AtPower(exponent, value))
+      return false;
+    moved = !value || std::fabs(*value - f0_) > MovedPart * std::max(size_, std::fabs(*value));
+    return true;
+  }
+
+  // The least power of 2, from a few units of x0's last place up to what the room allows (a half of
+  // it on the nearer side, or a quarter on the farther), at which f has moved. False where it moves
+  // within a few last places (the search pinned x0 to them), where it is f(x0) at the farthest
+  // (nothing to see), or on a stop. Where f has moved by less than the part at the farthest, that is
+  // the distance. f's size is f(x0), or where f first leaves f(x0) by a step of its rounding larger
+  // than f(x0)'s last place (f is 0 at the extremum but rounded as the numbers it is made of are),
+  // the size that step is the last place of.
   bool MovedDistance(Extended& distance)
   {
     const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
     const int lowest = std::ilogb(4 * last) + 1;
-    int low = lowest;
-    int high = std::ilogb(reach_ / (MaxUnits / UnitsPerDistance));
-    if (high < low)
+    const Extended nearer = std::min(below_, above_) / (CentralUnits / UnitsPerDistance);
+    const Extended farther = std::max(below_, above_) / (MaxUnits / UnitsPerDistance);
+    const int highest = std::ilogb(std::max(nearer, farther));
+    if (highest <= lowest)
       return false;
-    bool moved = false;
-    Extended value = 0;
-    if (!MovedAt(std::ldexp(Extended(1), high), moved, value) || (!moved && value == f0_))
+    // f is f(x0) up to the first step: not moved below it.
+    int first = 0;
+    std::optional<Extended> step;
+    if (!FirstStep(lowest, highest, first, step))
       return false;
-    if (moved) {
-      // Moved at high, taken as not moved at low until tried. Near a smooth extremum f moves with the
-      // square of the distance: the first try is where that puts the part, the second beside it, the
-      // rest halve what is left.
-      const Extended ratio = MovedPart * std::fabs(f0_) / std::fabs(value - f0_);
-      const Extended guess = high + std::ceil(std::log2(ratio) / 2);
-      for (int tries = 0; high - low > 1; ++tries) {
-        int middle = low + (high - low) / 2;
-        if (tries == 0 && std::isfinite(guess))
-          middle = static_cast<int>(std::clamp(guess, Extended(low + 1), Extended(high - 1)));
-        else if (tries == 1)
-          middle = moved ? high - 1 : low + 1;
-        if (!MovedAt(std::ldexp(Extended(1), middle), moved, value))
-          return false;
-        (moved ? high : low) = middle;
-      }
-      if (low == lowest && (!MovedAt(std::ldexp(Extended(1), low), moved, value) || moved))
-        return false;
-    }
-    distance = std::ldexp(Extended(1), high);
+    if (step)
+      size_ = std::max(size_, StepsPerSize * std::fabs(*step - f0_));
+    int least = 0;
+    if (!LeastMoved(lowest, std::max(lowest, first - 1), highest, least))
+      return false;
+    distance = std::ldexp(Extended(1), least);
     return true;
   }
 
-  // f at x0 + side * multiple units, each place evaluated once. False where it has no value.
-  bool At(int multiple, int side, Extended& value)
+  // The least power of 2 above `low` (taken as not moved until tried) up to `high` at which f has
+  // moved, or `high` where it has moved by less than the part there. False where it moves at
+  // `lowest`, or on a stop.
+  bool LeastMoved(int lowest, int low, int high, int& least)
   {
-    auto& slot = (side > 0 ? plus_ : minus_)[static_cast<std::size_t>(multiple)];
+    least = high;
+    bool moved = false;
+    std::optional<Extended> value;
+    if (!MovedAt(high, moved, value))
+      return false;
+    if (!moved)
+      return true;
+    // Near a smooth extremum f moves with the square of the distance: the first try is where that
+    // puts the part, the second beside it, the rest halve what is left.
+    const Extended ratio = value ? MovedPart * size_ / std::fabs(*value - f0_) : 0;
+    const Extended guess = high + std::ceil(std::log2(ratio) / 2);
+    for (int tries = 0; high - low > 1; ++tries) {
+      int middle = low + (high - low) / 2;
+      if (tries == 0 && std::isfinite(guess))
+        middle = static_cast<int>(std::clamp(guess, Extended(low + 1), Extended(high - 1)));
+      else if (tries == 1)
+        middle = moved ? high - 1 : low + 1;
+      if (!MovedAt(middle, moved, value))
+        return false;
+      (moved ? high : low) = middle;
+    }
+    least = high;
+    return low != lowest || (MovedAt(low, moved, value) && !moved);
+  }
+
+  // The least power of 2 from `lowest` to `highest` at which f differs from f(x0) (or has no value),
+  // and f there. False where f is f(x0) at 2^highest, or on a stop.
+  bool FirstStep(int lowest, int highest, int& first, std::optional<Extended>& step)
+  {
+    if (!AtPower(highest, step))
+      return false;
+    if (step && *step == f0_)
+      return false;
+    int low = lowest - 1;
+    int high = highest;
+    while (high - low > 1) {
+      const int middle = low + (high - low) / 2;
+      std::optional<Extended> value;
+      if (!AtPower(middle, value))
+        return false;
+      if (value && *value == f0_) {
+        low = middle;
+      } else {
+        high = middle;
+        step = value;
+      }
+    }
+    first = high;
+    return true;
+  }
+
+  // f at x0 + offset units, each place evaluated once. False where it has no value.
+  bool At(int offset, Extended& value)
+  {
+    if (offset == 0) {
+      value = f0_;
+      return true;
+    }
+    auto& slot = (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
     if (!slot) {
       Extended v = 0;
-      if (!Probe(x0_ + side * multiple * unit_, v))
+      if (!Probe(x0_ + offset * unit_, v))
         return false;
       slot = v;
     }
@@ -153,79 +289,144 @@ private:
     return true;
   }
 
+  // The whole spacings the nine points move inwards to stay inside the bracket: 0 where the
+  // central ones fit; nothing where no nine fit.
+  std::optional<int> Shift(Extended spacing) const
+  {
+    const auto room = [spacing](Extended side) {
+      return static_cast<int>(std::min(std::floor(side / spacing), Extended(2 * HalfPoints)));
+    };
+    const int below = room(below_);
+    const int above = room(above_);
+    if (below >= HalfPoints && above >= HalfPoints)
+      return 0;
+    if (below + above < 2 * HalfPoints)
+      return std::nullopt;
+    return above < HalfPoints ? above - HalfPoints : HalfPoints - below;
+  }
+
+  // f' spacing and f'' spacing^2 at x0 from nine points at one spacing.
+  struct Differences {
+    Extended first = 0;
+    Extended second = 0;
+    Extended curvature = 0;  // f'' spacing^2 / 2 as f at the outermost points shows it
+    Extended gain = 0;       // how many of f's last places one of f' spacing may carry
+    bool unmoved = true;     // f(x0) at every point
+  };
+
+  // The central differences at 2^level units. False where f has no value at a point, or on a stop.
+  bool Central(int stride, Differences& d)
+  {
+    d.second = CentreWeight * f0_;
+    for (int k = 1; k <= HalfPoints; ++k) {
+      Extended right = 0;
+      Extended left = 0;
+      if (!At(k * stride, right) || !At(-k * stride, left))
+        return false;
+      d.first += FirstWeights[k - 1] * (right - left);
+      d.second += SecondWeights[k - 1] * (right + left);
+      d.gain += 2 * std::fabs(FirstWeights[k - 1]);
+      d.unmoved = d.unmoved && right == f0_ && left == f0_;
+      // f at +-4 spacings moves by 16 f'' spacing^2 together.
+      d.curvature = (right + left - 2 * f0_) / (2 * k * k);
+    }
+    return true;
+  }
+
+  // The differences of the polynomial through the nine points moved by `shift` spacings.
+  bool Shifted(int shift, int stride, Differences& d)
+  {
+    const ShiftedWeights weights = WeightsAt(shift);
+    std::array<Extended, Points> values{};
+    for (int i = 0; i < Points; ++i) {
+      if (!At((shift - HalfPoints + i) * stride, values[i]))
+        return false;
+      d.first += weights.first[i] * values[i];
+      d.second += weights.second[i] * values[i];
+      d.gain += std::fabs(weights.first[i]);
+      d.unmoved = d.unmoved && values[i] == f0_;
+    }
+    // The outermost point on the far side, less f's slope there, moves by f'' spacing^2 k^2 / 2.
+    const int far = shift > 0 ? Points - 1 : 0;
+    const int k = shift - HalfPoints + far;
+    d.curvature = (values[far] - f0_ - k * d.first) / (k * k);
+    return true;
+  }
+
   // Newton's step at the spacing 2^level units, where f'' has the extremum's sign and f at the
   // outermost points moves as f'' says. False where f has no value at a point, where it is f(x0) at
-  // every point (the distance came from f's rounding: nothing to see), or on a stop.
+  // every point (the distance came from f's rounding: nothing to see), or on a stop. A spacing at
+  // which no nine points fit inside the bracket gives no step.
   bool NewtonStep(int level, NewtonTrial& step)
   {
     const int stride = 1 << level;
-    Extended first = 0;
-    Extended second = CentreWeight * f0_;
-    std::array<Extended, 4> even{};
-    bool unmoved = true;
-    for (int k = 1; k <= 4; ++k) {
-      Extended right = 0;
-      Extended left = 0;
-      if (!At(k * stride, 1, right) || !At(k * stride, -1, left))
-        return false;
-      first += FirstWeights[k - 1] * (right - left);
-      second += SecondWeights[k - 1] * (right + left);
-      even[k - 1] = right + left - 2 * f0_;
-      unmoved = unmoved && right == f0_ && left == f0_;
-    }
-    if (unmoved)
-      return false;
     const Extended spacing = stride * unit_;
     step.spacing = spacing;
-    // second / spacing^2 is f''; f at +-4 spacings moves by 16 f'' spacing^2 together.
-    const bool curved = sign_ * second > 0;
-    const bool quadratic = std::fabs(even[3] / (16 * second) - 1) <= QuadraticPart;
-    step.x = x0_ - first / second * spacing;
+    const std::optional<int> shift = Shift(spacing);
+    if (!shift)
+      return true;
+    Differences d;
+    if (!(*shift == 0 ? Central(stride, d) : Shifted(*shift, stride, d)) || d.unmoved)
+      return false;
+    const bool curved = sign_ * d.second > 0;
+    const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
+    step.x = x0_ - d.first / d.second * spacing;
+    step.noise = LastPlace * size_ * d.gain / std::fabs(d.second) * spacing;
     step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0_) <= spacing;
     return true;
   }
 
   // Two neighbouring spacings agree to a part of the abscissa they give; or they give 0 to that part
   // of their spacing, where the place found lies off 0 by no more than f's rounding shows.
+  // Where the room keeps the spacings small, f's rounding moves the steps more than that: two that
+  // agree within it, the wider one fine enough, give the wider one's.
   static bool Agree(const NewtonTrial& a, const NewtonTrial& b, Extended& agreed)
   {
-    if (std::fabs(a.x - b.x) <= SpacingAgreement * std::fabs(a.x)) {
+    const Extended apart = std::fabs(a.x - b.x);
+    if (apart <= SpacingAgreement * std::fabs(a.x)) {
       agreed = a.x;
       return true;
     }
-    agreed = 0;
-    return std::max(std::fabs(a.x), std::fabs(b.x)) <= SpacingAgreement * a.spacing;
+    if (std::max(std::fabs(a.x), std::fabs(b.x)) <= SpacingAgreement * a.spacing) {
+      agreed = 0;
+      return true;
+    }
+    agreed = b.x;
+    return apart <= NoiseAgreement * (a.noise + b.noise) && b.noise <= FineNoise * std::fabs(b.x);
   }
 
   // The abscissa stands where f there is no worse than at the place found, beyond rounding.
-  bool Check(Extended x, std::optional<Extended>& sharpened)
+  bool Check(Extended x, std::optional<Sharpened>& sharpened)
   {
     if (x == x0_) {
-      sharpened = x;
+      sharpened = {x, f0_};
       return true;
     }
     Extended value = 0;
     if (!Probe(x, value))
       return !stopped_;
-    if (sign_ * (value - f0_) <= RoundingPart * std::max(std::fabs(f0_), std::fabs(value)))
-      sharpened = x;
+    if (sign_ * (value - f0_) <= RoundingPart * std::max(size_, std::fabs(value)))
+      sharpened = {x, value};
     return true;
   }
 
   const AbscissaProbe& f_;
   Extended sign_;
   Extended x0_;
-  Extended reach_;
+  Extended below_;
+  Extended above_;
   Extended f0_ = 0;
+  Extended size_ = 0;  // |f(x0)|, or the size f's rounding stands for where f(x0) lies within it
   Extended unit_ = 0;
   bool stopped_ = false;
   std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
   std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
+  std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
 };
 
 }  // namespace
 
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x)
+bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value)
 {
   if (hi < lo)
     std::swap(lo, hi);
@@ -233,19 +434,23 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   if (!(x > lo && x < hi) || x == 0)
     return true;
   // The probes stay inside the bracket.
-  const Extended reach = std::min(x - lo, hi - x);
-  if (!std::isfinite(reach))
+  const Extended below = x - lo;
+  const Extended above = hi - x;
+  if (!std::isfinite(std::min(below, above)))
     return true;
-  Sharpening sharpening(f, sign, x, reach);
-  std::optional<Extended> sharpened;
+  const Extended largest = std::numeric_limits<Extended>::max();
+  Sharpening sharpening(f, sign, x, std::min(below, largest), std::min(above, largest));
+  std::optional<Sharpened> sharpened;
   if (!sharpening.Run(sharpened))
     return false;
-  if (sharpened && *sharpened > lo && *sharpened < hi)
-    x = *sharpened;
+  if (sharpened && sharpened->x > lo && sharpened->x < hi) {
+    x = sharpened->x;
+    value = sharpened->value;
+  }
   return true;
 }
 
-bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, Extended& x)
+bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, TExtremumPoint& best)
 {
   const AbscissaProbe probe = [&f](Extended at, Extended& value) {
     if (PumpAndCheckBreak())
@@ -254,7 +459,15 @@ bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended 
     value = f.At(at);
     return ErrorFlag ? AbscissaProbeResult::NoValue : AbscissaProbeResult::Value;
   };
-  return SharpenAbscissa(probe, isMax ? -1 : 1, lo, hi, x);
+  const Extended sign = isMax ? -1 : 1;
+  Extended value = best.value;
+  if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value))
+    return false;
+  // f better there than the search's value beyond its last places: the search stopped on a step of
+  // f's rounding beside the extremum, whose value is f's at the abscissa.
+  if (sign * (value - best.value) < -BetterPart * std::fabs(best.value))
+    best = {best.x, value, value};
+  return true;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // The abscissa of a smooth extremum to nearly all its digits. The search pins an abscissa only as far
-// as f's values differ, about half of their digits; where f'' is not 0 there, the root of a central
-// difference of high order beside the place found pins it to 13 digits or more.
+// as f's values differ, about half of their digits; where f'' is not 0 there, the root of a difference
+// of high order beside the place found (central, or beside an end moved inwards) pins it to 13 digits
+// or more.
 
+#include "engine/constructs/ExtremumRefinement.h"
 #include "engine/number/Extended.h"
 
 #include <functional>
@@ -17,12 +19,15 @@ enum class AbscissaProbeResult { Value, NoValue, Stop };
 using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& value)>;
 
 // The extremum of sign * f (1 a minimum, -1 a maximum) found at x inside [lo, hi], to the digits a
-// central difference pins: x keeps the place found at an end, at 0, at a flat extremum (f'' = 0),
-// where f has no value at a probe, or where the differences do not agree. False on a stop.
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x);
+// difference pins, and `value` f there where x moves: x keeps the place found at an end, at 0, at a
+// flat extremum (f'' = 0), where f has no value at a probe, or where the differences do not agree.
+// False on a stop.
+bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x,
+                     Extended& value);
 
-// The same for a search's function text; an error at a probe never shows. False on a stop, error 22
-// recorded.
-bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, Extended& x);
+// The same for a search's best point; an error at a probe never shows. Where f at the sharpened
+// abscissa is better than the search's value beyond its last places, that is the value. False on a
+// stop, error 22 recorded.
+bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, TExtremumPoint& best);
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // a logarithmic coordinate, which narrows a bracket of any width to one whose ends are within a
 // factor of 2 in a few dozen steps. The coordinate is linear below a small part of the bracket's size
 // (where f, flat to its last place near 0, would otherwise show a plateau that hides the extremum),
-// and a bracket narrowed into that part starts the coordinate afresh, down to a floor near 0. Then
+// and a bracket narrowed into that part starts the coordinate afresh, down to a floor near 0 (a
+// bracket of one sign, which has no such floor, down to its own scale: the subnormal numbers). Then
 // the search runs in x itself, with a tolerance relative to x, down to a few units of x's last place.
 // There every number of the bracket is evaluated, so the least value is the least f takes there, and
 // its digits are pinned as far as f varies monotonically around it.
@@ -174,7 +175,7 @@ struct SearchEnd {
 class Refinement {
 public:
   Refinement(FunctionText& f, Extended sign, Extended a, Extended b, Extended scale)
-      : f_(f), sign_(sign), a_(a), b_(b), scale_(scale)
+      : f_(f), sign_(sign), a_(a), b_(b), scale_(scale), floor_(FloorOf(a, b))
   {
   }
 
@@ -183,7 +184,7 @@ public:
     return Evaluate(a_, a_, low_) && Evaluate(c, c, best_) && Evaluate(b_, b_, high_);
   }
 
-  bool NeedsScaledStage() const { return !Narrow(a_, b_) && !WithinFloor(a_, b_, AbscissaFloor); }
+  bool NeedsScaledStage() const { return !Narrow(a_, b_) && !WithinFloor(a_, b_, floor_); }
 
   // The logarithmic stage, afresh for each bracket narrowed into the coordinate's linear part, until
   // the bracket is narrow, or within the floor, or its value pinned.
@@ -191,12 +192,12 @@ public:
   {
     for (;;) {
       const Extended size = std::fabs(low_.x) + std::fabs(high_.x);
-      const Extended linear = std::max(AbscissaFloor, size * LinearPart);
+      const Extended linear = std::max(floor_, size * LinearPart);
       if (!RunStage(linear))
         return StageEnd::Failed;
       if (pinned_ || Flat())
         return StageEnd::Pinned;
-      if (Narrow(low_.x, high_.x) || linear <= AbscissaFloor)
+      if (Narrow(low_.x, high_.x) || linear <= floor_)
         return StageEnd::Converged;
     }
   }
@@ -268,12 +269,12 @@ private:
         return false;
       if (scaled && (Narrow(low_.x, high_.x) || WithinFloor(low_.x, high_.x, linear)))
         return true;
-      if ((scaled || Within(SmoothTolerance * std::fabs(best_.x) + AbscissaFloor)) && Flat()) {
+      if ((scaled || Within(SmoothTolerance * std::fabs(best_.x) + floor_)) && Flat()) {
         pinned_ = true;
         return true;
       }
       const Extended tolerance =
-          scaled ? ScaledTolerance : TightTolerance * std::fabs(best_.x) + AbscissaFloor;
+          scaled ? ScaledTolerance : TightTolerance * std::fabs(best_.x) + floor_;
       if (Within(tolerance))
         return true;
       step.Next(low_, best_, second_, third_, high_, tolerance);
@@ -385,6 +386,7 @@ private:
   Extended a_;
   Extended b_;
   Extended scale_;
+  Extended floor_;
   bool pinned_ = false;
   Trial low_{};
   Trial best_{};
@@ -477,7 +479,7 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
 {
   constexpr int MaxRungs = 64;
   const Trial& best = found.best;
-  const Extended step = std::max(std::fabs(best.x) * SlopeStep, AbscissaFloor);
+  const Extended step = std::max(std::fabs(best.x) * SlopeStep, FloorOf(a, b));
   const Extended level = best.value - std::max(found.error, SlopeRounding * std::fabs(best.value));
   const Extended unit = std::nextafter(std::fabs(best.x), HUGE_VALL) - std::fabs(best.x);
   for (const Extended side : {-1.0L, 1.0L}) {
@@ -519,7 +521,8 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   // the best and draws the bracket away from an extremum a little off 0 (x^2 shifted by 3E-8 in a
   // bracket of 1E5). Where it ended off 0, the search in x alone from the same start, which meets no
   // such places, may find it better; a failure of that second look leaves the first.
-  if (!Narrow(a, b) && !WithinFloor(a, b, AbscissaFloor) && std::fabs(refined.best.x) > 4 * AbscissaFloor) {
+  const Extended floor = FloorOf(a, b);
+  if (!Narrow(a, b) && !WithinFloor(a, b, floor) && std::fabs(refined.best.x) > 4 * floor) {
     SearchEnd plain{};
     bool stopped = false;
     bool searched = false;

@@ -29,6 +29,8 @@ constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.3535533905
                                      0.17677669529663688110L};
 // A rung where f has no value.
 constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
+// Around 0 a bracket too small for the floor is sought down to this many binary orders below its size.
+constexpr int OrdersBelowSize = 64;
 
 // The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom.
 struct Ladder {
@@ -179,6 +181,15 @@ private:
 };
 
 }  // namespace
+
+Extended FloorOf(Extended lo, Extended hi)
+{
+  const Extended least = std::numeric_limits<Extended>::denorm_min();
+  if ((lo > 0 && hi > 0) || (lo < 0 && hi < 0))
+    return least;
+  const Extended size = std::max(std::fabs(lo), std::fabs(hi));
+  return std::min(AbscissaFloor, std::max(least, std::ldexp(size, -OrdersBelowSize)));
+}
 
 bool SpansManyOrders(Extended lo, Extended hi)
 {

@@ -17,6 +17,11 @@ namespace engine {
 // place for the functions the search is meant for, and its square does not underflow).
 inline constexpr Extended AbscissaFloor = 1E-2400L;
 
+// The absolute tolerance of a search over [lo, hi]. Around 0 (a bracket that holds it or ends there)
+// the floor, or for a bracket too small for it a part of its size; a bracket of one sign has its own
+// scale everywhere, down to the least subnormal number.
+Extended FloorOf(Extended lo, Extended hi);
+
 // Whether [lo, hi] spans many orders: wider than 2^20 (the scale of 1 and its neighbours lie far
 // below its samples' spacing), or with ends of one sign 2^20 or more apart in size.
 bool SpansManyOrders(Extended lo, Extended hi);

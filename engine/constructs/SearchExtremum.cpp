@@ -252,7 +252,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
       best = {x, value, value};
     return PlaceLook::Value;
   };
-  if (!AddPlacesAtEveryScale(lo, hi, everyScale ? AbscissaFloor : step * FarApartFloor, probe, *held))
+  if (!AddPlacesAtEveryScale(lo, hi, everyScale ? FloorOf(lo, hi) : step * FarApartFloor, probe, *held))
     return false;
   for (const std::size_t i : LocalBests(probes, best)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;
@@ -425,7 +425,7 @@ Extended SearchExtremum(bool isMax)
   if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
       search.Better(there, best.value))
     best = {before, there, there};
-  if (!SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+  if (!SharpenExtremumAbscissa(f, isMax, low, up, best))
     return 0;
   const Extended shown = EndSearch(best);
   // A text that draws random numbers answers anew each time.
@@ -444,7 +444,7 @@ Extended SearchExtremumAfresh(bool isMax, Extended low, Extended up)
     return 0;
   FunctionText f;
   TExtremumPoint best{};
-  if (!ExtremumSearch(f, isMax).Run(low, up, 1, best) || !SharpenExtremumAbscissa(f, isMax, low, up, best.x))
+  if (!ExtremumSearch(f, isMax).Run(low, up, 1, best) || !SharpenExtremumAbscissa(f, isMax, low, up, best))
     return 0;
   return EndSearch(best);
 }

@@ -111,6 +111,11 @@ TEST_F(ExtremumAbscissaTest, MinxAndMaxxShowTheirDigitsAndTheExtremumItsOwn)
        "4.3788842381029E+1"},
       {0, "max(1E-7,1E-5,1/(x^5*(exp(1.438776877E-2/(x*5778))-1)))", "2.214551121639E+29", "5.0151816444621E-7"},
       {0, "min(0.1,1,x^x)", "6.9220062755535E-1", "3.6787944117144E-1"},
+      // The search ended on a step of f's rounding beside the extremum (-3.46944695195E-18 and
+      // 3.290878854145E-15 at 1.1999999285212E-2 and 1.7000000324512E-5): f at the sharpened abscissa
+      // is the extremum.
+      {0, "max(-0.063,0.0495,-4*ln(1+((x-0.011999999)/0.3)^2))", "0.0E+0", "1.1999999E-2"},
+      {0, "min(9E-6,2.1E-5,1-cos((x-1.7E-5)/4E-6))", "0.0E+0", "1.7E-5"},
   };
   for (const ShownCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -228,8 +233,17 @@ TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
       // 0 to a part of the spacing: the place found was off it by rounding only.
       {"cosine off 0", [](Extended x) { return std::cos(x); }, -1, -1, 2, -2E-10L, 0, false},
       {"gauss off 0", [](Extended x) { return std::exp(-x * x); }, -1, -3, 1, 1E-11L, 0, false},
-      // f is 0 at the extremum: its values pin the place to the search itself, whose place stays.
-      {"square at 0", [](Extended x) { return (x - 3) * (x - 3); }, 1, 0, 5, 3 + 1E-12L, 3 + 1E-12L, true},
+      // f is 0 at the extremum, exact there or rounded as the 1 it is made of (f(x0) a few of its
+      // last places, or 0): its first step away from f(x0) sets the spacings.
+      {"square at 0", [](Extended x) { return (x - 3) * (x - 3); }, 1, 0, 5, 3 + 1E-12L, 3, false},
+      {"1 - cos", [](Extended x) { return 1 - std::cos(x - 0.3L); }, 1, -1, 2, 0.3L + 3E-10L, 0.3L, false},
+      {"4 ln(1 + u^2)", [](Extended x) { return 4 * std::log(1 + (x - 0.3L) * (x - 0.3L)); }, 1, -1, 2, 0.3L + 3E-11L,
+       0.3L, false},
+      // Beside an end: the points move inwards.
+      {"cosh beside the upper end", [](Extended x) { return std::cosh(x - 0.37L) + 2; }, 1, -2, 0.37L + 1E-9L,
+       0.37L + 2E-10L, 0.37L, false},
+      {"gauss beside the lower end", [](Extended x) { return std::exp(-std::pow((x - 3E40L) / 1E39L, 2)); }, -1,
+       3E40L - 1E25L, 5E40L, 3E40L + 1E29L, 3E40L, false},
       {"quartic", [](Extended x) { return std::pow(x - 3, 4) + 1; }, 1, 0, 5, 3 + 1E-5L, 3 + 1E-5L, true},
       {"sextic", [](Extended x) { return -std::pow(x - 1.2L, 6); }, -1, 0, 2, 1.2L - 3E-4L, 1.2L - 3E-4L, true},
       {"x^4 at 0", [](Extended x) { return x * x * x * x; }, 1, -1, 1, 4E-6L, 4E-6L, true},
@@ -241,13 +255,16 @@ TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
     SCOPED_TRACE(c.name);
     Counted f(c.f);
     Extended x = c.found;
-    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x));
+    Extended value = c.f(x);
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x, value));
+    // The value is f's at the abscissa, kept or sharpened.
+    EXPECT_EQ(value, c.f(x));
     if (c.kept)
       EXPECT_EQ(x, c.found);
     else
       EXPECT_LE(std::fabs(x - c.expected), 1E-13L * std::fabs(c.expected)) << static_cast<double>(x / c.expected - 1);
     // A few dozen evaluations at most.
-    EXPECT_LE(f.calls, 40);
+    EXPECT_LE(f.calls, 48);
   }
 }
 
@@ -265,7 +282,8 @@ TEST_F(ExtremumAbscissaTest, AProbeWithoutAValueKeepsThePlaceFound)
     SCOPED_TRACE(i);
     Counted f(parabola, domains[i]);
     Extended x = 2 + 1E-10L;
-    ASSERT_TRUE(SharpenAbscissa(f.Probe(), 1, 0, 5, x));
+    Extended value = parabola(x);
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), 1, 0, 5, x, value));
     EXPECT_TRUE(x == 2 + 1E-10L || std::fabs(x - 2) <= 1E-13L) << static_cast<double>(x - 2);
   }
 }
@@ -276,14 +294,15 @@ TEST_F(ExtremumAbscissaTest, AStopAtAnyProbeEndsIt)
   const auto f = [](Extended x) { return x * std::log(x); };
   Counted whole(f);
   Extended x = 0.3678794L;
-  ASSERT_TRUE(SharpenAbscissa(whole.Probe(), 1, 0.1L, 2, x));
+  Extended value = f(x);
+  ASSERT_TRUE(SharpenAbscissa(whole.Probe(), 1, 0.1L, 2, x, value));
   ASSERT_GT(whole.calls, 10);
   for (int stopAt = 1; stopAt <= whole.calls; ++stopAt) {
     SCOPED_TRACE(stopAt);
     Counted stopped(f);
     stopped.stopAt = stopAt;
     Extended y = 0.3678794L;
-    EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y));
+    EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y, value));
     EXPECT_EQ(stopped.calls, stopAt);
   }
 }

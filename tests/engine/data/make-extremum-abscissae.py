@@ -85,6 +85,49 @@ row("deg", "min", "100", "300", "cos(x)+0.2*sin(2*x)",
 row("deg", "max", "0", "90", "sin(2*x)*exp(-x/50)", critical(lambda t: mp.sin(2 * deg(t)) * mp.exp(-t / 50), 40))
 row("deg", "min", "3700", "3900", "cos(x)", 3780)
 
+# Beside an end: an extremum 1, 2, 4, ... of the differences' least spacing (about 2^-12 of the width w)
+# from the lower end or from the upper one, the other end a few widths away, or both ends near it. The
+# maximum of -4 ln(1 + u^2) and the minimum of 1 - cos u are 0, rounded as 4 and 1 are: f is level to its
+# last place around them, and steps by that place beside them.
+row("rad", "max", "-0.0437", "0.012", "-4*ln(1+((x-0.011999999)/0.3)^2)", "0.011999999")
+def typed(v):
+    """A number as typed, to 22 digits."""
+    return mp.nstr(mp.mpf(v), 22, min_fixed=1, max_fixed=0).upper().replace("+", "")
+
+
+def beside_ends(mode, kind, text, centre, width, farther=3, first=0):
+    C, W = mp.mpf(centre), mp.mpf(width)
+    for k in range(first, 24, 2):
+        d = W * mp.mpf(2) ** (2 - k)
+        row(mode, kind, typed(C - d), typed(C + farther * W), text, C)
+        row(mode, kind, typed(C - farther * W), typed(C + d), text, C)
+    for k in [3, 6, 9, 12]:
+        d = W * mp.mpf(2) ** -k
+        row(mode, kind, typed(C - d), typed(C + 2 * d), text, C)
+
+
+for c, w in [
+    ("0.37", "1"),
+    ("0.011999999", "0.3"),
+    ("-2.5E-7", "1E-7"),
+    ("3.1E5", "2E4"),
+    ("1.3E-300", "3E-301"),
+    ("-4.2E300", "1E300"),
+    ("7.25E3000", "1E2999"),
+    ("5.00000000013", "1E-9"),
+]:
+    beside_ends("rad", "min", f"cosh((x-({c}))/{w})+2", c, w)
+    beside_ends("rad", "max", f"exp(-((x-({c}))/{w})^2)", c, w)
+    beside_ends("rad", "max", f"-4*ln(1+((x-({c}))/{w})^2)", c, w)
+    beside_ends("rad", "min", f"1-cos((x-({c}))/{w})", c, w)
+for s in ["1", "2.7E-9", "3.3E250"]:
+    S = mp.mpf(s)
+    beside_ends("rad", "min", f"x*ln(x/{s})", S / mp.e, S / 4, farther=1.25, first=2)
+beside_ends("deg", "min", "cos(x)", 180, 60)
+beside_ends("deg", "max", "sin(x)", 90, 60)
+for c, w in [("1E-5", "1E-7"), ("4.4E8", "3E5")]:
+    beside_ends("deg", "max", f"cos((x-({c}))/{w})", c, mp.mpf(w) * 60)
+
 # Flat extrema (f'' = 0): the search's own abscissa.
 row("rad", "flatmin", "-1", "2", "(x-0.3)^4+1", "0.3")
 row("rad", "flatmax", "0", "2", "-(x-1.2)^6", "1.2")
