@@ -1,7 +1,8 @@
 #pragma once
 // The names of complex mode. A new one is one entry, in code order, at the code of the real built-in it
 // is the complex form of: its name, argument kind, hint and routine. The real table's build checks
-// every entry against its own (ComplexTableFault).
+// every entry against its own (ComplexTableFault) and names the fault: a code past the last real code, a
+// real variable's code, a name without its routine, comp( left out.
 
 #include "engine/builtins/ComplexFunctionTable.h"
 #include "engine/builtins/ComplexMath.h"
