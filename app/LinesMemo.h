@@ -1,6 +1,7 @@
 #pragma once
 // A plain memo whose clipboard text ends its lines with CR LF, so that any program reads them as lines,
-// and which takes pasted lines ending with CR LF, LF or CR.
+// and which takes pasted lines ending with CR LF, LF or CR. Its edits undo as a text box's do, whatever
+// the desktop's own keys: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; a paste is one step of its own.
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -17,6 +18,8 @@ class TLinesMemo : public QPlainTextEdit {
   using QPlainTextEdit::QPlainTextEdit;
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 };

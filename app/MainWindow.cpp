@@ -31,6 +31,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReadScope.h"
+#include "platform/InterruptedSaves.h"
 #include "platform/IniFile.h"
 #include "platform/KeyTranslation.h"
 #include "platform/MessageDlg.h"
@@ -76,6 +77,8 @@ TfmCalc::TfmCalc()
       Timer1([this] { Timer1Timer(); }, 10, true),
       enterGuard_(*this)
 {
+  // A save of the program's files that a kill stopped midway left its temporary file beside the file.
+  platform::RemoveInterruptedSaves(ProgramWrittenFiles());
   // Every window made here reads the settings file: it is read from the disk and parsed once.
   const platform::TFileReadScope startReads;
   setObjectName(QStringLiteral("fmCalc"));

@@ -6,6 +6,9 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
+#include "platform/ProgramFolder.h"
+
+#include "tools/units/UnitConverterModel.h"
 
 #include <QWidget>
 
@@ -44,6 +47,27 @@ QString DefaultVariablesFile()
 QString DefaultFunctionsFile()
 {
   return platform::ProgramFolder() + QStringLiteral("Vexal.FNC");
+}
+
+QString EvalSourceFile()
+{
+  return platform::ProgramFolder() + QStringLiteral("temp.in");
+}
+
+QString EvalOutputFile()
+{
+  return platform::ProgramFolder() + QStringLiteral("temp.out");
+}
+
+QStringList ProgramWrittenFiles()
+{
+  QStringList files{SettingsFileName(), HistoryFileName(), DefaultVariablesFile(), DefaultFunctionsFile(),
+                    EvalSourceFile(), EvalOutputFile()};
+  for (const tools::TUnitSet set : {tools::TUnitSet::General, tools::TUnitSet::Custom}) {
+    const std::string_view name = tools::UnitTableFileName(set);
+    files.append(platform::ProgramFolder() + QString::fromLatin1(name.data(), qsizetype(name.size())));
+  }
+  return files;
 }
 
 void LoadFormPosition(QWidget& form)

@@ -11,12 +11,40 @@
 #include <cstring>
 #include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// The temporary file's name: the target's, a dot, a random 32-bit number in base 36 (lower-case, no
+// leading zero) and ".tmp". IsInterruptedSaveOf reads names back by the same three pieces.
+constexpr int kRandomPartBase = 36;
+constexpr QByteArrayView kTemporaryEnd = ".tmp";
+
+QByteArray RandomPart(quint32 value)
+{
+  return QByteArray::number(value, kRandomPartBase);
+}
+
+QByteArray TemporaryNameOf(const QByteArray& target, quint32 random)
+{
+  QByteArray name = target;
+  name += '.';
+  name += RandomPart(random);
+  name += kTemporaryEnd;
+  return name;
+}
+
+// True for exactly the texts RandomPart makes.
+bool IsRandomPart(const QByteArray& text)
+{
+  bool ok = false;
+  const uint value = text.toUInt(&ok, kRandomPartBase);
+  return ok && RandomPart(quint32(value)) == text;
+}
 
 [[noreturn]] void FailToCreate(const QString& path, int error)
 {
@@ -80,7 +108,8 @@ std::optional<mode_t> OldModeOf(const QByteArray& target)
   return status.st_mode & 07777;
 }
 
-// The temporary file: closed and removed unless Commit renamed it.
+// The temporary file: closed and removed unless Commit renamed it. It is locked (flock) from its creation
+// until it is renamed or removed, so that RemoveInterruptedSaves tells a save under way from a leftover.
 class TemporaryFile {
  public:
   // Created with the final permissions from the start (mode, else the old file's), so that it is never
@@ -89,7 +118,7 @@ class TemporaryFile {
   {
     const std::optional<mode_t> oldMode = mode ? mode : OldModeOf(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      name_ = target_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+      name_ = TemporaryNameOf(target_, QRandomGenerator::global()->generate());
       // The umask applies; for a replaced file it can only take bits away until fchmod sets them exactly.
       fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, oldMode ? *oldMode & 0777 : 0666);
       if (fd_ < 0 && errno != EEXIST)
@@ -100,6 +129,10 @@ class TemporaryFile {
     created_ = fd_ >= 0;
     if (created_ && oldMode)
       ::fchmod(fd_, *oldMode);
+    // The lock belongs to the open file, which a second descriptor keeps open after the checked close
+    // of fd_ in Commit, until the name is gone. A file system without locks leaves the file unlocked.
+    if (created_ && ::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+      lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
   }
   ~TemporaryFile()
   {
@@ -107,6 +140,7 @@ class TemporaryFile {
       ::close(fd_);
     if (created_ && !committed_)
       ::unlink(name_.constData());
+    Unlock();
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -143,13 +177,22 @@ class TemporaryFile {
     if (::rename(name_.constData(), target_.constData()) != 0)
       return errno;
     committed_ = true;
+    Unlock();
     return 0;
   }
 
  private:
+  void Unlock()
+  {
+    if (lockFd_ >= 0)
+      ::close(lockFd_);
+    lockFd_ = -1;
+  }
+
   QByteArray target_;
   QByteArray name_;
   int fd_ = -1;
+  int lockFd_ = -1;
   int error_ = 0;
   bool created_ = false;
   bool committed_ = false;
@@ -202,6 +245,16 @@ void WriteFileAtomic(const QString& path, const QByteArray& bytes)
 void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode)
 {
   Replace(path, bytes, mode_t(mode & 07777));
+}
+
+bool IsInterruptedSaveOf(const QString& name, const QString& fileName)
+{
+  const QByteArray bytes = QFile::encodeName(name);
+  const QByteArray start = QFile::encodeName(fileName) + '.';
+  if (fileName.isEmpty() || !bytes.startsWith(start) || !bytes.endsWith(kTemporaryEnd))
+    return false;
+  const qsizetype randomSize = bytes.size() - start.size() - kTemporaryEnd.size();
+  return randomSize > 0 && IsRandomPart(bytes.mid(start.size(), randomSize));
 }
 
 void CheckCanCreate(const QString& path)

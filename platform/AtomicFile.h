@@ -17,6 +17,12 @@ void WriteFileAtomic(const QString& path, const QByteArray& bytes);
 // The same with the permissions given (mode bits) rather than the replaced file's or the umask's.
 void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode);
 
+// A save stopped between the write and the rename (the program killed) leaves its temporary file beside the
+// file: the file's name, a dot, the random part (a 32-bit number in lower-case base 36, no leading zero)
+// and ".tmp". True when name is such a leftover of fileName (both names without folders, letters compared
+// as they are).
+bool IsInterruptedSaveOf(const QString& name, const QString& fileName);
+
 // Raises the same EFileError when no file can be created beside path (the folder is missing or closed) or
 // path is a read-only file.
 void CheckCanCreate(const QString& path);

@@ -8,6 +8,7 @@
 #include "app/EngineText.h"
 #include "app/EvalText.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFiles.h"
 #include "app/pages/PageControls.h"
 
 #include "controls/editor/Controller.h"
@@ -29,8 +30,6 @@
 
 namespace app {
 namespace {
-
-QString WorkFile(const char* name) { return platform::ProgramFolder() + QString::fromLatin1(name); }
 
 // Runs a file or editor operation; a failure is shown with its message and the result is false.
 template <typename Operation>
@@ -120,8 +119,8 @@ void TEvalItPage::SpeedButton7Click()
   // The evaluation pumps the window's events: nothing else calculates meanwhile.
   if (calc_.Calculating())
     return;
-  const QString in = WorkFile("temp.in");
-  const QString out = WorkFile("temp.out");
+  const QString in = EvalSourceFile();
+  const QString out = EvalOutputFile();
   const TEvalFormat format(platform::ToLatin1(cmbFormat->currentText()));
   if (!format.Read()) {
     platform::MessageDlg(QStringLiteral("The output format \"") + cmbFormat->currentText() +
@@ -170,7 +169,7 @@ void TEvalItPage::SpeedButton7Click()
 
 void TEvalItPage::SpeedButton39Click()
 {
-  if (!Reported([&] { OE->LoadFromFile(WorkFile("temp.in")); }))
+  if (!Reported([&] { OE->LoadFromFile(EvalSourceFile()); }))
     return;
   SpeedButton39->setEnabled(false);
   SpeedButton7->setEnabled(true);

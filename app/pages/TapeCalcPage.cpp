@@ -42,8 +42,15 @@ TTapeCalcPage::TTapeCalcPage(TfmCalc& calc) : calc_(calc)
   connect(SpeedButton83, &QPushButton::clicked, this, [this] { SpeedButton83Click(); });
   connect(SpeedButton84, &QPushButton::clicked, this, [this] { SpeedButton84Click(); });
   connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });
-  connect(SpeedButton92, &QPushButton::clicked, OET, &QPlainTextEdit::copy);
-  connect(SpeedButton93, &QPushButton::clicked, OET, &QPlainTextEdit::paste);
+  // The copy and the paste leave the focus in the text box, where Ctrl+Z undoes the paste.
+  connect(SpeedButton92, &QPushButton::clicked, OET, [this] {
+    OET->copy();
+    OET->setFocus();
+  });
+  connect(SpeedButton93, &QPushButton::clicked, OET, [this] {
+    OET->paste();
+    OET->setFocus();
+  });
   row->addStretch();
   column->addLayout(row);
 }

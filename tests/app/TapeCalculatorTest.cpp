@@ -5,9 +5,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace app::testing {
 namespace {
@@ -76,6 +78,77 @@ void PasteInto(QWidget& target, const QString& text)
   QGuiApplication::clipboard()->setText(text);
   target.setFocus();
   testing_support::PressKey(target, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A key as the window system hands it to the main window: the shortcut map sees it before the focused
+// widget does.
+void PressInWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                   const QString& text = {})
+{
+  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
+}
+
+void PressCtrl(QWidget& window, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
+{
+  PressInWindow(window, key, Qt::ControlModifier | more, QString(QChar(key - Qt::Key_A + 1)));
+}
+
+// The text box undoes each edit of the user's by Ctrl+Z, newest first: typing, a paste by Ctrl+V (not
+// merged with the typing before it), a paste by the page's button (the focus back in the box), a cut and
+// a delete; Ctrl+Y and Ctrl+Shift+Z redo them. A new edit after an undo leaves nothing to redo.
+TEST_F(MainWindowTest, TheTapeCalculatorsTextBoxUndoesAndRedoesTheUsersEdits)
+{
+  Open();
+  TfmCalc& calc = *window;
+  calc.pcCalc->setCurrentWidget(calc.TapeCalc().tsTapeCalc);
+  QPlainTextEdit& box = *calc.TapeCalc().OET;
+  box.setFocus();
+  ASSERT_TRUE(box.hasFocus());
+  const auto type = [&calc](const QString& text) {
+    for (const QChar c : text)
+      PressInWindow(calc, Qt::Key(c.unicode()), Qt::NoModifier, QString(c));
+  };
+  QStringList texts{QString()};  // after each edit
+  type(QStringLiteral("1+2"));
+  texts << box.toPlainText();
+  QGuiApplication::clipboard()->setText(QStringLiteral("*3"));
+  PressCtrl(calc, Qt::Key_V);
+  texts << box.toPlainText();
+  QGuiApplication::clipboard()->setText(QStringLiteral("\r\n4"));
+  QTest::mouseClick(calc.TapeCalc().SpeedButton93, Qt::LeftButton);
+  texts << box.toPlainText();
+  PressInWindow(calc, Qt::Key_Left, Qt::ShiftModifier);
+  PressInWindow(calc, Qt::Key_Left, Qt::ShiftModifier);
+  PressCtrl(calc, Qt::Key_X);
+  texts << box.toPlainText();
+  PressInWindow(calc, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+  texts << box.toPlainText();
+  ASSERT_EQ(texts, (QStringList{QString(), QStringLiteral("1+2"), QStringLiteral("1+2*3"), QStringLiteral("1+2*3\n4"),
+                                QStringLiteral("1+2*3"), QStringLiteral("1+2*")}));
+
+  for (int i = int(texts.size()) - 2; i >= 0; --i) {
+    PressCtrl(calc, Qt::Key_Z);
+    EXPECT_EQ(box.toPlainText(), texts[i]) << i;
+  }
+  PressCtrl(calc, Qt::Key_Z);  // nothing more to undo
+  EXPECT_EQ(box.toPlainText(), QString());
+  for (int i = 1; i < int(texts.size()); ++i) {
+    if (i % 2)
+      PressCtrl(calc, Qt::Key_Y);
+    else
+      PressCtrl(calc, Qt::Key_Z, Qt::ShiftModifier);
+    EXPECT_EQ(box.toPlainText(), texts[i]) << i;
+  }
+  PressCtrl(calc, Qt::Key_Z);
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(box.toPlainText(), texts[3]);
+  type(QStringLiteral("5"));
+  PressCtrl(calc, Qt::Key_Y);  // the new edit ended what could be redone
+  EXPECT_EQ(box.toPlainText(), texts[3] + QStringLiteral("5"));
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(box.toPlainText(), texts[3]);
+  // None of these keys wrote into the calculator's expression line.
+  EXPECT_EQ(calc.Edit1->text(), QString());
 }
 
 TEST_F(MainWindowTest, TapeTextBeyondLatin1IsSavedAndLoadedWhole)

@@ -9,17 +9,16 @@
 #include "platform/Metafile.h"
 #include "platform/Printer.h"
 #include "platform/TextFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -307,18 +306,15 @@ TEST_F(FileTargetsTest, TheTemporaryFileIsNeverReadableByMoreThanTheOldFile)
   const QString path = Old("private");
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
   const mode_t oldMask = ::umask(022);
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, NoteTemporaryMode);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  temporaryMode = 0;
-  const QString failure = FailureOf(Writers().front(), path);  // less than 4096 bytes: it is written whole
-  const TWriter big{"big", [](const QString& p) { WriteFileAtomic(p, QByteArray(1 << 20, 'x')); }};
-  EXPECT_EQ(FailureOf(big, path), QStringLiteral("Can't create file ") + path);
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  QString failure;
+  {
+    const testsupport::TFileSizeLimit limit(4096, NoteTemporaryMode);
+    ASSERT_TRUE(limit.Applied());
+    temporaryMode = 0;
+    failure = FailureOf(Writers().front(), path);  // less than 4096 bytes: it is written whole
+    const TWriter big{"big", [](const QString& p) { WriteFileAtomic(p, QByteArray(1 << 20, 'x')); }};
+    EXPECT_EQ(FailureOf(big, path), QStringLiteral("Can't create file ") + path);
+  }
   ::umask(oldMask);
   EXPECT_EQ(failure, QString());
   EXPECT_EQ(temporaryMode, mode_t(0600));

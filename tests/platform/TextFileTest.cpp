@@ -2,17 +2,16 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,16 +175,10 @@ TEST_F(RewriteTest, AReadOnlyFileIsRefusedAndKept)
 TEST_F(RewriteTest, AWriteFailingMidwayKeepsTheOldFile)
 {
   // A file-size limit makes the write fail part of the way through, for root as well.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 4096;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const testsupport::TFileSizeLimit limit(4096);
+  ASSERT_TRUE(limit.Applied());
   const Lines many(2000, std::string(40, 'x'));
   ExpectOldFileAndError([&] { WriteTextLines(path_, many); });
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
 }
 
 TEST_F(RewriteTest, AnErrorWhileProducingTheTextKeepsTheOldFile)

@@ -88,6 +88,11 @@ bool TUnitConverter::Choose(TUnitSet set, int index)
   return true;
 }
 
+std::string_view UnitTableFileName(TUnitSet set)
+{
+  return set == TUnitSet::Custom ? "Vexal.unt" : "Vexal.gun";
+}
+
 const TUnitCategory* TUnitConverter::Shown() const
 {
   const auto& categories = Table(shownSet_).Categories;

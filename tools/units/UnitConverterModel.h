@@ -14,6 +14,9 @@ namespace tools {
 
 enum class TUnitSet { General, Custom };
 
+// The file a set's table is kept in, in the program folder: "Vexal.gun" and "Vexal.unt".
+std::string_view UnitTableFileName(TUnitSet set);
+
 // What a value cell's new text gives: an empty cell or no number (the cell turns red), each of which
 // empties every other row, or the other rows' results. A literal beyond the range is converted: every
 // result of it is an overflow, as the calculator's.

@@ -175,7 +175,8 @@ void TfmConv::BuildGrid()
 
 QString TfmConv::TablePath(TUnitSet set) const
 {
-  return folder_ + (set == TUnitSet::Custom ? QStringLiteral("Vexal.unt") : QStringLiteral("Vexal.gun"));
+  const std::string_view name = UnitTableFileName(set);
+  return folder_ + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // The menu's items are kept from one reading to the next: those beyond the categories are hidden.

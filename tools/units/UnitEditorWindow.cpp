@@ -178,7 +178,8 @@ void TfrmUnitDef::WireGrids()
 
 QString TfrmUnitDef::TablePath() const
 {
-  return folder_ + (set_ == TUnitSet::General ? QStringLiteral("Vexal.gun") : QStringLiteral("Vexal.unt"));
+  const std::string_view name = UnitTableFileName(set_);
+  return folder_ + QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // Opening and filling --------------------------------------------------------------------------------

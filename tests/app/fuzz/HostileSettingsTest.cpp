@@ -54,7 +54,8 @@ const std::vector<QString>& HostileValues()
 enum class TUse { MainWindow, FxPlot, ContourPlot };
 
 // The windows that keep their place, each by the use that opens it: their sections (the place, and
-// the sections named after the window, such as its plot's) are read through that window alone.
+// the sections named after the window, such as its plot's) are read through that window alone. A new
+// window is a row here; a window no use opens yet needs its TUse, handled in Use and WriteTheProgramsFile.
 struct TPlacedWindow {
   const char* Section;
   TUse Use;
