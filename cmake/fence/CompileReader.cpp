@@ -4,7 +4,6 @@
 #include "cmake/fence/ProcessRun.h"
 
 #include <atomic>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -106,7 +105,7 @@ std::vector<CompileReading> CompileReader::Read(const std::vector<CompileJob>& j
     else
       unread.push_back(i);
   }
-  const long long startedAt = static_cast<long long>(std::time(nullptr));
+  const long long startedAt = ReadingCache::Now();
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
     for (std::size_t at; (at = next++) < unread.size();) {

@@ -3,6 +3,8 @@
 #include "cmake/fence/CompileReader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -106,9 +108,76 @@ void AddReadings(TreeReading& tree, const std::vector<CompileJob>& jobs, const s
     if (folders.empty())
       for (const auto& file : reading.openedFromMain)
         if (const auto inTree = places.InTree(file); !inTree.empty()) folders.insert(FirstFolderOf(inTree));
-    for (const auto& folder : folders) tree.compiles.push_back({jobs[i].command, folder});
+    for (const auto& folder : folders) tree.compiles.push_back({*jobs[i].command, folder});
   }
 }
+
+// The compiles of single sources read together, as a unity build compiles them: those of one folder
+// and the same flags in batches of 16, each a file of the fence's that includes its sources by their full
+// paths (written again only when its sources change, so its reading stays). A compile alone in its kind
+// stays as it is.
+class AlikeBatches {
+public:
+  explicit AlikeBatches(fs::path folder) : folder_(std::move(folder)) {}
+
+  void Add(const CompileCommand& command) { alike_[Kind(command)].push_back(&command); }
+
+  // The compiles to read: a batch's command compiles the batch with the flags of its first source.
+  const std::deque<CompileCommand>& Batched() {
+    for (auto& [kind, commands] : alike_) {
+      std::sort(commands.begin(), commands.end(), [](const auto* a, const auto* b) { return a->file < b->file; });
+      for (std::size_t start = 0; start < commands.size(); start += kSize) {
+        const std::size_t end = std::min(commands.size(), start + kSize);
+        if (end - start == 1) {
+          batched_.push_back(*commands[start]);
+          continue;
+        }
+        std::string text = "/* the fence's batch of compiles alike */\n";
+        for (std::size_t i = start; i < end; ++i) text += "#include \"" + commands[i]->file + "\"\n";
+        const fs::path file = folder_ / ("batch_" + Hashed(kind) + "_" + std::to_string(start / kSize) + ".cxx");
+        WriteIfChanged(file, text);
+        CompileCommand batch = *commands[start];
+        for (auto& argument : batch.arguments)
+          if (argument == commands[start]->file) argument = file.string();
+        batch.file = file.string();
+        batched_.push_back(std::move(batch));
+      }
+    }
+    return batched_;
+  }
+
+private:
+  static constexpr std::size_t kSize = 16;
+
+  // The command with its source and its object left out.
+  static std::string Kind(const CompileCommand& command) {
+    std::string kind = command.directory + '\n';
+    for (std::size_t i = 0; i < command.arguments.size(); ++i) {
+      const bool object = i > 0 && command.arguments[i - 1] == "-o";
+      kind += (object || command.arguments[i] == command.file ? std::string("\x1f") : command.arguments[i]) + '\n';
+    }
+    return kind;
+  }
+
+  static std::string Hashed(const std::string& text) {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return std::to_string(hash);
+  }
+
+  static void WriteIfChanged(const fs::path& file, const std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string present((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (present == text) return;
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  fs::path folder_;
+  std::map<std::string, std::vector<const CompileCommand*>> alike_;
+  std::deque<CompileCommand> batched_;
+};
 
 bool IncludeBefore(const Include& a, const Include& b) {
   return std::tie(a.line, a.name, a.angled, a.file, a.outside) < std::tie(b.line, b.name, b.angled, b.file, b.outside);
@@ -131,11 +200,17 @@ TreeReading ReadTreeIncludes(const TreeReadingInput& input) {
   for (const auto& file : input.treeFiles) treeFiles.insert(places.Source() + file);
   CompileReader reader({(kept / "readings").string(), scratch.string(), treeFiles, input.jobs, ResolvedPath(input.sourceDir, ".")});
   std::vector<CompileJob> jobs;
+  AlikeBatches alike(kept / "batches");
   for (const auto& command : input.commands) {
     const auto files = CompiledFiles(command, places);
-    if (std::any_of(files.begin(), files.end(), [&](const std::string& file) { return input.libraries.count(FirstFolderOf(file)) > 0; }))
+    if (std::none_of(files.begin(), files.end(), [&](const std::string& file) { return input.libraries.count(FirstFolderOf(file)) > 0; }))
+      continue;
+    if (IsUnityBatch(ResolvedPath(command.file, command.directory), places))
       jobs.push_back({&command, command.file});
+    else
+      alike.Add(command);
   }
+  for (const auto& command : alike.Batched()) jobs.push_back({&command, command.file});
   TreeReading tree;
   AddReadings(tree, jobs, reader.Read(jobs), places, true);
   const bool allRead = tree.faults.empty();
@@ -143,7 +218,7 @@ TreeReading ReadTreeIncludes(const TreeReadingInput& input) {
   // folder has none); a source no compile reads is refused, unless a failed compile left it unread.
   std::map<std::string, const CompileCommand*> flagsOf;
   for (const auto& compile : tree.compiles)
-    if (input.libraries.count(compile.folder)) flagsOf.emplace(compile.folder, compile.command);
+    if (input.libraries.count(compile.folder)) flagsOf.emplace(compile.folder, &compile.command);
   std::vector<CompileJob> alone;
   for (const auto& source : input.librarySources) {
     if (tree.includes.count(source)) continue;

@@ -26,7 +26,7 @@ struct Include {
 using IncludeGraph = std::map<std::string, std::vector<Include>>;
 
 struct FolderCompile {
-  const CompileCommand* command = nullptr;
+  CompileCommand command;
   std::string folder;  // the top folder of the tree its sources lie in ("engine"; "tests")
 };
 

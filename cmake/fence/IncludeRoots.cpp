@@ -38,15 +38,15 @@ std::vector<std::string> IncludeRootViolations(const LayerTable& table, const st
   std::vector<std::string> found;
   for (const auto& compile : compiles) {
     if (!table.mayUse.count(compile.folder)) continue;
-    const auto target = TargetOf(*compile.command);
+    const auto target = TargetOf(compile.command);
     const auto cmakeFile = (target.folder.empty() ? "" : target.folder + "/") + "CMakeLists.txt";
     const auto who = cmakeFile + ": " + (target.name.empty() ? compile.folder : target.name);
-    for (const auto& flag : IncludeFlags(*compile.command)) {
+    for (const auto& flag : IncludeFlags(compile.command)) {
       std::string line;
       if (flag.flag != "-I" && flag.flag != "-isystem" && flag.flag != "-iquote" && flag.flag != "-idirafter") {
         line = who + " is given " + flag.flag + " " + flag.value;
       } else {
-        const auto folder = ResolvedPath(flag.value, compile.command->directory);
+        const auto folder = ResolvedPath(flag.value, compile.command.directory);
         if (IsOrIsIn(folder, build)) {
           const auto inBuild = folder == build ? std::string(".") : folder.substr(build.size() + 1);
           if (!IsOwnRoot(table, compile.folder, inBuild)) line = who + " compiles against " + inBuild + " of the build folder";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fence {
@@ -121,6 +122,12 @@ ReadingCache::ReadingCache(std::string path, std::set<std::string> treeFiles)
   }
 }
 
+long long ReadingCache::Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 ReadingCache::FileStamp ReadingCache::StampOf(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return {};
@@ -144,7 +151,7 @@ void ReadingCache::Keep(const std::string& key, const CompileReading& reading, l
   if (!reading.failure.empty()) return;
   for (const auto& file : reading.opened) {
     stamps_.erase(file);
-    if (KnownStamp(file).modified >= startedAt * 1000000000LL) return;
+    if (KnownStamp(file).modified >= startedAt) return;
   }
   used_[key] = reading;
 }

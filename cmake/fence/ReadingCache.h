@@ -33,9 +33,11 @@ public:
 
   // The reading kept for the key, or null.
   const CompileReading* Find(const std::string& key);
-  // Keeps a reading made after `startedAt` (seconds since the epoch of the file clock): one whose
+  // Keeps a reading made after `startedAt` (nanoseconds since the epoch of the file clock): one whose
   // files changed during the run is not kept.
   void Keep(const std::string& key, const CompileReading& reading, long long startedAt);
+  // Now, as Keep takes it.
+  static long long Now();
   // Writes the readings found or kept since the cache was read, and none else.
   void Save() const;
 

@@ -164,7 +164,7 @@ TEST(CompiledIncludesFenceTest, ALibraryCompiledAgainstMoreThanItsRootsIsCaught)
     const std::string object = planted.folder + "/CMakeFiles/" + target + ".dir/A.cpp.o";
     const fence::CompileCommand command{build, fence::SplitCommandLine("c++ " + planted.flags + " -o " + object + " -c " + source + "/" + planted.folder + "/A.cpp"),
                                         source + "/" + planted.folder + "/A.cpp"};
-    const auto found = fence::IncludeRootViolations(table, {{&command, planted.folder}}, source, build);
+    const auto found = fence::IncludeRootViolations(table, {{command, planted.folder}}, source, build);
     fence_findings::ExpectFinding(found, planted.what, planted.violation.empty() ? "" : planted.violation + advice);
   }
 }
