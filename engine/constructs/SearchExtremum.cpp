@@ -34,6 +34,9 @@ constexpr Extended FarApart = 64;
 constexpr Extended FarApartFloor = 8.2718061255302767487E-25L;  // 2^-80
 // The local bests among the places at every scale that are refined, the best of them first.
 constexpr std::size_t RefinedPlaces = 4;
+// Values closer than this part of their size differ by f's rounding (a few thousand units of the last
+// place): where f is level but for its rounding, the places' values rise and fall at random.
+constexpr Extended ValueRounding = 8.8817841970012523234E-16L;  // 2^-50
 
 // (up - low) / parts, also where the difference itself would overflow.
 Extended Spacing(Extended low, Extended up, int parts)
@@ -81,6 +84,11 @@ public:
   bool Run(Extended low, Extended up, int n, TExtremumPoint& best);
 
   bool Better(Extended a, Extended b) const { return isMax_ ? a > b : a < b; }
+  // Better by more than the values' rounding.
+  bool ClearlyBetter(Extended a, Extended b) const
+  {
+    return Better(a, b) && std::fabs(a - b) > ValueRounding * std::max(std::fabs(a), std::fabs(b));
+  }
 
 private:
   bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
@@ -174,9 +182,10 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
 }
 
 // The places and samples not refined yet where f is no worse than at either neighbour among all the
-// places looked at, and better than at one of them (a level stretch counts by its edges), the best
-// first and at most RefinedPlaces of them; and the best place of all, wherever it is. Another place as
-// good as that one (the edge of a level stretch around it) adds nothing to its refinement.
+// places looked at, and better than at one of them by more than its rounding (a level stretch counts by
+// its edges; the steps of a level f's rounding do not), the best first and at most RefinedPlaces of
+// them; and the best place of all, wherever it is. Another place as good as that one (the edge of a
+// level stretch around it) adds nothing to its refinement.
 std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
 {
   std::vector<std::size_t> bests;
@@ -192,7 +201,7 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
     const TProbe* left = i > 0 ? &probes[i - 1] : nullptr;
     const TProbe* right = i + 1 < probes.size() ? &probes[i + 1] : nullptr;
     const bool noWorse = (!left || !Better(left->value, p.value)) && (!right || !Better(right->value, p.value));
-    const bool better = (left && Better(p.value, left->value)) || (right && Better(p.value, right->value));
+    const bool better = (left && ClearlyBetter(p.value, left->value)) || (right && ClearlyBetter(p.value, right->value));
     if (noWorse && better)
       bests.push_back(i);
   }
