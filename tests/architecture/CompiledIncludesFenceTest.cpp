@@ -113,6 +113,23 @@ TEST(CompiledIncludesFenceTest, AnIncludeIsCaughtHoweverItIsWritten) {
   }
 }
 
+// The readings kept in the build folder stand until a file they read changes, or a file added may answer
+// one of their includes: a header added where an include found none, read only as its includer reads it,
+// and an include planted in a header between two checks are caught.
+TEST(CompiledIncludesFenceTest, AReadingKeptFromTheLastCheckGivesWayToAChange) {
+  const PlantedTree tree;
+  WriteEngine(tree);
+  tree.Write("engine/number/Sum.cpp", "#include \"engine/number/Base.h\"\n#define SUM_TERMS\n#include \"engine/number/Terms.h\"\n");
+  EXPECT_EQ(Joined(planted_compiles::TreeViolationsOfCompiles(tree)), "");
+  ASSERT_TRUE(fs::exists(tree.Build() / "fence/readings"));
+  tree.Write("engine/number/Terms.h", "#pragma once\n#ifdef SUM_TERMS\n#include \"engine/constructs/Quadrature.h\"\n#endif\n");
+  const std::string terms = "engine/number/Terms.h:3: engine/constructs/Quadrature.h" + kBelow;
+  EXPECT_EQ(Joined(planted_compiles::TreeViolationsOfCompiles(tree)), Joined({terms}));
+  tree.Write("engine/number/Base.h", "#pragma once\n#define NEXT \"engine/constructs/Quadrature.h\"\n#include NEXT\n");
+  EXPECT_EQ(Joined(planted_compiles::TreeViolationsOfCompiles(tree)),
+            Joined({"engine/number/Base.h:3: engine/constructs/Quadrature.h" + kBelow, terms}));
+}
+
 // Compiled with Qt's folders: a Widgets header reached through a macro is known by the file the compiler
 // found, and so is a Qt header a folder without Qt reaches.
 TEST(CompiledIncludesFenceTest, AQtWidgetsHeaderThroughAMacroIsCaughtByItsFile) {

@@ -1,7 +1,7 @@
 #pragma once
-// Planted trees read as the fence reads the build: each planted file compiled by the build's compiler
-// against the tree's root, in a compile_commands.json beside it, and the includes the preprocessor
-// carries out read from those compiles.
+// Planted trees read as the fence reads the build: the planted files compiled by the build's compiler
+// against an include root of links to the tree's folders, in a compile_commands.json of the tree's build
+// folder, and the includes the preprocessor carries out read from those compiles.
 
 #include "cmake/fence/IncludeGraph.h"
 #include "cmake/fence/LayerFence.h"
@@ -93,7 +93,8 @@ inline fence::IncludeGraph ReadIncludes(const PlantedTree& tree, const std::set<
   return reading.includes;
 }
 
-// The includes of planted texts, each file compiled on its own against the tree's root.
+// The includes of planted texts, each file a compile of its own (which the fence reads in batches of its
+// folder).
 inline fence::IncludeGraph PlantedIncludes(const fence::SourceTree& sources) {
   const PlantedTree tree;
   tree.Write(sources);
