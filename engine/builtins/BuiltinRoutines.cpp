@@ -27,7 +27,7 @@ namespace engine {
 
 std::mt19937_64& RandomGenerator()
 {
-  ++CurrentState().RandomDraws;
+  ++StateWrites;
   std::unique_ptr<std::mt19937_64>& source = CurrentState().RandomSource;
   if (!source)
     source = std::make_unique<std::mt19937_64>(

@@ -8,11 +8,13 @@ namespace engine {
 void SetAngleMode(int mode)
 {
   AngleMode = mode;
+  ++SettingChanges;
 }
 
 void SetNotation(int notation)
 {
   NotationMode = notation;
+  ++SettingChanges;
 }
 
 void SetNumberBase(int base)
@@ -21,16 +23,19 @@ void SetNumberBase(int base)
   NumberChars = base == nbHexadecimal ? HexadecimalNumberChars()
                 : base == nbBinary    ? BinaryNumberChars()
                                       : DecimalNumberChars();
+  ++SettingChanges;
 }
 
 void SetComplexForm(std::uint8_t form)
 {
   ComplexForm = form;
+  ++SettingChanges;
 }
 
 void SetProcDigits(int digits)
 {
   ProcDigits = digits;
+  ++SettingChanges;
 }
 
 }  // namespace engine

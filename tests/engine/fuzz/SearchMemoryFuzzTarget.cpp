@@ -1,0 +1,165 @@
+// Built as a libFuzzer program with VEXAL_ENGINE_SEARCH_LIBFUZZER.
+#include "tests/engine/fuzz/SearchMemoryFuzzTarget.h"
+
+#include "tests/engine/SearchMemoryTrace.h"
+#include "tests/support/FuzzCheck.h"
+
+#include <cstdio>
+
+namespace fuzz {
+
+namespace {
+
+// The bytes read one choice at a time; past their end every choice is the first.
+class TChoices {
+public:
+  TChoices(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  int Of(int count) { return at_ < size_ ? data_[at_++] % count : 0; }
+
+private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// A text from the choices. A construct that repeats its text (a search, an integral, a solve, a loop,
+// a user function that searches) may stand inside one other such: deeper, each would multiply the
+// calculations of a search run anew at every probe. Searches keep narrow brackets.
+class TNestWriter {
+public:
+  explicit TNestWriter(TChoices& choices) : choices_(choices) {}
+
+  // A search, or another construct that repeats its text, with more beside it.
+  std::string Text()
+  {
+    std::string text = choices_.Of(3) == 2 ? Construct(0) : Search(0);
+    if (choices_.Of(2) != 0)
+      text += "+" + Term(0);
+    return text;
+  }
+
+  std::string Expression(int repeating)
+  {
+    static const char* const operators[] = {"+", "-", "*", "+", "/"};
+    std::string text = Term(repeating);
+    if (choices_.Of(3) != 0)
+      text += operators[choices_.Of(5)] + Term(repeating);
+    return text;
+  }
+
+private:
+  std::string Term(int repeating)
+  {
+    const bool mayRepeat = repeating < 2 && constructs_ < 4;
+    switch (choices_.Of(9)) {
+    case 1:
+    case 2:
+      if (mayRepeat)
+        return Search(repeating);
+      break;
+    case 3:
+      if (mayRepeat)
+        return Construct(repeating);
+      break;
+    case 4:
+      return Assignment(repeating);
+    case 5:
+      return Call(repeating, mayRepeat);
+    case 6:
+      return "abs(" + Expression(repeating) + ")";
+    default:
+      break;
+    }
+    return Atom();
+  }
+
+  // A search whose function has a shape in its x: over a level stretch a search looks at every scale,
+  // thousands of calculations of the text.
+  std::string Search(int repeating)
+  {
+    static const char* const brackets[] = {"-1,1", "0,0.5", "-2,2", "x-1,x+1", "-0.5,y", "0.25,0.3"};
+    static const char* const shapes[] = {"(x-0.3)^2", "abs(x-0.2)", "x", "x^3"};
+    ++constructs_;
+    const bool isMax = choices_.Of(2) == 1;
+    const std::string bracket = brackets[choices_.Of(6)];
+    const std::string shape = shapes[choices_.Of(4)];
+    return (isMax ? "max(" : "min(") + bracket + "," + (isMax ? "-" : "") + shape + "+" + Expression(repeating + 1) +
+           ")";
+  }
+
+  std::string Construct(int repeating)
+  {
+    ++constructs_;
+    switch (choices_.Of(3)) {
+    case 0:
+      return "integral(0,1," + Expression(repeating + 1) + ")";
+    case 1:
+      return "solve(0,2," + Expression(repeating + 1) + "-x)";
+    default:
+      return "forJtoKstepMdo(" + Expression(repeating + 1) + ")";
+    }
+  }
+
+  std::string Assignment(int repeating)
+  {
+    static const char* const names[] = {"t", "cnt", "s", "y", "k", "n"};
+    if (choices_.Of(3) == 0)
+      return choices_.Of(2) == 0 ? "(n=n+1)" : "(cnt=cnt+1)";
+    return std::string("(") + names[choices_.Of(6)] + "=" + Expression(repeating) + ")";
+  }
+
+  std::string Call(int repeating, bool mayRepeat)
+  {
+    static const char* const plain[] = {"GT(", "CT(", "RY(", "PR("};
+    static const char* const searching[] = {"HS(", "HW("};
+    if (mayRepeat && choices_.Of(3) == 0) {
+      ++constructs_;
+      return searching[choices_.Of(2)] + Expression(repeating + 1) + ")";
+    }
+    return plain[choices_.Of(4)] + Expression(repeating) + ")";
+  }
+
+  std::string Atom()
+  {
+    static const char* const atoms[] = {"x", "y", "t", "n", "k", "?", "minx", "random", "0.3", "2", "0.5", "j", "cnt", "s"};
+    return atoms[choices_.Of(14)];
+  }
+
+  TChoices& choices_;
+  int constructs_ = 0;
+};
+
+}  // namespace
+
+std::string NestedSearchText(const std::uint8_t* data, std::size_t size)
+{
+  TChoices choices(data, size);
+  return TNestWriter(choices).Text();
+}
+
+bool SearchMemoryTarget(const std::uint8_t* data, std::size_t size)
+{
+  using namespace engine::search_memory;
+  // Steps enough for a search inside a search and more beside; a text run anew that takes more (a
+  // search inside one over a level stretch, which looks at every scale) is stopped and not compared.
+  constexpr std::uint64_t Steps = 100000;
+  const std::string text = NestedSearchText(data, size);
+  const std::string searched = CalculatedTrace(text, NestsStartState(), false, 2, Steps);
+  if (TraceStopped(searched))
+    return false;
+  const std::string recalled = CalculatedTrace(text, NestsStartState(), true, 2, Steps);
+  if (recalled != searched)
+    std::fprintf(stderr, "%s\nfrom memory:\n%s\nsearched:\n%s\n", text.c_str(), recalled.c_str(), searched.c_str());
+  testsupport::Require(recalled == searched, "a text leaves the same with the searches' memory as without");
+  return true;
+}
+
+}  // namespace fuzz
+
+#ifdef VEXAL_ENGINE_SEARCH_LIBFUZZER
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  fuzz::SearchMemoryTarget(data, size);
+  return 0;
+}
+#endif
