@@ -16,8 +16,7 @@ namespace {
 
 TSearchMarks MarksOf(const TContextState& state)
 {
-  return {state.ErrorCode,       state.ErrorPos,     state.ErrorSpan,    state.UserFuncErrorCode,
-          state.UserFuncErrorPos, state.CurrentVarIndex, state.ArgListDepth, state.ProcDigits};
+  return {state.ErrorCode, state.ErrorPos, state.ErrorSpan, state.ProcDigits};
 }
 
 void PutMarks(TContextState& state, const TSearchMarks& marks)
@@ -25,10 +24,6 @@ void PutMarks(TContextState& state, const TSearchMarks& marks)
   state.ErrorCode = marks.errorCode;
   state.ErrorPos = marks.errorPos;
   state.ErrorSpan = marks.errorSpan;
-  state.UserFuncErrorCode = marks.userFuncErrorCode;
-  state.UserFuncErrorPos = marks.userFuncErrorPos;
-  state.CurrentVarIndex = marks.currentVarIndex;
-  state.ArgListDepth = marks.argListDepth;
   state.ProcDigits = marks.procDigits;
 }
 
@@ -110,6 +105,13 @@ Extended ReplayedAnswer(const TSearchAnswer& answer)
                        : EndMarker;
   state.ExprStart = answer.exprStart;
   PutMarks(state, answer.marks);
+  if (answer.currentVarIndex != 0)
+    state.CurrentVarIndex = answer.currentVarIndex;
+  if (answer.userFuncErrorCode != 0)
+    state.UserFuncErrorCode = answer.userFuncErrorCode;
+  if (answer.userFuncErrorPos != NoPlaceWritten)
+    state.UserFuncErrorPos = answer.userFuncErrorPos;
+  state.ArgListDepth += answer.argListDepthRise;
   state.VarValues[LowBoundVar] = answer.lowBound;
   state.VarValues[HighBoundVar] = answer.highBound;
   state.LastLowBound = answer.lastLowBound;
@@ -120,7 +122,36 @@ Extended ReplayedAnswer(const TSearchAnswer& answer)
   return answer.value;
 }
 
-TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom)
+TWrittenMarks::TWrittenMarks()
+{
+  TContextState& state = CurrentState();
+  currentVarIndex_ = std::exchange(state.CurrentVarIndex, 0);
+  userFuncErrorCode_ = std::exchange(state.UserFuncErrorCode, 0);
+  userFuncErrorPos_ = std::exchange(state.UserFuncErrorPos, NoPlaceWritten);
+  argListDepth_ = state.ArgListDepth;
+}
+
+TWrittenMarks::~TWrittenMarks()
+{
+  TContextState& state = CurrentState();
+  if (state.CurrentVarIndex == 0)
+    state.CurrentVarIndex = currentVarIndex_;
+  if (state.UserFuncErrorCode == 0)
+    state.UserFuncErrorCode = userFuncErrorCode_;
+  if (state.UserFuncErrorPos == NoPlaceWritten)
+    state.UserFuncErrorPos = userFuncErrorPos_;
+}
+
+void TWrittenMarks::Leave(TSearchAnswer& answer) const
+{
+  const TContextState& state = CurrentState();
+  answer.currentVarIndex = state.CurrentVarIndex;
+  answer.userFuncErrorCode = state.UserFuncErrorCode;
+  answer.userFuncErrorPos = state.UserFuncErrorPos;
+  answer.argListDepthRise = state.ArgListDepth - argListDepth_;
+}
+
+TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom, const TWrittenMarks& written)
 {
   const TContextState& state = CurrentState();
   TSearchAnswer answer;
@@ -129,6 +160,7 @@ TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom)
   answer.end = end;
   answer.exprStart = state.ExprStart;
   answer.marks = MarksOf(state);
+  written.Leave(answer);
   answer.lowBound = state.VarValues[LowBoundVar];
   answer.highBound = state.VarValues[HighBoundVar];
   answer.lastLowBound = state.LastLowBound;

@@ -31,9 +31,29 @@ bool AnswerStands(const TSearchMemory& memory, const TSearchPass& pass, const TS
 // Leaves the state as the answer's search left it (minx and maxx too) and returns its shown value.
 Extended ReplayedAnswer(const TSearchAnswer& answer);
 
-// What a search that ran leaves besides its value: the scanner's place after it is `end`, and it
-// recorded the used variables from `usedFrom` on.
-TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom);
+// The marks a function text writes and no text reads (the variable named last, a user function's
+// failure), cleared while a search runs, so that what the run wrote shows; put back where it wrote
+// none. And the depth of argument lists before the run.
+class TWrittenMarks {
+public:
+  TWrittenMarks();
+  ~TWrittenMarks();
+  TWrittenMarks(const TWrittenMarks&) = delete;
+  TWrittenMarks& operator=(const TWrittenMarks&) = delete;
+
+  // What the run wrote of them, and how many argument lists its failed probes left open.
+  void Leave(TSearchAnswer& answer) const;
+
+private:
+  int currentVarIndex_;
+  int userFuncErrorCode_;
+  int userFuncErrorPos_;
+  int argListDepth_;
+};
+
+// What a search that ran leaves besides its value: the scanner's place after it is `end`, it recorded
+// the used variables from `usedFrom` on, and wrote `written`.
+TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom, const TWrittenMarks& written);
 
 // Keeps the pass the search of the text at `start` took last: without an answer that stands again, or
 // with one (a search whose text wrote nothing a text reads and ran to its end).

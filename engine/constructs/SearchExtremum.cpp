@@ -358,6 +358,7 @@ Extended SearchExtremum(bool isMax)
   }
   const std::uint64_t writes = StateWrites;
   const std::size_t used = UsedVarNames->size();
+  const TWrittenMarks written;
   ExtremumSearch search(f, isMax);
   TExtremumPoint best{};
   if (!search.Run(low, up, pass.subdivisions, best)) {
@@ -377,7 +378,7 @@ Extended SearchExtremum(bool isMax)
   pass.x = ExtremumX;
   // A text that writes what a text reads (an assignment, a loop's "?", a random draw) answers anew.
   if (f.Ended() && StateWrites == writes)
-    RememberAnswer(start, pass, std::move(inputs), AnswerLeft(shown, f.End(), used));
+    RememberAnswer(start, pass, std::move(inputs), AnswerLeft(shown, f.End(), used, written));
   else
     RememberPass(start, pass);
   return shown;

@@ -9,23 +9,19 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-// The evaluator's marks that a function text reads or leaves beside the variables: the error state
-// (a probe keeps an error away but its code stays readable), the variable named last, the depth of
-// argument lists and the digits of an integral.
+// The evaluator's marks a function text reads beside the variables: the error state (a probe keeps an
+// error away, but its code stays readable) and the digits of an integral.
 struct TSearchMarks {
   int errorCode = 0;
   int errorPos = 0;
   int errorSpan = 0;
-  int userFuncErrorCode = 0;
-  int userFuncErrorPos = 0;
-  int currentVarIndex = 0;
-  int argListDepth = 0;
   int procDigits = 0;
   friend bool operator==(const TSearchMarks&, const TSearchMarks&) = default;
 };
@@ -52,6 +48,12 @@ struct TSearchAnswer {
   int end = 0;  // where the scanner stood after it
   int exprStart = 0;
   TSearchMarks marks;
+  // What its text wrote of what no text reads: the variable named last (0: none), a failure in a user
+  // function (code 0, place NoPlaceWritten: none), and the argument lists failed probes left open.
+  int currentVarIndex = 0;
+  int userFuncErrorCode = 0;
+  int userFuncErrorPos = 0;
+  int argListDepthRise = 0;
   // The bounds as the constructs inside it left them: L, U and the last bounds.
   Extended lowBound = 0;
   Extended highBound = 0;
@@ -60,6 +62,9 @@ struct TSearchAnswer {
   std::vector<std::string> usedNames;  // the variables its text read, as it recorded them
   std::vector<Extended> usedValues;
 };
+
+// A place of a user function's failure that no text wrote.
+inline constexpr int NoPlaceWritten = std::numeric_limits<int>::min();
 
 // One pass of a search: its kind, its bounds and the subintervals it took.
 struct TSearchPass {
