@@ -41,6 +41,9 @@ class TStepsHost : public EngineHost {
 public:
   explicit TStepsHost(std::uint64_t steps) : steps_(steps) {}
   void Begin() { left_ = steps_; }
+  // Whether the calculation took all its steps (its stop may show as another error: one inside a user
+  // function's argument is error 26).
+  bool Spent() const { return steps_ > 0 && left_ == 0; }
   std::chrono::milliseconds PumpInterval() const override { return std::chrono::milliseconds(0); }
   void PumpMessages() override
   {
@@ -81,9 +84,11 @@ const TStartState& NestsStartState()
 {
   static const TStartState start{
       {{2, 0.5L}, {3, -0.25L}, {7, 1}, {8, 2}, {9, 1}, {10, 0.125L}},
+      {{4, "y/2"}},
       {{"t", 1}, {"cnt", 0}, {"s", 0.5L}},
       {"GT(a)=(t=a)*0+a", "CT(a)=(cnt=cnt+1)*0+a", "HS(a)=min(-1,1,(x-a)^2)+a", "RY(a)=a*y+t", "PR(a)=a+0*random",
-       "HW(a)=max(-1,1,(t=a)*0-abs(x-a))", "RT(a)=sqrt(a-1E-9)"},
+       "HW(a)=max(-1,1,(t=a)*0-abs(x-a))", "RT(a)=sqrt(a-1E-9)",
+       "HN(a)=min(-1,1,max(-2,2,-abs(x-a)*y)+x^2)"},
   };
   return start;
 }
@@ -100,6 +105,8 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
   SearchAnswersRecalled = recalled;
   for (const auto& [slot, value] : start.variables)
     SetVariableValue(slot, value);
+  for (const auto& [slot, expression] : start.definitions)
+    SetVariableDefinition(slot, expression);
   for (const auto& [name, value] : start.named)
     SetUserVariable(name, value);
   SetUserFunctions(start.functions);
@@ -108,6 +115,8 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
     out << "round " << round << ": ";
     host.Begin();
     WriteRound(out, Calculate(text, {.Digits = 14}));
+    if (host.Spent())
+      out << "steps spent\n";
   }
   SetHost(nullptr);
   return out.str();
@@ -115,7 +124,7 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
 
 bool TraceStopped(const std::string& trace)
 {
-  return trace.find(" stopped 1") != std::string::npos;
+  return trace.find("\nsteps spent\n") != std::string::npos;
 }
 
 }  // namespace engine::search_memory

@@ -6,10 +6,10 @@ write (minx, "?", the named and letter variables). SearchMemoryTest calculates e
 Enter pressed twice) from the same start, with the searches' answers from memory and without, and
 the two must leave everything the same, bit for bit.
 
-The start (SearchMemoryTrace.cpp, NestsStartState): Y=0.5, Z=-0.25, J=1, K=2, M=1, N=0.125; X, V, W
-and I without a value; named t=1, cnt=0, s=0.5; user functions GT(a) assigns t=a, CT(a) counts in
+The start (SearchMemoryTrace.cpp, NestsStartState): Y=0.5, Z=-0.25, J=1, K=2, M=1, N=0.125; V defined
+as y/2 without a value (its first reading calculates it); X, W and I without a value; named t=1, cnt=0, s=0.5; user functions GT(a) assigns t=a, CT(a) counts in
 cnt, HS(a) searches, RY(a) reads y and t, PR(a) draws a random number, HW(a) searches with an
-assignment, RT(a) fails within 1E-9 of 0.
+assignment, HN(a) searches a search that reads y, RT(a) fails within 1E-9 of 0.
 
 Row: the Enters (1 or 2: the second refines every search), the text and, where it is known in closed
 form, the result text both ways at 14 digits; separated by tabs. A second Enter costs four times the
@@ -103,6 +103,11 @@ for before, after in zip(befores, afters[1:]):
 # every probe three deep would take minutes); a bracket moving with x.
 row("HS(0.25)+HS(0.25)+HS(y)", enters=2)
 row("HW(0.25)+HW(0.25)+t", enters=2)
+# A search answered from memory whose text holds a search: it leaves the bounds that one left, and the
+# variables its text read are recorded again, as a body's text called again records them.
+row("HN(0.3)+HN(0.3)", enters=2)
+row("HN(0.3)+(t=HN(0.3))+t", enters=2)
+row("HN(0.3)+(y=0.25)*0+HN(0.3)", enters=2)
 row("min(-1,1,HS(0.25)*x+t+x^2)", enters=2)
 row("min(-1,1,HW(0.25)*x+t+x^2)", enters=2)
 row("forJtoKstepMdo(HS(j/4)+HW(j/4))+t", enters=2)
@@ -111,6 +116,10 @@ row("forJtoKstepMdo(min(-1,1,max(-1,1,(s=s+1)*0-abs(x-0.3))+x^2)+j)+0*s", enters
 row("forJtoKstepMdo(min(-1,1,max(-1,1,-abs(x-j/8))+x^2)+minx)", enters=2)
 row("min(-1,1,max(x-1,x+1,-abs(x-0.3)+t)+x^2)", enters=2)
 row("min(-1,1,max(x-1,x+1,(t=x)*0-abs(x-0.3)+t)+x^2)", enters=2)
+# A variable calculated from its definition at its first reading, inside the inner text and outside.
+row("min(-1,1,min(-2,2,abs(x-v))+x^2)+v", "2.5E-1", enters=2)
+row("integral(0,1,max(-2,2,0-abs(x-v))+v)", "2.5E-1", enters=2)
+row("forJtoKstepMdo(max(-2,2,0-abs(x-v))+v+(y=j))", enters=2)
 # Errors inside: a variable without a value, a logarithm without one, a pole, a user function that fails
 # at a sample, and one that fails only where the refinement looks near 0.31 (its error kept, and shown
 # where the text fails in a call of it after).

@@ -1,4 +1,3 @@
-// Built as a libFuzzer program with VEXAL_ENGINE_SEARCH_LIBFUZZER.
 #include "tests/engine/fuzz/SearchMemoryFuzzTarget.h"
 
 #include "tests/engine/SearchMemoryTrace.h"
@@ -111,10 +110,12 @@ private:
   std::string Call(int repeating, bool mayRepeat)
   {
     static const char* const plain[] = {"GT(", "CT(", "RY(", "PR("};
-    static const char* const searching[] = {"HS(", "HW("};
+    static const char* const searching[] = {"HS(", "HW(", "HN("};
     if (mayRepeat && choices_.Of(3) == 0) {
       ++constructs_;
-      return searching[choices_.Of(2)] + Expression(repeating + 1) + ")";
+      // HN searches a search: two deep, it stands only where nothing repeats it.
+      const int called = choices_.Of(repeating == 0 ? 3 : 2);
+      return searching[called] + Expression(repeating + (called == 2 ? 2 : 1)) + ")";
     }
     return plain[choices_.Of(4)] + Expression(repeating) + ")";
   }
@@ -155,11 +156,3 @@ bool SearchMemoryTarget(const std::uint8_t* data, std::size_t size)
 }
 
 }  // namespace fuzz
-
-#ifdef VEXAL_ENGINE_SEARCH_LIBFUZZER
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
-  fuzz::SearchMemoryTarget(data, size);
-  return 0;
-}
-#endif
