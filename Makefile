@@ -73,7 +73,7 @@ engine-apart: deps
 	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
 	cmake --build $(APART_BUILD) -j $(JOBS) --target engine
 
-# The file readers' fuzz runs at twenty times their length, in the sanitized test build.
+# The fuzz runs at twenty times their length, in the sanitized test build.
 fuzz: test-build
 	cd $(TEST_BUILD) && $(TEST_ENV) ctest --output-on-failure -L fuzz-long
 

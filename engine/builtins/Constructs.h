@@ -17,6 +17,8 @@ inline constexpr TStateName<&TContextState::LastLowBound> LastLowBound{};
 inline constexpr TStateName<&TContextState::LastHighBound> LastHighBound{};
 inline constexpr TStateName<&TContextState::ExtremumSearches> ExtremumSearches{};
 inline constexpr TStateName<&TContextState::ExtremumX> ExtremumX{};
+// Off: every search runs, none answers again from memory (for tests, which compare the two).
+inline constexpr TStateName<&TContextState::SearchAnswersRecalled> SearchAnswersRecalled{};
 
 // Most subintervals of an integral or an extremum search.
 inline constexpr int MaxSubdivisions = 1 << 20;

@@ -44,6 +44,7 @@ Extended RunForLoop(int keywordPos, int keywordSpan)
     if (ErrorFlag)
       return 0;
     LastResult = value;
+    ++StateWrites;
     if (PumpAndCheckBreak())
       return 0;
     VarValues[VarJ] += VarValues[VarM];

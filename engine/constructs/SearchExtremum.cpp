@@ -8,16 +8,18 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/compiler/PointEvaluation.h"
 #include "engine/constructs/ExtremumAbscissa.h"
+#include "engine/constructs/ExtremumMemory.h"
 #include "engine/constructs/ExtremumRefinement.h"
 #include "engine/constructs/ExtremumScales.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
-#include "engine/state/UserVariableList.h"
 #include "engine/evaluator/Variables.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -332,44 +334,6 @@ bool ExtremumSearch::Run(Extended low, Extended up, int n, TExtremumPoint& best)
   return true;
 }
 
-// What the function text can read besides its own X, as it stands.
-TSearchInputs CurrentInputs()
-{
-  const TContextState& state = CurrentState();
-  TSearchInputs inputs{state.VarValues, state.LastResult, state.ExtremumX, state.ArgumentFrames};
-  inputs.variables[1] = 0;
-  for (const TUserVariable& variable : state.UserVariables.Items())
-    inputs.userVariables.emplace_back(variable.Code, variable.Value);
-  return inputs;
-}
-
-// The memory of the search whose function text starts at `start` in the text under evaluation, or a
-// fresh one.
-TSearchMemory Recalled(int start)
-{
-  for (const TSearchMemory& memory : *ExtremumSearches) {
-    if (memory.start == start && memory.text == *ExprString)
-      return memory;
-  }
-  TSearchMemory fresh;
-  fresh.text = ExprString;
-  fresh.start = start;
-  return fresh;
-}
-
-void Remember(TSearchMemory memory)
-{
-  std::vector<TSearchMemory>& searches = ExtremumSearches;
-  const auto same = std::find_if(searches.begin(), searches.end(), [&](const TSearchMemory& m) {
-    return m.start == memory.start && m.text == memory.text;
-  });
-  if (same != searches.end())
-    searches.erase(same);
-  if (searches.size() >= RememberedSearches)
-    searches.erase(searches.begin());
-  searches.push_back(std::move(memory));
-}
-
 // Where every search ends: minx and maxx read the abscissa of the search that ended last.
 Extended EndSearch(const TExtremumPoint& best)
 {
@@ -392,58 +356,46 @@ Extended SearchExtremum(bool isMax)
   LastLowBound = low;
   LastHighBound = up;
   FunctionText f;
-  TSearchMemory memory = Recalled(f.Start());
+  const int start = f.Start();
   // The same search in a later evaluation refines; within one evaluation (an enclosing loop, integral,
-  // search or plot point) it stays as it is, and from the same inputs it gives the same answer.
-  const int evaluation = TopLevelEvaluation();
-  const bool sameEvaluation = memory.evaluation == evaluation;
-  const bool sameSearch = memory.subdivisions > 0 && memory.isMax == isMax && memory.low == low && memory.up == up;
-  TSearchInputs inputs = CurrentInputs();
-  if (sameSearch && sameEvaluation && memory.answered && memory.inputs == inputs) {
-    ExprPos = memory.end;
-    ExprChar = memory.end <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[memory.end - 1])
-                                                                  : EndMarker;
-    return EndSearch({memory.x, memory.value, memory.value});
+  // search or plot point) it stays as it is, and from the same inputs it gives the same answer, which
+  // memory gives where it stands.
+  TSearchMemory& memory = RecalledSearch(start);
+  const TSearchPass earlier = memory.earlier;
+  TSearchPass pass = NextPass(memory, isMax, low, up);
+  TSearchInputs inputs = CurrentSearchInputs();
+  if (AnswerStands(memory, pass, inputs))
+    return ReplayedAnswer(memory.answer);
+  if (pass.subdivisions > MaxSubdivisions) {
+    RememberPass(start, earlier);
+    SetEvalErrorAt(ecIntervalError, start);
+    return 0;
   }
-  const bool repeated = sameSearch && !sameEvaluation;
-  const Extended before = memory.x;
-  if (!sameSearch) {
-    memory.isMax = isMax;
-    memory.low = low;
-    memory.up = up;
-    memory.subdivisions = 1;
-  } else if (!sameEvaluation) {
-    if (memory.subdivisions >= MaxSubdivisions) {
-      Remember(std::move(memory));
-      SetEvalErrorAt(ecIntervalError, f.Start());
-      return 0;
-    }
-    memory.subdivisions *= 2;
-  }
-  memory.evaluation = evaluation;
-  memory.answered = false;
-  const std::uint64_t draws = CurrentState().RandomDraws;
+  const std::uint64_t writes = StateWrites;
+  const std::size_t used = UsedVarNames->size();
+  const TWrittenMarks written;
   ExtremumSearch search(f, isMax);
   TExtremumPoint best{};
-  if (!search.Run(low, up, memory.subdivisions, best)) {
-    Remember(std::move(memory));
+  if (!search.Run(low, up, pass.subdivisions, best)) {
+    RememberPass(start, pass);
     return 0;
   }
   // A repeat refines: it shows nothing worse than f at the place the pass before found.
   Extended there = 0;
-  if (repeated && before >= std::min(low, up) && before <= std::max(low, up) && ProbeAt(f, before, there) &&
-      search.Better(there, best.value))
-    best = {before, there, there};
-  if (!SharpenExtremumAbscissa(f, isMax, low, up, best))
+  if (pass.subdivisions > 1 && earlier.x >= std::min(low, up) && earlier.x <= std::max(low, up) &&
+      ProbeAt(f, earlier.x, there) && search.Better(there, best.value))
+    best = {earlier.x, there, there};
+  if (!SharpenExtremumAbscissa(f, isMax, low, up, best)) {
+    RememberPass(start, pass);
     return 0;
+  }
   const Extended shown = EndSearch(best);
-  // A text that draws random numbers answers anew each time.
-  memory.answered = f.Ended() && CurrentState().RandomDraws == draws;
-  memory.inputs = std::move(inputs);
-  memory.x = ExtremumX;
-  memory.value = shown;
-  memory.end = f.End();
-  Remember(std::move(memory));
+  pass.x = ExtremumX;
+  // A text that writes what a text reads (an assignment, a loop's "?", a random draw) answers anew.
+  if (f.Ended() && StateWrites == writes)
+    RememberAnswer(start, pass, std::move(inputs), AnswerLeft(shown, f.End(), used, written));
+  else
+    RememberPass(start, pass);
   return shown;
 }
 

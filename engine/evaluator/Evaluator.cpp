@@ -207,8 +207,10 @@ bool EvalTypedText(const std::string& text, Extended& value)
 Extended EvalText(const std::string& text)
 {
   Extended value = 0;
-  if (EvalTypedText(text, value) && !text.empty())
+  if (EvalTypedText(text, value) && !text.empty()) {
     LastResult = value;
+    ++StateWrites;
+  }
   return value;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/evaluator/Host.h"
 
-#include "engine/state/StateName.h"
+#include "engine/state/EngineState.h"
 #include "engine/evaluator/UserVariables.h"
 #include "engine/evaluator/Variables.h"
 
@@ -37,6 +37,7 @@ EngineHost& Host()
 void SetHost(EngineHost* host)
 {
   CurrentState().InstalledHost = host;
+  ++SettingChanges;
 }
 
 }  // namespace engine

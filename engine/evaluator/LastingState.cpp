@@ -9,11 +9,13 @@ namespace engine {
 void SetLastResult(Extended value)
 {
   LastResult = value;
+  ++StateWrites;
 }
 
 void SetLastComplexResult(const TComplex& value)
 {
   ComplexResult = value;
+  ++StateWrites;
 }
 
 void ForgetExtremumSearch()

@@ -173,6 +173,7 @@ Extended ComputeListFunction(int code, const std::vector<Extended>& v)
     if (v.size() < 2)
       return FunctionError(ecArgumentError);
     StdDevStore = Deviations(v).Root(n - 1);
+    ++StateWrites;
     return StdDevStore;
   case fcPoly: return Polynomial(v);
   case fcStat: return Deviations(v).Total();

@@ -42,6 +42,7 @@ int AssignUserVariable(int nameStart)
   ParseExpression(value);
   if (ErrorFlag)
     return NoNameCode;
+  ++StateWrites;
   const int code = Host().SetUserVariable(name, value);
   if (ExprChar != ')') {
     SetEvalErrorAt(ecSyntax, nameStart, static_cast<int>(name.size()));

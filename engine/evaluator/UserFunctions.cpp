@@ -2,6 +2,7 @@
 
 #include "engine/number/CharClasses.h"
 #include "engine/state/ContextState.h"
+#include "engine/state/EngineState.h"
 #include "engine/state/ErrorText.h"
 #include "engine/evaluator/Host.h"
 
@@ -348,6 +349,7 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
 void LoadUserFunctions(const std::string& fileName)
 {
   UserFunctions->LoadFromFile(fileName);
+  ++SettingChanges;
 }
 
 void SetUserFunctions(const std::vector<std::string>& lines)
@@ -362,6 +364,7 @@ void SetUserFunctions(const std::vector<std::string>& lines)
       break;
     items.push_back(std::move(entry));
   }
+  ++SettingChanges;
 }
 
 }  // namespace engine

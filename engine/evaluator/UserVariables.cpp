@@ -1,6 +1,7 @@
 #include "engine/evaluator/UserVariables.h"
 
 #include "engine/number/CharClasses.h"
+#include "engine/state/EngineState.h"
 
 #include <algorithm>
 #include <utility>
@@ -60,16 +61,19 @@ const TUserVariable* TUserVariables::ByCode(int code) const
 
 int SetUserVariable(std::string_view name, Extended value)
 {
+  ++StateWrites;
   return UserVariables->Set(name, value);
 }
 
 bool RemoveUserVariable(int code)
 {
+  ++StateWrites;
   return UserVariables->Remove(code);
 }
 
 void ClearUserVariables()
 {
+  ++StateWrites;
   UserVariables->Clear();
 }
 

@@ -42,6 +42,7 @@ bool DefineVariable(int i, int pos)
   }
   {
     const EvaluatingMark mark(i);
+    ++StateWrites;
     Host().EvalVariableEdit(i);
   }
   if (VarValues[i] != UndefinedValue)
@@ -86,6 +87,7 @@ void AssignVariableInExpression(int i, int letterPos, Extended& value)
     return;
   VarValues[i] = assigned;
   VarExprs[i] = argument.text;
+  ++StateWrites;
   RecordUsedVariable(std::string_view(&VarNames[i - 1], 1), assigned);
   value = assigned;
   ExprPos = argument.end;
@@ -95,11 +97,13 @@ void AssignVariableInExpression(int i, int letterPos, Extended& value)
 void SetVariableValue(int i, Extended value)
 {
   VarValues[i] = value;
+  ++StateWrites;
 }
 
 void SetVariableDefinition(int i, std::string expression)
 {
   VarExprs[i] = std::move(expression);
+  ++StateWrites;
 }
 
 void ClearVariables()
@@ -110,11 +114,13 @@ void ClearVariables()
   }
   LastLowBound = UndefinedValue;
   LastHighBound = UndefinedValue;
+  ++StateWrites;
 }
 
 bool AskVariableValue(int i)
 {
   ErrorFlag = false;
+  ++StateWrites;
   const ScannerState outer;
   if (Host().AskVariableValue(i))
     return true;
@@ -131,6 +137,7 @@ bool EvalVariableText(int i, const std::string& typed)
     return false;
   }
   VarExprs[i] = typed;
+  ++StateWrites;
   std::string stripped = typed;
   std::erase(stripped, ' ');
   if (stripped.empty()) {
@@ -142,6 +149,7 @@ bool EvalVariableText(int i, const std::string& typed)
     return false;
   VarValues[i] = value;
   VarExprs[i] = stripped;
+  ++StateWrites;
   return true;
 }
 
@@ -152,6 +160,7 @@ bool EvaluateVariableDefinition(int i)
   if (VarExprs[i].empty() || !EvalTypedText(VarExprs[i], value))
     return false;
   VarValues[i] = value;
+  ++StateWrites;
   return true;
 }
 

@@ -110,13 +110,21 @@ struct TLastingState : TCopiedState {
   // The memory of solve, integral and the extremum searches
   Extended LastLowBound = UndefinedValue;      // bounds of the last solve, integral or extremum search
   Extended LastHighBound = UndefinedValue;
-  std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, latest last
+  std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, by first call
   Extended ExtremumX = 0;                      // the abscissa of the search that ended last ("minx", "maxx")
   TSearchScratch ExtremumScratch;
+  bool SearchAnswersRecalled = true;           // false: every search runs (for tests, which compare both)
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use
-  std::uint64_t RandomDraws = 0;               // uses of RandomSource so far
+
+  // What a search's memory watches. Writes to what a function text reads again (X..N and their
+  // definitions, named variables, "?", the last standard deviation) and draws of the random source:
+  // a search whose run moved it is not answered from memory. Changes of what a text reads that a
+  // search does not compare (the modes, the user functions, the host): a search answers from memory
+  // only where none came since its run.
+  std::uint64_t StateWrites = 0;
+  std::uint64_t SettingChanges = 0;
 };
 
 struct TContextState : TEvaluationState, TLastingState {};

@@ -51,4 +51,9 @@ inline constexpr TStateName<&TContextState::CallDepth> CallDepth{};
 inline constexpr TStateName<&TContextState::LastPump> LastPump{};
 inline constexpr TStateName<&TContextState::PumpDue> PumpDue{};
 
+// What a search's memory watches (ContextState.h): a write to what a function text reads again, and a
+// change of what it reads that a search does not compare.
+inline constexpr TStateName<&TContextState::StateWrites> StateWrites{};
+inline constexpr TStateName<&TContextState::SettingChanges> SettingChanges{};
+
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 std::mt19937_64& RandomGenerator()
 {
   TContextState& state = CurrentState();
-  ++state.RandomDraws;
+  ++state.StateWrites;
   std::unique_ptr<std::mt19937_64>& source = state.RandomSource;
   if (!source)
     source = std::make_unique<std::mt19937_64>(

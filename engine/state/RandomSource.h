@@ -7,7 +7,7 @@
 namespace engine {
 
 // The current context's generator, started from the clock when it has none yet; each call counts as
-// one use (TContextState::RandomDraws).
+// one write of the state (TContextState::StateWrites).
 std::mt19937_64& RandomGenerator();
 
 }  // namespace engine

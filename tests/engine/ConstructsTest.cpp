@@ -128,11 +128,11 @@ TEST_F(ConstructsTest, Extremum)
   EXPECT_NEAR(static_cast<double>(Value("max(0,3,sin(x))")), 1.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(Value("maxx")), 1.5707963, 1e-3);
 
-  EXPECT_EQ(ExtremumSearches->back().subdivisions, 1);
+  EXPECT_EQ(ExtremumSearches->back().last.subdivisions, 1);
   Value("max(0,3,sin(x))");
-  EXPECT_EQ(ExtremumSearches->back().subdivisions, 2);
+  EXPECT_EQ(ExtremumSearches->back().last.subdivisions, 2);
   Value("max(0,3,sin(x))");
-  EXPECT_EQ(ExtremumSearches->back().subdivisions, 4);
+  EXPECT_EQ(ExtremumSearches->back().last.subdivisions, 4);
 }
 
 // The extremum's value is refined to the last places, not left where the value first stops changing
@@ -315,7 +315,7 @@ TEST_F(ConstructsTest, StopEndsTheRefinementOverAWideBracketAtOnce)
 TEST_F(ConstructsTest, StopEndsAFinelySubdividedExtremumSearch)
 {
   Value("max(0,1,x)");
-  ExtremumSearches->back().subdivisions = MaxSubdivisions / 2;
+  ExtremumSearches->back().last.subdivisions = MaxSubdivisions / 2;
   ExtremumSearches->back().evaluation = -1;
   host.pumps = 0;
   host.pumpsBeforeStop = 5;

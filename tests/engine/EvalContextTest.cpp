@@ -271,11 +271,11 @@ TEST_F(EvalContextTest, RandomNumbersFollowTheContextsGeneratorFromItsSeed)
   ASSERT_FALSE(failed);
   EXPECT_EQ(ComplexRe(z), Extended(uniform(seeded)));
   EXPECT_EQ(ComplexIm(z), Extended(uniform(seeded)));
-  EXPECT_EQ(CurrentState().RandomDraws, 3u);
-  const std::uint64_t before = CurrentState().RandomDraws;
+  // Each draw counts as a write of the state.
+  const std::uint64_t before = CurrentState().StateWrites;
   const Extended gauss = EvalText("gauss(0,1)");
   EXPECT_TRUE(std::isfinite(gauss));
-  EXPECT_GE(CurrentState().RandomDraws, before + 2);
+  EXPECT_GE(CurrentState().StateWrites, before + 2);
   // The same seed again: the same numbers in the same order.
   CurrentState().RandomSource = std::make_unique<std::mt19937_64>(20240611);
   seeded.seed(20240611);

@@ -107,7 +107,7 @@ TEST_F(NestedSearchTest, ARepeatRefinesEachSearchOfATextApart)
     ASSERT_FALSE(again.Failed);
     EXPECT_EQ(again.Value, 2);
     for (const TSearchMemory& search : *ExtremumSearches)
-      EXPECT_EQ(search.subdivisions, pass);
+      EXPECT_EQ(search.last.subdivisions, pass);
   }
 }
 
@@ -121,7 +121,8 @@ TEST_F(NestedSearchTest, AnInnerSearchAnswersAgainOnlyFromTheSameInputs)
   // The last turn, J = 3: the inner search gives j, the outer one j, and 2j is added.
   EXPECT_EQ(Calculated("forJtoKstepMdo(max(-1,1,min(-1E300,1E300,abs(x-j)+j)-x^2)+2*j)").Value, 9);
   EXPECT_EQ(Calculated("max(-1,1,min(-10,10,abs(x-3)+1+0*random)-x^2)").Value, 1);
-  EXPECT_FALSE(ExtremumSearches->front().answered);
+  for (const TSearchMemory& search : *ExtremumSearches)
+    EXPECT_FALSE(search.answered);
   // A named variable the outer text assigns at each probe is an input of the inner search too:
   // max over y of -|y-t| is 0 for |t| <= 1, and max over y of t*y is |t|.
   EXPECT_EQ(Calculated("min(-10,10,(t=x)^2+max(-1,1,-abs(x-t)))").Value, 0);

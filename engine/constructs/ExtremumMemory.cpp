@@ -1,0 +1,193 @@
+#include "engine/constructs/ExtremumMemory.h"
+
+#include "engine/builtins/Constructs.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/UserVariableList.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+TSearchMarks MarksOf(const TContextState& state)
+{
+  return {state.ErrorCode, state.ErrorPos, state.ErrorSpan, state.ProcDigits};
+}
+
+void PutMarks(TContextState& state, const TSearchMarks& marks)
+{
+  state.ErrorCode = marks.errorCode;
+  state.ErrorPos = marks.errorPos;
+  state.ErrorSpan = marks.errorSpan;
+  state.ProcDigits = marks.procDigits;
+}
+
+// The memory of the search at `start` in the text under evaluation, or nullptr.
+TSearchMemory* FoundSearch(TContextState& state, int start)
+{
+  const auto found = std::find_if(state.ExtremumSearches.begin(), state.ExtremumSearches.end(),
+                                  [&](const TSearchMemory& m) { return m.start == start && m.text == state.ExprString; });
+  return found == state.ExtremumSearches.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+TSearchMemory& RecalledSearch(int start)
+{
+  TContextState& state = CurrentState();
+  const int evaluation = TopLevelEvaluation();
+  TSearchMemory* const found = FoundSearch(state, start);
+  if (found != nullptr && found->evaluation == evaluation)
+    return *found;
+  std::vector<TSearchMemory>& searches = state.ExtremumSearches;
+  TSearchMemory memory;
+  if (found != nullptr) {
+    memory = std::move(*found);
+    searches.erase(searches.begin() + (found - searches.data()));
+  } else {
+    memory.text = state.ExprString;
+    memory.start = start;
+    // The list runs by first call in an evaluation: its front is the oldest, and where that one is of
+    // the evaluation under way, so are all.
+    if (searches.size() >= RememberedSearches && searches.front().evaluation != evaluation)
+      searches.erase(searches.begin());
+  }
+  memory.evaluation = evaluation;
+  memory.earlier = memory.last;
+  memory.answered = false;
+  return searches.emplace_back(std::move(memory));
+}
+
+TSearchPass NextPass(const TSearchMemory& memory, bool isMax, Extended low, Extended up)
+{
+  const TSearchPass& earlier = memory.earlier;
+  const bool repeats = earlier.subdivisions > 0 && earlier.isMax == isMax && earlier.low == low && earlier.up == up;
+  return {isMax, low, up, repeats ? 2 * earlier.subdivisions : 1, memory.last.x};
+}
+
+TSearchInputs CurrentSearchInputs()
+{
+  const TContextState& state = CurrentState();
+  TSearchInputs inputs;
+  inputs.variables = state.VarValues;
+  inputs.variables[1] = 0;
+  inputs.lastResult = state.LastResult;
+  inputs.extremumX = state.ExtremumX;
+  inputs.arguments = state.ArgumentFrames;
+  for (const TUserVariable& variable : state.UserVariables.Items())
+    inputs.userVariables.emplace_back(variable.Code, variable.Value);
+  inputs.marks = MarksOf(state);
+  inputs.defining = state.DefiningVariables;
+  inputs.nestingDepth = state.NestingDepth;
+  inputs.callDepth = state.CallDepth;
+  inputs.settingChanges = state.SettingChanges;
+  return inputs;
+}
+
+bool AnswerStands(const TSearchMemory& memory, const TSearchPass& pass, const TSearchInputs& inputs)
+{
+  const TSearchPass& last = memory.last;
+  return SearchAnswersRecalled && memory.answered && last.isMax == pass.isMax && last.low == pass.low &&
+         last.up == pass.up && last.subdivisions == pass.subdivisions && memory.inputs == inputs;
+}
+
+Extended ReplayedAnswer(const TSearchAnswer& answer)
+{
+  TContextState& state = CurrentState();
+  state.ExprPos = answer.end;
+  state.ExprChar = answer.end <= static_cast<int>(state.ExprString.size())
+                       ? static_cast<unsigned char>(state.ExprString[static_cast<std::size_t>(answer.end - 1)])
+                       : EndMarker;
+  state.ExprStart = answer.exprStart;
+  PutMarks(state, answer.marks);
+  if (answer.currentVarIndex != 0)
+    state.CurrentVarIndex = answer.currentVarIndex;
+  if (answer.userFuncErrorCode != 0)
+    state.UserFuncErrorCode = answer.userFuncErrorCode;
+  if (answer.userFuncErrorPos != NoPlaceWritten)
+    state.UserFuncErrorPos = answer.userFuncErrorPos;
+  state.ArgListDepth += answer.argListDepthRise;
+  state.VarValues[LowBoundVar] = answer.lowBound;
+  state.VarValues[HighBoundVar] = answer.highBound;
+  state.LastLowBound = answer.lastLowBound;
+  state.LastHighBound = answer.lastHighBound;
+  state.UsedVarNames.insert(state.UsedVarNames.end(), answer.usedNames.begin(), answer.usedNames.end());
+  state.UsedVarValues.insert(state.UsedVarValues.end(), answer.usedValues.begin(), answer.usedValues.end());
+  state.ExtremumX = answer.x;
+  return answer.value;
+}
+
+TWrittenMarks::TWrittenMarks()
+{
+  TContextState& state = CurrentState();
+  currentVarIndex_ = std::exchange(state.CurrentVarIndex, 0);
+  userFuncErrorCode_ = std::exchange(state.UserFuncErrorCode, 0);
+  userFuncErrorPos_ = std::exchange(state.UserFuncErrorPos, NoPlaceWritten);
+  argListDepth_ = state.ArgListDepth;
+}
+
+TWrittenMarks::~TWrittenMarks()
+{
+  TContextState& state = CurrentState();
+  if (state.CurrentVarIndex == 0)
+    state.CurrentVarIndex = currentVarIndex_;
+  if (state.UserFuncErrorCode == 0)
+    state.UserFuncErrorCode = userFuncErrorCode_;
+  if (state.UserFuncErrorPos == NoPlaceWritten)
+    state.UserFuncErrorPos = userFuncErrorPos_;
+}
+
+void TWrittenMarks::Leave(TSearchAnswer& answer) const
+{
+  const TContextState& state = CurrentState();
+  answer.currentVarIndex = state.CurrentVarIndex;
+  answer.userFuncErrorCode = state.UserFuncErrorCode;
+  answer.userFuncErrorPos = state.UserFuncErrorPos;
+  answer.argListDepthRise = state.ArgListDepth - argListDepth_;
+}
+
+TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom, const TWrittenMarks& written)
+{
+  const TContextState& state = CurrentState();
+  TSearchAnswer answer;
+  answer.x = state.ExtremumX;
+  answer.value = value;
+  answer.end = end;
+  answer.exprStart = state.ExprStart;
+  answer.marks = MarksOf(state);
+  written.Leave(answer);
+  answer.lowBound = state.VarValues[LowBoundVar];
+  answer.highBound = state.VarValues[HighBoundVar];
+  answer.lastLowBound = state.LastLowBound;
+  answer.lastHighBound = state.LastHighBound;
+  const auto from = static_cast<std::ptrdiff_t>(
+      std::min({usedFrom, state.UsedVarNames.size(), state.UsedVarValues.size()}));
+  answer.usedNames.assign(state.UsedVarNames.begin() + from, state.UsedVarNames.end());
+  answer.usedValues.assign(state.UsedVarValues.begin() + from, state.UsedVarValues.end());
+  return answer;
+}
+
+void RememberPass(int start, const TSearchPass& pass)
+{
+  if (TSearchMemory* const memory = FoundSearch(CurrentState(), start)) {
+    memory->last = pass;
+    memory->answered = false;
+  }
+}
+
+void RememberAnswer(int start, const TSearchPass& pass, TSearchInputs inputs, TSearchAnswer answer)
+{
+  if (TSearchMemory* const memory = FoundSearch(CurrentState(), start)) {
+    memory->last = pass;
+    memory->answered = true;
+    memory->inputs = std::move(inputs);
+    memory->answer = std::move(answer);
+  }
+}
+
+}  // namespace engine
