@@ -1,7 +1,7 @@
 // minx and maxx to nearly all their digits where f'' is not 0 at the extremum (data/extremum-abscissae.txt,
 // written by data/make-extremum-abscissae.py with references worked out apart), the place the search
 // found where it is 0 or f has no value beside it, and the stop button at every probe.
-#include "EngineFixture.h"
+#include "ExtremumSearchFixture.h"
 #include "StopAtPump.h"
 
 #include "engine/evaluator/Calculation.h"
@@ -48,23 +48,7 @@ std::vector<Row> ReadRows()
   return rows;
 }
 
-class ExtremumAbscissaTest : public EngineFixture {
-protected:
-  void SetUp() override
-  {
-    EngineFixture::SetUp();
-    ForgetExtremumSearch();
-  }
-
-  // The search calculated afresh, and its abscissa.
-  static TCalculation Search(const std::string& text, Extended& abscissa)
-  {
-    ForgetExtremumSearch();
-    const TCalculation result = Calculate(text, {.Digits = 18});
-    abscissa = ExtremumX;
-    return result;
-  }
-};
+class ExtremumAbscissaTest : public ExtremumSearchFixture {};
 
 TEST_F(ExtremumAbscissaTest, AbscissaeAgainstReferencesWorkedOutApart)
 {

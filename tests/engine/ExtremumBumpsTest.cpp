@@ -4,7 +4,7 @@
 // around 0, of one sign and beside an end; the same answer where f's text cannot be compiled for the
 // places; and the stop button during the places.
 #include "DataLines.h"
-#include "EngineFixture.h"
+#include "ExtremumSearchFixture.h"
 #include "StopAtPump.h"
 
 #include "engine/evaluator/Calculation.h"
@@ -44,23 +44,7 @@ std::vector<Row> ReadRows()
   return rows;
 }
 
-class ExtremumBumpsTest : public EngineFixture {
-protected:
-  void SetUp() override
-  {
-    EngineFixture::SetUp();
-    ForgetExtremumSearch();
-  }
-
-  // The search afresh: its value, and minx or maxx.
-  static TCalculation Search(const std::string& text, Extended& abscissa)
-  {
-    ForgetExtremumSearch();
-    const TCalculation result = Calculate(text, {.Digits = 18});
-    abscissa = ExtremumX;
-    return result;
-  }
-};
+class ExtremumBumpsTest : public ExtremumSearchFixture {};
 
 TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
 {
