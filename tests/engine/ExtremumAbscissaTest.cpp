@@ -1,7 +1,8 @@
 // minx and maxx to nearly all their digits where f'' is not 0 at the extremum (data/extremum-abscissae.txt,
 // written by data/make-extremum-abscissae.py with references worked out apart), the place the search
 // found where it is 0 or f has no value beside it, and the stop button at every probe.
-#include "EngineFixture.h"
+#include "ExtremumSearchFixture.h"
+#include "StopAtPump.h"
 
 #include "engine/evaluator/Calculation.h"
 #include "engine/builtins/Constructs.h"
@@ -10,7 +11,6 @@
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/LastingState.h"
 
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -48,23 +48,7 @@ std::vector<Row> ReadRows()
   return rows;
 }
 
-class ExtremumAbscissaTest : public EngineFixture {
-protected:
-  void SetUp() override
-  {
-    EngineFixture::SetUp();
-    ForgetExtremumSearch();
-  }
-
-  // The search calculated afresh, and its abscissa.
-  static TCalculation Search(const std::string& text, Extended& abscissa)
-  {
-    ForgetExtremumSearch();
-    const TCalculation result = Calculate(text, {.Digits = 18});
-    abscissa = ExtremumX;
-    return result;
-  }
-};
+class ExtremumAbscissaTest : public ExtremumSearchFixture {};
 
 TEST_F(ExtremumAbscissaTest, AbscissaeAgainstReferencesWorkedOutApart)
 {
@@ -140,20 +124,6 @@ TEST_F(ExtremumAbscissaTest, TheOuterVariableAndTheRestOfTheLineAreKept)
   EXPECT_EQ(VarValues[1], 5);
   EXPECT_NEAR(static_cast<double>(x), 0.36787944117144233, 1E-15);
 }
-
-// Sets the stop flag at a pump: every step pumps.
-class StopAtPump : public EngineHost {
-public:
-  void PumpMessages() override
-  {
-    if (++pumps == stopAt)
-      StopFlag = 1;
-  }
-  std::chrono::milliseconds PumpInterval() const override { return {}; }
-
-  int pumps = 0;
-  int stopAt = -1;
-};
 
 // The sharpening probes last, each after a step that may stop: a stop at any of them ends the search
 // with error 22.

@@ -3,7 +3,9 @@
 // the first Enter, to 12 digits and its place to 1E-12 of itself, at every scale from 1E-3 to 1E100,
 // around 0, of one sign and beside an end; the same answer where f's text cannot be compiled for the
 // places; and the stop button during the places.
-#include "EngineFixture.h"
+#include "DataLines.h"
+#include "ExtremumSearchFixture.h"
+#include "StopAtPump.h"
 
 #include "engine/evaluator/Calculation.h"
 #include "engine/builtins/Constructs.h"
@@ -11,9 +13,7 @@
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/LastingState.h"
 
-#include <chrono>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,11 +34,8 @@ struct Row {
 
 std::vector<Row> ReadRows()
 {
-  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + "extremum-bumps.txt");
   std::vector<Row> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#')
-      continue;
+  for (const std::string& line : DataLines("extremum-bumps.txt")) {
     std::istringstream fields(line);
     Row row;
     fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa;
@@ -47,23 +44,7 @@ std::vector<Row> ReadRows()
   return rows;
 }
 
-class ExtremumBumpsTest : public EngineFixture {
-protected:
-  void SetUp() override
-  {
-    EngineFixture::SetUp();
-    ForgetExtremumSearch();
-  }
-
-  // The search afresh: its value, and minx or maxx.
-  static TCalculation Search(const std::string& text, Extended& abscissa)
-  {
-    ForgetExtremumSearch();
-    const TCalculation result = Calculate(text, {.Digits = 18});
-    abscissa = ExtremumX;
-    return result;
-  }
-};
+class ExtremumBumpsTest : public ExtremumSearchFixture {};
 
 TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
 {
@@ -101,20 +82,6 @@ TEST_F(ExtremumBumpsTest, AnUncompiledTextFindsTheSame)
     EXPECT_EQ(compiledX, textX);
   }
 }
-
-// Sets the stop flag at a pump: every step pumps.
-class StopAtPump : public EngineHost {
-public:
-  void PumpMessages() override
-  {
-    if (++pumps == stopAt)
-      StopFlag = 1;
-  }
-  std::chrono::milliseconds PumpInterval() const override { return {}; }
-
-  int pumps = 0;
-  int stopAt = -1;
-};
 
 // Most of a search over the widest bracket looks at places: a stop at any of its pumps there ends the
 // search at once, with error 22.

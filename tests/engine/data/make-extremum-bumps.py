@@ -15,10 +15,14 @@ Row: kind lo hi function value abscissa
 The rows: the bumps of 1.7 and 4.4 at 15000 and 190000, 3600 and 350000 wide, in brackets from 1E6 to
 1E150 wide (the broad one's 4.4 is not the answer); then drawn ones (seeded): the narrow bump at every
 scale from 1E-3 to 1E100 on either side of 0, on either slope of the broad one, in brackets around 0
-from 1E6 to 1E150 and in brackets of one sign from a thousandth of its distance out; and beside an
-end, the bump at distance d from it with d far below its distance from 0.
+from 1E6 to 1E150 and in brackets of one sign from a thousandth of its distance out; beside an end,
+the bump at distance d from it with d far below its distance from 0; and the narrow bump where the
+broad one, around 0, has fallen below f's level near 0 by more than half the narrow one's height. The
+broad one's slope at the narrow one stays below 0.6 of its height per distance, 1.5 in the last kind
+(where a search that refined the rounding steps of f's level near 0 missed the narrow bump).
 
-Run: python3 make-extremum-bumps.py > extremum-bumps.txt
+Run: python3 make-extremum-bumps.py > extremum-bumps.txt (or with a number of draws and a seed, for a
+longer sweep apart from the tests)
 """
 import random
 import sys
@@ -83,13 +87,18 @@ def critical(params, centre, width):
 rows = []
 
 
-def add(lo, hi, text, f, params):
+def add(lo, hi, text, f, params, distance=None, steepest="0.6"):
     h, c, w, H, C, W = params
     peak = critical(params, c, w)
     # Only where the narrow bump's peak is the greatest value by a clear margin (beyond it, f stays a
-    # hundredth of h below, on a fine grid over both bumps).
+    # hundredth of h below, on a fine grid over both bumps), and where the broad one's slope at c is
+    # below `steepest` h per distance (from 0, or from the end): steeper, the sum may have no peak there,
+    # or one that places a factor 2^(1/2) apart do not tell from the slope.
     away = [x for x in [C + W * k / 100 for k in range(-400, 401)] + [c + w * k / 100 for k in range(-400, 401)]
             if abs(x - peak) > 2 * w]
+    slope = 2 * H * abs(c - C) / W**2 * mp.exp(-((c - C) / W) ** 2)
+    if slope * (distance or abs(c)) > mp.mpf(steepest) * h:
+        return
     if not (abs(peak - c) < w and f(peak) > max(map(f, away)) + h / 100 and mp.mpf(lo) < peak < mp.mpf(hi)):
         return
     rows.append(("max", lo, hi, text, full(f(peak)), full(peak)))
@@ -147,10 +156,23 @@ for _ in range(DRAWS):
     E = short(end, 6)
     if random.random() < 0.5:
         text, f, params = bumps(h, c, w, H, C, W)
-        add(f"-{other}", E, text, f, params)
+        add(f"-{other}", E, text, f, params, d)
     else:
         text, f, params = bumps(h, -c, w, H, -C, W)
-        add(f"-{E}", other, text, f, params)
+        add(f"-{E}", other, text, f, params, d)
+
+    # Below the broad one's level near 0: the broad bump around 0, the narrow one where the broad one has
+    # fallen by 0.55 to 0.95 of h, so that the nearest places to it may lie below f near 0, where f is
+    # level but for its rounding, while its peak rises above the broad one's.
+    W = draw_scale()
+    C = W * random.uniform(-0.25, 0.25)
+    H = mp.mpf("4.4")
+    h = mp.mpf(random.choice(["0.45", "0.6", "1"]))
+    c = C + random.choice([-1, 1]) * W * mp.sqrt(mp.log(H / (H - h * random.uniform(0.55, 0.95))))
+    w = at_least(abs(c) * random.choice([0.2, 0.25, 0.3]))
+    text, f, params = bumps(h, c, w, H, C, W)
+    e = random.choice([x for x in WIDTHS if mp.mpf(10) ** x >= 1000 * (abs(C) + 4 * W)])
+    add(f"-1E{e}", f"1E{e}", text, f, params, steepest="1.5")
 
 print("# extremum-bumps.txt: a narrow bump beside a broader, higher one in brackets far wider than both,")
 print("# its peak worked out by mpmath at 40 digits (make-extremum-bumps.py).")
