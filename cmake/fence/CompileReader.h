@@ -12,18 +12,21 @@
 
 namespace fence {
 
-// A compile to read: the command, and the file it reads (its own, or a header read with its flags).
+// A compile to read: the command, and the file it reads with the command's flags (its own, a batch of
+// compiles alike, or a header no source includes).
 struct CompileJob {
   const CompileCommand* command = nullptr;
   std::string file;
 };
 
 struct ReaderOptions {
-  std::string cacheFile;        // "" keeps no readings
-  std::string scratchFolder;    // where the headers that stand in for missing ones are written
-  std::set<std::string> treeFiles;  // full paths: a reading kept is dropped when an added file may answer one of its includes
-  unsigned jobs = 1;            // compilers run at once
-  std::string keptFolder;       // the includes of files inside it are kept, of the others none (full, links resolved)
+  std::string cacheFile;      // "" keeps no readings
+  std::string scratchFolder;  // where the headers that stand in for missing ones are written
+  // The files of the tree (full paths): a kept reading gives way when one added may answer its includes.
+  std::set<std::string> treeFiles;
+  unsigned jobs = 1;  // compilers run at once
+  // The includes of the files inside it are kept, of the others none (a full path, links resolved).
+  std::string keptFolder;
 };
 
 class CompileReader {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -112,38 +111,39 @@ void AddReadings(TreeReading& tree, const std::vector<CompileJob>& jobs, const s
   }
 }
 
-// The compiles of single sources read together, as a unity build compiles them: those of one folder
-// and the same flags in batches of 16, each a file of the fence's that includes its sources by their full
-// paths (written again only when its sources change, so its reading stays). A compile alone in its kind
-// stays as it is.
+// The compiles of single sources read together, as a unity build compiles them: those of the same flags
+// (a target's) in batches of 16, each a file of the fence's that includes its sources by their full paths,
+// read with the flags of its first source. A batch's file is written again only when its sources change,
+// so its reading stays; the files of batches gone are removed.
 class AlikeBatches {
 public:
   explicit AlikeBatches(fs::path folder) : folder_(std::move(folder)) {}
 
   void Add(const CompileCommand& command) { alike_[Kind(command)].push_back(&command); }
 
-  // The compiles to read: a batch's command compiles the batch with the flags of its first source.
-  const std::deque<CompileCommand>& Batched() {
-    for (auto& [kind, commands] : alike_) {
+  std::vector<CompileJob> Jobs() const {
+    std::vector<CompileJob> jobs;
+    std::set<fs::path> written;
+    for (auto [kind, commands] : alike_) {
       std::sort(commands.begin(), commands.end(), [](const auto* a, const auto* b) { return a->file < b->file; });
       for (std::size_t start = 0; start < commands.size(); start += kSize) {
         const std::size_t end = std::min(commands.size(), start + kSize);
         if (end - start == 1) {
-          batched_.push_back(*commands[start]);
+          jobs.push_back({commands[start], commands[start]->file});
           continue;
         }
         std::string text = "/* the fence's batch of compiles alike */\n";
         for (std::size_t i = start; i < end; ++i) text += "#include \"" + commands[i]->file + "\"\n";
         const fs::path file = folder_ / ("batch_" + Hashed(kind) + "_" + std::to_string(start / kSize) + ".cxx");
         WriteIfChanged(file, text);
-        CompileCommand batch = *commands[start];
-        for (auto& argument : batch.arguments)
-          if (argument == commands[start]->file) argument = file.string();
-        batch.file = file.string();
-        batched_.push_back(std::move(batch));
+        written.insert(file);
+        jobs.push_back({commands[start], file.string()});
       }
     }
-    return batched_;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder_, error))
+      if (!written.count(entry.path())) fs::remove(entry.path(), error);
+    return jobs;
   }
 
 private:
@@ -154,7 +154,9 @@ private:
     std::string kind = command.directory + '\n';
     for (std::size_t i = 0; i < command.arguments.size(); ++i) {
       const bool object = i > 0 && command.arguments[i - 1] == "-o";
-      kind += (object || command.arguments[i] == command.file ? std::string("\x1f") : command.arguments[i]) + '\n';
+      const bool source = fs::path(command.arguments[i]).filename() == fs::path(command.file).filename() &&
+                          ResolvedPath(command.arguments[i], command.directory) == ResolvedPath(command.file, command.directory);
+      kind += (object || source ? std::string("\x1f") : command.arguments[i]) + '\n';
     }
     return kind;
   }
@@ -176,7 +178,6 @@ private:
 
   fs::path folder_;
   std::map<std::string, std::vector<const CompileCommand*>> alike_;
-  std::deque<CompileCommand> batched_;
 };
 
 bool IncludeBefore(const Include& a, const Include& b) {
@@ -210,7 +211,8 @@ TreeReading ReadTreeIncludes(const TreeReadingInput& input) {
     else
       alike.Add(command);
   }
-  for (const auto& command : alike.Batched()) jobs.push_back({&command, command.file});
+  const auto batched = alike.Jobs();
+  jobs.insert(jobs.end(), batched.begin(), batched.end());
   TreeReading tree;
   AddReadings(tree, jobs, reader.Read(jobs), places, true);
   const bool allRead = tree.faults.empty();

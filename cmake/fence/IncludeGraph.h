@@ -33,7 +33,7 @@ struct FolderCompile {
 struct TreeReading {
   IncludeGraph includes;                 // every file of the tree the compiler read
   std::vector<FolderCompile> compiles;   // each compile of the tree's sources
-  std::vector<std::string> faults;       // a compile the preprocessor fails on, a source nothing compiles
+  std::vector<std::string> faults;       // a compile the preprocessor fails on, a source no compile reads
   std::set<std::string> filesRead;       // full paths of the files read inside the source or build folder
 };
 
@@ -49,8 +49,9 @@ struct TreeReadingInput {
   unsigned jobs = 1;
 };
 
-// Reads the compiles of the libraries' sources and of the unity batches holding them (a batch's includes
-// are named by the file of the batch they stand in), kept in the build folder between builds.
+// Reads the compiles of the libraries' sources: a unity batch whole, single compiles of the same flags
+// sixteen together as a unity build reads them (an include is named by the file of the batch it stands
+// in); the readings are kept in the build folder's fence/ between builds.
 TreeReading ReadTreeIncludes(const TreeReadingInput& input);
 
 }  // namespace fence

@@ -55,6 +55,7 @@ private:
 // Reads both pipes to their ends, whichever the program writes first.
 void Drain(Pipe& out, Pipe& err, ProcessResult& result) {
   pollfd ends[2] = {{out.ReadEnd(), POLLIN, 0}, {err.ReadEnd(), POLLIN, 0}};
+  result.output.reserve(1 << 24);  // a preprocessed batch runs to megabytes: no copy on each growth
   std::string* into[2] = {&result.output, &result.errors};
   int open = 2;
   char buffer[1 << 16];
