@@ -119,6 +119,12 @@ void BM_ExtremumNestedMoving(benchmark::State& state)
   Evaluate(state, "max(-3,3,(t=x)*0+min(-1E6,1E6,abs(x-t)+t^2))", true);
 }
 
+// An inner search whose text assigns what the outer text reads after it: searched anew at each call.
+void BM_ExtremumNestedWriting(benchmark::State& state)
+{
+  Evaluate(state, "min(-1,1,(t=5)*0+min(-2,2,(t=7)*0+abs(x-0.3))+t)", true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExtremumNativeLoop);
@@ -132,3 +138,4 @@ BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestOneSided)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumNestedFixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedWriting)->Unit(benchmark::kMillisecond);
