@@ -70,12 +70,12 @@ TSearchPass NextPass(const TSearchMemory& memory, bool isMax, Extended low, Exte
   return {isMax, low, up, repeats ? 2 * earlier.subdivisions : 1, memory.last.x};
 }
 
-TSearchInputs CurrentSearchInputs()
+TSearchInputs CurrentSearchInputs(int ownVariable)
 {
   const TContextState& state = CurrentState();
   TSearchInputs inputs;
   inputs.variables = state.VarValues;
-  inputs.variables[1] = 0;
+  inputs.variables[static_cast<std::size_t>(ownVariable)] = 0;
   inputs.lastResult = state.LastResult;
   inputs.extremumX = state.ExtremumX;
   inputs.arguments = state.ArgumentFrames;
@@ -99,10 +99,7 @@ bool AnswerStands(const TSearchMemory& memory, const TSearchPass& pass, const TS
 Extended ReplayedAnswer(const TSearchAnswer& answer)
 {
   TContextState& state = CurrentState();
-  state.ExprPos = answer.end;
-  state.ExprChar = answer.end <= static_cast<int>(state.ExprString.size())
-                       ? static_cast<unsigned char>(state.ExprString[static_cast<std::size_t>(answer.end - 1)])
-                       : EndMarker;
+  PlaceScanner(answer.end);
   state.ExprStart = answer.exprStart;
   PutMarks(state, answer.marks);
   if (answer.currentVarIndex != 0)

@@ -21,8 +21,8 @@ TSearchMemory& RecalledSearch(int start);
 // one. Its abscissa is the last pass's until it finds its own.
 TSearchPass NextPass(const TSearchMemory& memory, bool isMax, Extended low, Extended up);
 
-// What a search's function text can read besides its own X, as it stands.
-TSearchInputs CurrentSearchInputs();
+// What a search's function text can read besides its own variable (X), as it stands.
+TSearchInputs CurrentSearchInputs(int ownVariable);
 
 // Whether the last pass's answer stands for this one: the same kind, bounds and inputs in the same
 // evaluation. Never while the context's SearchAnswersRecalled is off.

@@ -22,12 +22,6 @@ FunctionText::~FunctionText()
     PlaceScanner(end_);
 }
 
-void FunctionText::PlaceScanner(int pos) const
-{
-  ExprPos = pos;
-  ExprChar = pos <= static_cast<int>(ExprString->size()) ? static_cast<unsigned char>(ExprString[pos - 1]) : EndMarker;
-}
-
 std::string FunctionText::Text() const
 {
   return ExprString->substr(static_cast<std::size_t>(start_ - 1), static_cast<std::size_t>(end_ - start_));

@@ -32,8 +32,6 @@ public:
   void SetSavedValue(Extended value) { saved_ = value; }
 
 private:
-  void PlaceScanner(int pos) const;
-
   int start_;
   int end_ = 0;
   int variable_;

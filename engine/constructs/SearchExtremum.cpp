@@ -363,7 +363,7 @@ Extended SearchExtremum(bool isMax)
   TSearchMemory& memory = RecalledSearch(start);
   const TSearchPass earlier = memory.earlier;
   TSearchPass pass = NextPass(memory, isMax, low, up);
-  TSearchInputs inputs = CurrentSearchInputs();
+  TSearchInputs inputs = CurrentSearchInputs(f.Variable());
   if (AnswerStands(memory, pass, inputs))
     return ReplayedAnswer(memory.answer);
   if (pass.subdivisions > MaxSubdivisions) {

@@ -28,6 +28,8 @@ Extended EvalSubExpression(const std::string& text, bool& failed, int& pos, int&
 unsigned char NextChar(const std::string& text);
 // ExprChar = the next character of ExprString.
 void ReadChar();
+// Places the scanner at `pos` (1-based): ExprChar the character there, or the end marker past the text.
+void PlaceScanner(int pos);
 // Records an error at ExprPos with span 1 and drives the scanner to the end of the text.
 void SetEvalError(int code);
 // Records an error at a given position and span.

@@ -23,6 +23,15 @@ void ReadChar()
   state.ExprChar = static_cast<unsigned char>(state.ExprString[static_cast<std::size_t>(state.ExprPos - 1)]);
 }
 
+void PlaceScanner(int pos)
+{
+  TContextState& state = CurrentState();
+  state.ExprPos = pos;
+  state.ExprChar = pos <= static_cast<int>(state.ExprString.size())
+                       ? static_cast<unsigned char>(state.ExprString[static_cast<std::size_t>(pos - 1)])
+                       : EndMarker;
+}
+
 namespace {
 
 void DriveToEnd()

@@ -28,7 +28,7 @@ struct TSearchMarks {
 
 // What the function text of a search can read besides its own X, as it stood when the search began.
 struct TSearchInputs {
-  std::array<Extended, VariableCount + 1> variables{};  // X's own entry left 0; L and U hold the bounds
+  std::array<Extended, VariableCount + 1> variables{};  // the search's own variable left 0; L and U hold the bounds
   Extended lastResult = 0;
   Extended extremumX = 0;
   std::vector<std::vector<Extended>> arguments;
