@@ -108,31 +108,45 @@ std::optional<mode_t> OldModeOf(const QByteArray& target)
   return status.st_mode & 07777;
 }
 
-// The temporary file: closed and removed unless Commit renamed it. It is locked (flock) from its creation
-// until it is renamed or removed, so that RemoveInterruptedSaves tells a save under way from a leftover.
+// The temporary file: closed and removed unless Commit renamed it. It is locked (flock) from just after its
+// creation until it is renamed or removed, so that RemoveInterruptedSaves tells a save under way from a
+// leftover. A start's clean-up may come between the creation and the lock, find the file unlocked and
+// remove it: the save holds a file only once it has locked it and found it still under its name, and
+// otherwise makes another.
 class TemporaryFile {
  public:
   // Created with the final permissions from the start (mode, else the old file's), so that it is never
   // readable by more users than the file it replaces.
-  explicit TemporaryFile(const QByteArray& target, std::optional<mode_t> mode = std::nullopt) : target_(target)
+  explicit TemporaryFile(const QByteArray& target, std::optional<mode_t> mode = std::nullopt,
+                         const TSaveMoments& moments = {})
+      : target_(target)
   {
     const std::optional<mode_t> oldMode = mode ? mode : OldModeOf(target_);
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       name_ = TemporaryNameOf(target_, QRandomGenerator::global()->generate());
       // The umask applies; for a replaced file it can only take bits away until fchmod sets them exactly.
-      fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, oldMode ? *oldMode & 0777 : 0666);
-      if (fd_ < 0 && errno != EEXIST)
-        break;
+      const int fd =
+          ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, oldMode ? *oldMode & 0777 : 0666);
+      if (fd < 0 && errno != EEXIST) {
+        error_ = errno;
+        return;
+      }
+      if (fd < 0)
+        continue;
+      if (moments.created)
+        moments.created(QFile::decodeName(name_));
+      if (Hold(fd))
+        fd_ = fd;
+      else
+        ::close(fd);  // a start's clean-up took it: it is removed or being removed
     }
-    if (fd_ < 0)
-      error_ = errno;
-    created_ = fd_ >= 0;
-    if (created_ && oldMode)
+    if (fd_ < 0) {
+      error_ = EEXIST;
+      return;
+    }
+    created_ = true;
+    if (oldMode)
       ::fchmod(fd_, *oldMode);
-    // The lock belongs to the open file, which a second descriptor keeps open after the checked close
-    // of fd_ in Commit, until the name is gone. A file system without locks leaves the file unlocked.
-    if (created_ && ::flock(fd_, LOCK_EX | LOCK_NB) == 0)
-      lockFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
   }
   ~TemporaryFile()
   {
@@ -182,6 +196,24 @@ class TemporaryFile {
   }
 
  private:
+  // Locks the new file and checks that its name still names it; false when a clean-up holds it or has
+  // removed it. The lock belongs to the open file, which a second descriptor keeps open after the checked
+  // close of fd_ in Commit, until the name is gone. A file system without locks leaves the file unlocked.
+  bool Hold(int fd)
+  {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      lockFd_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    else if (errno == EWOULDBLOCK)
+      return false;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && ::lstat(name_.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+      return true;
+    Unlock();
+    return false;
+  }
+
   void Unlock()
   {
     if (lockFd_ >= 0)
@@ -221,10 +253,11 @@ QByteArray WritableTargetOf(const QString& path)
 }
 
 // Writes bytes in place of path, the new file with mode or else the old file's permissions.
-void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode)
+void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode,
+             const TSaveMoments& moments = {})
 {
   const QByteArray target = WritableTargetOf(path);
-  TemporaryFile file(target, mode);
+  TemporaryFile file(target, mode, moments);
   if (const int error = file.Open())
     FailToCreate(path, error);
   if (const int error = file.Write(bytes.constData(), std::size_t(bytes.size())))
@@ -240,6 +273,11 @@ void Replace(const QString& path, const QByteArray& bytes, std::optional<mode_t>
 void WriteFileAtomic(const QString& path, const QByteArray& bytes)
 {
   Replace(path, bytes, std::nullopt);
+}
+
+void WriteFileAtomic(const QString& path, const QByteArray& bytes, const TSaveMoments& moments)
+{
+  Replace(path, bytes, std::nullopt, moments);
 }
 
 void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode)

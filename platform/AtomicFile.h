@@ -14,8 +14,18 @@ class QIODevice;
 namespace platform {
 
 void WriteFileAtomic(const QString& path, const QByteArray& bytes);
+
 // The same with the permissions given (mode bits) rather than the replaced file's or the umask's.
 void WriteFileAtomicWithMode(const QString& path, const QByteArray& bytes, unsigned mode);
+
+// The moments of a save that another program can meet, for a test to act in: created runs for each
+// temporary file made, with its path, once it exists and before the save holds it (locks it and finds it
+// still under its name; it must not raise). A start's RemoveInterruptedSaves may take the file then: the
+// save makes another.
+struct TSaveMoments {
+  std::function<void(const QString& temporary)> created;
+};
+void WriteFileAtomic(const QString& path, const QByteArray& bytes, const TSaveMoments& moments);
 
 // A save stopped between the write and the rename (the program killed) leaves its temporary file beside the
 // file: the file's name, a dot, the random part (a 32-bit number in lower-case base 36, no leading zero)

@@ -1,6 +1,6 @@
 // What a save stopped between the write and the rename leaves: its name as WriteFileAtomic makes it, and
 // the removal of such leftovers, which takes nothing else (look-alike names, folders, links and what they
-// point to, FIFOs, a save under way, other folders).
+// point to, FIFOs, a save under way, other folders) and never a save that is just beginning.
 
 #include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
@@ -13,12 +13,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -171,6 +174,125 @@ TEST_F(InterruptedSavesTest, OnlyTheFolderOfEachFileIsLookedInto)
   RemoveInterruptedSaves({In(QStringLiteral("missing"), QStringLiteral("Vexal.INI")),
                           In(QStringLiteral("elsewhere"), QStringLiteral("Vexal.INI")), QString()});
   EXPECT_EQ(Entries(QStringLiteral("program")), QStringList{QStringLiteral("Vexal.INI.0.tmp")});
+}
+
+// Runs work in a child process of its own and returns how the child ended (waitpid's status), -1 when none
+// was made. The child exits with what work returns, 127 when it raises: it never returns to the tests.
+int EndOfChild(const std::function<int()>& work)
+{
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 127;
+    try {
+      code = work();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  if (child < 0)
+    return -1;
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0)
+    if (errno != EINTR)
+      return -1;
+  return status;
+}
+
+// The rest of a start's clean-up that holds the temporary file locked: the file goes when its name still
+// names it.
+void FinishCleanUp(int held, const QString& temporary)
+{
+  struct stat opened {};
+  struct stat named {};
+  const QByteArray name = QFile::encodeName(temporary);
+  if (::fstat(held, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+      named.st_ino == opened.st_ino)
+    ::unlink(name.constData());
+  ::close(held);
+}
+
+// A second start placed in the moment a save has created its temporary file and not yet locked it: its
+// clean-up takes that file, run whole in this process or in another, or holding it locked when the save
+// locks it, removed already or yet to be. The save goes on in a new temporary file; the file is written and
+// nothing is left beside it.
+TEST_F(InterruptedSavesTest, AStartBetweenASavesCreationAndItsLockLeavesTheSaveWhole)
+{
+  const QString path = Program(QStringLiteral("Vexal.INI"));
+  struct Case {
+    const char* start;
+    std::function<int(const QString& temporary)> cleanUp;  // the descriptor of a file it still holds, or -1
+  };
+  const auto open = [](const QString& temporary) {
+    return ::open(QFile::encodeName(temporary).constData(), O_RDONLY | O_CLOEXEC);
+  };
+  const auto lock = [](int held) {
+    EXPECT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    return held;
+  };
+  const Case cases[] = {
+      {"in this process",
+       [&](const QString&) {
+         RemoveInterruptedSaves({path});
+         return -1;
+       }},
+      {"in another process",
+       [&](const QString&) {
+         const int end = EndOfChild([&] {
+           RemoveInterruptedSaves({path});
+           return 0;
+         });
+         EXPECT_TRUE(WIFEXITED(end) && WEXITSTATUS(end) == 0) << end;
+         return -1;
+       }},
+      {"holding the file it removed",
+       [&](const QString& temporary) {
+         const int held = open(temporary);
+         RemoveInterruptedSaves({path});
+         return lock(held);
+       }},
+      {"holding the file it is to remove", [&](const QString& temporary) { return lock(open(temporary)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    Make(path);
+    int held = -1;
+    QStringList temporaries;
+    const TSaveMoments moments{[&](const QString& temporary) {
+      temporaries << temporary;
+      if (temporaries.size() == 1)
+        held = c.cleanUp(temporary);
+    }};
+    EXPECT_NO_THROW(WriteFileAtomic(path, "[Settings]\n", moments));
+    if (held >= 0)
+      FinishCleanUp(held, temporaries.first());
+    EXPECT_EQ(temporaries.size(), 2) << "the save kept a temporary file a start took";
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "[Settings]\n");
+    EXPECT_EQ(Entries(QStringLiteral("program")), QStringList{QStringLiteral("Vexal.INI")});
+  }
+}
+
+// A save whose program is killed while it writes leaves its temporary file, no longer locked: the next
+// start removes it, and the old file is as it was.
+TEST_F(InterruptedSavesTest, TheNextStartRemovesWhatAKilledSaveLeft)
+{
+  const QString path = Program(QStringLiteral("Vexal.INI"));
+  Make(path);
+  const int end = EndOfChild([&] {
+    const testsupport::TFileSizeLimit limit(4096, [](int) { ::kill(::getpid(), SIGKILL); });
+    WriteFileAtomic(path, QByteArray(1 << 20, 'x'));
+    return 1;
+  });
+  ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGKILL) << end;
+  const QStringList left = Entries(QStringLiteral("program"));
+  ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+  EXPECT_TRUE(IsInterruptedSaveOf(left.last(), QStringLiteral("Vexal.INI"))) << left.last().toStdString();
+  RemoveInterruptedSaves({path});
+  EXPECT_EQ(Entries(QStringLiteral("program")), QStringList{QStringLiteral("Vexal.INI")});
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "kept");
 }
 
 }  // namespace
