@@ -91,8 +91,8 @@ class TOutput {
   bool full_ = false;
 };
 
-// Writes the item's value, its complex value or the item itself; false when the user stopped.
-bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
+// Writes the expression's value, its complex value or the expression itself; false when the user stopped.
+bool EvalExpressionItem(std::string_view item, const TEvalFormat& format, TOutput& out)
 {
   const std::string text(item);
   if (engine::FirstNotAllowed(text) >= 0) {
@@ -120,6 +120,21 @@ bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
   out.Append(polar ? "*exp(" : "+i*(");
   out.AppendValue(format, z.Y);
   out.Append(polar ? "*i)" : ")");
+  return true;
+}
+
+// The commas that end an item punctuate the text ("rent 12*850, food"): the expression is the item
+// without them, and they stay after its value.
+bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
+{
+  const std::size_t end = item.find_last_not_of(',') + 1;
+  if (end == 0) {
+    out.Append(item);
+    return true;
+  }
+  if (!EvalExpressionItem(item.substr(0, end), format, out))
+    return false;
+  out.Append(item.substr(end));
   return true;
 }
 

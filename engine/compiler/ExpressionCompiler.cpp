@@ -107,8 +107,6 @@ private:
     }
     if (!Factor() || (negative && !builder_.Unary(TOp::Negate)))
       return false;
-    if (ExprChar != ')' && ExprChar != EndMarker && !IsMulOp(ExprChar) && !IsAddOp(ExprChar))
-      return ArgListDepth > 0;
     while (IsMulOp(ExprChar)) {
       const TOp op = ExprChar == '*' ? TOp::Multiply : ExprChar == '/' ? TOp::Divide : TOp::Percent;
       ReadChar();
@@ -117,7 +115,7 @@ private:
       if (!Factor() || !builder_.Binary(op))
         return false;
     }
-    return true;
+    return ExprChar == ')' || ExprChar == EndMarker || IsAddOp(ExprChar) || ArgListDepth > 0;
   }
 
   bool Factor()

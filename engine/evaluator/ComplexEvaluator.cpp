@@ -324,13 +324,6 @@ void ParseComplexTerm(TComplex& value)
   ParseComplexFactor(value, sign);
   if (ComplexErrorFlag)
     return;
-  const unsigned char c = ComplexExprChar;
-  if (c != ')' && c != EndMarker && !IsComplexMulOp(c) && !IsComplexAddOp(c)) {
-    if (ArgListDepth > 0)
-      return;
-    SetComplexError(ecSyntax);
-    return;
-  }
   while (IsComplexMulOp(ComplexExprChar)) {
     const unsigned char op = ComplexExprChar;
     const int opPos = ComplexExprPos;
@@ -357,6 +350,10 @@ void ParseComplexTerm(TComplex& value)
       return;
     }
   }
+  // What ends a term, as in the real ParseTerm.
+  const unsigned char c = ComplexExprChar;
+  if (c != ')' && c != EndMarker && !IsComplexAddOp(c) && ArgListDepth == 0)
+    SetComplexError(ecSyntax);
 }
 
 void ParseComplexExpression(TComplex& value)
@@ -383,6 +380,15 @@ void ParseComplexExpression(TComplex& value)
       return;
     }
   }
+}
+
+// The whole of ComplexExprString as one expression: the first character it leaves unread fails.
+void ParseWholeComplexText(TComplex& value)
+{
+  ReadComplexChar();
+  ParseComplexExpression(value);
+  if (!ComplexErrorFlag && ComplexExprChar != EndMarker)
+    SetComplexError(ecSyntax);
 }
 
 void ResetComplexScanner()
@@ -433,8 +439,7 @@ void EvaluateComplex(std::string& text, bool& failed, int& pos, TComplex& value,
   if (text.empty())
     return;
   ResetComplexScanner();
-  ReadComplexChar();
-  ParseComplexExpression(value);
+  ParseWholeComplexText(value);
   WriteOutputs(text, failed, pos, span);
   text = ComplexExprString;
 }
@@ -455,10 +460,8 @@ TComplex EvaluateComplexChecked(std::string& text, bool& failed, int& pos, int& 
     return value;
   ResetComplexScanner();
   StripAndCheckComplexParentheses();
-  if (!ComplexErrorFlag) {
-    ReadComplexChar();
-    ParseComplexExpression(value);
-  }
+  if (!ComplexErrorFlag)
+    ParseWholeComplexText(value);
   WriteOutputs(text, failed, pos, span);
   text = ComplexExprString;
   return ConvertComplexForm(value, ComplexForm);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace engine {
 
@@ -97,16 +98,19 @@ bool CanStartFactor(unsigned char c)
          IsPlaceholder(c);
 }
 
-// "(" expression ")": false when the factor is complete (the text ended after it).
+// "(" expression ")": false when the factor is complete (the text ended after it). A parenthesis is
+// no argument list, also inside one: a "," in it fails.
 bool ParseParenthesised(Extended& value, int sign)
 {
   TContextState& state = CurrentState();
   ReadChar();
   state.ExprStart = state.ExprPos;
+  const int outerArgListDepth = std::exchange(state.ArgListDepth, 0);
   ParseExpression(value);
   if (state.ErrorFlag)
     return false;
-  if (state.ExprChar == ')' || state.ExprChar == EndMarker || (state.ExprChar == ',' && state.ArgListDepth > 0)) {
+  state.ArgListDepth = outerArgListDepth;
+  if (state.ExprChar == ')' || state.ExprChar == EndMarker) {
     ReadChar();
     value *= sign;
     return state.ExprChar != EndMarker;
@@ -179,6 +183,9 @@ Extended EvalExpression(const std::string& text)
   ExprChar = NextChar(text);
   Extended value = 0;
   ParseExpression(value);
+  // The whole text is one expression: the first character it leaves unread (a "," or a ")") fails.
+  if (!ErrorFlag && ExprChar != EndMarker)
+    SetEvalError(ecSyntax);
   if (ErrorFlag && NestingDepth == 0)
     ClampErrorPlace(static_cast<int>(text.size()), ErrorPos, ErrorSpan);
   return value;
@@ -280,12 +287,6 @@ void ParseTerm(Extended& value)
   }
   if (state.ErrorFlag)
     return;
-  if (state.ExprChar != ')' && state.ExprChar != EndMarker && !IsMulOp(state.ExprChar) && !IsAddOp(state.ExprChar)) {
-    if (state.ArgListDepth > 0)
-      return;
-    SetEvalError(ecSyntax);
-    return;
-  }
   while (IsMulOp(state.ExprChar)) {
     const unsigned char op = state.ExprChar;
     const int opPos = state.ExprPos;
@@ -312,6 +313,10 @@ void ParseTerm(Extended& value)
     if (!CheckArithmeticResult(value, opPos))
       return;
   }
+  // What ends a term: an additive operator, ")" or the text's end; in an argument list the caller
+  // reads the "," or whatever else stands there.
+  if (state.ExprChar != ')' && state.ExprChar != EndMarker && !IsAddOp(state.ExprChar) && state.ArgListDepth == 0)
+    SetEvalError(ecSyntax);
 }
 
 void ParseFactor(Extended& value)

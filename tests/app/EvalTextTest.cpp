@@ -33,6 +33,10 @@ TEST(EvalText, ItemsThatAreExpressionsBecomeTheirValues)
       {"fixed: precision digits, then zeros", "ffFixed,3,5", "3.14159265", "3.14000"},
       {"fixed: a whole part beyond the precision", "ffFixed,6,2", "1234567 -2E20", "1.23457E+06 -2E+20"},
       {"fixed: small values keep their digits", "ffFixed,18,18", "1/3", "0.333333333333333333"},
+      {"commas that end an item stay after its value", "1:0", "rent 12*850, food 1/4,,", "rent 10200, food 0,,"},
+      {"a comma inside an item: no expression", "1:0", "12/4,5 2*sin(1),5 1/3,x 3+4", "12/4,5 2*sin(1),5 1/3,x 7"},
+      {"commas of an argument list", "3:1", "mean(2*3,5), sum(1*2,3*4,5)", "5.5, 19.0"},
+      {"commas alone", "1:0", ", ,,", ", ,,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,6 +70,7 @@ TEST(EvalText, AComplexItemIsWrittenInTheCurrentForm)
   engine::ComplexForm = engine::cfRectangular;
   EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4)", TEvalFormat("1:0")).Text, "z -5+i*(10)");
   EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4)", TEvalFormat("ffNumber,6,1")).Text, "z -5.0+i*(10.0)");
+  EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4), pi*e,e", TEvalFormat("1:0")).Text, "z -5+i*(10), pi*e,e");
   engine::ComplexForm = kept;
 }
 

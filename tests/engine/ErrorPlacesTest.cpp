@@ -1,9 +1,11 @@
 // Results beyond the range are errors in every path, and every error lies inside its text.
 
 #include "EngineFixture.h"
+#include "engine/compiler/PointEvaluation.h"
 #include "engine/state/EngineState.h"
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -123,6 +125,93 @@ TEST_F(ErrorPlacesTest, ErrorsLieInsideTheText)
     EXPECT_EQ(pos, c.pos) << c.text;
     EXPECT_EQ(span, c.span) << c.text;
   }
+}
+
+// A "," outside an argument list is a syntax error at the comma, whatever operand stands before it
+// and wherever the comma stands: no reader of a whole text stops there and drops the rest.
+TEST_F(ErrorPlacesTest, ACommaOutsideAnArgumentListFailsAtTheComma)
+{
+  const struct {
+    const char* before;  // the text before the comma, its last operand in one context
+    bool complex;        // a text of complex mode too
+  } contexts[] = {
+      {"pi*e", true},         {"pi/e", true},        {"pi%e", false},    {"pi*e^pi", true},
+      {"pi*e\xB2", true},    {"pi/e\xBD", true},   {"pi*(e)", true},   {"pi/sin(e)", true},
+      {"pi*mean(e,1)", false}, {"pi^e", true},       {"e\xB3", true},   {"(pi)", true},
+      {"sin(pi)", true},      {"12+850", false},     {"(pi*e)*e", true},
+  };
+  // In the middle, before a text that would fail on its own; at the end.
+  for (const char* after : {",sqrt(-1)", ","}) {
+    for (const auto& c : contexts) {
+      const std::string text = std::string(c.before) + after;
+      const int comma = static_cast<int>(std::strlen(c.before)) + 1;
+      SCOPED_TRACE(text);
+      ExpectEvalError({text.c_str(), ecSyntax, comma, 1});
+
+      const TPointEvaluation point(text);
+      Extended value = 0;
+      EXPECT_FALSE(point.EvaluateCompiled(value));
+      EXPECT_FALSE(point.Evaluate(value));
+      EXPECT_EQ(ErrorCode, ecSyntax);
+      EXPECT_EQ(ErrorPos, comma);
+      EXPECT_EQ(ErrorSpan, 1);
+
+      if (!c.complex)
+        continue;
+      const ComplexOutcome outcome = EvalComplexText(text);
+      EXPECT_TRUE(outcome.failed);
+      EXPECT_EQ(ErrorCode, ecSyntax);
+      EXPECT_EQ(outcome.pos, comma);
+      EXPECT_EQ(outcome.span, 1);
+    }
+  }
+}
+
+TEST_F(ErrorPlacesTest, EveryReaderOfAWholeTextReadsItToItsEnd)
+{
+  const ErrorCase cases[] = {
+      {"12/4,5", ecSyntax, 5, 1},
+      {"3 * 4 , 5", ecSyntax, 7, 1},  // placed on the text as typed
+      {"(12/4,5)", ecSyntax, 6, 1},
+      {"mean((1,2),3)", ecSyntax, 1, 8},  // in a call: from its name to the comma
+      {"(X=2*3,5)", ecSyntax, 7, 1},
+      {"2*(1)2", ecSyntax, 6, 1},
+      {"3*2\xB2^3", ecSyntax, 5, 1},
+  };
+  for (const ErrorCase& c : cases)
+    ExpectEvalError(c);
+
+  EXPECT_FALSE(EvalVariableText(10, "3*4,5"));
+  EXPECT_EQ(ErrorCode, ecSyntax);
+  EXPECT_EQ(ErrorPos, 4);
+
+  ASSERT_TRUE(UserFunctions->Add("F(x)=x*2,5"));
+  ExpectEvalError({"F(1)", ecUserFunctionError, 1, 4});
+  EXPECT_EQ(UserFuncErrorCode, ecSyntax);
+  EXPECT_EQ(UserFuncErrorPos, 4);
+}
+
+TEST_F(ErrorPlacesTest, CommasInsideArgumentListsSeparateTheArguments)
+{
+  const struct {
+    const char* text;
+    Extended value;
+  } cases[] = {
+      {"mean(2*3,5)", 5.5L},        {"sum(1*2,3*4,5)", 19},        {"lcm(2*3,4)", 12},
+      {"mean((2)*3,5/1)", 5.5L},    {"integral(0,1,2*x)", 1},      {"max(0,1,x*(1-x))", 0.25L},
+  };
+  for (const auto& c : cases) {
+    // The searches and the quadrature to their accuracy.
+    EXPECT_NEAR(static_cast<double>(Value(c.text)), static_cast<double>(c.value), 1e-15) << c.text;
+    const TPointEvaluation point(c.text);
+    Extended value = 0;
+    EXPECT_TRUE(point.Evaluate(value)) << c.text;
+    EXPECT_NEAR(static_cast<double>(value), static_cast<double>(c.value), 1e-15) << c.text;
+  }
+  const ComplexOutcome outcome = EvalComplexText("comp(2*3,4/2)*e^comp(0,0)");
+  EXPECT_FALSE(outcome.failed);
+  EXPECT_EQ(outcome.value.X, 6);
+  EXPECT_EQ(outcome.value.Y, 2);
 }
 
 TEST_F(ErrorPlacesTest, RandomAndMutatedTextsGiveErrorsInsideTheText)
