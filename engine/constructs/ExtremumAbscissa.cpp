@@ -8,13 +8,19 @@
 // (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
 // where the spacings never agree. Beside an end the nine points move inwards by whole spacings, and
 // the differences are those of the polynomial through them, taken at the place found; where the room
-// keeps the spacings small, f's rounding limits how well two of them can agree. f's size is |f(x0)|,
+// keeps the spacings small, f's rounding limits how well two of them can agree, and there five of the
+// points at twice the spacing, whose step it moves far less, may agree where the nine do not. Two
+// steps agree only where f's rounding moves them by less than the abscissa's last digits to be shown
+// (two spacings sharing most of their points may agree closely, and both be off). The search's place
+// may be an end where f is level to its last place a hair inside: unless f leaves it as a slope, the
+// points start there. f's size is |f(x0)|,
 // or where f is 0 at the extremum but rounded as the larger numbers it is made of (1 - cos u,
 // -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
 #include "engine/constructs/FunctionText.h"
+#include "engine/constructs/ShortestAbscissa.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 
@@ -59,27 +65,38 @@ constexpr Extended RoundingPart = 2.2204460492503130808E-16L;
 // f there below the search's value by more than this part of it (2^-60) is a value the search missed.
 constexpr Extended BetterPart = 8.6736173798840354721E-19L;
 
+// An end is left as f's slope leaves it where f there moves by 2 +- this part of its move at half the
+// distance, the distance this part of the end (2^-40).
+constexpr Extended SlopeRatio = 0.5L;
+constexpr Extended EndStep = 9.094947017729282379E-13L;
+
 // The weights of the eighth-order central differences: f'(0) s = sum a_k (f(ks) - f(-ks)), and
 // f''(0) s^2 = b_0 f(0) + sum b_k (f(ks) + f(-ks)).
 constexpr std::array<Extended, 4> FirstWeights{4.0L / 5, -1.0L / 5, 4.0L / 105, -1.0L / 280};
 constexpr Extended CentreWeight = -205.0L / 72;
 constexpr std::array<Extended, 4> SecondWeights{8.0L / 5, -1.0L / 5, 8.0L / 315, -1.0L / 560};
 
-// The weights of the derivatives 1 and 2 at 0 of the polynomial through f at the nine points
-// shift - 4 .. shift + 4 (in spacings from the place found), by Fornberg's recurrence.
+// Where the nine points show no abscissa, five of them at twice the spacing may: f's rounding moves
+// their step far less (beside an end, 5 of its last places where the nine's move it by 78).
+constexpr int CoarsePoints = 5;
+
+// The weights of the derivatives 1 and 2 at 0 of the polynomial through f at the n points
+// shift - n / 2 .. shift + n / 2 (in spacings from the place found), by Fornberg's recurrence.
+template <int N>
 struct ShiftedWeights {
-  std::array<Extended, Points> first{};
-  std::array<Extended, Points> second{};
+  std::array<Extended, N> first{};
+  std::array<Extended, N> second{};
 };
 
-ShiftedWeights WeightsAt(int shift)
+template <int N>
+ShiftedWeights<N> WeightsAt(int shift)
 {
-  std::array<std::array<Extended, Points>, 3> c{};
-  const auto node = [shift](int i) { return Extended(shift - HalfPoints + i); };
+  std::array<std::array<Extended, N>, 3> c{};
+  const auto node = [shift](int i) { return Extended(shift - N / 2 + i); };
   c[0][0] = 1;
   Extended c1 = 1;
   Extended c4 = node(0);
-  for (int i = 1; i < Points; ++i) {
+  for (int i = 1; i < N; ++i) {
     const int orders = std::min(i, 2);
     Extended c2 = 1;
     const Extended c5 = c4;
@@ -133,16 +150,31 @@ public:
     if (!MovedDistance(distance))
       return !stopped_;
     unit_ = distance / UnitsPerDistance;
+    bool settled = false;
+    if (!Steps<Points>(0, SpacingLevels - 1, sharpened, settled))
+      return false;
+    return settled || Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled);
+  }
+
+private:
+  // Newton's steps from n points at the spacings 2^first .. 2^last units until two neighbouring ones
+  // agree: `settled` where they do, or where a step ends the sharpening (f without a value, or
+  // unmoved). False on a stop.
+  template <int N>
+  bool Steps(int first, int last, std::optional<Sharpened>& sharpened, bool& settled)
+  {
+    settled = true;
     NewtonTrial previous{};
-    for (int level = 0; level < SpacingLevels; ++level) {
+    for (int level = first; level <= last; ++level) {
       NewtonTrial step{};
-      if (!NewtonStep(level, step))
+      if (!NewtonStep<N>(level, step))
         return !stopped_;
       Extended agreed = 0;
       if (previous.valid && step.valid && Agree(previous, step, agreed))
         return Check(agreed, sharpened);
       previous = step;
     }
+    settled = false;
     return true;
   }
 
@@ -290,22 +322,22 @@ private:
   }
 
   // The whole spacings the nine points move inwards to stay inside the bracket: 0 where the
-  // central ones fit; nothing where no nine fit.
-  std::optional<int> Shift(Extended spacing) const
+  // central ones fit; nothing where no n fit.
+  std::optional<int> Shift(Extended spacing, int half) const
   {
-    const auto room = [spacing](Extended side) {
-      return static_cast<int>(std::min(std::floor(side / spacing), Extended(2 * HalfPoints)));
+    const auto room = [spacing, half](Extended side) {
+      return static_cast<int>(std::min(std::floor(side / spacing), Extended(2 * half)));
     };
     const int below = room(below_);
     const int above = room(above_);
-    if (below >= HalfPoints && above >= HalfPoints)
+    if (below >= half && above >= half)
       return 0;
-    if (below + above < 2 * HalfPoints)
+    if (below + above < 2 * half)
       return std::nullopt;
-    return above < HalfPoints ? above - HalfPoints : HalfPoints - below;
+    return above < half ? above - half : half - below;
   }
 
-  // f' spacing and f'' spacing^2 at x0 from nine points at one spacing.
+  // f' spacing and f'' spacing^2 at x0 from n points at one spacing.
   struct Differences {
     Extended first = 0;
     Extended second = 0;
@@ -333,13 +365,14 @@ private:
     return true;
   }
 
-  // The differences of the polynomial through the nine points moved by `shift` spacings.
+  // The differences of the polynomial through the n points moved by `shift` spacings.
+  template <int N>
   bool Shifted(int shift, int stride, Differences& d)
   {
-    const ShiftedWeights weights = WeightsAt(shift);
-    std::array<Extended, Points> values{};
-    for (int i = 0; i < Points; ++i) {
-      if (!At((shift - HalfPoints + i) * stride, values[i]))
+    const ShiftedWeights<N> weights = WeightsAt<N>(shift);
+    std::array<Extended, N> values{};
+    for (int i = 0; i < N; ++i) {
+      if (!At((shift - N / 2 + i) * stride, values[i]))
         return false;
       d.first += weights.first[i] * values[i];
       d.second += weights.second[i] * values[i];
@@ -347,26 +380,28 @@ private:
       d.unmoved = d.unmoved && values[i] == f0_;
     }
     // The outermost point on the far side, less f's slope there, moves by f'' spacing^2 k^2 / 2.
-    const int far = shift > 0 ? Points - 1 : 0;
-    const int k = shift - HalfPoints + far;
+    const int far = shift > 0 ? N - 1 : 0;
+    const int k = shift - N / 2 + far;
     d.curvature = (values[far] - f0_ - k * d.first) / (k * k);
     return true;
   }
 
-  // Newton's step at the spacing 2^level units, where f'' has the extremum's sign and f at the
-  // outermost points moves as f'' says. False where f has no value at a point, where it is f(x0) at
-  // every point (the distance came from f's rounding: nothing to see), or on a stop. A spacing at
-  // which no nine points fit inside the bracket gives no step.
+  // Newton's step from n points at the spacing 2^level units, where f'' has the extremum's sign and
+  // f at the outermost points moves as f'' says. False where f has no value at a point, where it is
+  // f(x0) at every point (the distance came from f's rounding: nothing to see), or on a stop. A
+  // spacing at which no n points fit inside the bracket gives no step.
+  template <int N>
   bool NewtonStep(int level, NewtonTrial& step)
   {
     const int stride = 1 << level;
     const Extended spacing = stride * unit_;
     step.spacing = spacing;
-    const std::optional<int> shift = Shift(spacing);
+    const std::optional<int> shift = Shift(spacing, N / 2);
     if (!shift)
       return true;
     Differences d;
-    if (!(*shift == 0 ? Central(stride, d) : Shifted(*shift, stride, d)) || d.unmoved)
+    const bool central = N == Points && *shift == 0;
+    if (!(central ? Central(stride, d) : Shifted<N>(*shift, stride, d)) || d.unmoved)
       return false;
     const bool curved = sign_ * d.second > 0;
     const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
@@ -383,7 +418,7 @@ private:
   static bool Agree(const NewtonTrial& a, const NewtonTrial& b, Extended& agreed)
   {
     const Extended apart = std::fabs(a.x - b.x);
-    if (apart <= SpacingAgreement * std::fabs(a.x)) {
+    if (apart <= SpacingAgreement * std::fabs(a.x) && a.noise <= FineNoise * std::fabs(a.x)) {
       agreed = a.x;
       return true;
     }
@@ -424,15 +459,48 @@ private:
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
 };
 
+// Whether f leaves the end x towards `inside` as a slope does: at d and 2 d inwards (d a small part
+// of x, or a few of its last places) it has moved from `value`, the second time about twice as far.
+// From a smooth extremum a hair inside f moves by nothing its rounding shows there, or four times as
+// far. No value there counts as a slope. False on a stop.
+bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extended value, bool& slope)
+{
+  const Extended unit = std::fabs(std::nextafter(x, inside) - x);
+  const Extended d = std::min(std::max(std::fabs(x) * EndStep, 4 * unit), std::fabs(inside - x) / 4);
+  const Extended direction = inside > x ? 1 : -1;
+  std::array<Extended, 2> moved{};
+  slope = true;
+  for (int k = 1; k <= 2; ++k) {
+    Extended there = 0;
+    const AbscissaProbeResult result = f(x + direction * k * d, there);
+    if (result == AbscissaProbeResult::Stop)
+      return false;
+    if (result == AbscissaProbeResult::NoValue || !std::isfinite(there))
+      return true;
+    moved[k - 1] = std::fabs(there - value);
+  }
+  slope = moved[0] > 0 && std::fabs(moved[1] / moved[0] - 2) <= SlopeRatio;
+  return true;
+}
+
 }  // namespace
 
 bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value)
 {
   if (hi < lo)
     std::swap(lo, hi);
-  // An end, or 0 (the place a symmetric extremum lies, as exact as any other digits show it), stays.
-  if (!(x > lo && x < hi) || x == 0)
+  // 0 (the place a symmetric extremum lies, as exact as any other digits show it) stays, and so does
+  // an end that f leaves as a slope. Where it does not, the extremum may lie a hair inside, where the
+  // search's values could not show it.
+  if (!(x >= lo && x <= hi) || x == 0 || !(lo < hi))
     return true;
+  if (x == lo || x == hi) {
+    bool slope = false;
+    if (!LeavesAsASlope(f, x, x == lo ? hi : lo, value, slope))
+      return false;
+    if (slope)
+      return true;
+  }
   // The probes stay inside the bracket.
   const Extended below = x - lo;
   const Extended above = hi - x;
@@ -461,7 +529,11 @@ bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended 
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;
+  const Extended found = best.x;
   if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value))
+    return false;
+  // Where the place found stays, f may be level around it: the stretch's shortest decimal.
+  if (best.x == found && !ShortestInLevelStretch(probe, std::min(lo, hi), std::max(lo, hi), best.x, best.value))
     return false;
   // f better there than the search's value beyond its last places: the search stopped on a step of
   // f's rounding beside the extremum, whose value is f's at the abscissa.

@@ -18,16 +18,17 @@ enum class AbscissaProbeResult { Value, NoValue, Stop };
 // f at x: its value, no value there (an error), or a stop of the calculation.
 using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& value)>;
 
-// The extremum of sign * f (1 a minimum, -1 a maximum) found at x inside [lo, hi], to the digits a
-// difference pins, and `value` f there where x moves: x keeps the place found at an end, at 0, at a
-// flat extremum (f'' = 0), where f has no value at a probe, or where the differences do not agree.
-// False on a stop.
+// The extremum of sign * f (1 a minimum, -1 a maximum) found at x in [lo, hi], to the digits a
+// difference pins, and `value` f there where x moves: x keeps the place found at an end that f leaves
+// as a slope, at 0, at a flat extremum (f'' = 0), where f has no value at a probe, or where the
+// differences do not agree. False on a stop.
 bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x,
                      Extended& value);
 
 // The same for a search's best point; an error at a probe never shows. Where f at the sharpened
-// abscissa is better than the search's value beyond its last places, that is the value. False on a
-// stop, error 22 recorded.
+// abscissa is better than the search's value beyond its last places, that is the value. Where the
+// place found stays inside, the shortest decimal of the stretch around it where f is level to its
+// last place (ShortestInLevelStretch). False on a stop, error 22 recorded.
 bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, TExtremumPoint& best);
 
 }  // namespace engine

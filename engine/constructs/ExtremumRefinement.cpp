@@ -14,6 +14,7 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/constructs/ExtremumScales.h"
 #include "engine/constructs/FunctionText.h"
+#include "engine/constructs/ShortestAbscissa.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/number/KnownDigits.h"
 #include "engine/state/MathError.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace engine {
@@ -81,40 +81,6 @@ bool Narrow(Extended low, Extended high)
 bool WithinFloor(Extended low, Extended high, Extended floor)
 {
   return std::fabs(low) <= 4 * floor && std::fabs(high) <= 4 * floor;
-}
-
-// The significant digits of the shortest decimal that reads back as x.
-int ShortestDigits(Extended x)
-{
-  char text[64] = {};
-  const std::to_chars_result written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
-  if (written.ec != std::errc())
-    return std::numeric_limits<int>::max();
-  int digits = 0;
-  for (const char* c = text; c != written.ptr && *c != 'e'; ++c)
-    digits += *c >= '0' && *c <= '9' ? 1 : 0;
-  return digits;
-}
-
-// Where the values are least. Where several numbers share the least (f level to its last place there:
-// abs(x-0.5)+1 at 0.5 and at the two numbers below it), the shortest in decimal, a place the text names.
-std::ptrdiff_t LeastPlace(const std::vector<Extended>& xs, const std::vector<Extended>& values)
-{
-  std::ptrdiff_t least = std::min_element(values.begin(), values.end()) - values.begin();
-  const Extended lowest = values[static_cast<std::size_t>(least)];
-  int digits = 0;
-  for (std::size_t i = static_cast<std::size_t>(least) + 1; i < values.size(); ++i) {
-    if (values[i] != lowest)
-      continue;
-    if (digits == 0)
-      digits = ShortestDigits(xs[static_cast<std::size_t>(least)]);
-    const int other = ShortestDigits(xs[i]);
-    if (other < digits) {
-      least = static_cast<std::ptrdiff_t>(i);
-      digits = other;
-    }
-  }
-  return least;
 }
 
 // A point of the search: t its coordinate in the current stage, x the abscissa, value sign * f(x).
@@ -474,7 +440,8 @@ bool SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
 // A place beside the best, inside [a, b], where sign * f is lower by more than f's rounding there
 // (and the error the search left): the best is then a point on a slope, not the extremum. Beyond an
 // end the search left open, distances doubling from the bracket's width are looked at while f stays
-// level, up to the step where both sides are looked at.
+// level, however far: a step of f's rounding may be far wider than x's own (|x - c - 0.3| steps by
+// 2.7E-20 at x = 3E-16, where the step below is 2E-23). Then both sides at the step.
 bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside)
 {
   constexpr int MaxRungs = 64;
@@ -486,7 +453,7 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
     if (!(side < 0 ? found.lowOpen : found.highOpen))
       continue;
     Extended distance = 2 * std::max(found.width, unit);
-    for (int rung = 0; rung < MaxRungs && distance < step; ++rung, distance *= 2) {
+    for (int rung = 0; rung < MaxRungs; ++rung, distance *= 2) {
       const Extended x = side < 0 ? std::max(a, best.x - distance) : std::min(b, best.x + distance);
       Extended value = 0;
       if (x == best.x || !SignedAt(f, sign, x, value))

@@ -12,6 +12,7 @@
 #include "engine/constructs/ExtremumRefinement.h"
 #include "engine/constructs/ExtremumScales.h"
 #include "engine/constructs/FunctionText.h"
+#include "engine/constructs/ShortestAbscissa.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 #include "engine/evaluator/Variables.h"
@@ -21,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -40,11 +42,27 @@ constexpr std::size_t RefinedPlaces = 4;
 // place): where f is level but for its rounding, the places' values rise and fall at random.
 constexpr Extended ValueRounding = 8.8817841970012523234E-16L;  // 2^-50
 
-// (up - low) / parts, also where the difference itself would overflow.
+// (up - low) / parts, also where the difference itself would overflow. Among the subnormal numbers,
+// where it keeps few digits, it is rounded towards 0: no multiple of it below `parts` passes up.
 Extended Spacing(Extended low, Extended up, int parts)
 {
   const Extended spacing = (up - low) / parts;
-  return std::isfinite(spacing) ? spacing : up / parts - low / parts;
+  if (!std::isfinite(spacing))
+    return up / parts - low / parts;
+  if (std::fabs(spacing) < std::numeric_limits<Extended>::min() && std::fabs(spacing * parts) > std::fabs(up - low))
+    return std::nextafter(spacing, Extended(0));
+  return spacing;
+}
+
+// Whether [lo, hi] holds no more numbers than the samples.
+bool FewNumbers(Extended lo, Extended hi)
+{
+  int count = 1;
+  for (Extended x = lo; x < hi; x = std::nextafter(x, hi)) {
+    if (++count > Samples + 1)
+      return false;
+  }
+  return true;
 }
 
 // low + k spacing, also where k spacing alone would overflow.
@@ -93,6 +111,7 @@ public:
   }
 
 private:
+  bool AtEveryNumber(Extended lo, Extended hi, TExtremumPoint& best);
   bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
   bool RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best);
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
@@ -104,6 +123,27 @@ private:
   FunctionText& f_;
   bool isMax_;
 };
+
+// The extremum over a bracket of a few numbers: f at each of them, the least of sign * f at the
+// shortest decimal among equal values. False on an error.
+bool ExtremumSearch::AtEveryNumber(Extended lo, Extended hi, TExtremumPoint& best)
+{
+  std::vector<Extended> numbers;
+  std::vector<Extended> values;
+  std::vector<Extended> signedValues;
+  for (Extended x = lo;; x = std::nextafter(x, hi)) {
+    numbers.push_back(x);
+    values.push_back(f_.At(x));
+    if (ErrorFlag)
+      return false;
+    signedValues.push_back(isMax_ ? -values.back() : values.back());
+    if (!(x < hi))
+      break;
+  }
+  const auto least = static_cast<std::size_t>(LeastPlace(numbers, signedValues));
+  best = {numbers[least], values[least], values[least]};
+  return true;
+}
 
 // A place c between the end e and its neighbouring sample n, no better than e, where f is better than
 // at e: then the extremum lies inside. Unimodal between them, f is better than at e exactly at the
@@ -278,6 +318,10 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
 {
   if (hi < lo)
     std::swap(lo, hi);
+  // A bracket of no more numbers than samples (among the subnormal numbers the samples' spacing
+  // would round to nothing) is looked at number by number.
+  if (FewNumbers(lo, hi))
+    return AtEveryNumber(lo, hi, best);
   const Extended step = Spacing(lo, hi, Samples);
   std::vector<Extended> values(Samples + 1);
   for (int k = 0; k <= Samples; ++k) {
@@ -309,7 +353,8 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     const Extended p = PointAt(lo, step, k);
     TExtremumPoint refined{};
     const Extended a = std::max(lo, p - step);
-    const Extended b = std::min(hi, p + step);
+    // The last sample's neighbour is the end, farther than the spacing where it is rounded down.
+    const Extended b = k + 1 == Samples ? hi : std::min(hi, p + step);
     if (!RefineExtremum(f_, isMax_ ? -1 : 1, a, p, b, scale, refined))
       return false;
     if (Better(refined.value, best.value))

@@ -1,6 +1,7 @@
 // minx and maxx to nearly all their digits where f'' is not 0 at the extremum (data/extremum-abscissae.txt,
-// written by data/make-extremum-abscissae.py with references worked out apart), the place the search
-// found where it is 0 or f has no value beside it, and the stop button at every probe.
+// written by data/make-extremum-abscissae.py with references worked out apart; among them extrema a
+// hair inside an end), the place the search found where it is 0 or f has no value beside it, the
+// shortest decimal of a stretch where f is level, and the stop button at every probe.
 #include "ExtremumSearchFixture.h"
 #include "StopAtPump.h"
 
@@ -8,6 +9,7 @@
 #include "engine/builtins/Constructs.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/constructs/ExtremumAbscissa.h"
+#include "engine/constructs/ShortestAbscissa.h"
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/LastingState.h"
 
@@ -273,6 +275,77 @@ TEST_F(ExtremumAbscissaTest, AStopAtAnyProbeEndsIt)
     stopped.stopAt = stopAt;
     Extended y = 0.3678794L;
     EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y, value));
+    EXPECT_EQ(stopped.calls, stopAt);
+  }
+}
+
+// Where f is the same to the last place over a stretch, minx and maxx are the stretch's shortest
+// decimal on the first Enter as on the next (the first showed -1.74125276542E-20 and 3.962116E-27 for
+// 0): a kink level to the last place of the larger number added, a flat extremum, a plateau.
+TEST_F(ExtremumAbscissaTest, ALevelStretchShowsItsShortestDecimalOnEveryEnter)
+{
+  struct Case {
+    const char* text;
+    const char* abscissa;
+  };
+  const Case cases[] = {
+      {"min(-1,1,abs(x)+1)", "0"},
+      {"min(-1E4000,1E4000,abs(x)+1)", "0"},
+      {"min(-1,2,abs(x)+1)", "0"},
+      {"min(0,3,abs(x-1.3)+7)", "1.3"},
+      {"max(-5,5,7-abs(x+2.25))", "-2.25"},
+      {"min(-1,1,(x-0.3)^4+1)", "0.3"},
+      // Plateaus [1.2295, 1.2395] and [3.28E-4, 3.32E-4]: one decimal of three and of two digits.
+      {"min(0.5,3,abs(abs(x-1.2345)-0.005)+(abs(x-1.2345)-0.005)+2)", "1.23"},
+      {"max(-1E-3,2E-3,-abs(abs(x-3.3E-4)-2E-6)-(abs(x-3.3E-4)-2E-6))", "3.3E-4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Extended expected = std::strtold(c.abscissa, nullptr);
+    Extended first = 0;
+    ASSERT_FALSE(Search(c.text, first).Failed);
+    EXPECT_EQ(first, expected) << static_cast<double>(first);
+    ASSERT_FALSE(Calculate(c.text, {.Digits = 18}).Failed);
+    EXPECT_EQ(ExtremumX, expected) << static_cast<double>(ExtremumX);
+  }
+}
+
+// The stretch alone: found from the place and its neighbours outwards in a few dozen evaluations at
+// most, the place kept where f differs at both neighbours, and a stop at any probe ends it at once.
+TEST_F(ExtremumAbscissaTest, TheShortestDecimalOfALevelStretch)
+{
+  const auto kink = [](Extended x) { return std::fabs(x - 0.3L) + 7; };
+  struct Case {
+    Extended found;
+    Extended expected;
+  };
+  const Case cases[] = {
+      {0.3L + 1E-19L, 0.3L},
+      {0.3L - 2E-19L, 0.3L},
+      {0.3L, 0.3L},
+  };
+  for (const Case& c : cases) {
+    Counted f(kink);
+    Extended x = c.found;
+    ASSERT_TRUE(ShortestInLevelStretch(f.Probe(), 0, 1, x, kink(c.found)));
+    EXPECT_EQ(x, c.expected) << static_cast<double>(x - c.expected);
+    EXPECT_LE(f.calls, 40);
+  }
+  // f differs at both neighbours: two probes.
+  Counted steep([](Extended x) { return std::fabs(x - 0.3L); });
+  Extended x = 0.3L;
+  ASSERT_TRUE(ShortestInLevelStretch(steep.Probe(), 0, 1, x, 0));
+  EXPECT_EQ(x, 0.3L);
+  EXPECT_EQ(steep.calls, 2);
+  Counted whole(kink);
+  x = 0.3L + 1E-19L;
+  ASSERT_TRUE(ShortestInLevelStretch(whole.Probe(), 0, 1, x, kink(x)));
+  for (int stopAt = 1; stopAt <= whole.calls; ++stopAt) {
+    SCOPED_TRACE(stopAt);
+    Counted stopped(kink);
+    stopped.stopAt = stopAt;
+    Extended y = 0.3L + 1E-19L;
+    EXPECT_FALSE(ShortestInLevelStretch(stopped.Probe(), 0, 1, y, kink(y)));
     EXPECT_EQ(stopped.calls, stopAt);
   }
 }

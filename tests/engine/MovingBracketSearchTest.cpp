@@ -8,9 +8,11 @@
 #include "engine/evaluator/Calculation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace moving_bracket_search {
@@ -159,6 +161,80 @@ TEST_F(MovingBracketSearchTest, AUserFunctionOverAMovingBracketGivesTheExtremumA
     EXPECT_FALSE(ErrorFlag) << node.s << ", " << node.t << ": error " << ErrorCode;
     EXPECT_EQ(value, -std::max(at(Extended(-10) + 1), at(Extended(10) - 1))) << node.s << ", " << node.t;
     ErrorFlag = false;
+  }
+}
+
+// The exact decimals of the doubles beside c, `count` on either side, and c itself.
+std::vector<std::string> DoublesBeside(double c, int count)
+{
+  double x = c;
+  for (int k = 0; k < count; ++k)
+    x = std::nextafter(x, -HUGE_VAL);
+  std::vector<std::string> texts;
+  for (int k = -count; k <= count; ++k, x = std::nextafter(x, HUGE_VAL)) {
+    char text[1100] = {};
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text - 1, x, std::chars_format::fixed, 1074);
+    std::string exact(text, written.ptr);
+    exact.erase(exact.find_last_not_of('0') + 1);
+    texts.push_back(exact);
+  }
+  return texts;
+}
+
+// Kinks of |x - c - d| with c a double beside -d: x - c rounds to steps of its last place (2.7E-20 near
+// 0.3), far wider than the numbers near the kink (5E-35 at 3E-16), so f is a staircase there.
+const Kink besideTenths{"abs(x-(C)-0.3)", [](Extended x, Extended c) { return std::fabs(x - c - 0.3L); },
+                        [](Extended c) { return c + 0.3L; }};
+const Kink& besideOneAndAHalf = kinks[1];
+
+// The offset stepped through the doubles beside -d: the inner search with the kink anywhere in its
+// bracket gives the kink's least value there to the last bit (it ended on a step 2 or 4 units above
+// the least at some of them).
+TEST_F(MovingBracketSearchTest, AnOffsetSteppedThroughTheDoublesBesideAConstant)
+{
+  struct Offset {
+    const Kink& kink;
+    double c;
+    int beside;  // the doubles on either side of c
+  };
+  bool isMax = false;
+  for (const Offset& offset : {Offset{besideTenths, -0.3, 8}, Offset{besideOneAndAHalf, -1.5, 4},
+                               Offset{besideOneAndAHalf, -2.85, 4}}) {
+    for (const std::string& c : DoublesBeside(offset.c, offset.beside)) {
+      SCOPED_TRACE(Replaced(offset.kink.text, c));
+      const Extended place = offset.kink.place(std::strtold(c.c_str(), nullptr));
+      for (int k = -10; k <= 10; k += 2) {
+        isMax = !isMax;
+        ExpectInner(offset.kink, c.c_str(), place + k / 10.0L, isMax);
+      }
+    }
+  }
+}
+
+// A search around such an inner one: these two ended in error 6 (the inner values' last places
+// ran up and down with x). The inner extremum moves monotonically with x, so the outer one lies at an
+// end: the least of the inner extremum over the bracket around either end.
+TEST_F(MovingBracketSearchTest, ASearchAroundAnOffsetBesideAConstantFindsItsExtremum)
+{
+  struct Case {
+    const char* text;
+    const char* c;
+    int lo;
+    int hi;
+  };
+  const Case cases[] = {
+      {"min(-3,1,max(x-1,x+1,-abs(x-(C)-0.3)))", "-0.299999999999999766853164828717126511037349700927734375", -3, 1},
+      {"min(-1,1,max(x-1,x+1,-abs(x-(C)-0.3)))", "-0.300000000000000321964677141295396722853183746337890625", -1, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string text = Replaced(c.text, c.c);
+    const Extended constant = std::strtold(c.c, nullptr);
+    const Extended atLow = Least(besideTenths, constant, Extended(c.lo) - 1, Extended(c.lo) + 1);
+    const Extended atHigh = Least(besideTenths, constant, Extended(c.hi) - 1, Extended(c.hi) + 1);
+    ExtremumSearches->clear();
+    const TCalculation result = Calculate(text, {.Digits = 18});
+    EXPECT_FALSE(result.Failed) << text << ": error " << result.ErrorCode;
+    EXPECT_EQ(result.Value, -std::max(atLow, atHigh)) << text;
   }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/evaluator/Calculation.h"
 #include "engine/builtins/Constructs.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -127,6 +129,51 @@ TEST_F(SubnormalScaleSearchTest, AroundZeroTheFloorScalesWithATinyBracket)
   });
   ExtremumSearches->clear();
   EXPECT_EQ(Calculate("min(-1,1,abs(x-1E-4945))", {.Digits = 18}).Text, "0.0E+0");
+}
+
+// k times the least subnormal number, as typed.
+std::string Units(int k)
+{
+  char text[64] = {};
+  const Extended x = k * std::numeric_limits<Extended>::denorm_min();
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 24);
+  std::string typed(text, written.ptr);
+  std::replace(typed.begin(), typed.end(), 'e', 'E');
+  return typed;
+}
+
+// Brackets of a few subnormal numbers, where the samples' spacing rounded to nothing (the lower end was
+// shown, though the kink lay a number inside it), and of some dozens, where it rounded up (samples
+// beyond the upper end gave a place outside the bracket): the kink at each number of the bracket and a
+// few beyond its ends gives the least of the bracket's numbers, of either kind.
+TEST_F(SubnormalScaleSearchTest, BracketsOfAFewSubnormalNumbers)
+{
+  struct Bracket {
+    int lo;
+    int hi;
+    int stride;  // of the kink's places
+  };
+  const Extended unit = std::numeric_limits<Extended>::denorm_min();
+  std::vector<Row> rows;
+  bool isMax = false;
+  for (const Bracket& b : {Bracket{5, 13, 1}, Bracket{1, 2, 1}, Bracket{0, 9, 1}, Bracket{3, 44, 2}, Bracket{5, 65, 3},
+                           Bracket{5, 145, 7}, Bracket{100, 900, 37}}) {
+    for (int k = std::max(0, b.lo - 3); k <= b.hi + 3; k += std::min(b.stride, std::max(1, b.hi + 3 - k))) {
+      for (const int side : {1, -1}) {
+        const int nearest = std::clamp(k, b.lo, b.hi);
+        const std::string f = "abs(x" + std::string(side > 0 ? "-" : "+") + Units(k) + ")";
+        const std::string bracket =
+            side > 0 ? Units(b.lo) + "," + Units(b.hi) + "," : "-" + Units(b.hi) + ",-" + Units(b.lo) + ",";
+        const Extended least = std::abs(nearest - k) * unit;
+        isMax = !isMax;
+        rows.push_back({isMax ? "max(" + bracket + "-" + f + ")" : "min(" + bracket + f + ")",
+                        isMax ? -least : least, side * nearest * unit});
+      }
+    }
+  }
+  // As typed: the ends and the kink round to 5, 13 or 12, and 6 units.
+  rows.push_back({"min(2E-4950,4.56E-4950,5*abs((x-(2.16246E-4950))/1E-4950)+(7.07))", Read("7.07"), 6 * unit});
+  ExpectRows(rows);
 }
 
 }  // namespace subnormal_scale_search

@@ -128,6 +128,32 @@ beside_ends("deg", "max", "sin(x)", 90, 60)
 for c, w in [("1E-5", "1E-7"), ("4.4E8", "3E5")]:
     beside_ends("deg", "max", f"cos((x-({c}))/{w})", c, mp.mpf(w) * 60)
 
+
+# A hair inside an end: the extremum 1E-9 to 1E-13 of the width w from the end, where f is level to its
+# last place from the extremum over the end, the other end three widths, a tenth of one or a
+# four-hundredth of one away (the room there keeps the differences' spacings small).
+def hair_inside(mode, kind, text, centre, width, farther=("3", "0.1", "0.0025")):
+    C, W = mp.mpf(centre), mp.mpf(width)
+    for k in range(9, 14):
+        h = W * mp.mpf(10) ** -k
+        for far in farther:
+            F = W * mp.mpf(far)
+            row(mode, kind, typed(C - F), typed(C + h), text, C)
+            row(mode, kind, typed(C - h), typed(C + F), text, C)
+
+
+# Two that stayed at the end, or 8E-5 from the extremum.
+row("rad", "max", "-1.9021568716913423931E-2", "1.2000000025619447048E-2",
+    "-4*ln(1+((x-(1.2E-2))/3E-1)^2)+(-1.633458700780267)", "1.2E-2")
+row("rad", "max", "1.83E4", "2.0000000237917153868E4", "3*cos((x-(2E4))/6.8E5)+1", "2E4")
+for c, w in [("1.2E-2", "0.3"), ("2E4", "6.8E5"), ("-2.5E-7", "1E-7"), ("1.3E-300", "3E-301")]:
+    hair_inside("rad", "max", f"-4*ln(1+((x-({c}))/{w})^2)-1.633458700780267", c, w)
+    hair_inside("rad", "max", f"3*cos((x-({c}))/{w})+1", c, w)
+    hair_inside("rad", "min", f"cosh((x-({c}))/{w})+2", c, w)
+for s in ["1", "3.3E250"]:
+    S = mp.mpf(s)
+    hair_inside("rad", "min", f"x*ln(x/{s})", S / mp.e, S / 4, farther=("1", "0.1", "0.0025"))
+
 # Flat extrema (f'' = 0): the search's own abscissa.
 row("rad", "flatmin", "-1", "2", "(x-0.3)^4+1", "0.3")
 row("rad", "flatmax", "0", "2", "-(x-1.2)^6", "1.2")
