@@ -6,6 +6,7 @@
 #include "app/BaseNames.h"
 #include "app/CalculationScope.h"
 #include "app/EngineText.h"
+#include "app/LinesMemo.h"
 #include "app/ProgramFiles.h"
 
 #include "controls/textfile/TextFileEditor.h"
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <string_view>
@@ -97,8 +97,21 @@ void TfmCalc::MakeWaitingFormChanges()
 {
   std::vector<TWaitingFormChange> waiting = std::move(waitingFormChanges_);
   waitingFormChanges_.clear();
-  for (const TWaitingFormChange& change : waiting)
-    ChangeForm(change.Apply, change.Tape);
+  if (waiting.empty())
+    return;
+  // The forms between were never shown: no value and no tape line in them.
+  const auto asked = [&waiting](TFormTape tape) {
+    return std::ranges::any_of(waiting, [tape](const TWaitingFormChange& change) { return change.Tape == tape; });
+  };
+  const TFormTape tape = asked(TFormTape::Base)          ? TFormTape::Base
+                         : asked(TFormTape::ComplexForm) ? TFormTape::ComplexForm
+                                                         : TFormTape::None;
+  ChangeForm(
+      [waiting = std::move(waiting)] {
+        for (const TWaitingFormChange& change : waiting)
+          change.Apply();
+      },
+      tape);
 }
 
 void TfmCalc::SetResultColor(bool error)
@@ -247,9 +260,7 @@ void TfmCalc::AddToLists(const QString& expression, const QString& result, const
 
 void TfmCalc::InsertTapeLine(const QString& line)
 {
-  QTextCursor cursor(tape_->mmTape->document());
-  cursor.movePosition(QTextCursor::Start);
-  cursor.insertText(tape_->mmTape->document()->isEmpty() ? line : line + QLatin1Char('\n'));
+  tape_->mmTape->InsertProgramLineAtTop(line);
 }
 
 QString TfmCalc::TapeLine(const QString& expression, const QString& result) const

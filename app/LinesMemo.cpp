@@ -2,10 +2,17 @@
 
 #include "platform/ClipboardText.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
+#include <cassert>
 
 namespace app {
 
@@ -16,12 +23,45 @@ enum class TUndoKey { None, Undo, Redo };
 TUndoKey UndoKeyOf(const QKeyEvent& key)
 {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  if (key.key() == Qt::Key_Z && modifiers == Qt::ControlModifier)
+  if ((key.key() == Qt::Key_Z && modifiers == Qt::ControlModifier) || key.matches(QKeySequence::Undo))
     return TUndoKey::Undo;
   if ((key.key() == Qt::Key_Y && modifiers == Qt::ControlModifier) ||
-      (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)))
+      (key.key() == Qt::Key_Z && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+      key.matches(QKeySequence::Redo))
     return TUndoKey::Redo;
   return TUndoKey::None;
+}
+
+// The change from before to after, beginning at from at the latest (where the document says it began:
+// of the equal changes of a repeated character, the one made), never inside a surrogate pair.
+TMemoEdit Difference(const QString& before, const QString& after, qsizetype from)
+{
+  const qsizetype shorter = std::min(before.size(), after.size());
+  const qsizetype startLimit = std::clamp<qsizetype>(from, 0, shorter);
+  qsizetype start = 0;
+  while (start < startLimit && before[start] == after[start])
+    ++start;
+  if (start > 0 && before[start - 1].isHighSurrogate())
+    --start;
+  qsizetype end = 0;  // characters alike at the ends
+  while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  if (end > 0 && before[before.size() - end].isLowSurrogate())
+    --end;
+  return {start, before.mid(start, before.size() - start - end), after.mid(start, after.size() - start - end)};
+}
+
+// Typing and deleting a key at a time grow one step.
+TMemoUndo::TKind KindOf(const TMemoEdit& edit, const QKeyEvent* key)
+{
+  if (!key)
+    return TMemoUndo::TKind::Other;
+  const QString typed = key->text();
+  if (!typed.isEmpty() && typed.front().isPrint() && edit.Inserted == typed)
+    return TMemoUndo::TKind::Typing;
+  if (edit.Inserted.isEmpty() && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete))
+    return TMemoUndo::TKind::Deleting;
+  return TMemoUndo::TKind::Other;
 }
 
 }  // namespace
@@ -37,6 +77,70 @@ QString WithMemoLineEnds(const QString& text)
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The document keeps no history of its own: it would hold the program's lines too.
+TLinesMemo::TLinesMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+  document()->setUndoRedoEnabled(false);
+  connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) { ContentsChanged(from); });
+}
+
+void TLinesMemo::ContentsChanged(int from)
+{
+  const QString now = document()->toRawText();
+  const TMemoEdit edit = Difference(text_, now, from);
+  text_ = now;
+  if (programChange_ || (edit.Removed.isEmpty() && edit.Inserted.isEmpty()))
+    return;
+  undo_.Record(edit, KindOf(edit, key_));
+}
+
+void TLinesMemo::InsertProgramLineAtTop(const QString& line)
+{
+  const qsizetype length = text_.size();
+  {
+    const QScopedValueRollback program(programChange_, true);
+    QTextCursor(document()).insertText(length == 0 ? line : line + QLatin1Char('\n'));
+  }
+  undo_.ProgramTextAbove(text_.size() - length - (length == 0 ? 0 : 1), length, QChar::ParagraphSeparator);
+}
+
+void TLinesMemo::AppendProgramLines(const QString& lines)
+{
+  const qsizetype length = text_.size();
+  {
+    const QScopedValueRollback program(programChange_, true);
+    appendPlainText(lines);
+  }
+  undo_.ProgramTextBelow(length, QChar::ParagraphSeparator);
+}
+
+void TLinesMemo::Undo()
+{
+  if (const std::optional<TMemoEdit> edit = undo_.Undo())
+    Apply(*edit);
+}
+
+void TLinesMemo::Redo()
+{
+  if (const std::optional<TMemoEdit> edit = undo_.Redo())
+    Apply(*edit);
+}
+
+// The caret goes after the text put in, as after the edit itself.
+void TLinesMemo::Apply(const TMemoEdit& edit)
+{
+  assert(text_.mid(edit.Position, edit.Removed.size()) == edit.Removed);
+  QTextCursor cursor(document());
+  cursor.setPosition(int(edit.Position));
+  cursor.setPosition(int(edit.Position + edit.Removed.size()), QTextCursor::KeepAnchor);
+  {
+    const QScopedValueRollback program(programChange_, true);
+    cursor.insertText(edit.Inserted);
+  }
+  setTextCursor(cursor);
+  ensureCursorVisible();
 }
 
 // The undo keys are the memo's: no shortcut of the window takes them.
@@ -55,15 +159,45 @@ void TLinesMemo::keyPressEvent(QKeyEvent* event)
 {
   const TUndoKey key = isReadOnly() ? TUndoKey::None : UndoKeyOf(*event);
   if (key == TUndoKey::None) {
+    const QScopedValueRollback<const QKeyEvent*> pressed(key_, event);
     QPlainTextEdit::keyPressEvent(event);
     return;
   }
   if (key == TUndoKey::Undo)
-    undo();
+    Undo();
   else
-    redo();
-  ensureCursorVisible();
+    Redo();
   event->accept();
+}
+
+QMenu* TLinesMemo::EditMenu(const QPoint& at)
+{
+  QMenu* menu = createStandardContextMenu(at);
+  for (QAction* standard : menu->actions()) {
+    const bool undo = standard->objectName() == QLatin1String("edit-undo");
+    if (!undo && standard->objectName() != QLatin1String("edit-redo"))
+      continue;
+    auto* own = new QAction(standard->icon(), standard->text(), menu);
+    own->setObjectName(standard->objectName());
+    own->setShortcut(standard->shortcut());
+    own->setEnabled(undo ? undo_.CanUndo() : undo_.CanRedo());
+    connect(own, &QAction::triggered, this, [this, undo] {
+      if (undo)
+        Undo();
+      else
+        Redo();
+    });
+    menu->insertAction(standard, own);
+    menu->removeAction(standard);
+  }
+  return menu;
+}
+
+void TLinesMemo::contextMenuEvent(QContextMenuEvent* event)
+{
+  QMenu* menu = EditMenu(event->pos());
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 QMimeData* TLinesMemo::createMimeDataFromSelection() const
@@ -73,15 +207,11 @@ QMimeData* TLinesMemo::createMimeDataFromSelection() const
   return data;
 }
 
-// An edit block of its own: the paste does not merge with the typing before or after it.
+// One change, and so a step of its own: the paste does not join the typing before or after it.
 void TLinesMemo::insertFromMimeData(const QMimeData* source)
 {
-  if (!source || !source->hasText())
-    return;
-  QTextCursor step = textCursor();
-  step.beginEditBlock();
-  insertPlainText(WithMemoLineEnds(source->text()));
-  step.endEditBlock();
+  if (source && source->hasText())
+    insertPlainText(WithMemoLineEnds(source->text()));
 }
 
 }  // namespace app

@@ -240,7 +240,8 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // value shows in the new form. The change writes one tape line. A change asked for while a calculation
   // runs waits: the buttons show it at once, and it is made as above once the calculation has ended.
   void ChangeForm(const std::function<void()>& apply, TFormTape tape);
-  // The changes of form that waited for a calculation's end, in the order they were asked for.
+  // The changes of form that waited for a calculation's end, as one change to the last form asked for
+  // (each applied in the order asked), with one tape line: a base's where a base was asked for.
   void MakeWaitingFormChanges();
   // Shows what the line's record holds for the mode in the current form, unless the line failed; true when
   // it shows a value or a text.

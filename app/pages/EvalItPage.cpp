@@ -95,10 +95,10 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   connect(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
   connect(SpeedButton24, &QPushButton::clicked, this, [this] { SpeedButton24Click(); });
   connect(SpeedButton36, &QPushButton::clicked, this, [this] { SpeedButton36Click(); });
-  connect(SpeedButton40, &QPushButton::clicked, this, [this] { OE->Undo(); });
-  connect(SpeedButton65, &QPushButton::clicked, this, [this] { OE->Redo(); });
-  connect(SpeedButton81, &QPushButton::clicked, this, [this] { OE->CopyToClipboard(); });
-  connect(SpeedButton82, &QPushButton::clicked, this, [this] { OE->PasteFromClipboard(); });
+  EditThenFocus(SpeedButton40, OE, [this] { OE->Undo(); });
+  EditThenFocus(SpeedButton65, OE, [this] { OE->Redo(); });
+  EditThenFocus(SpeedButton81, OE, [this] { OE->CopyToClipboard(); });
+  EditThenFocus(SpeedButton82, OE, [this] { OE->PasteFromClipboard(); });
   row->addStretch();
   row->addWidget(new QLabel(QStringLiteral("Output format"), tsEval));
   cmbFormat = new QComboBox(tsEval);

@@ -68,6 +68,14 @@ QPushButton* ClickButton(QWidget* parent, const QString& caption, const QObject*
   return button;
 }
 
+void EditThenFocus(QPushButton* button, QWidget* box, std::function<void()> edit)
+{
+  QObject::connect(button, &QPushButton::clicked, box, [box, edit = std::move(edit)] {
+    edit();
+    box->setFocus();
+  });
+}
+
 QPushButton* HelpButton(QWidget* parent)
 {
   auto* button = new QPushButton(QStringLiteral("Help"), parent);

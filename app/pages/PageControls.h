@@ -34,6 +34,8 @@ platform::RadioGroup* NamedRadioGroup(QWidget* parent, const char* name, const Q
 // A button whose click runs onClick while receiver lives.
 QPushButton* ClickButton(QWidget* parent, const QString& caption, const QObject* receiver,
                          std::function<void()> onClick);
+// A click of the button runs edit and gives the focus back to box, where the keys go on from the edit.
+void EditThenFocus(QPushButton* button, QWidget* box, std::function<void()> edit);
 // A "Help" button: the program's help.
 QPushButton* HelpButton(QWidget* parent);
 // A button added to a page's row of buttons, as narrow as its caption allows.

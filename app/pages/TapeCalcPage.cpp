@@ -38,19 +38,13 @@ TTapeCalcPage::TTapeCalcPage(TfmCalc& calc) : calc_(calc)
   SpeedButton89 = PageButton(tsTapeCalc, row, "SpeedButton89", QStringLiteral("Print"), QStringLiteral("Print"));
   SpeedButton92 = PageButton(tsTapeCalc, row, "SpeedButton92", QStringLiteral("Copy"), QStringLiteral("Copy"));
   SpeedButton93 = PageButton(tsTapeCalc, row, "SpeedButton93", QStringLiteral("Paste"), QStringLiteral("Paste"));
-  connect(SpeedButton85, &QPushButton::clicked, this, [this] { SpeedButton85Click(); });
+  // After the calculation, the copy and the paste, Ctrl+Z in the text box undoes the user's last edit.
+  EditThenFocus(SpeedButton85, OET, [this] { SpeedButton85Click(); });
   connect(SpeedButton83, &QPushButton::clicked, this, [this] { SpeedButton83Click(); });
   connect(SpeedButton84, &QPushButton::clicked, this, [this] { SpeedButton84Click(); });
   connect(SpeedButton89, &QPushButton::clicked, this, [this] { SpeedButton89Click(); });
-  // The copy and the paste leave the focus in the text box, where Ctrl+Z undoes the paste.
-  connect(SpeedButton92, &QPushButton::clicked, OET, [this] {
-    OET->copy();
-    OET->setFocus();
-  });
-  connect(SpeedButton93, &QPushButton::clicked, OET, [this] {
-    OET->paste();
-    OET->setFocus();
-  });
+  EditThenFocus(SpeedButton92, OET, [this] { OET->copy(); });
+  EditThenFocus(SpeedButton93, OET, [this] { OET->paste(); });
   row->addStretch();
   column->addLayout(row);
 }
@@ -79,8 +73,7 @@ void TTapeCalcPage::SpeedButton85Click()
     return;
   }
   const QString result = calc_.Edit2->text();
-  OET->appendPlainText(QStringLiteral("----------------------"));
-  OET->appendPlainText(result);
+  OET->AppendProgramLines(QStringLiteral("----------------------\n") + result);
   calc_.RestoreLines(kept);
 }
 
@@ -92,8 +85,9 @@ void TTapeCalcPage::SpeedButton83Click()
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (dialog.Execute()) {
     try {
-      for (const QString& line : platform::ReadUnicodeLines(dialog.FileName))
-        OET->appendPlainText(line);
+      const QStringList lines = platform::ReadUnicodeLines(dialog.FileName);
+      if (!lines.isEmpty())  // one edit, undone in one step
+        OET->appendPlainText(lines.join(QLatin1Char('\n')));
     } catch (const platform::EFileError& error) {
       platform::ShowError(error.Message());
     }

@@ -4,12 +4,12 @@
 
 #include <QObject>
 
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
 namespace app {
 
+class TLinesMemo;
 class TfmCalc;
 
 class TTapeCalcPage : public QObject {
@@ -18,7 +18,7 @@ class TTapeCalcPage : public QObject {
   explicit TTapeCalcPage(TfmCalc& calc);
 
   QWidget* tsTapeCalc;
-  QPlainTextEdit* OET;
+  TLinesMemo* OET;
   QPushButton* SpeedButton85;  // "Eval it"
   QPushButton* SpeedButton83;  // load
   QPushButton* SpeedButton84;  // save

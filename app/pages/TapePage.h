@@ -4,7 +4,6 @@
 #include <QObject>
 
 class QCheckBox;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 namespace platform {
@@ -13,13 +12,15 @@ class TSaveDialog;
 
 namespace app {
 
+class TLinesMemo;
+
 class TTapePage : public QObject {
  public:
   // "To File..." asks for the file through saveDialog.
   explicit TTapePage(platform::TSaveDialog& saveDialog);
 
   QWidget* tsTape;
-  QPlainTextEdit* mmTape;
+  TLinesMemo* mmTape;
   QCheckBox* chbRes;  // "Result only"
   QPushButton* btPrint;
   QPushButton* btCopy;

@@ -179,40 +179,60 @@ TEST_F(BaseChangeTest, AChangeOfFormShowsTheLinesValueAfterAnotherCalculationSet
   EXPECT_EQ(engine::LastResult, 5);
 }
 
-// A base change asked for while a calculation runs (a variable's, which leaves the pages in use) waits for
-// its end: the calculation keeps the base it began with, and then the line shows its value in the new base,
-// with the change's tape line.
-TEST_F(BaseChangeTest, ABaseChangeDuringACalculationIsMadeWhenItEnds)
-{
-  Open();
-  Calculate(QStringLiteral("255"));
-  engine::SetVariableValue(7, 1);        // J
-  engine::SetVariableValue(8, 1000000);  // K
-  engine::SetVariableValue(9, 1);        // M
-  window->pcCalc->setCurrentWidget(window->Variables().tsVars);
-  QLineEdit& definition = *window->Variables().VarExprEdits[0];
-  definition.setFocus();
-  definition.setText(QStringLiteral("for J to K step M do(J)"));
-  bool clicked = false;
-  QTimer::singleShot(0, window.get(), [&] {
-    ASSERT_TRUE(window->Calculating());
-    window->pcCalc->setCurrentWidget(window->tsCalc);
-    ClickItem(*window->rgBase, Hex);
+// Base changes asked for while a calculation runs (a variable's, which leaves the pages in use) wait for
+// its end: the calculation keeps the base it began with, and then the line shows its value in the last base
+// asked for, with one tape line of that base.
+class BaseChangeDuringACalculationTest : public BaseChangeTest {
+ protected:
+  void ClickWhileACalculationRuns(const std::vector<Item>& bases)
+  {
+    Open();
+    Calculate(QStringLiteral("255"));
+    engine::SetVariableValue(7, 1);        // J
+    engine::SetVariableValue(8, 1000000);  // K
+    engine::SetVariableValue(9, 1);        // M
+    window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+    QLineEdit& definition = *window->Variables().VarExprEdits[0];
+    definition.setFocus();
+    definition.setText(QStringLiteral("for J to K step M do(J)"));
+    bool clicked = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      ASSERT_TRUE(window->Calculating());
+      window->pcCalc->setCurrentWidget(window->tsCalc);
+      for (const Item base : bases) {
+        ClickItem(*window->rgBase, base);
+        EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
+        EXPECT_EQ(Result().toStdString(), "2.55E+2");
+      }
+      clicked = true;
+      window->sbStop->click();
+    });
+    platform::ModalScript script;
+    script.Then([](platform::ModalSubject&) { return platform::mrYes; });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&definition, &enter);
+    ASSERT_TRUE(clicked);
     EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
-    EXPECT_EQ(Result().toStdString(), "2.55E+2");
-    clicked = true;
-    window->sbStop->click();
-  });
-  platform::ModalScript script;
-  script.Then([](platform::ModalSubject&) { return platform::mrYes; });
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(&definition, &enter);
-  ASSERT_TRUE(clicked);
-  EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
-  QApplication::processEvents();
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(BaseChangeDuringACalculationTest, OneChangeIsMadeWhenItEnds)
+{
+  ClickWhileACalculationRuns({Hex});
   EXPECT_EQ(engine::NumberBase, engine::nbHexadecimal);
   EXPECT_EQ(Result().toStdString(), "FF");
   EXPECT_EQ(TapeLines().value(0).toStdString(), "255 = FF; Base=16");
+}
+
+// The hexadecimal form was never shown: no tape line holds it.
+TEST_F(BaseChangeDuringACalculationTest, TwoChangesAreMadeAsOneInTheLastBaseAsked)
+{
+  ClickWhileACalculationRuns({Hex, Bin});
+  EXPECT_EQ(engine::NumberBase, engine::nbBinary);
+  ExpectShows(255);
+  EXPECT_EQ(TapeLines(), (QStringList{QStringLiteral("255 = ") + Result() + QStringLiteral("; Base=2"),
+                                      QStringLiteral("255 = 2.55E+2; ")}));
 }
 
 }  // namespace

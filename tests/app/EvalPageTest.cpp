@@ -1,4 +1,5 @@
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/WindowKeys.h"
 
 #include "controls/textfile/TextFileEditor.h"
 #include "platform/ClipboardText.h"
@@ -384,6 +385,23 @@ TEST_F(EvalPageTest, EditingKeysAndButtons)
   window->EvalIt().SpeedButton82->click();
   window->EvalIt().SpeedButton82->click();
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"12+312+312+312+3"}));
+}
+
+// Each editing button leaves the focus in the editor: Ctrl+Z right after the Paste button undoes the paste.
+TEST_F(EvalPageTest, TheEditingButtonsGiveTheKeysBackToTheEditor)
+{
+  OpenOnPage();
+  TEvalItPage& page = window->EvalIt();
+  TypeIntoEditor(QStringLiteral("1+2"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("*3"));
+  QTest::mouseClick(page.SpeedButton82, Qt::LeftButton);
+  ASSERT_EQ(Paras(*page.OE), (Lines{"1+2*3"}));
+  PressCtrl(*window, Qt::Key_Z);
+  EXPECT_EQ(Paras(*page.OE), (Lines{"1+2"}));
+  for (QPushButton* button : {page.SpeedButton40, page.SpeedButton65, page.SpeedButton81, page.SpeedButton82}) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), page.OE) << button->text().toStdString();
+  }
 }
 
 // Ctrl+A in the empty editor selects all and types nothing (it used to put byte 1 there, drawn as a

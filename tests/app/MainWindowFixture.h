@@ -1,6 +1,7 @@
 #pragma once
 // A main window in a fresh program folder, with the engine's state reset, driven as a user would.
 
+#include "app/LinesMemo.h"
 #include "app/MainWindow.h"
 
 #include "engine/constructs/Engine.h"
@@ -17,7 +18,6 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>

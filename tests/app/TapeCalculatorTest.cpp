@@ -1,10 +1,13 @@
 #include "tests/app/MainWindowFixture.h"
+#include "tests/app/WindowKeys.h"
 #include "tests/support/KeyInput.h"
 
 #include "platform/TextFile.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,19 +83,6 @@ void PasteInto(QWidget& target, const QString& text)
   testing_support::PressKey(target, Qt::Key_V, Qt::ControlModifier);
 }
 
-// A key as the window system hands it to the main window: the shortcut map sees it before the focused
-// widget does.
-void PressInWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-                   const QString& text = {})
-{
-  QTest::sendKeyEvent(QTest::Click, window.windowHandle(), key, text, modifiers);
-}
-
-void PressCtrl(QWidget& window, Qt::Key key, Qt::KeyboardModifiers more = Qt::NoModifier)
-{
-  PressInWindow(window, key, Qt::ControlModifier | more, QString(QChar(key - Qt::Key_A + 1)));
-}
-
 // The text box undoes each edit of the user's by Ctrl+Z, newest first: typing, a paste by Ctrl+V (not
 // merged with the typing before it), a paste by the page's button (the focus back in the box), a cut and
 // a delete; Ctrl+Y and Ctrl+Shift+Z redo them. A new edit after an undo leaves nothing to redo.
@@ -104,12 +94,8 @@ TEST_F(MainWindowTest, TheTapeCalculatorsTextBoxUndoesAndRedoesTheUsersEdits)
   QPlainTextEdit& box = *calc.TapeCalc().OET;
   box.setFocus();
   ASSERT_TRUE(box.hasFocus());
-  const auto type = [&calc](const QString& text) {
-    for (const QChar c : text)
-      PressInWindow(calc, Qt::Key(c.unicode()), Qt::NoModifier, QString(c));
-  };
   QStringList texts{QString()};  // after each edit
-  type(QStringLiteral("1+2"));
+  TypeInWindow(calc, QStringLiteral("1+2"));
   texts << box.toPlainText();
   QGuiApplication::clipboard()->setText(QStringLiteral("*3"));
   PressCtrl(calc, Qt::Key_V);
@@ -142,13 +128,109 @@ TEST_F(MainWindowTest, TheTapeCalculatorsTextBoxUndoesAndRedoesTheUsersEdits)
   PressCtrl(calc, Qt::Key_Z);
   PressCtrl(calc, Qt::Key_Z);
   EXPECT_EQ(box.toPlainText(), texts[3]);
-  type(QStringLiteral("5"));
+  TypeInWindow(calc, QStringLiteral("5"));
   PressCtrl(calc, Qt::Key_Y);  // the new edit ended what could be redone
   EXPECT_EQ(box.toPlainText(), texts[3] + QStringLiteral("5"));
   PressCtrl(calc, Qt::Key_Z);
   EXPECT_EQ(box.toPlainText(), texts[3]);
   // None of these keys wrote into the calculator's expression line.
   EXPECT_EQ(calc.Edit1->text(), QString());
+}
+
+// A click below the last line puts the caret at the end of a memo and the focus in it.
+void ClickAtTheEnd(QPlainTextEdit& memo)
+{
+  QWidget& lines = *memo.viewport();
+  QTest::mouseClick(&lines, Qt::LeftButton, Qt::NoModifier, QPoint(lines.width() - 2, lines.height() - 2));
+}
+
+// The tape's undo takes back the user's edits alone: the lines the calculations wrote stay, and a user's
+// edit made before a new line is undone and redone at its own place, a deletion of the whole tape too.
+TEST_F(MainWindowTest, TheTapesUndoTakesBackTheUsersEditsNeverTheCalculationsLines)
+{
+  Open();
+  TfmCalc& calc = *window;
+  Calculate(QStringLiteral("1+2"));
+  Calculate(QStringLiteral("3*4"));
+  const QString written = QStringLiteral("3*4 = 1.2E+1; \n1+2 = 3.0E+0; ");
+  const auto calculate = [this, &calc](const QString& text) {
+    calc.pcCalc->setCurrentWidget(calc.tsCalc);
+    Calculate(text);
+    calc.pcCalc->setCurrentWidget(calc.Tape().tsTape);
+    ClickAtTheEnd(*calc.Tape().mmTape);
+  };
+  calc.pcCalc->setCurrentWidget(calc.Tape().tsTape);
+  QPlainTextEdit& tape = *calc.Tape().mmTape;
+  ClickAtTheEnd(tape);
+  ASSERT_TRUE(tape.hasFocus());
+  ASSERT_EQ(tape.toPlainText(), written);
+  PressCtrl(calc, Qt::Key_Z);
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(tape.toPlainText(), written);
+  TypeInWindow(calc, QStringLiteral("x"));
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(tape.toPlainText(), written);
+  PressCtrl(calc, Qt::Key_Y);
+  EXPECT_EQ(tape.toPlainText(), written + QStringLiteral("x"));
+
+  TypeInWindow(calc, QStringLiteral("abc"));
+  calculate(QStringLiteral("5-1"));
+  const QString newer = QStringLiteral("5-1 = 4.0E+0; \n");
+  EXPECT_EQ(tape.toPlainText(), newer + written + QStringLiteral("xabc"));
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(tape.toPlainText(), newer + written + QStringLiteral("x"));
+  PressCtrl(calc, Qt::Key_Z);
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(tape.toPlainText(), newer + written);
+  PressCtrl(calc, Qt::Key_Y);
+  PressCtrl(calc, Qt::Key_Z, Qt::ShiftModifier);
+  EXPECT_EQ(tape.toPlainText(), newer + written + QStringLiteral("xabc"));
+
+  const QString whole = tape.toPlainText();
+  PressCtrl(calc, Qt::Key_A);
+  PressInWindow(calc, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+  ASSERT_EQ(tape.toPlainText(), QString());
+  calculate(QStringLiteral("7"));
+  const QString newest = QStringLiteral("7 = 7.0E+0; ");
+  EXPECT_EQ(tape.toPlainText(), newest);
+  PressCtrl(calc, Qt::Key_Z);
+  EXPECT_EQ(tape.toPlainText(), newest + QStringLiteral("\n") + whole);
+  PressCtrl(calc, Qt::Key_Y);
+  EXPECT_EQ(tape.toPlainText(), newest);
+}
+
+// The tape calculator's rule and result are none of the user's edits: after the calculation (the focus
+// back in the box) Ctrl+Z undoes the user's typing around them, the menu's Undo too.
+TEST_F(MainWindowTest, TheTapeCalculatorsRuleAndResultStayThroughUndoAndRedo)
+{
+  Open();
+  TfmCalc& calc = *window;
+  calc.pcCalc->setCurrentWidget(calc.TapeCalc().tsTapeCalc);
+  TLinesMemo& box = *calc.TapeCalc().OET;
+  ClickAtTheEnd(box);
+  TypeInWindow(calc, QStringLiteral("1+"));
+  PressInWindow(calc, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  TypeInWindow(calc, QStringLiteral("2"));
+  QTest::mouseClick(calc.TapeCalc().SpeedButton85, Qt::LeftButton);
+  const QString answer = QStringLiteral("----------------------\n3.0E+0");
+  ASSERT_EQ(box.toPlainText(), QStringLiteral("1+\n2\n") + answer);
+  const QStringList undone{QStringLiteral("1+\n\n") + answer, QStringLiteral("1+\n") + answer, answer, answer};
+  for (const QString& text : undone) {
+    PressCtrl(calc, Qt::Key_Z);
+    EXPECT_EQ(box.toPlainText(), text);
+  }
+  for (int i = 0; i < 3; ++i)
+    PressCtrl(calc, Qt::Key_Y);
+  EXPECT_EQ(box.toPlainText(), QStringLiteral("1+\n2\n") + answer);
+
+  const std::unique_ptr<QMenu> menu(box.EditMenu({}));
+  const QList<QAction*> items = menu->actions();
+  const auto found = std::ranges::find(items, QStringLiteral("edit-undo"), &QAction::objectName);
+  ASSERT_NE(found, items.end());
+  QAction* undo = *found;
+  ASSERT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(box.toPlainText(), undone[0]);
 }
 
 TEST_F(MainWindowTest, TapeTextBeyondLatin1IsSavedAndLoadedWhole)

@@ -12,6 +12,7 @@
 #include "tools/plots/ContourPlotWindow.h"
 #include "tools/plots/Plot2DWindow.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>

@@ -1,0 +1,57 @@
+#pragma once
+// The undo history of a memo the program writes lines into too: its steps are the user's edits alone
+// (typing or deleting at one place grows one step), and a line the program adds above or below all the
+// text is no step: each step still undoes and redoes its own edit at its own place around it.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+// One change of a text: at Position, Removed was taken out and Inserted put in.
+struct TMemoEdit {
+  qsizetype Position = 0;
+  QString Removed;
+  QString Inserted;
+
+  TMemoEdit Reversed() const { return {Position, Inserted, Removed}; }
+  bool operator==(const TMemoEdit&) const = default;
+};
+
+class TMemoUndo {
+ public:
+  // How the user made an edit: a key that types, a key that deletes, anything else.
+  enum class TKind { Typing, Deleting, Other };
+
+  // A user's edit: the newest step grown where it goes on typing or deleting there, else a step of its
+  // own. Nothing is left to redo.
+  void Record(const TMemoEdit& edit, TKind kind);
+  // The program's text went above or below all of a text of textLength characters, with the line end
+  // between them where that text was not empty.
+  void ProgramTextAbove(qsizetype programLength, qsizetype textLength, QChar lineEnd);
+  void ProgramTextBelow(qsizetype textLength, QChar lineEnd);
+
+  bool CanUndo() const { return !done_.empty(); }
+  bool CanRedo() const { return !undone_.empty(); }
+  // The edit that takes the newest step back, which can then be redone; the edit that does again the
+  // step undone last.
+  std::optional<TMemoEdit> Undo();
+  std::optional<TMemoEdit> Redo();
+
+ private:
+  struct TStep {
+    TMemoEdit Edit;
+    TKind Kind;
+  };
+  bool Grew(const TMemoEdit& edit, TKind kind);
+  // Each step's edit, from the text before it (of length before) to the text after it.
+  template <typename Change>
+  void ChangeEverySpan(qsizetype textLength, Change change);
+
+  std::vector<TStep> done_;      // oldest first
+  std::vector<TMemoEdit> undone_;  // the next to redo last
+  bool growing_ = false;         // the newest step may still grow
+};
+
+}  // namespace app
