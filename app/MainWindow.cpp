@@ -5,6 +5,7 @@
 
 #include "app/BaseNames.h"
 #include "app/CalculationScope.h"
+#include "app/DigitGroups.h"
 #include "app/EngineText.h"
 #include "app/HistoryFile.h"
 #include "app/ProgramFiles.h"
@@ -21,6 +22,7 @@
 #include "engine/state/EvaluatorSeam.h"
 #include "engine/evaluator/LastingState.h"
 #include "engine/evaluator/Modes.h"
+#include "engine/number/NumberBases.h"
 #include "engine/evaluator/ResultText.h"
 #include "engine/state/StateView.h"
 #include "engine/state/UserBreakSeam.h"
@@ -623,7 +625,7 @@ void TfmCalc::ApplyNotation(int index)
   const int limits[][2] = {{8, 21}, {3, 20}, {11, 21}};
   if (index < 3) {
     MinDigits = limits[index][0];
-    if (engine::NumberBase != engine::nbBinary)  // the binary group size keeps its own range
+    if (!engine::NumberBaseOf(engine::NumberBase).Grouped())  // a group size keeps its own range
       for (platform::UpDown* upDown : {udDigits, UpDown2}) {
         upDown->SetMin(limits[index][0]);
         upDown->SetMax(limits[index][1]);
@@ -645,14 +647,15 @@ void TfmCalc::rgBaseClick(platform::RadioGroup& used)
 void TfmCalc::ApplyBase(int index)
 {
   engine::SetNumberBase(index);
-  const bool binary = index == engine::nbBinary;
+  const engine::TNumberBase& base = engine::NumberBaseOf(index);
+  const bool grouped = base.Grouped();
   for (platform::UpDown* upDown : {udDigits, UpDown2}) {
-    // Group sizes go down to 7 bits whatever the notation's digit minimum.
-    upDown->SetMin(binary ? 1 : std::max(MinDigits, 0));
-    upDown->SetMax(binary ? 32 : 22);
-    upDown->SetPosition(binary ? DigitGroupBits : DisplayDigits);
+    // Group sizes go down to the smallest group whatever the notation's digit minimum.
+    upDown->SetMin(grouped ? 1 : std::max(MinDigits, 0));
+    upDown->SetMax(grouped ? base.DigitGroups.back() : 22);
+    upDown->SetPosition(grouped ? DigitGroupBits : DisplayDigits);
   }
-  lbDigits->SetCaption(binary ? QStringLiteral("Bits") : QStringLiteral("Digits"));
+  lbDigits->SetCaption(grouped ? QStringLiteral("Bits") : QStringLiteral("Digits"));
 }
 
 void TfmCalc::rgAngleClick(platform::RadioGroup& used)
@@ -666,20 +669,11 @@ void TfmCalc::rgAngleClick(platform::RadioGroup& used)
 
 void TfmCalc::DigitsChanged(int position)
 {
-  if (engine::NumberBase == engine::nbBinary) {
-    // Group sizes of binary results: 7, 8, 16 or 32 bits.
-    if (position == 31 || position == 9)
-      position = 16;
-    else if (position == 15)
-      position = 8;
-    else if (position <= 6)
-      position = 7;
-    else if (position == 17)
-      position = 32;
-  }
+  if (const engine::TNumberBase& base = engine::NumberBaseOf(engine::NumberBase); base.Grouped())
+    position = SteppedDigitGroup(base.DigitGroups, position);
   ChangeForm(
       [this, position] {
-        if (engine::NumberBase == engine::nbBinary)
+        if (engine::NumberBaseOf(engine::NumberBase).Grouped())
           DigitGroupBits = position;
         else
           DisplayDigits = position;

@@ -23,5 +23,5 @@ int main(int argc, char** argv)
 
   app::TfmCalc fmCalc;
   fmCalc.Show();
-  return application.exec();
+  return application.Run();
 }

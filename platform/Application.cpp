@@ -42,6 +42,11 @@ QString WithSeparator(QString folder)
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+int Application::Run()
+{
+  return exec();
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
   const int type = event->type();

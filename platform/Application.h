@@ -17,6 +17,8 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+  // The program's event loop, to its end; the program's exit code.
+  int Run();
 
  private:
   struct KeyDelivery {

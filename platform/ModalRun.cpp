@@ -106,6 +106,11 @@ TModalRunsEnded::~TModalRunsEnded()
   --runsEnded;
 }
 
+bool ModalRunUnderway()
+{
+  return !runningSubjects.empty();
+}
+
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal)
 {
   if (runsEnded > 0)

@@ -54,6 +54,8 @@ class ModalWindow : public ModalSubject {
 
 // Runs subject modally: a script answers it when one is active, otherwise showForReal shows it to the user.
 TModalResult RunModal(ModalSubject& subject, const std::function<TModalResult()>& showForReal);
+// Whether a RunModal is under way (answered by a script or shown).
+bool ModalRunUnderway();
 
 // While one lives, no modal run waits for an answer: the modal windows and popup menus shown close as
 // their own close does, and each run that starts meanwhile ends at once with its subject's ClosedResult,

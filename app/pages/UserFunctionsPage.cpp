@@ -38,7 +38,7 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
   return lines;
 }
 
-// The rows as the engine reads them (SetUserFunctions stops at the first it refuses).
+// The rows as the engine reads them (SetUserFunctions stops at the first it refuses, but for a name).
 std::vector<std::string> EngineLines(const QStringList& rows)
 {
   std::vector<std::string> lines;
@@ -89,7 +89,8 @@ void TUserFunctionsPage::LoadFunctionsFile()
 }
 
 // User functions: the rows are the document as the user wrote it; the engine's entries are what a load of
-// these rows gives (every non-empty row up to the first one the loader rejects).
+// these rows gives (every non-empty row up to the first one the loader rejects, but the definitions whose
+// name no call reaches).
 
 void TUserFunctionsPage::RebuildUserFunctions()
 {
@@ -124,7 +125,10 @@ bool TUserFunctionsPage::AddUserFunction(const QString& line)
   const TEngineText text = ToEngineText(line);
   const engine::TUserFunc entry(text.Text);
   if (!text.Valid() || !entry.Valid || entry.Name.empty()) {
-    platform::MessageDlg(QStringLiteral("Invalid user function ") + line, platform::mtWarning, platform::mbOK);
+    // A definition no call could reach says why.
+    const QString why =
+        entry.NameRefusal.empty() ? QString() : QStringLiteral(": ") + FromEngineText(entry.NameRefusal);
+    platform::MessageDlg(QStringLiteral("Invalid user function ") + line + why, platform::mtWarning, platform::mbOK);
     return false;
   }
   for (int i = 0; i < int(FunctionRows.size()); ++i) {

@@ -3,6 +3,7 @@
 #include "cmake/fence/IncludeRoots.h"
 #include "cmake/fence/LambdaRule.h"
 #include "cmake/fence/LayerFence.h"
+#include "cmake/fence/ModalRule.h"
 #include "cmake/fence/PrivateNames.h"
 
 #include <filesystem>
@@ -76,7 +77,7 @@ TreeCheck CheckTree(const TreeCheckInput& input) {
                       DependsViolations(table, cmake), IncludePathViolations(cmakeFiles),
                       IncludeRootViolations(table, reading.compiles, input.sourceDir, input.buildDir),
                       MissingPublicHeaders(table, sources), ReachBackViolations(ParseBeneathUsers(document), reading.includes),
-                      RepeatedPrivateNames(libraries)})
+                      RepeatedPrivateNames(libraries), DirectModalRunViolations(sources)})
     found.insert(found.end(), part.begin(), part.end());
   // The include names, the links and the lambda rule hold for the tests and benchmarks too; their includes
   // reach the whole tree, and are read as written.

@@ -26,8 +26,9 @@ struct TreeCheck {
 // Every compile of the build's sources run again as the preprocessor alone (IncludeGraph.h): its includes
 // against the document's table (LayerFence.h) and the compiles' include folders against the libraries'
 // include roots (IncludeRoots.h); every library's CMake; no file-private name twice in a library or in the
-// fence's own folder (PrivateNames.h); no link among the sources; and the include names without ".." and
-// the lambda rule (LambdaRule.h) over every source, the tests', the benchmarks' and the fence's own too.
+// fence's own folder (PrivateNames.h); no modal loop of its own in a library outside platform/
+// (ModalRule.h); no link among the sources; and the include names without ".." and the lambda rule
+// (LambdaRule.h) over every source, the tests', the benchmarks' and the fence's own too.
 TreeCheck CheckTree(const TreeCheckInput& input);
 
 // The violations of CheckTree, as many preprocessors at once as the machine has cores.

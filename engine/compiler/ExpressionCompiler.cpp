@@ -174,7 +174,7 @@ private:
   {
     const TCollectedName collected = CollectName();
     const std::string_view name = collected.View();
-    if (name == "FORJTOKSTEPMDO(")
+    if (name == LoopKeyword)
       return false;
     const TFunctionEntry* entry = FindFunctionEntry(name);
     if (entry == nullptr)

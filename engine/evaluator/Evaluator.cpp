@@ -94,7 +94,7 @@ bool IsPlaceholder(unsigned char c)
 
 bool CanStartFactor(unsigned char c)
 {
-  return c == '(' || c == '?' || IsLetter(c) || c == chPilcrow || IsAddOp(c) || NumberChars->Contains(c) ||
+  return c == '(' || c == '?' || StartsName(c) || IsAddOp(c) || NumberChars->Contains(c) ||
          IsPlaceholder(c);
 }
 
@@ -356,7 +356,7 @@ void ParseFactor(Extended& value)
   } else if (c == '(') {
     if (!ParseParenthesised(value, sign))
       return;
-  } else if (IsLetter(c) || c == chPilcrow) {
+  } else if (StartsName(c)) {
     ParseNamedOperand(value, sign);
   } else if (IsPlaceholder(c)) {
     ArgumentValue(c, value);

@@ -14,6 +14,7 @@
 #include "engine/evaluator/Variables.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -171,7 +172,7 @@ int ParseName(int& nameStart)
   nameStart = ExprPos;
   const TCollectedName collected = CollectName();
   const std::string_view name = collected.View();
-  if (name == "FORJTOKSTEPMDO(")
+  if (name == LoopKeyword)
     return LoopKeywordCode;
   if (const TFunctionEntry* entry = FindFunctionEntry(name))
     return entry->Code;
@@ -238,6 +239,26 @@ void ParseNamedOperand(Extended& value, int sign)
   }
   CallFunction(code, kind, nameStart, value);
   value *= sign;
+}
+
+std::string UserFunctionNameRefusal(std::string_view name)
+{
+  const std::string_view written = name.substr(0, name.empty() ? 0 : name.size() - 1);
+  if (written.empty() || !StartsName(static_cast<unsigned char>(written.front())))
+    return "a name starts with a letter";
+  for (const char c : written)
+    if (IsNameTerminator(static_cast<unsigned char>(c)))
+      return "\"" + std::string(1, c) + "\" ends a name";
+  if (name.size() > TCollectedName::Capacity)
+    return "a name is read to " + std::to_string(TCollectedName::Capacity - 1) + " characters";
+  std::string upper(name);
+  for (char& c : upper)
+    c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
+  if (upper == LoopKeyword)
+    return "it reads as the for loop";
+  if (FindFunctionEntry(upper) != nullptr)
+    return std::string(written) + " is a built-in name";
+  return {};
 }
 
 }  // namespace engine

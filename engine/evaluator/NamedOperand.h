@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Code of the loop keyword "FORJTOKSTEPMDO(".
+// The loop keyword as a name collects it (for j to k step m do(), and its code.
+inline constexpr std::string_view LoopKeyword = "FORJTOKSTEPMDO(";
 inline constexpr int LoopKeywordCode = 991;
 // Name lookup failed; the error is recorded.
 inline constexpr int NoNameCode = -1;
@@ -31,5 +32,10 @@ TCollectedName CollectName();
 int ParseName(int& nameStart);
 // A named operand at ExprChar, times sign; the caller applies the postfix signs.
 void ParseNamedOperand(Extended& value, int sign);
+
+// Why no call reaches a user function of this name (as written, with its "("), or empty when a call
+// does. A call is a named operand, collected up to its first terminator, and ParseName finds the
+// built-in names and the loop keyword before the user functions.
+std::string UserFunctionNameRefusal(std::string_view name);
 
 }  // namespace engine

@@ -224,7 +224,8 @@ bool ReadTypedNumber(const std::string& typed, Extended& value)
 void ParseNumber(Extended& value)
 {
   const int start = ExprPos;
-  const int radix = NumberBaseOf(NumberBase).Radix;
+  const TNumberBase& base = NumberBaseOf(NumberBase);
+  const int radix = base.Radix;
   value = 0;
   std::string wholeDigits;
   int wholeRadix = 10;
@@ -258,9 +259,11 @@ void ParseNumber(Extended& value)
     value = std::strtold(text.c_str(), nullptr);
   } else {
     value = (wholeDigits.empty() ? 0 : WholeValue(wholeDigits, wholeRadix)) + FractionValue(fractionDigits, radix);
+    // The exponent is a power of the radix: whole bits where a digit holds them.
     if (exponent != 0 && value != 0)
-      value = radix == 10 ? value * std::pow(10.0L, static_cast<Extended>(exponent))
-                          : std::ldexp(value, static_cast<int>(exponent * (radix == 16 ? 4 : 1)));
+      value = base.DigitBits() == 0
+                  ? value * std::pow(static_cast<Extended>(radix), static_cast<Extended>(exponent))
+                  : std::ldexp(value, static_cast<int>(exponent * base.DigitBits()));
   }
   CheckLiteralValue(value, start);
 }

@@ -63,7 +63,7 @@ bool BaseText(const TNumberFormat& format, int radix, Extended x, const std::str
   }
   const auto n = static_cast<std::uint64_t>(std::trunc(x));
   std::string digits = IntToBaseText(n, radix);
-  if (format.Base != nbBinary) {
+  if (!NumberBaseOf(format.Base).Grouped()) {
     text = sign + digits;
     return true;
   }
@@ -193,8 +193,8 @@ bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text
   }
   const std::string sign = value < 0 ? "-" : "";
   const Extended x = std::fabs(value);
-  if (const int radix = NumberBaseOf(format.Base).Radix; radix != 10) {
-    if (!BaseText(format, radix, x, sign, text))
+  if (const TNumberBase& base = NumberBaseOf(format.Base); !base.TakesNotation()) {
+    if (!BaseText(format, base.Radix, x, sign, text))
       errorCode = ecOverflow;
   } else if (format.Notation == nmSxg) {
     if (!ToSexagesimal(x, text))
@@ -209,7 +209,7 @@ bool FormatNumber(const TNumberFormat& format, Extended value, std::string& text
 std::string FormatResult(int digits, Extended value)
 {
   const TNumberFormat format = CurrentNumberFormat(digits);
-  const bool sexagesimal = format.Notation == nmSxg && NumberBaseOf(format.Base).Radix == 10;
+  const bool sexagesimal = format.Notation == nmSxg && NumberBaseOf(format.Base).TakesNotation();
   if (sexagesimal && ErrorFlag && std::isfinite(value))
     return value < 0 ? "-0:0:0" : "0:0:0";
   std::string text;

@@ -2,12 +2,15 @@
 #include "engine/evaluator/ComplexEvaluator.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/ResultText.h"
+#include "engine/number/NumberBases.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -224,14 +227,18 @@ bool ReadComplexResultText(std::string_view text, TComplex& value)
 
 bool ShowsValue(std::string_view text, Extended value, int digits)
 {
-  for (const int notation : {nmScn, nmFix, nmEng, nmSxg})
-    if (FormatShows({notation, nbDecimal, digits}, value, text))
-      return true;
-  if (FormatShows({nmScn, nbHexadecimal, digits}, value, text))
-    return true;
-  for (const int group : {7, 8, 16, 32})
-    if (FormatShows({nmScn, nbBinary, digits, group}, value, text))
-      return true;
+  static constexpr int Notations[] = {nmScn, nmFix, nmEng, nmSxg};
+  static constexpr int AnyGroup[] = {TNumberFormat{}.DigitGroup};
+  for (std::size_t base = 0; base < NumberBases.size(); ++base) {
+    const TNumberBase& entry = NumberBases[base];
+    // A result in a radix other than ten shows in any notation alike, an ungrouped one in any group.
+    const std::span<const int> notations = entry.TakesNotation() ? std::span(Notations) : std::span(Notations).first(1);
+    const std::span<const int> groups = entry.Grouped() ? entry.DigitGroups : std::span<const int>(AnyGroup);
+    for (const int notation : notations)
+      for (const int group : groups)
+        if (FormatShows({notation, static_cast<int>(base), digits, group}, value, text))
+          return true;
+  }
   return false;
 }
 

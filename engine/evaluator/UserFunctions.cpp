@@ -5,6 +5,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorText.h"
 #include "engine/evaluator/Host.h"
+#include "engine/evaluator/NamedOperand.h"
 
 #include <algorithm>
 #include <array>
@@ -202,6 +203,9 @@ TUserFunc::TUserFunc(const std::string& line)
     return;
   std::string().swap(text);  // the line's copy goes before the body's are made
   Prepare();
+  if (Valid)
+    NameRefusal = UserFunctionNameRefusal(Name);
+  Valid = Valid && NameRefusal.empty();
 }
 
 void TUserFunc::Prepare()
@@ -307,7 +311,11 @@ void TUserFunctions::Clear()
 
 bool TUserFunctions::Add(const std::string& line, int lineNumber)
 {
-  TUserFunc entry(line);
+  return Added(TUserFunc(line), line, lineNumber);
+}
+
+bool TUserFunctions::Added(TUserFunc entry, const std::string& line, int lineNumber)
+{
   if (entry.Valid) {
     Items.push_back(std::move(entry));
     return true;
@@ -318,6 +326,8 @@ bool TUserFunctions::Add(const std::string& line, int lineNumber)
     Host().ShowError("Dublicate parametrs (" + QuotedPiece(entry.ParamText) + ")" + where);
   else if (entry.ParamMissing)
     Host().ShowError("Parametr missing " + QuotedPiece(line) + where);
+  else if (!entry.NameRefusal.empty())
+    Host().ShowError("Invalid function name " + QuotedPiece(line) + where + ": " + entry.NameRefusal);
   else
     Host().ShowError("Invalid functions " + QuotedPiece(line) + where);
   return false;
@@ -341,9 +351,15 @@ void TUserFunctions::LoadFromFile(const std::string& fileName)
   FileName = name;
   Clear();
   Lines = std::move(lines);
-  for (std::size_t i = 0; i < Lines.size(); ++i)
-    if (!Lines[i].empty() && !Add(Lines[i], static_cast<int>(i) + 1))
+  // A definition refused for its name alone leaves the lines after it to load.
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    if (Lines[i].empty())
+      continue;
+    TUserFunc entry(Lines[i]);
+    const bool nameRefused = !entry.NameRefusal.empty();
+    if (!Added(std::move(entry), Lines[i], static_cast<int>(i) + 1) && !nameRefused)
       break;
+  }
 }
 
 void LoadUserFunctions(const std::string& fileName)
@@ -360,6 +376,8 @@ void SetUserFunctions(const std::vector<std::string>& lines)
     if (line.empty())
       continue;
     TUserFunc entry(line);
+    if (!entry.NameRefusal.empty())
+      continue;
     if (!entry.Valid)
       break;
     items.push_back(std::move(entry));

@@ -13,6 +13,8 @@ constexpr bool IsMulOp(unsigned char c) { return c == '*' || c == '/' || c == '%
 constexpr bool IsLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr bool IsPostfixSign(unsigned char c) { return c == chSquare || c == chCube || c == chRoot; }
+// Characters that start a name: a built-in's, a variable's, a user function's or a user variable's.
+constexpr bool StartsName(unsigned char c) { return IsLetter(c) || c == chPilcrow; }
 
 // Characters that end a name: the name includes its terminator.
 constexpr bool IsNameTerminator(unsigned char c)

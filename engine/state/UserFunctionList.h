@@ -54,6 +54,7 @@ public:
   std::vector<std::string> ParamsInOrder;  // as written
   bool ParamMissing = false;
   bool Duplicate = false;
+  std::string NameRefusal;  // why no call reaches Name, which leaves a definition invalid; empty when one does
 
 private:
   std::shared_ptr<const TPreparedBody> prepared_;
@@ -62,7 +63,9 @@ private:
 // The list of user functions, with the stack of results of nested calls.
 class TUserFunctions {
 public:
-  // Replaces the entries by those of a file; an empty name lets the user choose the file.
+  // Replaces the entries by those of a file; an empty name lets the user choose the file. A line that
+  // does not parse is reported and ends the loading; a definition whose name no call reaches is reported
+  // and left out.
   void LoadFromFile(const std::string& fileName);
   // Parses a line and appends it when valid; otherwise reports it, by a piece and by its number in the
   // file when one is given (from 1), and returns false.
@@ -81,6 +84,10 @@ public:
   std::vector<Extended> ResultStack;
   std::vector<std::string> Lines;   // the raw lines of the file loaded last
   bool StackUnderflow = false;
+
+private:
+  // Appends a parsed line when valid; otherwise reports it as Add does and returns false.
+  bool Added(TUserFunc entry, const std::string& line, int lineNumber);
 };
 
 }  // namespace engine

@@ -19,7 +19,8 @@ namespace engine {
 // The list as the windows change it. Loads a file (TUserFunctions::LoadFromFile).
 void LoadUserFunctions(const std::string& fileName);
 // Replaces the entries by the definitions among these lines: every non-empty line up to the first
-// that does not parse, reported to no one. The name of the file loaded last and its lines stay.
+// that does not parse, reported to no one, but a definition whose name no call reaches (left out, the
+// lines after it read on). The name of the file loaded last and its lines stay.
 void SetUserFunctions(const std::vector<std::string>& lines);
 
 }  // namespace engine

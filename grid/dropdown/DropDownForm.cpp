@@ -1,7 +1,8 @@
 #include "grid/dropdown/DropDownForm.h"
 
+#include "platform/ModalLoop.h"
+
 #include <QCloseEvent>
-#include <QEventLoop>
 
 namespace grid {
 
@@ -48,10 +49,10 @@ platform::TModalResult TtsDropDownForm::RunModalPopup()
     show();
     if (OnModalShow)
       OnModalShow();
-    QEventLoop loop;
+    platform::TModalLoop loop;
     modalLoop_ = &loop;
     if (modalResult_ == platform::mrNone)
-      loop.exec();
+      loop.Run();
     modalLoop_ = nullptr;
     hide();
     setWindowModality(Qt::NonModal);
@@ -63,7 +64,7 @@ void TtsDropDownForm::EndModal(platform::TModalResult result)
 {
   modalResult_ = result;
   if (modalLoop_)
-    modalLoop_->quit();
+    modalLoop_->Quit();
 }
 
 QString TtsDropDownForm::Describe() const { return QStringLiteral("Window \"%1\"").arg(windowTitle()); }

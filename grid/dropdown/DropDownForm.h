@@ -11,7 +11,9 @@
 
 #include <functional>
 
-class QEventLoop;
+namespace platform {
+class TModalLoop;
+}
 
 namespace grid {
 
@@ -50,7 +52,7 @@ class TtsDropDownForm : public QWidget, public platform::ModalSubject {
   static constexpr int kPopupCaption = 18;
   QPointer<QWidget> owner_;
   bool dropDownStyle_ = true;
-  QEventLoop* modalLoop_ = nullptr;
+  platform::TModalLoop* modalLoop_ = nullptr;
   platform::TModalResult modalResult_ = platform::mrNone;
 };
 

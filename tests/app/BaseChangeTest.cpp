@@ -1,5 +1,6 @@
 #include "ModeChangeFixture.h"
 
+#include "app/DigitGroups.h"
 #include "controls/textfile/TextFileEditor.h"
 #include "engine/number/NumberBases.h"
 #include "engine/evaluator/ResultText.h"
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <map>
 
 namespace app::testing {
 namespace {
@@ -233,6 +236,22 @@ TEST_F(BaseChangeDuringACalculationTest, TwoChangesAreMadeAsOneInTheLastBaseAske
   ExpectShows(255);
   EXPECT_EQ(TapeLines(), (QStringList{QStringLiteral("255 = ") + Result() + QStringLiteral("; Base=2"),
                                       QStringLiteral("255 = 2.55E+2; ")}));
+}
+
+// Each position a click gives, 1 to the largest group, and the group it steps to; the positions left out stay.
+TEST(DigitGroupsTest, AClickOfTheDigitsControlStepsPastAGroupToTheNextOne)
+{
+  const std::map<int, int> binary{{1, 7}, {2, 7}, {3, 7}, {4, 7}, {5, 7}, {6, 7}, {9, 16}, {15, 8}, {17, 32}, {31, 16}};
+  for (int position = 1; position <= 32; ++position) {
+    const auto step = binary.find(position);
+    EXPECT_EQ(app::SteppedDigitGroup(engine::BinaryDigitGroups, position), step == binary.end() ? position : step->second)
+        << position;
+  }
+  const int groups[] = {4, 12};
+  const std::map<int, int> other{{1, 4}, {3, 4}, {4, 4}, {5, 12}, {8, 8}, {11, 4}, {12, 12}, {13, 12}};
+  for (const auto& [position, group] : other)
+    EXPECT_EQ(app::SteppedDigitGroup(groups, position), group) << position;
+  EXPECT_EQ(app::SteppedDigitGroup({}, 5), 5);
 }
 
 }  // namespace

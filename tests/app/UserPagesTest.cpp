@@ -284,6 +284,37 @@ TEST_F(MainWindowTest, AFunctionRowWithTheEndMarkerIsRefusedWithItsMessage)
   EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
 }
 
+// A definition no call reaches (E( reads as the constant e and a "(") is refused saying why, on the page and
+// from the file; the rows after it in the file are defined, and the file's lines all stay rows.
+TEST_F(MainWindowTest, AFunctionNamedLikeABuiltInIsRefusedSayingWhy)
+{
+  const std::vector<std::string> lines{"SQ(a)=a*a", "E(a)=a*2", "CUBE(a)=a*a*a"};
+  platform::WriteTextLines(File("Vexal.FNC"), lines);
+  Open(true, {QStringLiteral("Invalid function name E(a)=a*2 (line 2): E is a built-in name")});
+  TUserFunctionsPage& page = window->UserFunctions();
+  ASSERT_EQ(page.lbFuncs->count(), 3);
+  Calculate(QStringLiteral("cube(2)+sq(2)"));
+  EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
+
+  {
+    platform::ModalScript script;
+    script.ExpectMessage(QStringLiteral("Invalid user function X(t) = t+1: X is a built-in name"), platform::mrOk);
+    page.edFuncName->setText(QStringLiteral("X(t)"));
+    page.edFuncExpres->setText(QStringLiteral("t+1"));
+    page.bbAddFunc->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+  EXPECT_EQ(page.lbFuncs->count(), 3);
+
+  // Deleting a row before the refused one keeps the rows after it defined.
+  page.lbFuncs->setCurrentRow(0);
+  page.bbDeleteFunc->click();
+  Calculate(QStringLiteral("cube(2)"));
+  EXPECT_EQ(Result(), QStringLiteral("8.0E+0"));
+  page.BitBtn7->click();
+  EXPECT_EQ(Lines(File("Vexal.FNC")), (std::vector<std::string>{"E(a)=a*2", "CUBE(a)=a*a*a"}));
+}
+
 // A bad line of megabytes in the functions file: the page shows it as a row one line high like the
 // others, drawn once and cut at the list's edge, as the same line's start alone is drawn; scrolled to
 // the list's end, its end shows.

@@ -1,6 +1,7 @@
 #include "cmake/fence/LayerFence.h"
 
 #include "cmake/fence/LambdaRule.h"
+#include "cmake/fence/ModalRule.h"
 #include "cmake/fence/TreeCheck.h"
 #include "tests/architecture/FenceFindings.h"
 #include "tests/architecture/PlantedCompiles.h"
@@ -233,17 +234,50 @@ TEST(LayerFenceTest, AMacroCallingThroughAMemberPointerIsCaughtInsideALambda) {
             Joined({std::string("b.cpp:4: CALL, a macro of (o.*m)") + kAdvice, std::string("c.cpp:1: TELL, a macro of (o->*m)") + kAdvice}));
 }
 
+// A case planted in one file, and the finding before the advice ("" when the text keeps the rule).
+struct FileCase {
+  const char* what;
+  const char* path;
+  const char* text;
+  const char* violation;
+};
+
+void ExpectFileFinding(const std::vector<std::string>& found, const FileCase& planted, const char* advice) {
+  ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(advice));
+}
+
+// A modal loop outside platform/ is caught by its line: a close of the program ends the runs of RunModal only.
+TEST(LayerFenceTest, AModalLoopOfItsOwnOutsidePlatformIsCaughtByItsLine) {
+  const char* const kAdvice = " runs a modal loop outside platform/ (a modal run goes through platform::RunModal)";
+  const FileCase cases[] = {  // the finding is the file, line and what runs the loop
+      {"a dialog", "app/A.cpp", "void A() {\n  QDialog dialog;\n  if (dialog.exec() == QDialog::Accepted) Go();\n}\n", "app/A.cpp:3: exec"},
+      {"a menu through a pointer", "tools/T.cpp", "void T(QMenu* menu) { menu->exec(QCursor::pos()); }\n", "tools/T.cpp:1: exec"},
+      {"the menu's static run", "chart/C.cpp", "QMenu::exec(actions, at);\n", "chart/C.cpp:1: exec"},
+      {"a form's own, unqualified", "app/F.h", "class F : public QDialog {\n  void Run() { exec (); }\n};\n", "app/F.h:2: exec"},
+      {"a pointer to it", "grid/G.cpp", "Call(&QDialog::exec);\n", "grid/G.cpp:1: exec"},
+      {"an event loop", "grid/L.cpp", "QEventLoop loop;\nloop.exec();\n", "grid/L.cpp:2: exec"},
+      {"a macro", "plot/M.cpp", "#define RUN(d) (d).exec()\n", "plot/M.cpp:1: exec"},
+      {"a message box", "tools/B.cpp", "QMessageBox::warning(this, title, text);\n", "tools/B.cpp:1: QMessageBox::warning"},
+      {"a file dialog", "plotui/D.cpp", "const QString name = QFileDialog ::\n  getOpenFileName(this);\n",
+       "plotui/D.cpp:1: QFileDialog::getOpenFileName"},
+      {"an input dialog", "controls/I.cpp", "auto t = QInputDialog::getText(w, a, b);\n", "controls/I.cpp:1: QInputDialog::getText"},
+      {"a colour dialog", "chart/K.cpp", "auto c = QColorDialog::getColor();\n", "chart/K.cpp:1: QColorDialog::getColor"},
+      {"inside platform/", "platform/MessageDlg.cpp", "box.exec();\nQMessageBox::warning(w, a, b);\n", ""},
+      {"in a comment and a text", "app/N.cpp", "// dialog.exec()\nSay(\"exec()\"); /* QMessageBox::warning */\n", ""},
+      {"other words", "app/P.cpp",
+       "QProcess::execute(p);\nexecvp(f, a);\nint execCount = 0;\nRunModal(d, [&] { return Show(); });\n"
+       "QMessageBox box;\nbox.setIcon(QMessageBox::Warning);\nQFileDialog::Options o;\nd.open();\n",
+       ""},
+  };
+  for (const auto& planted : cases)
+    ExpectFileFinding(fence::DirectModalRunViolations({{planted.path, planted.text}}), planted, kAdvice);
+}
+
 // An include names its file from the source root: no include goes up a folder, in the libraries (as the
 // compiler reads them, through a macro too), the tests or the benchmarks (as they are written).
 TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
   const char* const kAdvice = " (an include names its file from the source root, without \"..\")";
-  struct UpCase {
-    const char* what;
-    const char* path;
-    const char* text;
-    const char* violation;  // the include as the finding names it; "" when the text keeps the rule
-  };
-  const UpCase cases[] = {
+  const FileCase cases[] = {  // the finding names the include
       {"through its own folder", "app/E.cpp", "#include \"app/Main.h\"\n#include \"app/../engine/MathError.h\"\n",
        "app/E.cpp:2: app/../engine/MathError.h"},
       {"through a macro", "app/E.cpp", "#define UP \"app/../engine/MathError.h\"\n#include UP\n", "app/E.cpp:2: app/../engine/MathError.h"},
@@ -256,8 +290,8 @@ TEST(LayerFenceTest, AnIncludeGoingUpAFolderIsCaught) {
   for (const auto& planted : cases) {
     const fence::SourceTree sources{{planted.path, planted.text}};
     const bool library = !std::string(planted.path).starts_with("tests/") && !std::string(planted.path).starts_with("bench/");
-    const auto found = fence::ParentIncludeViolations(library ? PlantedIncludes(sources) : fence::WrittenIncludes(sources));
-    ExpectFinding(found, planted.what, *planted.violation == '\0' ? "" : planted.violation + std::string(kAdvice));
+    ExpectFileFinding(fence::ParentIncludeViolations(library ? PlantedIncludes(sources) : fence::WrittenIncludes(sources)),
+                      planted, kAdvice);
   }
 }
 

@@ -152,10 +152,12 @@ TEST_F(EvaluatorTest, NumberBases)
   SetNumberBase(nbHexadecimal);
   EXPECT_EQ(EvalText("10"), 10);
   EXPECT_EQ(EvalText("1E2"), 256);
+  EXPECT_EQ(EvalText("8E-1"), 0.5L);
   EXPECT_EQ(EvalText("1.8"), 1.5L);
   EXPECT_EQ(EvalText("$1F"), 31);
   SetNumberBase(nbBinary);
   EXPECT_EQ(EvalText("1E3"), 8);
+  EXPECT_EQ(EvalText("1.1E-2"), 0.375L);
   EXPECT_EQ(EvalText("1.1"), 1.5L);
   EvalText("1.2");  // 2 is no binary digit
   EXPECT_TRUE(ErrorFlag);

@@ -125,6 +125,9 @@ TEST_F(ResultTextReadingTest, ATextShowsAValueWithADigitCountOrNot)
       {"4.2E+1", 42, true},     {"42.0", 42, true},        {"42.0E+0", 42, true},
       {"0:42:0", 0.7L, true},   {"2A", 42, true},          {"00101010 ", 42, true},
       {"3.3333333E-1", 1.0L / 3, true},  {"INF", Inf, true},
+      {"0101010 ", 42, true},   {"0000000000101010 ", 42, true},  {"00000000000000000000000000101010 ", 42, true},
+      {"000101010 ", 42, false},  // no group of nine
+      {"2a", 42, false},        {"42.0", 42.5L, false},
       {"4.2E+1", 2, false},     {"", 42, false},           {"4.2E+1", 42.5L, false},  // 4.25E+1 at 12
       {"3.333333E-1", 1.0L / 3, false},  // another digit count
   };

@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/number/CharClasses.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <random>
@@ -267,13 +269,132 @@ TEST_F(UserFunctionsTest, EndlessRecursionIsBounded)
   EXPECT_EQ(UserFuncErrorCode, ecStackOverflow);
 }
 
-TEST_F(UserFunctionsTest, BuiltinNamesComeFirst)
+// Whether a call of the name reaches a definition of it: the definition put in the list as it stands,
+// whatever its name, and called in each base.
+bool CallReaches(const std::string& name)
 {
-  Define({"SIN(x)=x", "PI(x)=x", "K(x)=x"});
+  TUserFunc entry("F(a)=a+1000");
+  entry.Name = name + "(";
+  UserFunctions->Clear();
+  UserFunctions->Items.push_back(entry);
+  bool reaches = true;
+  for (const int base : {nbDecimal, nbHexadecimal}) {
+    SetNumberBase(base);
+    const Extended value = EvalText(name + "(3)");
+    reaches = reaches && !ErrorFlag && value == 1003;
+  }
+  SetNumberBase(nbDecimal);
+  UserFunctions->Clear();
+  return reaches;
+}
+
+// A definition is refused, saying why, exactly when no call reaches its name: a call is a name that
+// starts with a letter (or the pilcrow), holds no character that ends a name, is read whole, and is
+// neither a built-in name (found first) nor the loop keyword.
+TEST_F(UserFunctionsTest, ANameNoCallReachesIsRefusedSayingWhy)
+{
+  const std::pair<std::string, std::string> cases[] = {  // the name, and why it is refused ("" for none)
+      {"E", "E is a built-in name"},  // the constant e: E(2) is e followed by "("
+      {"e", "e is a built-in name"},
+      {"Pi", "Pi is a built-in name"},
+      {"\xB6", "\xB6 is a built-in name"},
+      {"X", "X is a built-in name"},
+      {"n", "n is a built-in name"},
+      {"random", "random is a built-in name"},
+      {"MAXX", "MAXX is a built-in name"},
+      {"SIN", "SIN is a built-in name"},
+      {"jn", "jn is a built-in name"},
+      {"If", "If is a built-in name"},
+      {"N!", "N! is a built-in name"},
+      {"Integral", "Integral is a built-in name"},
+      {"forjtokstepmdo", "it reads as the for loop"},
+      {"", "a name starts with a letter"},
+      {"2F", "a name starts with a letter"},
+      {"$F", "a name starts with a letter"},
+      {"#1", "a name starts with a letter"},
+      {".F", "a name starts with a letter"},
+      {"?", "a name starts with a letter"},
+      {"_F", "a name starts with a letter"},
+      {"\xB5" "F", "a name starts with a letter"},
+      {"A,B", "\",\" ends a name"},
+      {"F=G", "\"=\" ends a name"},
+      {"F*G", "\"*\" ends a name"},
+      {"F-1", "\"-\" ends a name"},
+      {"F^2", "\"^\" ends a name"},
+      {"F\xB2", "\"\xB2\" ends a name"},
+      {std::string(21, 'F'), "a name is read to 20 characters"},
+      {std::string(20, 'F'), ""},
+      {"EE", ""},
+      {"E2", ""},
+      {"EXPO", ""},
+      {"SINE", ""},
+      {"XX", ""},
+      {"FF", ""},  // hexadecimal digits
+      {"\xB6" "A", ""},
+      {"F.G", ""},
+      {"F$#", ""},
+      {"F\xB5", ""},
+      {"FOR", ""},
+  };
+  for (const auto& [name, why] : cases) {
+    const std::string line = name + "(a)=a+1000";
+    host.errors.clear();
+    UserFunctions->Clear();
+    EXPECT_EQ(UserFunctions->Add(line), why.empty()) << name;
+    EXPECT_EQ(host.errors, why.empty() ? std::vector<std::string>{} : std::vector<std::string>{"Invalid function name " + line + ": " + why});
+    EXPECT_EQ(CallReaches(name), why.empty()) << name;
+  }
+}
+
+// Every name of a built-in, in either case, and every name of one or two characters with a character of
+// any kind first or second: defined exactly when a call reaches it.
+TEST_F(UserFunctionsTest, ADefinitionIsTakenExactlyWhereACallReachesItsName)
+{
+  std::vector<std::string> names;
+  for (const TFunctionEntry& entry : FunctionTable()) {
+    std::string name(entry.Name);
+    if (!name.empty() && name.back() == '(')
+      name.pop_back();
+    names.push_back(name);
+    for (char& c : name)
+      c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
+    names.push_back(name);
+  }
+  for (int c = 33; c < 256; ++c) {
+    if (c == 127 || c == '(' || c == ')' || c == ';')  // the end marker; what ends the parts of a definition
+      continue;
+    names.push_back(std::string(1, char(c)));
+    names.push_back(std::string(1, char(c)) + "F");
+    names.push_back("F" + std::string(1, char(c)));
+  }
+  for (const std::string& name : names) {
+    const TUserFunc entry(name + "(a)=a+1000");
+    if (entry.Name != name + "(")
+      continue;  // a "=" first
+    EXPECT_EQ(entry.Valid, CallReaches(name)) << name << ": " << entry.NameRefusal;
+    EXPECT_EQ(entry.Valid, entry.NameRefusal.empty()) << name;
+  }
+}
+
+TEST_F(UserFunctionsTest, ARefusedNameLeavesTheOtherLinesOfAFileToLoad)
+{
+  UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "refused-names.FNC");
+  EXPECT_EQ(host.errors, (std::vector<std::string>{"Invalid function name E(a)=a*2 (line 2): E is a built-in name",
+                                                   "Invalid function name sin(x)=x+1 (line 4): sin is a built-in name",
+                                                   "Invalid functions F(,x)=x (line 5)"}));
+  EXPECT_EQ(UserFunctions->GetCount(), 2);
+  EXPECT_EQ(Value("SQ(3)+HALF(3)"), 10.5L);
   EXPECT_EQ(Value("sin(0)"), 0);
-  EXPECT_EQ(Error("pi(1)"), ecSyntax);
-  VarValues[8] = 2;  // K is the variable
-  EXPECT_EQ(Error("K(3)"), ecSyntax);
+  EXPECT_EQ(Error("G(1)"), ecSyntax);
+
+  // The same lines as the page's rows: the same entries, reported to no one.
+  const std::vector<std::string> lines = UserFunctions->Lines;
+  host.errors.clear();
+  UserFunctions->Clear();
+  SetUserFunctions(lines);
+  EXPECT_TRUE(host.errors.empty());
+  EXPECT_EQ(UserFunctions->GetCount(), 2);
+  EXPECT_EQ(Value("SQ(3)+HALF(3)"), 10.5L);
 }
 
 TEST_F(UserFunctionsTest, LoadingStopsAtTheFirstBadLine)

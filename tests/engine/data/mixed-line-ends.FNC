@@ -1,4 +1,4 @@
 ; my functions
-K(x)=x/0F(x)=x+1
+KD(x)=x/0F(x)=x+1
 
 G(x)=F(x)*2
