@@ -201,20 +201,22 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-bool AddPlacesAtEveryScale(Extended lo, Extended hi, Extended floor, const PlaceProbe& probe, TSearchScratch& scratch)
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, const PlaceProbe& probe,
+                           TSearchScratch& scratch)
 {
   if (!(lo < hi))
     return true;
   LadderLook look(lo, hi, probe, scratch);
   if (lo < 0 && hi > 0 && !look.Zero())
     return false;
-  // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket.
+  // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket
+  // (or of the reach).
   const Extended half = hi / 2 - lo / 2;
   const Ladder ladders[] = {
-      {0, -1, lo <= 0 && hi >= 0 ? -lo : 0, floor},
-      {0, 1, lo <= 0 && hi >= 0 ? hi : 0, floor},
-      {lo, 1, lo != 0 ? half : 0, LastPlaces(lo)},
-      {hi, -1, hi != 0 ? half : 0, LastPlaces(hi)},
+      {0, -1, lo <= 0 && hi >= 0 ? std::min(-lo, span.reach) : 0, span.floor},
+      {0, 1, lo <= 0 && hi >= 0 ? std::min(hi, span.reach) : 0, span.floor},
+      {lo, 1, lo != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(lo))},
+      {hi, -1, hi != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(hi))},
   };
   for (const Ladder& ladder : ladders) {
     if (ladder.top > 0 && !look.Climb(ladder))

@@ -1,10 +1,10 @@
 #pragma once
-// The places an extremum search looks at beside its samples when the bracket spans many orders of
-// magnitude: 0, and on each side of 0 inside the bracket and beside each end, ladders of distances from
-// the bracket's size down to the floor near 0, or to the end's last places. A ladder's rungs lie a
+// The places an extremum search looks at beside its samples: 0, and on each side of 0 inside the
+// bracket and beside each end, ladders of distances from the bracket's size (or a reach the samples
+// see beyond) down to a floor near 0, or to the end's last places (or a floor). A ladder's rungs lie a
 // factor 8 apart; between two of them, unless f is level to its last place across them and their
 // neighbours, finer rungs half a binary order apart are looked at too: a bump h exp(-((x - c) / w)^2)
-// with w at least a fifth of its distance |c| (from 0 or from an end) is seen at every scale.
+// with w at least a fifth of its distance |c| (from 0 or from an end) is seen at every scale they span.
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
@@ -30,10 +30,17 @@ bool SpansManyOrders(Extended lo, Extended hi);
 enum class PlaceLook { Value, NoValue, Stopped };
 using PlaceProbe = std::function<PlaceLook(Extended x, Extended& value)>;
 
-// Looks through `probe` at 0 where it lies inside (lo, hi) and at the ladders' places inside, the
-// ladders from 0 reaching down to `floor`, and adds those where f has a value to `scratch.probes`, which
-// holds the samples by x: on return every probe is in order of x, one per x (a sample before a place).
-// False on a stop.
-bool AddPlacesAtEveryScale(Extended lo, Extended hi, Extended floor, const PlaceProbe& probe, TSearchScratch& scratch);
+// The distances from 0 and from the ends the ladders span.
+struct TLadderSpan {
+  Extended reach;     // the farthest (less where the bracket is smaller)
+  Extended floor;     // the least from 0
+  Extended endFloor;  // the least from an end, where more than its last places
+};
+
+// Looks through `probe` at 0 where it lies inside (lo, hi) and at the ladders' places inside, over
+// `span`, and adds those where f has a value to `scratch.probes`, which holds the samples by x: on
+// return every probe is in order of x, one per x (a sample before a place). False on a stop.
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, const PlaceProbe& probe,
+                           TSearchScratch& scratch);
 
 }  // namespace engine

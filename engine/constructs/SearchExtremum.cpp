@@ -36,6 +36,11 @@ constexpr int Samples = 40;
 // f(0) to its last place unless it has a feature that small).
 constexpr Extended FarApart = 64;
 constexpr Extended FarApartFloor = 8.2718061255302767487E-25L;  // 2^-80
+// Nearer samples see a feature from a few spacings of 0 or an end on: nearer, the bracket is looked at
+// from this many spacings down to this part of one (under a millionth of the bracket's width). No rung
+// falls on a sample: a place a rounding beside one would pass for the edge of a level stretch.
+constexpr Extended NearReach = 3.5;
+constexpr Extended NearFloor = NearReach / 262144;  // 8^-6: the sixth coarse rung below the reach
 // The local bests among the places at every scale that are refined, the best of them first.
 constexpr std::size_t RefinedPlaces = 4;
 // Values closer than this part of their size differ by f's rounding (a few thousand units of the last
@@ -78,6 +83,19 @@ bool ProbeAt(FunctionText& f, Extended x, Extended& value)
   const TKeptErrorState kept;
   value = f.At(x);
   return !ErrorFlag;
+}
+
+// How far from 0 and from the ends a search over [lo, hi] with samples `step` apart looks at places:
+// over the bracket's size down to its floor where it is looked at on every scale; down to a part of
+// the spacing beside samples far apart; within a few spacings beside nearer ones.
+TLadderSpan SpanOfPlaces(Extended lo, Extended hi, Extended step, bool everyScale)
+{
+  constexpr Extended Everywhere = std::numeric_limits<Extended>::infinity();
+  if (everyScale)
+    return {Everywhere, FloorOf(lo, hi), 0};
+  if (step >= FarApart)
+    return {Everywhere, step * FarApartFloor, 0};
+  return {NearReach * step, NearFloor * step, NearFloor * step};
 }
 
 using TProbe = TSearchProbe;
@@ -256,31 +274,22 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
   return bests;
 }
 
-// Over a bracket that spans many orders the samples see nothing at the scale of 1, near 0 or beside an
-// end; and 0, where a function's feature most often lies, need not be a sample. The places at every
-// scale are looked at; each local best among them and the samples is refined between its neighbours,
-// and the best refined value is taken. False on a stop.
+// The samples see nothing of a feature narrower than their spacing near 0 or beside an end (over a
+// bracket that spans many orders, nothing at the scale of 1); and 0, where a function's feature most
+// often lies, need not be a sample. The places on the scales below the spacing there are looked at;
+// each local best among them and the samples is refined between its neighbours, and the best refined
+// value is taken. False on a stop.
 bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
                                         const std::vector<int>& turning, Extended step, Extended scale,
                                         TExtremumPoint& best)
 {
-  // Samples all alike say nothing of a dip narrower than their spacing: such a bracket is looked at
-  // on every scale too (a dip at 0 or beside an end is found there). Samples far apart say nothing of
-  // the scales between them and 0 or an end.
+  // Samples all alike say nothing of a dip narrower than their spacing anywhere: such a bracket is
+  // looked at on every scale, as one that spans many orders is (a dip at 0 or beside an end is found
+  // there). Other samples say nothing of the scales between them and 0 or an end (SpanOfPlaces).
   const bool alike = std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
   const bool everyScale = alike || SpansManyOrders(lo, hi);
   if (!(lo < hi))
     return true;
-  if (!everyScale && step < FarApart) {
-    // 0 alone, between samples: refined where it is better than they are.
-    Extended value = 0;
-    if (!(lo < 0 && hi > 0))
-      return true;
-    if (!ProbeAt(f_, 0, value) || !Better(value, best.value))
-      return !PumpAndCheckBreak();
-    best = {0, value, value};
-    return RefineBesideSamples(std::max(lo, -step), 0, std::min(hi, step), scale, best);
-  }
   HeldScratch held;
   std::vector<TProbe>& probes = (*held).probes;
   probes.clear();
@@ -303,7 +312,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
       best = {x, value, value};
     return PlaceLook::Value;
   };
-  if (!AddPlacesAtEveryScale(lo, hi, everyScale ? FloorOf(lo, hi) : step * FarApartFloor, probe, *held))
+  if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), probe, *held))
     return false;
   for (const std::size_t i : LocalBests(probes, best)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;

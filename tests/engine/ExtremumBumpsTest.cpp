@@ -1,8 +1,9 @@
 // A narrow bump beside a broader, higher one in brackets far wider than both (data/extremum-bumps.txt,
 // written by data/make-extremum-bumps.py with the peaks worked out by mpmath): the narrow bump's peak on
 // the first Enter, to 12 digits and its place to 1E-12 of itself, at every scale from 1E-3 to 1E100,
-// around 0, of one sign and beside an end; the same answer where f's text cannot be compiled for the
-// places; and the stop button during the places.
+// around 0, of one sign and beside an end; the same for a bump within the rule the program states, in
+// ordinary brackets too (data/extremum-rule.txt, by data/make-extremum-rule.py); the same answer where
+// f's text cannot be compiled for the places; and the stop button during the places.
 #include "DataLines.h"
 #include "ExtremumSearchFixture.h"
 #include "StopAtPump.h"
@@ -32,10 +33,10 @@ struct Row {
   std::string Text() const { return kind + "(" + lo + "," + hi + "," + function + ")"; }
 };
 
-std::vector<Row> ReadRows()
+std::vector<Row> ReadRows(const char* table = "extremum-bumps.txt")
 {
   std::vector<Row> rows;
-  for (const std::string& line : DataLines("extremum-bumps.txt")) {
+  for (const std::string& line : DataLines(table)) {
     std::istringstream fields(line);
     Row row;
     fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa;
@@ -44,12 +45,14 @@ std::vector<Row> ReadRows()
   return rows;
 }
 
-class ExtremumBumpsTest : public ExtremumSearchFixture {};
+class ExtremumBumpsTest : public ExtremumSearchFixture {
+protected:
+  // Each row's peak to 12 digits and its place to 1E-12 of itself.
+  static void ExpectPeaksFound(const std::vector<Row>& rows);
+};
 
-TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
+void ExtremumBumpsTest::ExpectPeaksFound(const std::vector<Row>& rows)
 {
-  const std::vector<Row> rows = ReadRows();
-  ASSERT_GT(rows.size(), 100u);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Text());
     Extended x = 0;
@@ -60,6 +63,23 @@ TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
     EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
     EXPECT_LE(std::fabs(x - abscissa), 1E-12L * std::fabs(abscissa)) << static_cast<double>(x);
   }
+}
+
+TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
+{
+  const std::vector<Row> rows = ReadRows();
+  ASSERT_GT(rows.size(), 100u);
+  ExpectPeaksFound(rows);
+}
+
+// The rule the program states: a bump of width a third to a fifth of its distance from 0 or from the
+// nearer end, that distance from a millionth of the bracket on, beside a term that is not level (a
+// slope, a parabola, another bump), is found in brackets from 10 to 1E6 on each side of 0.
+TEST_F(ExtremumBumpsTest, ABumpWithinTheRuleIsFoundBesideATermNotLevel)
+{
+  const std::vector<Row> rows = ReadRows("extremum-rule.txt");
+  ASSERT_GT(rows.size(), 100u);
+  ExpectPeaksFound(rows);
 }
 
 // Each place's value comes from f's text compiled, where it can be: a text that cannot be (it reads a

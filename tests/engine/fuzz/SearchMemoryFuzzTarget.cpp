@@ -177,9 +177,10 @@ std::string NestedSearchText(const std::uint8_t* data, std::size_t size)
 bool SearchMemoryTarget(const std::uint8_t* data, std::size_t size)
 {
   using namespace engine::search_memory;
-  // Steps enough for a search inside a search and more beside; a text run anew that takes more (a
-  // search inside one over a level stretch, which looks at every scale) is stopped and not compared.
-  constexpr std::uint64_t Steps = 100000;
+  // Steps enough for a search inside a search (each looks at the scales near 0 and its ends) and more
+  // beside; a text run anew that takes more (a search inside one over a level stretch, which looks at
+  // every scale) is stopped and not compared.
+  constexpr std::uint64_t Steps = 300000;
   const std::string text = NestedSearchText(data, size);
   const std::string searched = CalculatedTrace(text, NestsStartState(), false, 2, Steps);
   if (TraceStopped(searched))

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes extremum-rule.txt: a bump h*exp(-((x-c)/w)^2) of width w a third to a fifth of its distance d
+from 0 (or from the bracket's nearer end), d from a millionth of the bracket's width to an eighth of it,
+beside a term that is not level: a slope, a parabola, a lower bump farther off, or a broader, higher
+bump on whose slope the narrow one sits; first, three bumps that a slope or a lower bump farther off hid
+in brackets of 10 and 100 on each side of 0. Brackets from 10 to 1E6 on each side of 0, most of them
+symmetric, and of one sign. max of f, and min of its negation; the narrow bump's peak is the answer,
+worked out by mpmath at 40 digits as the root of f' near c, in rows as make-extremum-bumps.py writes
+them (kind lo hi function value abscissa).
+
+Only bumps whose peak is the greatest value by a clear margin (beyond it, f stays a hundredth of h
+below, on a grid over the bracket and fine ones over both terms), and where the other term's slope at
+c is below 0.6 h per distance d (steeper, the sum may have no peak there) are written.
+
+Run: python3 make-extremum-rule.py > extremum-rule.txt (or with a number of draws and a seed, for a
+longer sweep apart from the tests)
+"""
+import math
+import random
+import sys
+
+import mpmath as mp
+
+from extremum_texts import at_least, full, short, shifted
+
+mp.mp.dps = 40
+random.seed(int(sys.argv[2]) if len(sys.argv) > 2 else 1111)
+DRAWS = int(sys.argv[1]) if len(sys.argv) > 1 else 150
+
+SIDES = [10, 100, 1000, 10000, 1000000]
+HEIGHTS = ["0.7", "1.7", "12"]
+
+
+def log_uniform(low, high):
+    return mp.mpf(math.exp(random.uniform(math.log(low), math.log(high))))
+
+
+class Term:
+    """A term of f: its text (with its sign), and its value and slope."""
+
+    def __init__(self, text, value, slope):
+        self.text = text
+        self.value = value
+        self.slope = slope
+
+
+def signed(factor, rest):
+    """factor*rest as typed after another term: +... or -..."""
+    return f"+{short(factor)}*{rest}" if factor > 0 else f"-{short(-factor)}*{rest}"
+
+
+def bump(h, c, w):
+    """h*exp(-((x-c)/w)^2), its place to 12 digits, the rest to 3."""
+    h, c, w = (mp.mpf(short(h)), mp.mpf(short(c, 12)), mp.mpf(short(w)))
+    text = signed(h, f"exp(-({shifted(short(c, 12))}/{short(w)})^2)")
+    return Term(text, lambda x: h * mp.exp(-((x - c) / w) ** 2),
+                lambda x: -2 * h * (x - c) / w**2 * mp.exp(-((x - c) / w) ** 2))
+
+
+def slope(s):
+    s = mp.mpf(short(s))
+    return Term(signed(s, "x"), lambda x: s * x, lambda x: s)
+
+
+def parabola(p, x0):
+    """-p*(x-x0)^2."""
+    p, x0 = mp.mpf(short(p)), mp.mpf(short(x0, 12))
+    return Term(signed(-p, f"{shifted(short(x0, 12))}^2"), lambda x: -p * (x - x0) ** 2, lambda x: -2 * p * (x - x0))
+
+
+def other_term(h, c, d, width):
+    """A term beside the bump at c, d from its origin: a slope, a parabola, a lower bump farther off, or
+    a broader, higher one on whose slope the narrow one sits; and its places of interest."""
+    side = random.choice([-1, 1])
+    kind = random.choice(["slope", "parabola", "lower", "broader"])
+    if kind == "slope":
+        return slope(side * h * log_uniform(1E-7, 0.45) / width), []
+    if kind == "parabola":
+        # Below the bump's peak by a tenth to six tenths of h, its vertex 4 to 300 distances off.
+        away = d * log_uniform(4, 300)
+        return parabola(random.uniform(0.1, 0.6) * h / away**2, c + side * away), [c + side * away]
+    if kind == "lower":
+        away = d * log_uniform(5, 500)
+        return bump(h * random.uniform(0.2, 0.6), c + side * away, away * random.uniform(0.1, 0.5)), [c + side * away]
+    # Its value at c exceeds H - h by a margin: |c - C| / W below 0.9 of the place where it is H - h.
+    H = h * random.choice([1.5, 2.6])
+    W = d * random.choice([10, 23, 50])
+    reach = 0.9 * mp.sqrt(-mp.log((H - h) / H))
+    C = c + side * random.uniform(0.3, 1) * reach * W
+    return bump(H, C, W), [C]
+
+
+def peak(f, df, c, w):
+    """The root of f' near c, found in (x - c) / w."""
+    return c + mp.findroot(lambda u: df(c + u * w), mp.mpf(0)) * w
+
+
+def clear_peak(f, x, h, w, lo, hi, places):
+    """Whether f stays a hundredth of h below f(x) beyond 2 w of x, on a grid over the bracket and fine
+    ones over the bump and the other term's places."""
+    grid = [lo + (hi - lo) * k / 4000 for k in range(4001)]
+    for place in [x] + places:
+        grid += [place + w * k / 100 for k in range(-400, 401)]
+    top = f(x) - h / 100
+    return all(f(p) < top for p in grid if lo <= p <= hi and abs(p - x) > 2 * w)
+
+
+rows = []
+
+
+def add(lo, hi, h, c, w, d, narrow, other, places):
+    """The rows of max and min of the narrow bump of h, c and w (as typed) beside the other term, its
+    distance d from its origin, where they pass the filters."""
+
+    def f(x):
+        return narrow.value(x) + other.value(x)
+
+    if abs(other.slope(c)) * d > mp.mpf("0.6") * h:
+        return
+    x = peak(f, lambda t: narrow.slope(t) + other.slope(t), c, w)
+    if not (abs(x - c) < w and lo < x < hi and clear_peak(f, x, h, w, lo, hi, places)):
+        return
+    text = (narrow.text + other.text).lstrip("+")
+    bounds = [short(lo, 6), short(hi, 6)]
+    rows.append(("max", *bounds, text, full(f(x)), full(x)))
+    rows.append(("min", *bounds, f"-({text})", full(-f(x)), full(x)))
+
+
+def draw():
+    side = random.choice(SIDES)
+    lo, hi = mp.mpf(-side), mp.mpf(side)
+    shape = random.random()
+    if shape < 0.2:
+        # A bracket of one sign.
+        lo = mp.mpf(short(side * random.uniform(0.05, 0.5)))
+        lo, hi = (lo, hi) if random.random() < 0.5 else (-hi, -lo)
+    elif shape < 0.45:
+        # A bracket whose 0 is no sample.
+        if random.random() < 0.5:
+            lo = -mp.mpf(short(side * random.uniform(0.3, 0.8)))
+        else:
+            hi = mp.mpf(short(side * random.uniform(0.3, 0.8)))
+    width = hi - lo
+    origin = random.choice([0, 0, lo, hi] if lo < 0 < hi else [lo, hi])
+    nearest = min(-lo, hi) if origin == 0 else abs(origin)
+    d = log_uniform(1.2E-6 * width, min(width / 8, nearest / 3))
+    if origin == 0:
+        c = random.choice([-1, 1]) * d
+    else:
+        c = origin - d if origin > 0 else origin + d
+    h = mp.mpf(random.choice(HEIGHTS))
+    w = at_least(d / random.uniform(3, 5))
+    narrow = bump(h, c, w)
+    other, places = other_term(h, c, d, width)
+    add(lo, hi, h, mp.mpf(short(c, 12)), mp.mpf(short(w)), d, narrow, other, places)
+
+
+# Bumps that a slope or a lower bump farther off hid in brackets of 10 and 100 on each side.
+for side, c, w, other, places in [(10, "0.028", "0.007", slope(mp.mpf("1E-6")), []),
+                                  (10, "-0.028", "0.007", bump(mp.mpf("0.3"), mp.mpf("-3.5"), 1), [-3.5]),
+                                  (100, "0.28", "0.07", bump(mp.mpf("0.3"), mp.mpf("-3.5"), 1), [-3.5])]:
+    c, w = mp.mpf(c), mp.mpf(w)
+    add(mp.mpf(-side), mp.mpf(side), mp.mpf("0.7"), c, w, abs(c), bump(mp.mpf("0.7"), c, w), other, places)
+
+for _ in range(DRAWS):
+    draw()
+
+print("# extremum-rule.txt: a bump of width a third to a fifth of its distance from 0 or from the nearer")
+print("# end beside a term that is not level, its peak worked out by mpmath at 40 digits (make-extremum-rule.py).")
+print("# kind lo hi function value abscissa")
+for row in rows:
+    print(" ".join(row))
