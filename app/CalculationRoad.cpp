@@ -79,6 +79,7 @@ void TfmCalc::CalculationEnded()
 {
   if (calculating_)
     return;
+  userVariables_->ShowWaitingUserVariables();
   // A close asked for during the calculation happens now that it has ended.
   if (closeRequested_) {
     QTimer::singleShot(0, this, [this] {
@@ -490,6 +491,7 @@ void TfmCalc::ShowError(const std::string& message)
 
 void TfmCalc::PumpMessages()
 {
+  userVariables_->ShowWaitingUserVariables();
   platform::PumpMessages();
   if (platform::QuitPending())
     closeRequested_ = true;

@@ -29,9 +29,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace app {
 
-TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc)
+TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc), windowVariables_(&*engine::UserVariables)
 {
   tsUserVars = NamedPage("tsUserVars");
   auto* row = new QHBoxLayout(tsUserVars);
@@ -89,9 +92,28 @@ int TUserVariablesPage::SetEngineUserVariable(const std::string& name, bool show
   const std::string shortName = name.substr(0, engine::TUserVariables::MaxNameLength);
   const bool existed = engine::UserVariables->Find(shortName) != nullptr;
   const int code = engine::SetUserVariable(shortName, value);
-  if (show || existed)
-    ShowUserVariable(code);
+  if (!show && !existed)
+    return code;
+  if (calc_.Calculating() && WindowVariablesCurrent()) {
+    if (std::find(waitingCodes_.begin(), waitingCodes_.end(), code) == waitingCodes_.end())
+      waitingCodes_.push_back(code);
+    return code;
+  }
+  ShowUserVariable(code);
   return code;
+}
+
+void TUserVariablesPage::ShowWaitingUserVariables()
+{
+  if (waitingCodes_.empty() || !WindowVariablesCurrent())
+    return;
+  for (const int code : std::exchange(waitingCodes_, {}))
+    ShowUserVariable(code);
+}
+
+bool TUserVariablesPage::WindowVariablesCurrent() const
+{
+  return &*engine::UserVariables == windowVariables_;
 }
 
 // User variables: the list box shows the engine's list, row i for entry i.

@@ -3,10 +3,12 @@
 // deleting them; their file saved and loaded.
 
 #include "engine/number/Extended.h"
+#include "engine/state/UserVariableList.h"
 
 #include <QObject>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -39,8 +41,13 @@ class TUserVariablesPage : public QObject {
   // Sets the variable (its name cut to the longest allowed); its row is shown when asked or when it
   // existed. The engine's code of the variable.
   int SetUserVariable(const QString& name, bool show, engine::Extended value);
-  // The same for a name in engine text (an assignment the engine calculated).
+  // The same for a name in engine text (an assignment the engine calculated). During a calculation of
+  // the window, whose text may assign a variable many thousand times (in a search), the row is written
+  // when the window next shows anything (ShowWaitingUserVariables).
   int SetEngineUserVariable(const std::string& name, bool show, engine::Extended value);
+  // Writes the rows of the variables set during the calculation under way since the last time: the
+  // window calls it before it pumps events and when a calculation ends.
+  void ShowWaitingUserVariables();
   void LoadUserVariables(const QString& path);
   void FillVariableList();
   void ShowUserVariable(int code);
@@ -52,7 +59,12 @@ class TUserVariablesPage : public QObject {
   void btLoadClick();
 
  private:
+  // Whether the engine's current variables are those of the window's calculations.
+  bool WindowVariablesCurrent() const;
+
   TfmCalc& calc_;
+  const engine::TUserVariables* windowVariables_;  // those of the context the window calculates in
+  std::vector<int> waitingCodes_;  // variables set during the calculation, their rows not written yet
 };
 
 }  // namespace app

@@ -1,8 +1,11 @@
 // Extremum searches, and the ordinary constructs beside them, each as a ratio to one native loop timed
 // in the same run: the counter `per_native` is the time of one evaluation of the text divided by the
 // time of the native loop (a thousand evaluations of two bumps in Extended), both in the thread's own
-// processor time, so figures of runs on different machines or loads compare. Every search is afresh (a repeat of the same search would refine).
+// processor time, so figures of runs on different machines or loads compare. Every search is afresh (a
+// repeat of the same search would refine): warm in the one context of the thread, which keeps its
+// buffers from one evaluation to the next, or cold in a fresh context for each evaluation.
 #include "engine/constructs/Engine.h"
+#include "engine/evaluator/EvalContext.h"
 #include "engine/evaluator/LastingState.h"
 
 #include <benchmark/benchmark.h>
@@ -79,6 +82,25 @@ void Evaluate(benchmark::State& state, const std::string& text, bool afresh)
   state.SetLabel(text);
 }
 
+// The same, each evaluation in a fresh context of its own.
+void EvaluateCold(benchmark::State& state, const std::string& text)
+{
+  NativeLoopSeconds();
+  bool failed = false;
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    engine::TEvalContext context;
+    const engine::TEvalOutcome outcome = engine::EvalText(context, text);
+    benchmark::DoNotOptimize(outcome.Value);
+    failed = failed || outcome.Failed;
+  }
+  const double each = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  if (failed)
+    state.SkipWithError(("error in " + text).c_str());
+  state.counters["per_native"] = each / NativeLoopSeconds();
+  state.SetLabel(text);
+}
+
 void BM_ExtremumNativeLoop(benchmark::State& state)
 {
   for (auto _ : state)
@@ -107,12 +129,17 @@ void BM_ExtremumWidestShifted(benchmark::State& state)
   Evaluate(state, "min(-1E4000,1E4000,abs(x-3.14159)-1)", true);
 }
 void BM_ExtremumWidestOneSided(benchmark::State& state) { Evaluate(state, "min(1E-10,1E3900,x*ln(x))", true); }
+void BM_ExtremumWidestCold(benchmark::State& state) { EvaluateCold(state, "min(-1E4000,1E4000,abs(x)+1)"); }
 
 // A search inside another: the inner search of a fixed text once, then from memory; and an inner
 // search whose function changes with the outer x, searched anew at each of the outer's probes.
 void BM_ExtremumNestedFixed(benchmark::State& state)
 {
   Evaluate(state, "min(-10,10,max(-1E4000,1E4000,-abs(x-3)))", true);
+}
+void BM_ExtremumNestedFixedCold(benchmark::State& state)
+{
+  EvaluateCold(state, "min(-10,10,max(-1E4000,1E4000,-abs(x-3)))");
 }
 void BM_ExtremumNestedMoving(benchmark::State& state)
 {
@@ -123,6 +150,21 @@ void BM_ExtremumNestedMoving(benchmark::State& state)
 void BM_ExtremumNestedWriting(benchmark::State& state)
 {
   Evaluate(state, "min(-1,1,(t=5)*0+min(-2,2,(t=7)*0+abs(x-0.3))+t)", true);
+}
+// The same with the letter Y: a named variable's assignment and its watch cost about as much.
+void BM_ExtremumNestedWritingLetter(benchmark::State& state)
+{
+  Evaluate(state, "min(-1,1,(y=5)*0+min(-2,2,(y=7)*0+abs(x-0.3))+y)", true);
+}
+// An inner search over a bracket of many orders whose text assigns, run anew at each of the outer's
+// probes (some five thousand), each on buffers of its own depth; and that inner search alone.
+void BM_ExtremumNestedAnew(benchmark::State& state)
+{
+  Evaluate(state, "min(-1,1,(t=5)*0+min(0.25,1E7,(t=7)*0+abs(x-0.3))+t)", true);
+}
+void BM_ExtremumNestedAnewInner(benchmark::State& state)
+{
+  Evaluate(state, "min(0.25,1E7,(t=7)*0+abs(x-0.3))", true);
 }
 
 }  // namespace
@@ -136,6 +178,11 @@ BENCHMARK(BM_ExtremumTwoBumps)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestOneSided)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumNestedFixed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedFixedCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedMoving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedWriting)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedWritingLetter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedAnew)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumNestedAnewInner)->Unit(benchmark::kMicrosecond);

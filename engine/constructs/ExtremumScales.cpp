@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -61,8 +62,23 @@ bool ByX(const TSearchProbe& a, const TSearchProbe& b)
 class LadderLook {
 public:
   LadderLook(Extended lo, Extended hi, const PlaceProbe& probe, TSearchScratch& scratch)
-      : lo_(lo), hi_(hi), probe_(probe), probes_(scratch.probes), spare_(scratch.rungs)
+      : lo_(lo), hi_(hi), probe_(probe), probes_(scratch.probes), spare_(scratch.rungs),
+        sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
   {
+  }
+
+  // Room for the places of the ladders, taken at once: the probes and the spare buffer grow no more.
+  void Reserve(std::span<const Ladder> ladders)
+  {
+    std::size_t places = 1;  // 0
+    std::size_t largest = 0;
+    for (const Ladder& ladder : ladders) {
+      const std::size_t ladderPlaces = PlacesBound(ladder);
+      places += ladderPlaces;
+      largest = std::max(largest, ladderPlaces);
+    }
+    spare_.reserve(largest + probes_.size());
+    probes_.reserve(probes_.size() + places);
   }
 
   bool Zero()
@@ -161,16 +177,45 @@ private:
     return true;
   }
 
-  // The probes from `start` on, added by falling distance, merged with those before (through the spare
-  // buffer, which the ladder's rungs are done with).
+  // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
+  static std::size_t PlacesBound(const Ladder& ladder)
+  {
+    if (!(ladder.top > 0))
+      return 0;
+    std::size_t coarse = 0;
+    for (Extended d = ladder.top * RungFactor; d >= ladder.bottom && d > 0; d *= RungFactor)
+      ++coarse;
+    return coarse + std::size(FinerFactors) * std::max<std::size_t>(coarse, 1);
+  }
+
+  // The probes from `start` on, added by falling distance, merged with those before, stably (the
+  // earlier first at the same x). Where both are in order of x, the probes before the first added one
+  // stay, those after the last added one move up, and only those between go through the spare buffer
+  // (which the ladder's rungs are done with) with the added ones; a ladder beside 0 or an end moves
+  // few. Out of order (samples that rounding put out of order), all are merged through it.
   void Merge(std::size_t start, Extended direction)
   {
-    const auto middle = probes_.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto first = probes_.begin();
+    const auto middle = first + static_cast<std::ptrdiff_t>(start);
+    const auto last = probes_.end();
     if (direction > 0)
-      std::reverse(middle, probes_.end());
+      std::reverse(middle, last);
+    sorted_ = sorted_ && std::is_sorted(middle, last, ByX);
     spare_.clear();
-    std::merge(probes_.begin(), middle, middle, probes_.end(), std::back_inserter(spare_), ByX);
-    probes_.swap(spare_);
+    if (!sorted_) {
+      std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
+      probes_.swap(spare_);
+      return;
+    }
+    if (middle == last)
+      return;
+    const auto from = std::upper_bound(first, middle, *middle, ByX);
+    const auto to = std::upper_bound(from, middle, *(last - 1), ByX);
+    spare_.insert(spare_.end(), from, to);
+    const auto between = static_cast<std::ptrdiff_t>(spare_.size());
+    spare_.insert(spare_.end(), middle, last);
+    std::move_backward(to, middle, last);
+    std::merge(spare_.begin(), spare_.begin() + between, spare_.begin() + between, spare_.end(), from, ByX);
   }
 
   Extended lo_;
@@ -178,6 +223,7 @@ private:
   const PlaceProbe& probe_;
   std::vector<TSearchProbe>& probes_;
   std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
+  bool sorted_;                       // the probes are in order of x
 };
 
 }  // namespace
@@ -218,6 +264,7 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, co
       {lo, 1, lo != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(lo))},
       {hi, -1, hi != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(hi))},
   };
+  look.Reserve(ladders);
   for (const Ladder& ladder : ladders) {
     if (ladder.top > 0 && !look.Climb(ladder))
       return false;

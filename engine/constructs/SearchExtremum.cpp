@@ -100,16 +100,30 @@ TLadderSpan SpanOfPlaces(Extended lo, Extended hi, Extended step, bool everyScal
 
 using TProbe = TSearchProbe;
 
-// The context's buffers for the places, while a search holds them.
+// The context's buffers for the places, while a search holds them: those of its depth among the
+// searches that hold some, so a search inside another that runs anew takes those of the one before it.
 class HeldScratch {
 public:
-  HeldScratch() : scratch_(std::exchange(CurrentState().ExtremumScratch, {})) {}
-  ~HeldScratch() { CurrentState().ExtremumScratch = std::move(scratch_); }
+  HeldScratch() : depth_(CurrentState().HeldExtremumScratch)
+  {
+    std::vector<TSearchScratch>& kept = CurrentState().ExtremumScratch;
+    if (kept.size() <= depth_)
+      kept.resize(depth_ + 1);
+    scratch_ = std::move(kept[depth_]);
+    ++CurrentState().HeldExtremumScratch;
+  }
+  ~HeldScratch()
+  {
+    TContextState& state = CurrentState();
+    state.ExtremumScratch[depth_] = std::move(scratch_);
+    --state.HeldExtremumScratch;
+  }
   HeldScratch(const HeldScratch&) = delete;
   HeldScratch& operator=(const HeldScratch&) = delete;
   TSearchScratch& operator*() { return scratch_; }
 
 private:
+  std::size_t depth_;
   TSearchScratch scratch_;
 };
 

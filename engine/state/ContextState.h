@@ -112,7 +112,8 @@ struct TLastingState : TCopiedState {
   Extended LastHighBound = UndefinedValue;
   std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, by first call
   Extended ExtremumX = 0;                      // the abscissa of the search that ended last ("minx", "maxx")
-  TSearchScratch ExtremumScratch;
+  std::vector<TSearchScratch> ExtremumScratch;  // the buffers of the places, a set for each depth of searches
+  std::size_t HeldExtremumScratch = 0;         // the sets searches under way hold
   bool SearchAnswersRecalled = true;           // false: every search runs (for tests, which compare both)
   int TopLevelCount = 0;                       // evaluations begun outside any other
 

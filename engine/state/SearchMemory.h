@@ -100,7 +100,7 @@ struct TSearchProbe {
 };
 
 // The buffers of the places a search looks at: taken from the context for a search and given back, so
-// a search over the widest ladders takes no fresh memory (a search inside it finds none and takes its own).
+// a search over the widest ladders takes no fresh memory, nor does a search inside it that runs anew.
 struct TSearchScratch {
   std::vector<TSearchProbe> rungs;  // a ladder's coarse rungs (distance and value), and a spare
   std::vector<TSearchProbe> probes;

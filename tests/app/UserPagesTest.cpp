@@ -5,6 +5,8 @@
 #include "app/pages/UserFunctionsPage.h"
 #include "controls/small/TextListBox.h"
 #include "engine/evaluator/Host.h"
+#include "engine/evaluator/ResultText.h"
+#include "platform/ClipboardText.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
 #include "tests/support/MouseInput.h"
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QTimer>
 
 namespace app::testing {
 namespace {
@@ -70,6 +74,51 @@ TEST_F(MainWindowTest, UserVariablesAreSavedExactlyAndLoadBackInTheFilesOrder)
   Calculate(QStringLiteral("(rate=0.5)"));
   EXPECT_EQ(window->UserVariables().lbVars->ItemText(1), QStringLiteral("rate = 5.0E-1"));
   EXPECT_EQ(window->UserVariables().lbVars->count(), 2);
+}
+
+// A loop that assigns named variables at every step writes their rows only when the window pumps and at
+// its end: then every row shows the value its variable holds, a new variable's row too.
+TEST_F(MainWindowTest, RowsOfVariablesALoopAssignsShowTheirValuesAtEveryPumpAndAtTheEnd)
+{
+  Open();
+  Calculate(QStringLiteral("(kept=2)"));
+  Calculate(QStringLiteral("(step=0)"));
+  const auto rowsShowTheValues = [&] {
+    const auto& items = engine::UserVariables->Items();
+    if (window->UserVariables().lbVars->count() != int(items.size()))
+      return false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const QString row = platform::FromLatin1(items[i].Name) + QStringLiteral(" = ") +
+                          platform::FromLatin1(engine::ShownValueText(window->DisplayDigits, items[i].Value));
+      if (window->UserVariables().lbVars->ItemText(int(i)) != row)
+        return false;
+    }
+    return true;
+  };
+  constexpr int Looks = 20;
+  int looks = 0;
+  bool shown = true;
+  QTimer pump;
+  pump.setInterval(0);
+  QObject::connect(&pump, &QTimer::timeout, [&] {
+    shown = shown && rowsShowTheValues();
+    if (++looks == Looks)
+      window->sbStop->click();
+  });
+  pump.start();
+  platform::ModalScript script;
+  script.Then([](platform::ModalSubject&) { return platform::mrYes; });
+  engine::VarValues[7] = 1;        // J
+  engine::VarValues[8] = 1000000;  // K
+  engine::VarValues[9] = 1;        // M
+  Calculate(QStringLiteral("for J to K step M do((step=J)+(twice=2*J))"));
+  pump.stop();
+  EXPECT_GE(looks, Looks);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Result().startsWith(QStringLiteral("User break"))) << Result().toStdString();
+  ASSERT_EQ(engine::UserVariables->Count(), 3u);
+  EXPECT_GT(engine::UserVariables->Find("step")->Value, 1.0L);
+  EXPECT_TRUE(rowsShowTheValues());
 }
 
 // The value box takes blanks and reports errors on the text as typed, as the expression line does.
