@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -49,7 +50,9 @@ std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scrat
     looked[x] = value;
     return PlaceLook::Value;
   };
-  EXPECT_TRUE(AddPlacesAtEveryScale(lo, hi, FloorOf(lo, hi), probe, scratch));
+  // Every scale, from the bracket's size down to its floor.
+  const TLadderSpan span{std::numeric_limits<Extended>::infinity(), FloorOf(lo, hi), 0};
+  EXPECT_TRUE(AddPlacesAtEveryScale(lo, hi, span, probe, scratch));
   return scratch.probes;
 }
 
