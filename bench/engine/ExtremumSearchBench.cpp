@@ -130,6 +130,17 @@ void BM_ExtremumWidestShifted(benchmark::State& state)
 }
 void BM_ExtremumWidestOneSided(benchmark::State& state) { Evaluate(state, "min(1E-10,1E3900,x*ln(x))", true); }
 void BM_ExtremumWidestCold(benchmark::State& state) { EvaluateCold(state, "min(-1E4000,1E4000,abs(x)+1)"); }
+// The same reading a named variable, and with a text the compiler leaves to the text evaluator (an
+// inner search whose text assigns runs so at each call).
+void BM_ExtremumWidestNamed(benchmark::State& state)
+{
+  engine::EvalText("(t=1)");
+  Evaluate(state, "min(-1E4000,1E4000,abs(x)+t)", true);
+}
+void BM_ExtremumWidestByText(benchmark::State& state)
+{
+  Evaluate(state, "min(-1E4000,1E4000,(t=1)*0+abs(x)+1)", true);
+}
 
 // A search inside another: the inner search of a fixed text once, then from memory; and an inner
 // search whose function changes with the outer x, searched anew at each of the outer's probes.
@@ -179,6 +190,8 @@ BENCHMARK(BM_ExtremumWidest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestOneSided)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestNamed)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestByText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumNestedFixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedFixedCold)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedMoving)->Unit(benchmark::kMillisecond);

@@ -4,21 +4,37 @@
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/compiler/ProgramOperations.h"
+#include "engine/state/UserVariableList.h"
 
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace engine {
 
 namespace {
 
 // The memory of a run: the intermediate results, the variables' values and the constants, where
-// they are; none is copied.
+// they are, none copied; and the named user variables' values, copied once (the list moves them).
 class TRunMemory {
 public:
   TRunMemory(const TContextState& state, const TCompiledProgram& program)
-      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data()}
+      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data(), named_.data()}
   {
+  }
+
+  // The values of the named user variables the program reads; false where one is gone or its value
+  // is not usable (the text evaluator then reads it).
+  bool TakeNamed(const TContextState& state, const std::vector<int>& codes)
+  {
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+      const TUserVariable* variable = state.UserVariables.ByCode(codes[k]);
+      if (variable == nullptr || !UsableValue(variable->Value))
+        return false;
+      named_[k] = variable->Value;
+    }
+    return true;
   }
 
   const Extended& Left(const TInstruction& instruction) const { return At(instruction.LeftRegion, instruction.Left); }
@@ -31,7 +47,8 @@ public:
 
 private:
   std::array<Extended, MaxProgramStack> intermediate_;
-  std::array<const Extended*, 3> regions_;
+  std::array<Extended, MaxProgramNamed> named_;
+  std::array<const Extended*, 4> regions_;
 };
 
 // The operands of the instructions that are not spelled out in RunProgram.
@@ -189,6 +206,8 @@ bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended&
       return false;
   }
   TRunMemory memory(state, program);
+  if (!program.Named.empty() && !memory.TakeNamed(state, program.Named))
+    return false;
   TCircularValues circular;
   Extended accumulator = 0;
   Extended auxiliary = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // A flat program of an expression over the variables, run at many points. Each instruction takes its
 // operands from the accumulator (the result of the instruction before), from the auxiliary register
-// (a result kept for one later instruction) or from slots: the intermediate results, the variables
-// and the constants. Its result goes to the accumulator and, where a later instruction reads it from
+// (a result kept for one later instruction) or from slots: the intermediate results, the variables,
+// the constants and the named user variables read. Its result goes to the accumulator and, where a later instruction reads it from
 // elsewhere, to the auxiliary register or its slot: a value stored and read back at once from memory
 // costs far more than the arithmetic. An instruction that would record an error makes the run fail;
 // the caller then evaluates the text to obtain the error exactly.
@@ -54,6 +54,7 @@ enum class TRegion : std::uint8_t {
   Intermediate,
   Variable,  // the variables' values, by variable
   Constant,
+  Named,     // the named user variables' values, taken at the start of a run
 };
 
 // What the run does for an instruction: the arithmetic for each place of its operands, spelled out so
@@ -133,27 +134,34 @@ struct TInstruction {
   TDirectFunction Function = nullptr;
 };
 
-// The slots: intermediate results, then the variables 1..VariableCount, then the constants.
+// The slots: intermediate results, then the variables 1..VariableCount, then the constants, then the
+// named user variables.
 inline constexpr int MaxProgramStack = 64;
 inline constexpr int MaxProgramConstants = 256;
+inline constexpr int MaxProgramNamed = 16;
 inline constexpr int VariableSlot(int variable) { return MaxProgramStack + variable; }
 inline constexpr int FirstConstantSlot = VariableSlot(VariableCount + 1);
+inline constexpr int FirstNamedSlot = FirstConstantSlot + MaxProgramConstants;
 
 struct TCompiledProgram {
   std::vector<TInstruction> Code;
   std::vector<Extended> Constants;  // the slots from FirstConstantSlot on
   std::vector<int> Loaded;          // the variables read, each once
+  std::vector<int> Named;           // the named user variables read, each once, by code: their slots
   std::uint16_t Result = 0;         // the slot of the value
   TRegion ResultRegion = TRegion::Intermediate;
   bool ResultInAccumulator = false; // the value is the last instruction's result
-  std::vector<int> VariableReads;   // in reading order, as the text evaluator records them
-  std::string ReadNames;            // their names, a letter each
+  // In reading order, as the text evaluator records them: a variable (1..VariableCount) or a named
+  // user variable's code (TUserVariables::FirstCode on).
+  std::vector<int> VariableReads;
+  std::string ReadNames;            // the names of the variables 1..VariableCount read, a letter each
+  int LastVariableRead = 0;         // of the variables 1..VariableCount, or 0
   int CallDepth = 0;                // the deepest user-function call compiled in
 };
 
 // Runs the program at the variable values of the state, the current context's. False when an
-// instruction fails (an undefined variable, an arithmetic or function error); the error state may
-// then hold a partial record.
+// instruction fails (an undefined variable, a named one gone or not usable, an arithmetic or function
+// error); the error state may then hold a partial record.
 bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/state/ScannerState.h"
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/UserVariableList.h"
 
 #include <algorithm>
 #include <memory>
@@ -172,13 +173,14 @@ private:
 
   bool NamedOperand()
   {
+    const int nameStart = ExprPos;
     const TCollectedName collected = CollectName();
     const std::string_view name = collected.View();
     if (name == LoopKeyword)
       return false;
     const TFunctionEntry* entry = FindFunctionEntry(name);
     if (entry == nullptr)
-      return UserFunctionCall(name);
+      return FindUserFunction(name) != nullptr ? UserFunctionCall(name) : UserVariable(nameStart);
     const int code = entry->Code;
     if (code >= fcFirstVariable && code <= fcLastVariable) {
       if (ExprChar == '=')
@@ -190,6 +192,15 @@ private:
     if (IsConstantCode(code))
       return builder_.Call(code, 0, nullptr);
     return IsCompiledFunction(*entry) && Call(*entry);
+  }
+
+  // A named user variable read, where the list holds one of that name; not an assignment.
+  bool UserVariable(int nameStart)
+  {
+    if (ExprChar == '=')
+      return false;
+    const TUserVariable* variable = TypedUserVariable(nameStart);
+    return variable != nullptr && builder_.NamedVariable(variable->Code);
   }
 
   bool Call(const TFunctionEntry& entry)

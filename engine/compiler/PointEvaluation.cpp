@@ -7,6 +7,7 @@
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/UserVariableList.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -70,6 +71,40 @@ bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& 
   return at;
 }
 
+// The name and value of a program's read as the text evaluator records them: a variable's letter, or
+// a named user variable's name as the list spells it (a run found it there).
+std::string_view ReadRecord(int read, const TContextState& state, Extended& value)
+{
+  if (read >= TUserVariables::FirstCode) {
+    const TUserVariable* variable = state.UserVariables.ByCode(read);
+    CopyValue(value, variable->Value);
+    return variable->Name;
+  }
+  CopyValue(value, state.VarValues[read]);
+  return {&VarNames[read - 1], 1};
+}
+
+// RecordReads of a program that reads named user variables.
+[[gnu::noinline]] void RecordNamedReads(const TCompiledProgram& program, TContextState& state)
+{
+  const std::vector<int>& reads = program.VariableReads;
+  std::vector<std::string>& names = state.UsedVarNames;
+  std::vector<Extended>& values = state.UsedVarValues;
+  Extended value = 0;
+  bool same = names.size() == values.size() && names.size() >= reads.size();
+  const std::size_t tail = same ? names.size() - reads.size() : 0;
+  for (std::size_t k = 0; same && k < reads.size(); ++k)
+    same = names[tail + k] == ReadRecord(reads[k], state, value);
+  const std::size_t at = same ? tail : values.size();
+  if (!same) {
+    for (const int read : reads)
+      names.emplace_back(ReadRecord(read, state, value));
+    values.resize(at + reads.size());
+  }
+  for (std::size_t k = 0; k < reads.size(); ++k)
+    ReadRecord(reads[k], state, values[at + k]);
+}
+
 // The variables a program read, as RecordUsedVariable at each read; a record of the same names at
 // the end of the list, the one of the point before, takes the new values instead.
 void RecordReads(const TCompiledProgram& program, TContextState& state)
@@ -77,6 +112,8 @@ void RecordReads(const TCompiledProgram& program, TContextState& state)
   const std::size_t count = program.VariableReads.size();
   if (count == 0)
     return;
+  if (!program.Named.empty())
+    return RecordNamedReads(program, state);
   const std::vector<std::string>& names = state.UsedVarNames;
   std::size_t at = state.UsedVarValues.size() - count;
   if (names.size() != state.UsedVarValues.size() || !EndsWithNames(names, program.ReadNames)) [[unlikely]]
@@ -164,8 +201,8 @@ bool TPointEvaluation::Run(TContextState& state, Extended& value) const
     saved.Restore();
     return false;
   }
-  if (!program.VariableReads.empty())
-    state.CurrentVarIndex = program.VariableReads.back();
+  if (program.LastVariableRead != 0)
+    state.CurrentVarIndex = program.LastVariableRead;
   return true;
 }
 

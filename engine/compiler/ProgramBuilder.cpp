@@ -78,7 +78,23 @@ void TProgramBuilder::Variable(int index)
   if (std::find(program_.Loaded.begin(), program_.Loaded.end(), index) == program_.Loaded.end())
     program_.Loaded.push_back(index);
   program_.VariableReads.push_back(index);
+  program_.LastVariableRead = index;
   program_.ReadNames += VarName(index);
+}
+
+bool TProgramBuilder::NamedVariable(int code)
+{
+  std::vector<int>& named = program_.Named;
+  const auto found = std::find(named.begin(), named.end(), code);
+  const auto index = static_cast<std::size_t>(found - named.begin());
+  if (found == named.end()) {
+    if (named.size() == MaxProgramNamed)
+      return false;
+    named.push_back(code);
+  }
+  stack_.push_back({static_cast<std::uint16_t>(FirstNamedSlot + index), false});
+  program_.VariableReads.push_back(code);
+  return true;
 }
 
 bool TProgramBuilder::Unary(TOp op)

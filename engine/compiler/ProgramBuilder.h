@@ -26,6 +26,8 @@ public:
   bool Constant(Extended value);
   // A read of variable 1..VariableCount, recorded as the text evaluator records it.
   void Variable(int index);
+  // A read of the named user variable of this code, the same; false past MaxProgramNamed of them.
+  bool NamedVariable(int code);
   // The value of a parameter bound to an operand of the caller.
   void Parameter(TOperand operand) { stack_.push_back({operand.Slot, false}); }
   // Negate, Square, Root, Cube on the top operand.
@@ -51,7 +53,10 @@ public:
   bool Finish();
 
 private:
-  static bool IsConstant(const TOperand& operand) { return operand.Slot >= FirstConstantSlot; }
+  static bool IsConstant(const TOperand& operand)
+  {
+    return operand.Slot >= FirstConstantSlot && operand.Slot < FirstNamedSlot;
+  }
   TOperand Take();
   void Release(const TOperand& operand);
   bool Emit(TInstruction instruction);

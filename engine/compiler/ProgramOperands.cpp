@@ -205,9 +205,12 @@ void SetRegion(std::uint16_t& slot, TRegion& region)
   } else if (slot < FirstConstantSlot) {
     region = TRegion::Variable;
     slot = static_cast<std::uint16_t>(slot - VariableSlot(0));
-  } else {
+  } else if (slot < FirstNamedSlot) {
     region = TRegion::Constant;
     slot = static_cast<std::uint16_t>(slot - FirstConstantSlot);
+  } else {
+    region = TRegion::Named;
+    slot = static_cast<std::uint16_t>(slot - FirstNamedSlot);
   }
 }
 

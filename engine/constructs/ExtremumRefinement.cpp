@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -441,8 +442,18 @@ bool SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
 // (and the error the search left): the best is then a point on a slope, not the extremum. Beyond an
 // end the search left open, distances doubling from the bracket's width are looked at while f stays
 // level, however far: a step of f's rounding may be far wider than x's own (|x - c - 0.3| steps by
-// 2.7E-20 at x = 3E-16, where the step below is 2E-23). Then both sides at the step.
-bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside)
+// 2.7E-20 at x = 3E-16, where the step below is 2E-23); there f lower by any amount is taken, and
+// `withinRounding` says whether by no more than its rounding (a kink on a large constant, |x - 1.3| +
+// 1E10, is a staircase of steps of 9.3E-10 that the search can leave two steps above the least). Then
+// both sides at the step.
+// f beside the best at one step on each side, as LowerBeside looked at it (NaN where it did not).
+struct StepBeside {
+  Extended step = 0;
+  Extended values[2] = {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::quiet_NaN()};
+};
+
+bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside,
+                 bool& withinRounding, StepBeside& stepBeside)
 {
   constexpr int MaxRungs = 64;
   const Trial& best = found.best;
@@ -458,22 +469,65 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
       Extended value = 0;
       if (x == best.x || !SignedAt(f, sign, x, value))
         break;
-      if (value < level) {
+      if (value < best.value) {
         beside = {x, x, value};
+        withinRounding = !(value < level);
         return true;
       }
       if (value > best.value || x == a || x == b)
         break;
     }
   }
-  for (const Extended x : {std::max(a, best.x - step), std::min(b, best.x + step)}) {
+  stepBeside = {step};
+  for (const int side : {0, 1}) {
+    const Extended x = side == 0 ? best.x - step : best.x + step;
     Extended value = 0;
-    if (x != best.x && SignedAt(f, sign, x, value) && value < level) {
+    if (!(x >= a && x <= b) || !SignedAt(f, sign, x, value))
+      continue;
+    stepBeside.values[side] = value;
+    if (value < level) {
       beside = {x, x, value};
+      withinRounding = false;
       return true;
     }
   }
   return false;
+}
+
+// A kink: f rises from the best along a line on each side, by twice as much at twice the step as at
+// the step (a smooth extremum rises four times as much). The search may close its bracket a step of f's
+// rounding above the least (|x - 1.3| + 1E5 steps by 7.1E-15): where the lines meet, f lower than the
+// best takes its place.
+void MeetingOfLines(FunctionText& f, Extended sign, Extended a, Extended b, const StepBeside& beside,
+                    SearchEnd& found)
+{
+  const Trial best = found.best;
+  const Extended step = beside.step;
+  Extended far[2] = {0, 0};
+  for (const int side : {0, 1}) {
+    const Extended x = side == 0 ? best.x - 2 * step : best.x + 2 * step;
+    const Extended rise = beside.values[side] - best.value;
+    if (!(x >= a && x <= b) || !(rise > 0) || !SignedAt(f, sign, x, far[side]))
+      return;
+    const Extended ratio = (far[side] - best.value) / rise;
+    if (!(ratio > 1.75L && ratio < 2.25L))
+      return;
+  }
+  // The lines through the points at one and two steps on each side, rising away from the best.
+  const Extended left = (far[0] - beside.values[0]) / step;
+  const Extended right = (far[1] - beside.values[1]) / step;
+  const Extended meeting =
+      best.x + (beside.values[0] - beside.values[1] + (right - left) * step) / (left + right);
+  // The values' rounding places the meeting to about a step of f's rounding in x: that step on each
+  // side of it too.
+  const Extended unit = std::nextafter(std::fabs(best.value), HUGE_VALL) - std::fabs(best.value);
+  const Extended width = unit / std::max(left, right);
+  for (const Extended x : {meeting, meeting - width, meeting + width}) {
+    Extended value = 0;
+    if (x > best.x - step && x < best.x + step && x != found.best.x && SignedAt(f, sign, x, value) &&
+        value < found.best.value)
+      found.best = {x, x, value};
+  }
 }
 
 }  // namespace
@@ -507,12 +561,18 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   }
   // A search does not stop on a slope, nor on a level step of f's rounding with the extremum beyond
   // it: it goes on from the lower place beside it, on that side, a few times; still on a slope, the
-  // extremum is not found.
+  // extremum is not found (still on steps within f's rounding, the lowest so far stands).
   for (int restart = 0;; ++restart) {
     Trial beside{};
+    bool withinRounding = false;
+    StepBeside stepBeside;
     if (PumpAndCheckBreak())
       return false;
-    if (!LowerBeside(f, sign, a, b, refined, beside))
+    if (!LowerBeside(f, sign, a, b, refined, beside, withinRounding, stepBeside)) {
+      MeetingOfLines(f, sign, a, b, stepBeside, refined);
+      break;
+    }
+    if (restart == SlopeRestarts && withinRounding)
       break;
     if (restart == SlopeRestarts) {
       SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());

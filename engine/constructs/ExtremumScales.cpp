@@ -8,6 +8,11 @@
 // to its last place across them and their neighbours: a bump between them changes f at the nearer by
 // 2.7E-7 of its height, which f's rounding hides only where the bump is some 5E12 times smaller than f.
 // The depths far below a feature, where f is f(0), and the far tails, where it is constant, stay coarse.
+// So do the stretches where f follows a power law, a + b d^q at distance d (the far tails of |x| or a
+// polynomial, a polynomial near its 0): there the differences between neighbouring rungs form a
+// geometric progression. A bump between two rungs that stands out of such an f as an extremum changes
+// the nearer rung by at least 1E-8 of the difference across them; three checks of four rungs each,
+// which hold both rungs of the gap and which no pair of changes passes together, see that.
 #include "engine/constructs/ExtremumScales.h"
 
 #include <algorithm>
@@ -28,6 +33,8 @@ constexpr Extended RungFactor = 0.125L;
 // The finer rungs between a rung at distance d and the next, as parts of d: 2^(-k/2), k = 1..5.
 constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.35355339059327376220L, 0.25L,
                                      0.17677669529663688110L};
+// Neighbouring differences of f at four rungs whose ratios agree to this part follow a power law.
+constexpr Extended PowerLawTolerance = 1E-10L;
 // A rung where f has no value.
 constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
 // Around 0 a bracket too small for the floor is sought down to this many binary orders below its size.
@@ -110,7 +117,8 @@ public:
     for (std::size_t j = 0; j < n; ++j) {
       if (!std::isnan(rungs[j].value))
         probes_.push_back({ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, false});
-      if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !Finer(ladder, rungs[j].x))
+      if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !PowerLaw(j) &&
+          !Finer(ladder, rungs[j].x))
         return false;
     }
     Merge(start, ladder.direction);
@@ -175,6 +183,28 @@ private:
         return false;
     }
     return true;
+  }
+
+  // Whether f follows a power law across the coarse rungs j and j + 1 and two more on each side: the
+  // three runs of four rungs that hold both have their differences in a geometric progression.
+  bool PowerLaw(std::size_t j) const
+  {
+    if (j < 2 || j + 3 >= spare_.size())
+      return false;
+    return GeometricDifferences(j - 2) && GeometricDifferences(j - 1) && GeometricDifferences(j);
+  }
+
+  // Whether the differences of the values at the coarse rungs first..first + 3 are of one sign and
+  // their ratios agree to PowerLawTolerance (NaNs, zeros and infinities do not).
+  bool GeometricDifferences(std::size_t first) const
+  {
+    const Extended a = spare_[first].value - spare_[first + 1].value;
+    const Extended b = spare_[first + 1].value - spare_[first + 2].value;
+    const Extended c = spare_[first + 2].value - spare_[first + 3].value;
+    const Extended outer = a / b;
+    const Extended inner = b / c;
+    return outer > 0 && inner > 0 && std::isfinite(outer) && std::isfinite(inner) &&
+           std::fabs(outer - inner) <= PowerLawTolerance * inner;
   }
 
   // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.

@@ -154,6 +154,11 @@ void CallFunction(int code, int kind, int nameStart, Extended& value)
 
 }  // namespace
 
+const TUserVariable* TypedUserVariable(int nameStart)
+{
+  return UserVariables->Find(TypedName(nameStart));
+}
+
 TCollectedName CollectName()
 {
   TContextState& state = CurrentState();
@@ -183,7 +188,7 @@ int ParseName(int& nameStart)
     return NoNameCode;
   if (ExprChar == '=')
     return AssignUserVariable(nameStart);
-  if (const TUserVariable* variable = UserVariables->Find(TypedName(nameStart)))
+  if (const TUserVariable* variable = TypedUserVariable(nameStart))
     return variable->Code;
   SetEvalErrorAt(ecSyntax, nameStart, OperandNameSpan(nameStart));
   return NoNameCode;

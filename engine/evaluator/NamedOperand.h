@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct TUserVariable;
+
 // The loop keyword as a name collects it (for j to k step m do(), and its code.
 inline constexpr std::string_view LoopKeyword = "FORJTOKSTEPMDO(";
 inline constexpr int LoopKeywordCode = 991;
@@ -27,6 +29,8 @@ struct TCollectedName {
 
 // Reads a name up to and including its terminator; ExprChar stays on the terminator.
 TCollectedName CollectName();
+// The user variable the name read from nameStart (ExprChar on its terminator) names, or null.
+const TUserVariable* TypedUserVariable(int nameStart);
 // Reads a name up to and including its terminator (ExprChar stays on the terminator) and finds what
 // it names. nameStart receives the position of its first character.
 int ParseName(int& nameStart);

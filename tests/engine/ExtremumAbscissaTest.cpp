@@ -310,6 +310,29 @@ TEST_F(ExtremumAbscissaTest, ALevelStretchShowsItsShortestDecimalOnEveryEnter)
   }
 }
 
+// A kink on a large constant is a staircase of f's rounding (|x - 1.3| + 1E10 steps by 9.3E-10, and
+// the search could end a step or two above the least): the search ends on the least step, the value is
+// the constant, and minx the step's shortest decimal, the kink's own place. Beside an end the search
+// leaves open, and with both ends closed a step above.
+TEST_F(ExtremumAbscissaTest, AKinkOnALargeConstantEndsOnItsLeastStep)
+{
+  for (const std::string constant : {"1E3", "1E4", "1E5", "1E7", "1E10", "1E12", "1E15"}) {
+    for (const std::string place : {"1.3", "2.7", "0.75"}) {
+      for (const std::string bracket : {"0,3", "0,10", "0.5,5", "-1,3"}) {
+        for (const std::string& text : {"min(" + bracket + ",abs(x-" + place + ")+" + constant + ")",
+                                        "max(" + bracket + "," + constant + "-abs(x-" + place + "))"}) {
+          SCOPED_TRACE(text);
+          Extended x = 0;
+          const TCalculation result = Search(text, x);
+          ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+          EXPECT_EQ(result.Value, std::strtold(constant.c_str(), nullptr));
+          EXPECT_EQ(x, std::strtold(place.c_str(), nullptr)) << static_cast<double>(x);
+        }
+      }
+    }
+  }
+}
+
 // The stretch alone: found from the place and its neighbours outwards in a few dozen evaluations at
 // most, the place kept where f differs at both neighbours, and a stop at any probe ends it at once.
 TEST_F(ExtremumAbscissaTest, TheShortestDecimalOfALevelStretch)

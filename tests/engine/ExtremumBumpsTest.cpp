@@ -74,12 +74,16 @@ TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
 
 // The rule the program states: a bump of width a third to a fifth of its distance from 0 or from the
 // nearer end, that distance from a millionth of the bracket on, beside a term that is not level (a
-// slope, a parabola, another bump), is found in brackets from 10 to 1E6 on each side of 0.
+// slope, a parabola, another bump), is found in brackets from 10 to 1E6 on each side of 0, and from
+// 1E10 to 1E300.
 TEST_F(ExtremumBumpsTest, ABumpWithinTheRuleIsFoundBesideATermNotLevel)
 {
-  const std::vector<Row> rows = ReadRows("extremum-rule.txt");
-  ASSERT_GT(rows.size(), 100u);
-  ExpectPeaksFound(rows);
+  for (const char* table : {"extremum-rule.txt", "extremum-rule-wide.txt"}) {
+    SCOPED_TRACE(table);
+    const std::vector<Row> rows = ReadRows(table);
+    ASSERT_GT(rows.size(), 100u);
+    ExpectPeaksFound(rows);
+  }
 }
 
 // Each place's value comes from f's text compiled, where it can be: a text that cannot be (it reads a

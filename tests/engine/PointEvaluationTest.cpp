@@ -1,9 +1,11 @@
 #include "engine/compiler/PointEvaluation.h"
+#include "engine/compiler/CompiledProgram.h"
 
 #include "PointEvaluationFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -45,8 +47,9 @@ TEST_F(PointEvaluationTest, CompilesOnlyWhatKeepsItsMeaning)
     EXPECT_EQ(TPointEvaluation(c.text).Compiled(), c.compiled) << c.text;
 }
 
-// Calls of user functions are compiled, also in their own arguments; user variables and functions
-// that call themselves, directly or through others, are left to the text evaluator.
+// Calls of user functions are compiled, also in their own arguments, and so are reads of user
+// variables; functions that call themselves, directly or through others, are left to the text
+// evaluator.
 TEST_F(PointEvaluationTest, UserFunctionsAreCompiledUnlessTheyCallThemselves)
 {
   UserVariables->Set("a", 2);
@@ -57,7 +60,7 @@ TEST_F(PointEvaluationTest, UserFunctionsAreCompiledUnlessTheyCallThemselves)
     bool compiled;
   } cases[] = {
       {"F(x)+y", true},   {"F(F(x))", true},  {"S(x,F(y))", true}, {"-f(x)^2", true},
-      {"a*x", false},     {"F(a)", false},    {"R(x)", false},     {"F(x)*P(y)", false},
+      {"a*x", true},      {"F(a)", true},     {"R(x)", false},     {"F(x)*P(y)", false},
       {"F(x,y)", false},  {"S(x)", false},    {"F()", false},      {"F(x)y", false},
   };
   for (const auto& c : cases) {
@@ -154,10 +157,12 @@ TEST_F(PointEvaluationTest, OtherNumberBasesFallBackToTheText)
 TEST_F(PointEvaluationTest, PointAfterPointTheRecordOfTheLastPointReplacesTheOneBefore)
 {
   UserVariables->Set("a", 2);
+  UserVariables->Set("Rate", 0.75L);
   const struct {
     const char* text;
     bool compiled;
-  } cases[] = {{"sin(x)*cos(y)+x", true}, {"sin(x)+cos(x)", true}, {"a*x+y", false}, {"7", true}};
+  } cases[] = {{"sin(x)*cos(y)+x", true}, {"sin(x)+cos(x)", true}, {"a*x+y", true},
+               {"x*rate-a*y+RATE", true}, {"(a=2)*x", false}, {"7", true}};
   for (const auto& c : cases) {
     const TPointEvaluation evaluation(c.text);
     ASSERT_EQ(evaluation.Compiled(), c.compiled) << c.text;
@@ -183,6 +188,56 @@ TEST_F(PointEvaluationTest, PointAfterPointTheRecordOfTheLastPointReplacesTheOne
   }
 }
 
+// A named user variable is read as the text reads it, at each point its value then: where it is gone,
+// respelled, without a usable value, shadowed by a user function, or one of more than a program takes.
+TEST_F(PointEvaluationTest, NamedUserVariablesAreReadAsTheTextReadsThem)
+{
+  const auto expectTheText = [this](const TPointEvaluation& evaluation, const char* when) {
+    const TOutcome points = ByPoints(evaluation, 1.5L, -2);
+    const TOutcome typed = ByText(evaluation.Text(), 1.5L, -2);
+    EXPECT_TRUE(SameOutcome(points, typed))
+        << evaluation.Text() << " " << when << ": " << Describe(points) << " / " << Describe(typed);
+  };
+  UserVariables->Set("Rate", 0.75L);
+  UserVariables->Set("gap", -3);
+  const TPointEvaluation reads("x*Rate+sin(rate)-Gap/y^2+Rate");
+  ASSERT_TRUE(reads.Compiled());
+  expectTheText(reads, "as set");
+  UserVariables->Set("GAP", 1e300L);  // a new value, and a new spelling recorded
+  expectTheText(reads, "set anew");
+  for (const Extended unusable : {UndefinedValue, std::numeric_limits<Extended>::infinity(),
+                                  std::numeric_limits<Extended>::quiet_NaN()}) {
+    UserVariables->Set("rate", unusable);
+    expectTheText(reads, "without a usable value");
+  }
+  UserVariables->Set("rate", 2);
+  ASSERT_TRUE(UserVariables->Remove(UserVariables->Find("gap")->Code));
+  expectTheText(reads, "after its variable went");
+  EXPECT_FALSE(ByPoints(reads, 1.5L, -2).Succeeded);
+
+  UserVariables->Set("abcdefghijklmnopqrst", 4);
+  UserVariables->Set("Twin", 5);
+  ASSERT_TRUE(UserFunctions->Add("TWIN(t)=t*3"));
+  std::string many = "x";
+  for (int k = 0; k <= MaxProgramNamed; ++k) {
+    const std::string name = "v" + std::to_string(k);
+    UserVariables->Set(name, k);
+    many += "+" + name;
+  }
+  const struct {
+    std::string text;
+    bool compiled;
+  } cases[] = {{"abcdefghijklmnopqrst*x", true}, {"abcdefghijklmnopqrstu*x", false}, {"twin(x)+y", true},
+               {"Twin+x", true},  // the variable: no call without the function's "("
+               {"(rate=x)+rate", false}, {"nothing*x", false}, {many, false},
+               {many.substr(0, many.rfind('+')), true}};
+  for (const auto& c : cases) {
+    const TPointEvaluation evaluation(c.text);
+    EXPECT_EQ(evaluation.Compiled(), c.compiled) << c.text;
+    expectTheText(evaluation, "in a case");
+  }
+}
+
 // A record of other variables at the end of the list stays; so do the recorded lists when they are
 // out of step with each other.
 TEST_F(PointEvaluationTest, RecordsOfOtherVariablesStay)
@@ -203,6 +258,22 @@ TEST_F(PointEvaluationTest, RecordsOfOtherVariablesStay)
   ASSERT_TRUE(evaluation.Evaluate(value));
   EXPECT_EQ(*UsedVarNames, (std::vector<std::string>{"X", "Y", "X", "Y"}));
   EXPECT_EQ(*UsedVarValues, (std::vector<Extended>{5, 1, 2}));
+
+  // The same with a named user variable, by its name as the list spells it.
+  UserVariables->Set("a", 3);
+  const TPointEvaluation named("x+A");
+  ASSERT_TRUE(named.Compiled());
+  UsedVarNames = {"a", "X"};
+  UsedVarValues = {5, 6};
+  ASSERT_TRUE(named.Evaluate(value));
+  EXPECT_EQ(*UsedVarNames, (std::vector<std::string>{"a", "X", "X", "a"}));
+  EXPECT_EQ(*UsedVarValues, (std::vector<Extended>{5, 6, 1, 3}));
+  UserVariables->Set("A", 4);
+  ASSERT_TRUE(named.Evaluate(value));
+  EXPECT_EQ(*UsedVarNames, (std::vector<std::string>{"a", "X", "X", "a", "X", "A"}));
+  EXPECT_EQ(*UsedVarValues, (std::vector<Extended>{5, 6, 1, 3, 1, 4}));
+  ASSERT_TRUE(named.Evaluate(value));
+  EXPECT_EQ(UsedVarNames->size(), 6u);
 }
 
 // User functions that call each other, read variables of their own and fail at some points.
@@ -280,7 +351,7 @@ private:
   {
     static const char* const numbers[] = {"0", "1", "2", "3", "10", "0.5", ".25", "1E3", "2.5E-3", "7", "100"};
     static const char* const rareNumbers[] = {"1E5000", "123456789012345678901", "1:30", "1e3", "1E-4950"};
-    static const char* const names[] = {"x", "y", "x", "y", "X", "Y", "pi", "e", "\xB6", "z"};
+    static const char* const names[] = {"x", "y", "x", "y", "X", "Y", "pi", "e", "\xB6", "z", "a", "Rate", "RATE"};
     static const char* const functions[] = {"sin(", "cos(", "tan(", "exp(", "ln(", "log(", "sqrt(", "abs(",
                                             "arctan(", "arcsin(", "sinh(", "cosh(", "tanh(", "gamma(", "erf(",
                                             "round(", "frac(", "trunc(", "ceil(", "sign(", "sec(", "n!(",
@@ -335,6 +406,7 @@ TEST_F(PointEvaluationTest, AgreesWithTheTextEvaluatorOnRandomTexts)
 {
   for (const char* line : UserFunctionLines)
     ASSERT_TRUE(UserFunctions->Add(line)) << line;
+  UserVariables->Set("a", 2);
   RandomText random(20261210);
   constexpr int Texts = 100000;
   int compiled = 0;
@@ -347,6 +419,7 @@ TEST_F(PointEvaluationTest, AgreesWithTheTextEvaluatorOnRandomTexts)
     for (int point = 0; point < 2; ++point) {
       const Extended x = random.Chance(500) ? UndefinedValue : random.Point();
       const Extended y = random.Point();
+      UserVariables->Set("Rate", random.Point());
       const TOutcome points = ByPoints(evaluation, x, y);
       const TOutcome typed = ByText(text, x, y);
       if (!SameOutcome(points, typed)) {

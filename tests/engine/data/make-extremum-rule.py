@@ -13,7 +13,10 @@ below, on a grid over the bracket and fine ones over both terms), and where the 
 c is below 0.6 h per distance d (steeper, the sum may have no peak there) are written.
 
 Run: python3 make-extremum-rule.py > extremum-rule.txt (or with a number of draws and a seed, for a
-longer sweep apart from the tests)
+longer sweep apart from the tests); python3 make-extremum-rule.py 150 2222 wide > extremum-rule-wide.txt
+writes the same in brackets from 1E10 to 1E300 on each side (over them the places beside 0 and the ends
+span the orders far below the spacing, and a bump must show through a term that follows a power law
+there).
 """
 import math
 import random
@@ -27,7 +30,8 @@ mp.mp.dps = 40
 random.seed(int(sys.argv[2]) if len(sys.argv) > 2 else 1111)
 DRAWS = int(sys.argv[1]) if len(sys.argv) > 1 else 150
 
-SIDES = [10, 100, 1000, 10000, 1000000]
+WIDE = len(sys.argv) > 3 and sys.argv[3] == "wide"
+SIDES = [mp.mpf(10) ** n for n in (10, 30, 100, 300)] if WIDE else [10, 100, 1000, 10000, 1000000]
 HEIGHTS = ["0.7", "1.7", "12"]
 
 
@@ -156,7 +160,7 @@ def draw():
 
 
 # Bumps that a slope or a lower bump farther off hid in brackets of 10 and 100 on each side.
-for side, c, w, other, places in [(10, "0.028", "0.007", slope(mp.mpf("1E-6")), []),
+for side, c, w, other, places in [] if WIDE else [(10, "0.028", "0.007", slope(mp.mpf("1E-6")), []),
                                   (10, "-0.028", "0.007", bump(mp.mpf("0.3"), mp.mpf("-3.5"), 1), [-3.5]),
                                   (100, "0.28", "0.07", bump(mp.mpf("0.3"), mp.mpf("-3.5"), 1), [-3.5])]:
     c, w = mp.mpf(c), mp.mpf(w)
@@ -165,7 +169,7 @@ for side, c, w, other, places in [(10, "0.028", "0.007", slope(mp.mpf("1E-6")), 
 for _ in range(DRAWS):
     draw()
 
-print("# extremum-rule.txt: a bump of width a third to a fifth of its distance from 0 or from the nearer")
+print(f"# extremum-rule{'-wide' if WIDE else ''}.txt: a bump of width a third to a fifth of its distance from 0 or from the nearer")
 print("# end beside a term that is not level, its peak worked out by mpmath at 40 digits (make-extremum-rule.py).")
 print("# kind lo hi function value abscissa")
 for row in rows:
