@@ -34,6 +34,8 @@ constexpr Extended RungFactor = 0.125L;
 constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.35355339059327376220L, 0.25L,
                                      0.17677669529663688110L};
 // Neighbouring differences of f at four rungs whose ratios agree to this part follow a power law.
+// Where the last four do, this many rungs beyond them check the last gaps.
+constexpr std::size_t DeeperRungs = 2;
 constexpr Extended PowerLawTolerance = 1E-10L;
 // A rung where f has no value.
 constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
@@ -110,11 +112,13 @@ public:
         return false;
       rungs.push_back({d, value, false});
     }
+    const std::size_t n = rungs.size();
+    if (!Deeper(ladder))
+      return false;
     const std::size_t start = probes_.size();
     if (!Finer(ladder, ladder.top))
       return false;
-    const std::size_t n = rungs.size();
-    for (std::size_t j = 0; j < n; ++j) {
+    for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
         probes_.push_back({ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, false});
       if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !PowerLaw(j) &&
@@ -185,6 +189,25 @@ private:
     return true;
   }
 
+  // Where the last four coarse rungs show a power law, DeeperRungs beyond them: places too, and the
+  // runs of four that check the ladder's last gaps. False on a stop.
+  bool Deeper(const Ladder& ladder)
+  {
+    std::vector<TSearchProbe>& rungs = spare_;
+    if (rungs.size() < 4 || !GeometricDifferences(rungs.size() - 4))
+      return true;
+    for (std::size_t k = 0; k < DeeperRungs; ++k) {
+      const Extended d = rungs.back().x * RungFactor;
+      Extended value = 0;
+      if (!(d > 0))
+        return true;
+      if (!Look(ladder.origin + ladder.direction * d, value))
+        return false;
+      rungs.push_back({d, value, false});
+    }
+    return true;
+  }
+
   // Whether f follows a power law across the coarse rungs j and j + 1 and two more on each side: the
   // three runs of four rungs that hold both have their differences in a geometric progression.
   bool PowerLaw(std::size_t j) const
@@ -215,7 +238,7 @@ private:
     std::size_t coarse = 0;
     for (Extended d = ladder.top * RungFactor; d >= ladder.bottom && d > 0; d *= RungFactor)
       ++coarse;
-    return coarse + std::size(FinerFactors) * std::max<std::size_t>(coarse, 1);
+    return coarse + DeeperRungs + std::size(FinerFactors) * std::max<std::size_t>(coarse, 1);
   }
 
   // The probes from `start` on, added by falling distance, merged with those before, stably (the
