@@ -45,6 +45,41 @@ QByteArray ReadCounted(const QString& key, const std::function<QByteArray()>& re
   return bytes;
 }
 
+// What was last made of a file by each kind of reader, with the bytes it was made of: a reader
+// outside a scope still reads the file, and takes this again when the bytes are the same. One file
+// a kind, so nothing accumulates.
+struct TLastMade {
+  std::mutex Lock;
+  struct TMade {
+    QString Key;
+    QByteArray Bytes;
+    std::shared_ptr<const void> Made;
+  };
+  std::map<std::type_index, TMade> ByKind;
+};
+
+TLastMade& LastMade()
+{
+  static TLastMade last;
+  return last;
+}
+
+std::shared_ptr<const void> MadeOfBytes(const QString& key, std::type_index kind, const QByteArray& bytes,
+                                        const std::function<std::shared_ptr<const void>(const QByteArray&)>& make)
+{
+  TLastMade& last = LastMade();
+  {
+    const std::lock_guard<std::mutex> lock(last.Lock);
+    if (const auto found = last.ByKind.find(kind);
+        found != last.ByKind.end() && found->second.Key == key && found->second.Bytes == bytes)
+      return found->second.Made;
+  }
+  std::shared_ptr<const void> made = make(bytes);
+  const std::lock_guard<std::mutex> lock(last.Lock);
+  last.ByKind[kind] = {key, bytes, made};
+  return made;
+}
+
 }  // namespace
 
 TFileReadScope::TFileReadScope()
@@ -87,16 +122,16 @@ void RememberWrittenFile(const QString& path, const QByteArray& bytes)
 std::shared_ptr<const void> MadeOnce(const QString& path, std::type_index kind,
                                      const std::function<std::shared_ptr<const void>(const QByteArray&)>& make)
 {
-  if (openFiles == nullptr)
-    return make(ReadFileBytes(path));
-  // Only the files parsed here are kept: a file read once (a list of functions) is not held meanwhile.
   const QString key = KeyOf(path);
+  if (openFiles == nullptr)
+    return MadeOfBytes(key, kind, ReadFileBytes(path), make);
+  // Only the files parsed here are kept: a file read once (a list of functions) is not held meanwhile.
   auto found = openFiles->Files.find(key);
   if (found == openFiles->Files.end())
     found = openFiles->Files.emplace(key, TFileReadScope::TFiles::TFile{ReadFileBytes(path), {}}).first;
   std::shared_ptr<const void>& made = found->second.Made[kind];
   if (!made)
-    made = make(found->second.Bytes);
+    made = MadeOfBytes(key, kind, found->second.Bytes, make);
   return made;
 }
 

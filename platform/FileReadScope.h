@@ -2,8 +2,9 @@
 // Reading files once over a run of readers. While a scope is open (the program's start, its close), a file
 // a reader parses through MadeFromFile (the settings file) comes from the disk once, and what each kind of
 // reader makes of its bytes is made once; ReadFileBytes gives the same bytes, and a file written meanwhile
-// (WriteFileAtomic) reads as it was written. Outside a scope every read goes to the disk, and nothing is
-// kept.
+// (WriteFileAtomic) reads as it was written. Outside a scope every read goes to the disk. In or out of a
+// scope, what a kind of reader made of a file's bytes is made again only when the bytes differ from
+// those it last made it of.
 
 #include <QByteArray>
 #include <QString>
@@ -36,7 +37,8 @@ QByteArray ScopedFileBytes(const QString& path, const std::function<QByteArray()
 // Takes the bytes just written to a file as its content in the open scope.
 void RememberWrittenFile(const QString& path, const QByteArray& bytes);
 
-// What make gives for the file's bytes (ReadFileBytes), made once per content of the file in an open scope.
+// What make gives for the file's bytes (ReadFileBytes), made once per content of the file in an open scope,
+// and again outside one only when the bytes changed. A kind (T) is made of bytes in one way only.
 std::shared_ptr<const void> MadeOnce(const QString& path, std::type_index kind,
                                      const std::function<std::shared_ptr<const void>(const QByteArray&)>& make);
 

@@ -35,8 +35,8 @@ std::optional<QString> SectionName(const QString& line)
   return (close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1)).trimmed();
 }
 
-// The key of a "Key=Value" line, or nothing.
-std::optional<QString> KeyName(const QString& line)
+// The key of a "Key=Value" line, or nothing; a view into the line, which a look-up compares without a copy.
+std::optional<QStringView> KeyView(const QString& line)
 {
   const QChar first = FirstNonBlank(line);
   if (first.isNull() || first == QLatin1Char(';') || first == QLatin1Char('#') || first == QLatin1Char('['))
@@ -44,7 +44,13 @@ std::optional<QString> KeyName(const QString& line)
   const qsizetype equals = line.indexOf(QLatin1Char('='));
   if (equals < 0)
     return std::nullopt;
-  return line.left(equals).trimmed();
+  return QStringView(line).left(equals).trimmed();
+}
+
+std::optional<QString> KeyName(const QString& line)
+{
+  const auto key = KeyView(line);
+  return key ? std::optional<QString>(key->toString()) : std::nullopt;
 }
 
 QString LineValue(const QString& line)
@@ -107,7 +113,7 @@ std::optional<TIniFile::Range> TIniFile::FindSection(const QString& section) con
 std::optional<int> TIniFile::FindKey(const Range& range, const QString& key) const
 {
   for (int i = range.header + 1; i < range.end; ++i)
-    if (const auto name = KeyName(lines_[i]); name && SameName(*name, key))
+    if (const auto name = KeyView(lines_[i]); name && name->compare(key, Qt::CaseInsensitive) == 0)
       return i;
   return std::nullopt;
 }

@@ -42,23 +42,29 @@ bool IsUtf8BeyondAscii(const QByteArray& bytes)
 
 }  // namespace
 
-std::vector<std::string> SplitLines(std::string_view text)
+std::vector<std::string_view> SplitLineViews(std::string_view text)
 {
-  std::vector<std::string> lines;
+  std::vector<std::string_view> lines;
   std::size_t start = 0;
   const std::size_t size = text.size();
   for (std::size_t i = 0; i < size; ++i) {
     const char c = text[i];
     if (c != '\r' && c != '\n')
       continue;
-    lines.emplace_back(text.substr(start, i - start));
+    lines.push_back(text.substr(start, i - start));
     if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
       ++i;
     start = i + 1;
   }
   if (start < size)
-    lines.emplace_back(text.substr(start));
+    lines.push_back(text.substr(start));
   return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+  const std::vector<std::string_view> views = SplitLineViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
 }
 
 TLatin1Text Latin1FromFileBytes(std::string_view bytes)
@@ -142,26 +148,43 @@ QStringList ReadUnicodeLines(const QString& path)
 QStringList UnicodeLines(const QByteArray& bytes)
 {
   const bool utf8 = IsUtf8BeyondAscii(bytes);
+  const std::vector<std::string_view> views =
+      SplitLineViews(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   QStringList lines;
-  for (const std::string& line : SplitLines(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+  lines.reserve(qsizetype(views.size()));
+  for (const std::string_view line : views) {
     const auto size = qsizetype(line.size());
     lines << (utf8 ? QString::fromUtf8(line.data(), size) : QString::fromLatin1(line.data(), size));
   }
   return lines;
 }
 
+namespace {
+
+// The lines each ended by CR LF, in UTF-8 or else in Latin-1.
+QByteArray EncodedLines(const QStringList& lines, bool utf8)
+{
+  QByteArray bytes;
+  qsizetype size = 0;
+  for (const QString& line : lines)
+    size += line.size() + 2;
+  bytes.reserve(size);
+  for (const QString& line : lines) {
+    bytes += utf8 ? line.toUtf8() : line.toLatin1();
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+}  // namespace
+
 void WriteUnicodeLines(const QString& path, const QStringList& lines)
 {
-  // Latin-1 unless a character lacks a byte there or the bytes would read back as UTF-8.
-  QByteArray latin1;
-  for (const QString& line : lines)
-    latin1 += line.toLatin1() + '\n';
+  // Latin-1 unless a character lacks a byte there or the bytes would read back as UTF-8 (the line
+  // ends, plain ASCII, change neither).
+  const QByteArray latin1 = EncodedLines(lines, false);
   const bool utf8 = !FitsLatin1(lines) || IsUtf8BeyondAscii(latin1);
-  std::vector<std::string> encoded;
-  encoded.reserve(std::size_t(lines.size()));
-  for (const QString& line : lines)
-    encoded.push_back((utf8 ? line.toUtf8() : line.toLatin1()).toStdString());
-  WriteTextLines(path, encoded);
+  WriteFileAtomic(path, utf8 ? EncodedLines(lines, true) : latin1);
 }
 
 }  // namespace platform

@@ -16,6 +16,8 @@ namespace platform {
 
 // Splits text at CR LF, LF or CR. A line end at the very end gives no extra empty line.
 std::vector<std::string> SplitLines(std::string_view text);
+// The same lines as views into the text, which must outlive them.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 // Raises EFileError: "Can't open file " when it can't be opened, "Can't read file " when reading fails.
 // Inside a TFileReadScope a file is read once (platform/FileReadScope.h).

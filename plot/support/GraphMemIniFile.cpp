@@ -24,10 +24,11 @@ std::optional<QString> EntryName(const QString& line)
   return line.left(equals);
 }
 
+// Compared in place: a look-up copies no line.
 bool IsEntry(const QString& line, const QString& ident)
 {
-  const auto name = EntryName(line);
-  return name && SameName(*name, ident);
+  const qsizetype equals = line.indexOf(QLatin1Char('='));
+  return equals >= 0 && QStringView(line).left(equals).compare(ident, Qt::CaseInsensitive) == 0;
 }
 
 bool IsHeader(const QString& line)
@@ -56,7 +57,7 @@ TGraphMemIniFile::~TGraphMemIniFile()
 TGraphMemIniFile::TContent TGraphMemIniFile::Parse(const QByteArray& bytes)
 {
   TContent content;
-  for (const std::string& raw : platform::SplitLines(std::string_view(bytes.constData(), bytes.size()))) {
+  for (const std::string_view raw : platform::SplitLineViews(std::string_view(bytes.constData(), bytes.size()))) {
     const QString line = QString::fromLatin1(raw.data(), qsizetype(raw.size()));
     if (line.isEmpty())
       continue;

@@ -62,6 +62,29 @@ TEST(FileReadScope, WithoutAScopeEveryReaderReadsTheFileAnew)
   EXPECT_EQ(DiskReads(path) - before, 3);
 }
 
+// Outside a scope the file is still read by every reader, but what a kind of reader makes of it is made
+// again only when its bytes changed.
+TEST(FileReadScope, WithoutAScopeTheSameBytesAreMadeOnce)
+{
+  struct TMade {
+    QByteArray Bytes;
+  };
+  int makes = 0;
+  const std::function<TMade(const QByteArray&)> make = [&makes](const QByteArray& bytes) {
+    ++makes;
+    return TMade{bytes};
+  };
+  const QString path = testsupport::ScratchFile("made.INI", "[Calc]\r\n");
+  const int before = DiskReads(path);
+  EXPECT_EQ(MadeFromFile<TMade>(path, make).Bytes, QByteArray("[Calc]\r\n"));
+  EXPECT_EQ(MadeFromFile<TMade>(path, make).Bytes, QByteArray("[Calc]\r\n"));
+  EXPECT_EQ(makes, 1);
+  Overwrite(path, "[Print]\r\n");
+  EXPECT_EQ(MadeFromFile<TMade>(path, make).Bytes, QByteArray("[Print]\r\n"));
+  EXPECT_EQ(makes, 2);
+  EXPECT_EQ(DiskReads(path) - before, 3);
+}
+
 // A file that can't be read is not kept: the next reader tries again and sees it once it is there.
 TEST(FileReadScope, AFailedReadIsNotKept)
 {
