@@ -4,8 +4,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
 # standard headers, most of a file's cost, are read once per batch instead of once per file.
 # A library's file-private names are each its own (the fence checks it), so no batch can change which
-# function a call reaches; a test program's file whose private names clash with a neighbour's is
-# compiled on its own: vexal_compile_apart.
+# function a call reaches. A test file keeps its private names (helpers, fixtures and its tests) in a
+# namespace named after the file, as chart { line_series_test { ... } }, so that it joins the batches; one
+# whose names still clash with a neighbour's is compiled on its own: vexal_compile_apart.
 option(VEXAL_UNITY_BUILD "Compile sources in batches" ON)
 set(VEXAL_UNITY_BATCH 16 CACHE STRING "Sources per batch of the unity build")
 set(CMAKE_UNITY_BUILD ${VEXAL_UNITY_BUILD})

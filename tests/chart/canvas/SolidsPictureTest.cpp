@@ -7,7 +7,7 @@
 #include <numbers>
 
 namespace chart {
-namespace {
+namespace solids_picture_test {
 
 using testing::TChartPicture;
 
@@ -72,5 +72,5 @@ TEST(ChartSolidsPicture, SameOnImageAndMetafile)
   EXPECT_TRUE(metafile.ToWmf().startsWith(QByteArray("\xD7\xCD\xC6\x9A", 4)));
 }
 
-}  // namespace
+}  // namespace solids_picture_test
 }  // namespace chart

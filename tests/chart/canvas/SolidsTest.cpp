@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace solids_test {
 
 using platform::TCanvasOp;
 using testing::TChartPicture;
@@ -175,5 +175,5 @@ TEST_F(TRecordedSolids, HatchedSolidsShadeTheBackground)
   EXPECT_EQ(faces[1].State.Brush.Style, platform::TBrushStyle::bsCross);
 }
 
-}  // namespace
+}  // namespace solids_test
 }  // namespace chart

@@ -29,7 +29,7 @@
 #include <memory>
 
 namespace chart {
-namespace {
+namespace axis_page_test {
 
 using testing::ClickItem;
 using testing::ClickMark;
@@ -344,5 +344,5 @@ TEST(AxisPage, HidingTheAxisTakesItOffTheScreen)
   EXPECT_FALSE(w.chart->AxisVisible());
 }
 
-}  // namespace
+}  // namespace axis_page_test
 }  // namespace chart

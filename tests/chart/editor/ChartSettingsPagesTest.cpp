@@ -19,7 +19,7 @@
 #include <QScrollBar>
 
 namespace chart {
-namespace {
+namespace chart_settings_pages_test {
 
 using testing::PageTest;
 
@@ -324,5 +324,5 @@ TEST_F(PagingPageTest, PointsPerPageTypedOrEmptiedReachTheChart)
   EXPECT_TRUE(chart.ScaleLastPage());
 }
 
-}  // namespace
+}  // namespace chart_settings_pages_test
 }  // namespace chart

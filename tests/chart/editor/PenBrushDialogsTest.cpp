@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace pen_brush_dialogs_test {
 
 using platform::TPenStyle;
 using testing::ClickItem;
@@ -205,5 +205,5 @@ TEST(ListMovers, SelectedOrAllItemsMoveWithTheirDataInOrder)
   EXPECT_FALSE(c->isVisible());
 }
 
-}  // namespace
+}  // namespace pen_brush_dialogs_test
 }  // namespace chart

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 
 namespace chart::testing {
-namespace {
+namespace period_dialog_test {
 
 void Retype(QLineEdit& edit, const QString& text)
 {
@@ -205,5 +205,5 @@ TEST_F(SeriesPageTest, EditButtonAppliesPendingChangesThenSetsThePeriodOnOk)
   EXPECT_EQ(function->Period(), 4);
 }
 
-}  // namespace
+}  // namespace period_dialog_test
 }  // namespace chart::testing

@@ -22,7 +22,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace series_gallery_test {
 
 using platform::ModalScript;
 
@@ -272,7 +272,7 @@ TEST_F(SeriesGalleryTest, ThreeDSwitchAndCancel)
   };
   for (const Case& c : {Case{true, platform::mrCancel, true, false}, Case{true, platform::mrOk, false, true},
                         Case{false, platform::mrOk, true, true}}) {
-    SCOPED_TRACE(testing::Message() << c.untick << " " << c.answer);
+    SCOPED_TRACE(::testing::Message() << c.untick << " " << c.answer);
     chart_.SetView3D(true);
     std::vector<int> margins;
     std::vector<bool> views;
@@ -328,5 +328,5 @@ TEST_F(SeriesGalleryTest, KindDescriptionComesFromTheRegistry)
   EXPECT_EQ("Bar", SeriesKindDescription(bar));
 }
 
-}  // namespace
+}  // namespace series_gallery_test
 }  // namespace chart

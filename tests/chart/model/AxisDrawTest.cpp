@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 namespace chart {
-namespace {
+namespace axis_draw_test {
 
 using platform::TPenStyle;
 using testing::TAxisRecording;
@@ -516,5 +516,5 @@ TEST(AxisDraw, CustomDrawMinMaxRestoresTheAxisWhateverHappens)
   EXPECT_EQ(rec.Chart.Invalidations, repaints + 1);
 }
 
-}  // namespace
+}  // namespace axis_draw_test
 }  // namespace chart

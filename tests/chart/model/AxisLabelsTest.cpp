@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace chart {
-namespace {
+namespace axis_labels_test {
 
 using testing::PlaceAxis;
 using testing::TAxisTestChart;
@@ -151,5 +151,5 @@ TEST(AxisLabels, SeriesMarginsWidenTheRange)
   EXPECT_EQ(axis.CenterPixel(), 200);
 }
 
-}  // namespace
+}  // namespace axis_labels_test
 }  // namespace chart

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace axis_layout_test {
 
 using testing::TAxisRecording;
 using testing::TAxisTestChart;
@@ -310,5 +310,5 @@ TEST(AxisLayout, AnAxisDrawnOnAnImage)
   EXPECT_TRUE(ink);
 }
 
-}  // namespace
+}  // namespace axis_layout_test
 }  // namespace chart

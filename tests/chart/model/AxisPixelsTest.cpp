@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace chart {
-namespace {
+namespace axis_pixels_test {
 
 using testing::PlaceAxis;
 using testing::TAxisTestChart;
@@ -127,5 +127,5 @@ TEST(AxisPixels, DepthSizesAndValuesUnderPixels)
   EXPECT_EQ(axis.ValueOfPos(10), 0.0);  // no pixels: no value
 }
 
-}  // namespace
+}  // namespace axis_pixels_test
 }  // namespace chart

@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace chart {
-namespace {
+namespace axis_settings_test {
 
 using testing::TAxisTestChart;
 
@@ -176,5 +176,5 @@ TEST(AxisSettings, AssignCopiesTheSettingsButNotCentringNorMultiLine)
   EXPECT_FALSE(target.LabelsMultiLine());
 }
 
-}  // namespace
+}  // namespace axis_settings_test
 }  // namespace chart

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 namespace chart {
-namespace {
+namespace series_base_test {
 
 using testing::TTestChart;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -419,12 +419,6 @@ TEST(SeriesBase, LegendStrings)
   EXPECT_EQ(s.LegendString(1, TLegendTextStyle::ltsLeftPercent), "-24.47 % ");  // signed
 }
 
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
-
 struct TLegendSymbolCase {
   int LegendIndex;
   bool ColorEachPoint;
@@ -469,12 +463,6 @@ TEST(SeriesBase, LegendSymbols)
     EXPECT_EQ(chart.Canvas().Pen().Color(), clBlack);
   }
 }
-
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
 
 TEST(SeriesBase, GalleryPreparationAndChangeHandlers)
 {
@@ -524,5 +512,5 @@ TEST(SeriesBase, LabelsStayWithTheirPoints)
   EXPECT_EQ(unlabelled.ValueLabel(1), "five");
 }
 
-}  // namespace
+}  // namespace series_base_test
 }  // namespace chart

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace series_creation_test {
 
 using testing::TTestChart;
 
@@ -129,5 +129,5 @@ TEST_F(SeriesCreationTest, ChangingTheKindKeepsNameEventsSourcesAndPlace)
   series->OnAfterAdd = nullptr;
 }
 
-}  // namespace
+}  // namespace series_creation_test
 }  // namespace chart

@@ -10,7 +10,7 @@
 #include <map>
 
 namespace chart {
-namespace {
+namespace series_data_source_test {
 
 using testing::TTestChart;
 
@@ -350,5 +350,5 @@ TEST_F(LinkedSeriesTest, AssignCrossesTheListsAndMovesTheFunction)
   EXPECT_TRUE(a.DataSources().empty());
 }
 
-}  // namespace
+}  // namespace series_data_source_test
 }  // namespace chart

@@ -11,7 +11,7 @@
 #include <string>
 
 namespace chart {
-namespace {
+namespace series_function_test {
 
 using testing::TTestChart;
 
@@ -400,5 +400,5 @@ TEST_F(SeriesFunctionTest, ADivisorZeroLeavesThePointOutAndIsCounted)
   EXPECT_EQ(none.SeriesFunction()->DivisionsByZero(), 3);
 }
 
-}  // namespace
+}  // namespace series_function_test
 }  // namespace chart

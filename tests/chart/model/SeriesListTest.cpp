@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace series_list_test {
 
 using testing::TTestChart;
 
@@ -47,5 +47,5 @@ TEST(SeriesList, MembershipActiveCountAndRangesOnAxes)
   EXPECT_EQ(&list[0], &empty);
 }
 
-}  // namespace
+}  // namespace series_list_test
 }  // namespace chart

@@ -8,7 +8,7 @@
 #include <limits>
 
 namespace chart {
-namespace {
+namespace series_marks_test {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
@@ -220,5 +220,5 @@ TEST(SeriesMarks, WidestMarkText)
   EXPECT_EQ(s.MaxMarkWidth(), chart.Canvas().TextWidthOf("widest line"));
 }
 
-}  // namespace
+}  // namespace series_marks_test
 }  // namespace chart

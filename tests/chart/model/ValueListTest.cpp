@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace value_list_test {
 
 using testing::ListValues;
 
@@ -196,5 +196,5 @@ TEST(ValueList, EmptiedListsKeepTheSeriesCapacity)
   EXPECT_GE(series.YValues().Capacity(), 1000u);
 }
 
-}  // namespace
+}  // namespace value_list_test
 }  // namespace chart

@@ -16,7 +16,7 @@
 #include <QScrollBar>
 
 namespace chart {
-namespace {
+namespace chart_preview_test {
 
 using testing::PreviewWindowTest;
 using testing_support::PressKey;
@@ -309,5 +309,5 @@ TEST_F(PreviewWindowTest, APageBitmapPrintsOnThePanelsPrintRectangle)
   EXPECT_FALSE(panel.IsPrinting());
 }
 
-}  // namespace
+}  // namespace chart_preview_test
 }  // namespace chart

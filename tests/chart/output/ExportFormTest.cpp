@@ -15,7 +15,7 @@
 #include <stdexcept>
 
 namespace chart {
-namespace {
+namespace export_form_test {
 
 using platform::ModalScript;
 
@@ -187,5 +187,5 @@ TEST_F(ExportFormTest, AFileThatCannotBeWrittenIsReportedAndKept)
   QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-}  // namespace
+}  // namespace export_form_test
 }  // namespace chart

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace native_chart_file_test {
 
 using testing::TComponentStreamReader;
 using testing::TStreamedComponent;
@@ -263,5 +263,5 @@ TEST(NativeChartFileTest, FilesAreReplacedWholeOrNotAtAll)
   series.SetParentChart(nullptr);
 }
 
-}  // namespace
+}  // namespace native_chart_file_test
 }  // namespace chart

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace preview_geometry_test {
 
 using enum TPreviewDragMode;
 
@@ -24,7 +24,7 @@ TEST(PreviewGeometry, ThePaperKeepsThePagesProportionsOnTheClient)
       {0, 0, 500, 400, {25, 0, 475, 400}},  // no page: the client's height
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.pageWidth << " x " << c.pageHeight << " on " << c.clientWidth);
+    SCOPED_TRACE(::testing::Message() << c.pageWidth << " x " << c.pageHeight << " on " << c.clientWidth);
     EXPECT_EQ(PreviewPaperRect(c.pageWidth, c.pageHeight, c.clientWidth, c.clientHeight), c.paper);
   }
 }
@@ -75,7 +75,7 @@ TEST(PreviewGeometry, APointGrabsTheNearestEdgeCornerOrTheWholeChart)
       {{93, 114}, true, false, None, platform::crDefault},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.p.X << ", " << c.p.Y << " move " << c.allowMove << " resize "
+    SCOPED_TRACE(::testing::Message() << c.p.X << ", " << c.p.Y << " move " << c.allowMove << " resize "
                                     << c.allowResize);
     const TPreviewDragMode mode = PreviewHitTest(chart, c.p, c.allowMove, c.allowResize);
     EXPECT_EQ(mode, c.mode);
@@ -116,11 +116,11 @@ TEST(PreviewGeometry, ADragKeepsTheChartOnThePaperAndItsEdgesInOrder)
       {None, {60, 200}, chart},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << int(c.mode) << " to " << c.to.X << ", " << c.to.Y);
+    SCOPED_TRACE(::testing::Message() << int(c.mode) << " to " << c.to.X << ", " << c.to.Y);
     const TPreviewDrag drag{c.mode, {200, 200}, chart};
     EXPECT_EQ(PreviewDragTo(drag, paper, chart, c.to), c.result);
   }
 }
 
-}  // namespace
+}  // namespace preview_geometry_test
 }  // namespace chart

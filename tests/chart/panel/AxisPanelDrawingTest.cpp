@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace axis_panel_drawing_test {
 
 using testing::DrawOnImage;
 using testing::Shown;
@@ -212,5 +212,5 @@ TEST(AxisPanelDrawing, TheSeriesPointsReachTheScreenAndTheRecording)
   EXPECT_EQ(squares, 3);
 }
 
-}  // namespace
+}  // namespace axis_panel_drawing_test
 }  // namespace chart

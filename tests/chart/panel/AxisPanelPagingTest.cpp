@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace axis_panel_paging_test {
 
 using testing::TLoggedAxisPanel;
 using testing::TLoggedSeries;
@@ -132,5 +132,5 @@ TEST(AxisPanelPaging, PagesCountTheLongestActiveSeries)
   EXPECT_EQ(chart.MaxX(), 0);  // no points: no range
 }
 
-}  // namespace
+}  // namespace axis_panel_paging_test
 }  // namespace chart

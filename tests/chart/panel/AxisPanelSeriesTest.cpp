@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace chart {
-namespace {
+namespace axis_panel_series_test {
 
 using testing::DrawOnImage;
 using testing::TLoggedAxisPanel;
@@ -307,5 +307,5 @@ TEST(AxisPanelSeries, DepthLabelsNameTheSeriesFromTheBack)
   EXPECT_FALSE(stop);
 }
 
-}  // namespace
+}  // namespace axis_panel_series_test
 }  // namespace chart

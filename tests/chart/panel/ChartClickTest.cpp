@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace chart_click_test {
 
 using testing::TChartWindow;
 
@@ -154,5 +154,5 @@ TEST(ChartClicks, AFailingClickHandlerLeavesTheChartListening)
   testing_support::ReleaseAt(chart, QPoint(window.XOf(2), window.YOf(80)));
 }
 
-}  // namespace
+}  // namespace chart_click_test
 }  // namespace chart

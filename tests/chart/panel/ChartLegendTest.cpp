@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace chart_legend_test {
 
 using platform::TColor;
 using testing::PixelAt;
@@ -669,5 +669,5 @@ TEST(ChartLegend, AssignCopiesEverySetting)
   EXPECT_EQ(copy.Font().Size(), 14);
 }
 
-}  // namespace
+}  // namespace chart_legend_test
 }  // namespace chart

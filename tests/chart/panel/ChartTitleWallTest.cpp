@@ -4,7 +4,7 @@
 #include <functional>
 
 namespace chart {
-namespace {
+namespace chart_title_wall_test {
 
 using testing::TChartWindow;
 
@@ -116,5 +116,5 @@ TEST(ChartWalls, TheWallsReachTheScreenInTheirColours)
   EXPECT_EQ(chart.ChartRect().Top, thin.Top + 12);
 }
 
-}  // namespace
+}  // namespace chart_title_wall_test
 }  // namespace chart

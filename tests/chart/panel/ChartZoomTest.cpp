@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace chart_zoom_test {
 
 using testing::TChartWindow;
 
@@ -183,5 +183,5 @@ TEST(ChartPanning, ALogarithmicAxisRefusesAStepThatTakesItsMinimumToZeroOrBelow)
   EXPECT_GT(chart.LeftAxis().Minimum(), 1);
 }
 
-}  // namespace
+}  // namespace chart_zoom_test
 }  // namespace chart

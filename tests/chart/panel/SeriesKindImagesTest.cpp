@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace series_kind_images_test {
 
 struct TPictureCensus {
   int Opaque = 0;
@@ -115,5 +115,5 @@ TEST(SeriesKindPictures, ASeriesFindsItsClassOrNearestAncestorsPictureOrKeepsThe
   EXPECT_EQ(bitmap.Image(), line);
 }
 
-}  // namespace
+}  // namespace series_kind_images_test
 }  // namespace chart

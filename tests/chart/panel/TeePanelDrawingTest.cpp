@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace tee_panel_drawing_test {
 
 using platform::TColor;
 using testing::TTestPanel;
@@ -347,12 +347,6 @@ TEST(TeePanelInput, ArrowKeysComeToThePanel)
   EXPECT_TRUE(other->Keys.empty());
 }
 
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
-
 // A chart font keeps its height in pixels on a canvas of another resolution.
 TEST(TeePanelDrawing, AnAssignedFontKeepsItsPixelHeightAtTheCanvasResolution)
 {
@@ -366,12 +360,6 @@ TEST(TeePanelDrawing, AnAssignedFontKeepsItsPixelHeightAtTheCanvasResolution)
   EXPECT_EQ(panel.Canvas().Font().PixelsPerInch(), 600);
   EXPECT_EQ(panel.Canvas().Font().Height(), height);
 }
-
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
 
 // At a depth the rectangle is projected; a 2-D chart moves its top down by one.
 TEST(TeePanelDrawing, TheBackImageAtADepthIsProjected)
@@ -391,5 +379,5 @@ TEST(TeePanelDrawing, TheBackImageAtADepthIsProjected)
   EXPECT_EQ(recording.Calls().front(), "DrawImage(10,11,30,20,0,0,4,3)");
 }
 
-}  // namespace
+}  // namespace tee_panel_drawing_test
 }  // namespace chart

@@ -10,7 +10,7 @@
 #include <string_view>
 
 namespace chart {
-namespace {
+namespace tee_panel_layout_test {
 
 using testing::TTestPanel;
 
@@ -194,5 +194,5 @@ TEST(TeePanel, AFailedDrawingLeavesTheCanvasOnTheControlsOwnCanvas)
   EXPECT_TRUE(panel.Canvas().IsDirty());
 }
 
-}  // namespace
+}  // namespace tee_panel_layout_test
 }  // namespace chart

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace tee_panel_pictures_test {
 
 using testing::kChartColor;
 using testing::kPanelLabel;
@@ -152,5 +152,5 @@ TEST(TeePanelPictures, TheClipboardTakesTheChartOrTheCopyFails)
   EXPECT_THROW(empty.CopyToClipboardBitmap(), platform::Exception);
 }
 
-}  // namespace
+}  // namespace tee_panel_pictures_test
 }  // namespace chart

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace tee_panel_print_test {
 
 using testing::TTestPanel;
 
@@ -122,12 +122,6 @@ TEST_F(TeePanelPrint, AFailedDrawingAbortsTheJobAndLeavesPrinting)
   EXPECT_TRUE(PrintedText().contains(testing::kPanelLabel));
 }
 
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
-
 // A paint that comes while a page is drawn leaves the chart alone.
 TEST(TeePanelPrintPaint, NothingIsPaintedWhilePrinting)
 {
@@ -144,5 +138,5 @@ TEST(TeePanelPrintPaint, NothingIsPaintedWhilePrinting)
   EXPECT_EQ(platform::FromQColor(QColor(during.pixel(200, 125))), platform::ColorToRGB(panel.Color()));
 }
 
-}  // namespace
+}  // namespace tee_panel_print_test
 }  // namespace chart

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace tee_panel_screen_test {
 
 using testing::kChartColor;
 using testing::Shown;
@@ -56,5 +56,5 @@ TEST(TeePanelScreen, AnUnbufferedChartIsDrawnAtEveryPaint)
   EXPECT_GT(panel.Draws, draws);
 }
 
-}  // namespace
+}  // namespace tee_panel_screen_test
 }  // namespace chart

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace arrow_bubble_test {
 
 using testing::TLineTestChart;
 using Calls = std::vector<std::string>;
@@ -176,5 +176,5 @@ TEST(BubbleSeries, VerticalRangeHoldsEveryBubble)
   }
 }
 
-}  // namespace
+}  // namespace arrow_bubble_test
 }  // namespace chart

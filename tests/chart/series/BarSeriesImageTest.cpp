@@ -11,7 +11,7 @@
 #include <utility>
 
 namespace chart {
-namespace {
+namespace bar_series_image_test {
 
 using platform::clRed;
 using platform::clWhite;
@@ -119,5 +119,5 @@ TEST_F(BarImageTest, FastLineFlatAndIn3D)
   EXPECT_GT(red, 400);
 }
 
-}  // namespace
+}  // namespace bar_series_image_test
 }  // namespace chart

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace bar_series_test {
 
 using testing::TLineTestChart;
 using Calls = std::vector<std::string>;
@@ -574,5 +574,5 @@ TEST(FastLineSeries, WithoutAutoRepaintAnAddedPointIsDrawnAtOnce)
   EXPECT_EQ(Drawing(chart.Target.Calls()), (Calls{"LineTo(10,25,30,25)"}));
 }
 
-}  // namespace
+}  // namespace bar_series_test
 }  // namespace chart

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace contour_series_test {
 
 using platform::TCanvasOp;
 using platform::TPoint;
@@ -128,5 +128,5 @@ TEST(ContourSeries, SampleValuesSetThePlaneBetweenTheExtremes)
   EXPECT_EQ(series.GetEditorClassName(), "TContourSeriesEditor");
 }
 
-}  // namespace
+}  // namespace contour_series_test
 }  // namespace chart

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace gantt_series_test {
 
 using testing::TLineTestChart;
 using Calls = std::vector<std::string>;
@@ -178,5 +178,5 @@ TEST_F(GanttTest, SamplesGiveOneTaskMoreThanAskedAndLinkEarlierTasks)
   EXPECT_EQ(Gantt.Pointer().VertSize(), 3);
 }
 
-}  // namespace
+}  // namespace gantt_series_test
 }  // namespace chart

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace chart {
-namespace {
+namespace grid_colors_test {
 
 using testing::TTestChart;
 
@@ -200,5 +200,5 @@ TEST(GridColors, ContourLevelsAndLegend)
   EXPECT_EQ(series.LegendItemColor(2), platform::clRed);
 }
 
-}  // namespace
+}  // namespace grid_colors_test
 }  // namespace chart

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 namespace chart {
-namespace {
+namespace grid_series_test {
 
 using testing::TRecordedGridChart;
 using testing::TTestChart;
@@ -179,12 +179,6 @@ TEST(GridSeries, FailedFillRestoresSampleModeAndCapacity)
   EXPECT_FALSE(series.CanComputeValues());
 }
 
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
-
 TEST(GridSeries, AssignCopiesTheSettingsNotThePoints)
 {
   TSurfaceSeries source;
@@ -237,5 +231,5 @@ TEST(GridSeries, GalleryPreparation)
   }
 }
 
-}  // namespace
+}  // namespace grid_series_test
 }  // namespace chart

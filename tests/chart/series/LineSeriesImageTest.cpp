@@ -9,7 +9,7 @@
 #include <utility>
 
 namespace chart {
-namespace {
+namespace line_series_image_test {
 
 using platform::clRed;
 using platform::clWhite;
@@ -77,5 +77,5 @@ TEST_F(LineImageTest, RisingRibbonIsDarker)
   EXPECT_EQ(At(120, 175), clRed);
 }
 
-}  // namespace
+}  // namespace line_series_image_test
 }  // namespace chart

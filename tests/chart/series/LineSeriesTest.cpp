@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace line_series_test {
 
 using platform::TBrushStyle;
 using testing::TLineTestChart;
@@ -549,12 +549,6 @@ TEST(LineSeriesSettings, LegendSymbols)
   EXPECT_EQ(state.Pen.Color, platform::clBlue);
 }
 
-}  // namespace
-}  // namespace chart
-
-namespace chart {
-namespace {
-
 TEST(LineSeriesSettings, SettersRepaintOnlyWhenChanged)
 {
   TAreaSeries s;
@@ -604,5 +598,5 @@ TEST(LineSeriesSettings, PointSeriesColoursEachPointerAndMarksTheSecondInTheGall
   EXPECT_EQ(second.Pointer().Style(), TSeriesPointerStyle::psTriangle);
 }
 
-}  // namespace
+}  // namespace line_series_test
 }  // namespace chart

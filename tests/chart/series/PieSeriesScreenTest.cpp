@@ -16,7 +16,7 @@
 #include <numbers>
 
 namespace chart {
-namespace {
+namespace pie_series_screen_test {
 
 constexpr double kPi = std::numbers::pi;
 
@@ -154,5 +154,5 @@ TEST_F(PieScreenTest, ThreeDSlicesShowFacesAndDarkerSides)
   EXPECT_GT(Count(platform::clBlue), 500);
 }
 
-}  // namespace
+}  // namespace pie_series_screen_test
 }  // namespace chart

@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace chart::testing {
-namespace {
+namespace pie_series_test {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
@@ -580,5 +580,5 @@ TEST_F(PieSeriesTest, AssignCopiesThePieSettingsButNotTheExplodeList)
   EXPECT_TRUE(copy.ColorEachPoint());
 }
 
-}  // namespace
+}  // namespace pie_series_test
 }  // namespace chart::testing

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 namespace chart::testing {
-namespace {
+namespace polar_series_test {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
@@ -374,12 +374,6 @@ TEST(RadarSeriesTest, FivePointsDrawPentagonsFromTheTopLabelledByThePoints)
   EXPECT_EQ(texts, (std::vector<QString>{"Cars", "Lamps", "Monitors", "Tables", "Phones", "Cars"}));
 }
 
-}  // namespace
-}  // namespace chart::testing
-
-namespace chart::testing {
-namespace {
-
 TEST(PolarPictureTest, CircledRingIsRoundAndPointsLandOnIt)
 {
   QImage image(400, 320, QImage::Format_RGB32);  // room for the ring's last row
@@ -424,5 +418,5 @@ TEST(PolarPictureTest, CircledRingIsRoundAndPointsLandOnIt)
   EXPECT_NEAR((redLeft + redRight) / 2, 200, 1);
 }
 
-}  // namespace
+}  // namespace polar_series_test
 }  // namespace chart::testing

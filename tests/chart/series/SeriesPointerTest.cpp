@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace series_pointer_test {
 
 using platform::TBrushStyle;
 using testing::TPointerSeries;
@@ -420,5 +420,5 @@ TEST_F(PointerImageTest, HugeSymbolCoversThePicture)
   }
 }
 
-}  // namespace
+}  // namespace series_pointer_test
 }  // namespace chart

@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace shape_series_test {
 
 using testing::TLineTestChart;
 using Calls = std::vector<std::string>;
@@ -343,5 +343,5 @@ TEST(ShapeImage, CircleFillsItsEllipseAndTextAvoidsTheBrushColour)
   EXPECT_GT(white, 50);  // black text on the black brush shows in white
 }
 
-}  // namespace
+}  // namespace shape_series_test
 }  // namespace chart

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace chart {
-namespace {
+namespace surface_series_test {
 
 using platform::TCanvasOp;
 using platform::TPoint;
@@ -298,5 +298,5 @@ TEST(SurfaceSeries, PaintsCellsOnAnImage)
   EXPECT_EQ(picture.At(100, 20), platform::clWhite);
 }
 
-}  // namespace
+}  // namespace surface_series_test
 }  // namespace chart

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace plot::test {
-namespace {
+namespace contour_labels_test {
 
 using platform::TCanvasOp;
 
@@ -532,5 +532,5 @@ TEST(ContourLabels, SineCosinePicture)
   }));
 }
 
-}  // namespace
+}  // namespace contour_labels_test
 }  // namespace plot::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace canvas_wrappers_test {
 
 using platform::TCanvasOp;
 
@@ -106,5 +106,5 @@ TEST(CanvasWrappers, TextWidthMeasuresAtItsOwnSize)
   EXPECT_LT(text.TextHeight("X"), tall);  // the height takes the canvas as it is
 }
 
-}  // namespace
+}  // namespace canvas_wrappers_test
 }  // namespace plot::test

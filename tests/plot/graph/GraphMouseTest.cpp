@@ -16,7 +16,7 @@
 #include "platform/Menus.h"
 
 namespace plot::test {
-namespace {
+namespace graph_mouse_test {
 
 using platform::mbLeft;
 using platform::mbRight;
@@ -233,12 +233,6 @@ TEST(GraphMouse, ReleaseGoesToTheSeriesAndABandReleasedOutsideEndsAtTheEdge)
   EXPECT_EQ(f.series->Ups, 1);
 }
 
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
-
 TEST(GraphPopupMenu, CopyToClipboardPutsThePictureThere)
 {
   TGraphImageWidget widget(200, 150);
@@ -254,12 +248,6 @@ TEST(GraphPopupMenu, CopyToClipboardPutsThePictureThere)
   EXPECT_EQ(pasted.Width(), 200);
   EXPECT_EQ(pasted.Image().pixel(1, 1) & 0xFFFFFFu, widget.Image().pixel(1, 1) & 0xFFFFFFu);
 }
-
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
 
 TEST(GraphPopupMenu, HelpOpensThePlotHelpOnlyWhenItsFileIsThere)
 {
@@ -284,12 +272,6 @@ TEST(GraphPopupMenu, HelpOpensThePlotHelpOnlyWhenItsFileIsThere)
   platform::SetProgramFolder(QString());
 }
 
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
-
 TEST(GraphMouse, StatusBarShowsTheValueOfTheFirstContour)
 {
   TPlaneContour plane;  // z = x over [0, 1] x [0, 1]
@@ -305,5 +287,5 @@ TEST(GraphMouse, StatusBarShowsTheValueOfTheFirstContour)
   EXPECT_TRUE(plane.f.statusBar.Panels[2].startsWith("Z="));
 }
 
-}  // namespace
+}  // namespace graph_mouse_test
 }  // namespace plot::test

@@ -1,10 +1,9 @@
 #include "GraphDoubles.h"
 
-
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace layout_test {
 
 using platform::TCanvasOp;
 using platform::TRect;
@@ -127,5 +126,5 @@ TEST(GraphLayout, UnitHeightKeepsTheCanvasFont)
   EXPECT_EQ(font.Size(), 14);
 }
 
-}  // namespace
+}  // namespace layout_test
 }  // namespace plot::test

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 namespace plot::test {
-namespace {
+namespace paint_test {
 
 using platform::TCanvasOp;
 
@@ -210,5 +210,5 @@ TEST(GraphPaint, PictureTargetIsResetEvenWhenDrawingFails)
   EXPECT_EQ(f.Marks(), std::vector<QString>{"s"});
 }
 
-}  // namespace
+}  // namespace paint_test
 }  // namespace plot::test

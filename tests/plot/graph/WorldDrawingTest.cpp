@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace world_drawing_test {
 
 using platform::TCanvasOp;
 using platform::TPoint;
@@ -135,5 +135,5 @@ TEST(WorldDrawing, DepthFaceWithoutDepthIsItsOutline)
   EXPECT_LT(box.Top, box.Bottom);
 }
 
-}  // namespace
+}  // namespace world_drawing_test
 }  // namespace plot::test

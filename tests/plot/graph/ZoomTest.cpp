@@ -11,7 +11,7 @@
 #include <cmath>
 
 namespace plot::test {
-namespace {
+namespace zoom_test {
 
 using platform::mbLeft;
 using testing_support::MoveHeldTo;
@@ -251,5 +251,5 @@ TEST(GraphZoom, RubberBandByMouseEventsOnThePictureControl)
   EXPECT_EQ(widget.CursorNumber(), platform::crDefault);
 }
 
-}  // namespace
+}  // namespace zoom_test
 }  // namespace plot::test

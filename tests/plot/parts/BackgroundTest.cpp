@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace background_test {
 
 using platform::TCanvasOp;
 using platform::TRect;
@@ -187,12 +187,6 @@ TEST(GraphPicture, UnreadableFileKeepsTheOldPictureAndIsReportedOnce)
   EXPECT_EQ(Drawn(f.image, TCanvasOp::DrawImage).size(), 4u);
 }
 
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
-
 TEST(GraphPicture, SaveToIniWritesItsName)
 {
   TPictureFixture f;
@@ -204,12 +198,6 @@ TEST(GraphPicture, SaveToIniWritesItsName)
   EXPECT_TRUE(text.contains("[Picture]")) << text.toStdString();
   EXPECT_TRUE(text.contains("Name=Picture"));
 }
-
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
 
 TEST(GraphPicture, PrintedTilesScaleFromScreenToPrinterResolution)
 {
@@ -239,5 +227,5 @@ TEST(GraphPicture, PrintedTilesScaleFromScreenToPrinterResolution)
   EXPECT_EQ(tiles.back(), (TRect{900, 500, 1300, 900}));
 }
 
-}  // namespace
+}  // namespace background_test
 }  // namespace plot::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace frame_test {
 
 using platform::TCanvasOp;
 using platform::TRect;
@@ -107,12 +107,6 @@ TEST(GraphFrame, ColourFollowsTheGraphAndTheBlackAndWhiteRule)
   EXPECT_EQ(f.graph.Frame->GetColor(), platform::clBlack);
 }
 
-}  // namespace
-}  // namespace plot::test
-
-namespace plot::test {
-namespace {
-
 TEST(GraphFrame, BackgroundFrameAndPictureStayOffTheCanvasOfADxfPaint)
 {
   TFrameFixture f;
@@ -126,5 +120,5 @@ TEST(GraphFrame, BackgroundFrameAndPictureStayOffTheCanvasOfADxfPaint)
   EXPECT_TRUE(Drawn(f.image, TCanvasOp::DrawImage).empty());
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace plot::test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace plot {
-namespace {
+namespace info_bubble_shape_test {
 
 using platform::TPoint;
 using platform::TRect;
@@ -34,5 +34,5 @@ TEST(InfoBubbleShape, PlacesAroundTheAnchor)
             (std::array<TPoint, 2>{{{102, 216}, {98, 216}}}));
 }
 
-}  // namespace
+}  // namespace info_bubble_shape_test
 }  // namespace plot

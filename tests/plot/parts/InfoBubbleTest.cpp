@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 namespace plot::test {
-namespace {
+namespace info_bubble_test {
 
 using platform::TCanvasOp;
 using platform::TPoint;
@@ -307,5 +307,5 @@ TEST(InfoBubble, PictureOfTheStyles)
   EXPECT_TRUE(sheet.save(QStringLiteral(VEXAL_TEST_OUTPUT_DIR "info-bubbles.png")));
 }
 
-}  // namespace
+}  // namespace info_bubble_test
 }  // namespace plot::test

@@ -5,7 +5,7 @@
 #include <map>
 
 namespace plot::test {
-namespace {
+namespace legend_drag_test {
 
 using platform::TCanvasOp;
 using platform::TRect;
@@ -171,5 +171,5 @@ TEST(LegendDrag, NoPointOrAPaintInProgressMovesNothing)
   EXPECT_TRUE(legend.Dragging);
 }
 
-}  // namespace
+}  // namespace legend_drag_test
 }  // namespace plot::test

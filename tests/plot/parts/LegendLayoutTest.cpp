@@ -1,6 +1,5 @@
 #include "LegendDoubles.h"
 
-
 #include "platform/ScrollStrip.h"
 
 #include "tests/support/KeyInput.h"
@@ -12,7 +11,7 @@
 #include <map>
 
 namespace plot::test {
-namespace {
+namespace legend_layout_test {
 
 using platform::TRect;
 
@@ -248,5 +247,5 @@ TEST(ColorScale, IndexBetweenTheLevels)
   EXPECT_EQ(ColorScaleIndex(layer, 35), 132);
 }
 
-}  // namespace
+}  // namespace legend_layout_test
 }  // namespace plot::test

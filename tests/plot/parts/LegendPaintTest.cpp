@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace plot::test {
-namespace {
+namespace legend_paint_test {
 
 using platform::TCanvasOp;
 using platform::TRect;
@@ -350,5 +350,5 @@ TEST(ColorLegend, CountFollowsTheLayer)
   EXPECT_EQ(legend.GetCount(), 0);
 }
 
-}  // namespace
+}  // namespace legend_paint_test
 }  // namespace plot::test

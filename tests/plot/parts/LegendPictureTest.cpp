@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace legend_picture_test {
 
 // A series that draws its line and a marker at every point.
 class TMarkedSeries : public TTestSeries {
@@ -122,5 +122,5 @@ TEST(LegendPicture, EveryMarkerStyle)
   }
 }
 
-}  // namespace
+}  // namespace legend_picture_test
 }  // namespace plot::test

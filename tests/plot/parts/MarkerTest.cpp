@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace plot::test {
-namespace {
+namespace marker_test {
 
 using platform::TCanvasOp;
 using platform::TColor;
@@ -219,5 +219,5 @@ TEST(Marker, BlackAndWhitePreviewFillsBlack)
   EXPECT_EQ(records[1].State.Brush.Color, platform::clRed);  // the star of 23 keeps its colour
 }
 
-}  // namespace
+}  // namespace marker_test
 }  // namespace plot::test

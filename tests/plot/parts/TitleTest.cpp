@@ -1,13 +1,11 @@
 #include "RecordedCalls.h"
 
-
 #include "platform/CanvasRounding.h"
 
 #include <gtest/gtest.h>
 
-
 namespace plot::test {
-namespace {
+namespace title_test {
 
 using platform::TCanvasOp;
 using platform::TCanvasRecord;
@@ -183,5 +181,5 @@ TEST(GraphTitle, PaintLaysOutTitleAndFootAroundThePlot)
   EXPECT_EQ(found, 2);
 }
 
-}  // namespace
+}  // namespace title_test
 }  // namespace plot::test

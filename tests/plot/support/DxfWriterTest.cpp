@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 namespace plot {
-namespace {
+namespace dxf_writer_test {
 
 QList<QByteArray> Lines(const QByteArray& text)
 {
@@ -151,5 +151,5 @@ TEST(DxfWriter, FileHoldsTheEntitiesSection)
   }
 }
 
-}  // namespace
+}  // namespace dxf_writer_test
 }  // namespace plot

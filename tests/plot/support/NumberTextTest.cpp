@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace plot {
-namespace {
+namespace number_text_test {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -91,5 +91,5 @@ TEST(NumberText, ShortText)
     EXPECT_EQ(FloatToShortText(c.width, c.mode, c.value), c.text) << c.value;
 }
 
-}  // namespace
+}  // namespace number_text_test
 }  // namespace plot
