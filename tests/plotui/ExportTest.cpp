@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace export_test {
 
 using testing_support::Click;
 
@@ -343,5 +343,5 @@ TEST(ExportWindow, LeavingTheUserTextByAnyMeansDoesWhatReturnDoes)
   }
 }
 
-}  // namespace
+}  // namespace export_test
 }  // namespace plotui::test

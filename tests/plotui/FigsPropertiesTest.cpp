@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace figs_properties_test {
 
 using testing_support::Click;
 using testing_support::PressKey;
@@ -214,5 +214,5 @@ TEST(FigsProperties, ASymbolOrNotePlacedOnAPointOpensNoInfoBubble)
   EXPECT_EQ(f.graph().Info->GetCount(), 1);
 }
 
-}  // namespace
+}  // namespace figs_properties_test
 }  // namespace plotui::test

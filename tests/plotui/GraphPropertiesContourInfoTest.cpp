@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace graph_properties_contour_info_test {
 
 using testing_support::OnScreen;
 
@@ -505,5 +505,5 @@ TEST(InfoPage, HelpShowsTheFormatTextAndTheShowPanelCanBeHidden)
     EXPECT_TRUE(memo.contains(QLatin1String(type))) << type;
 }
 
-}  // namespace
+}  // namespace graph_properties_contour_info_test
 }  // namespace plotui::test

@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace graph_properties_pages_test {
 
 using testing_support::Click;
 
@@ -425,5 +425,5 @@ TEST(GraphPropertiesKeys, EveryKeyOnEveryPageLeavesTheDialogWorking)
   EXPECT_EQ(script.StepsLeft(), 0);
 }
 
-}  // namespace
+}  // namespace graph_properties_pages_test
 }  // namespace plotui::test

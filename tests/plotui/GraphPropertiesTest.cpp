@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace graph_properties_test {
 
 using testing_support::Click;
 
@@ -369,5 +369,5 @@ TEST(GraphTicks, StepButtonsAndApplyFollowLiveUpdate)
   }
 }
 
-}  // namespace
+}  // namespace graph_properties_test
 }  // namespace plotui::test

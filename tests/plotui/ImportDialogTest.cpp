@@ -32,7 +32,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace import_dialog_test {
 
 using testing_support::Click;
 
@@ -486,5 +486,5 @@ TEST(ImportWindow, SymbolsAndColourReachTheNewSeries)
   EXPECT_EQ(s.GetData(1).Marker->Style, 8);
 }
 
-}  // namespace
+}  // namespace import_dialog_test
 }  // namespace plotui::test

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui::test {
-namespace {
+namespace marker_style_dialog_test {
 
 using testing_support::Click;
 
@@ -155,5 +155,5 @@ TEST(MarkerStyleDialog, AMatrixSeriesOpensOnItsMarkerAndPassesTheChosenStyleOn)
   EXPECT_EQ(script.StepsLeft(), 0);
 }
 
-}  // namespace
+}  // namespace marker_style_dialog_test
 }  // namespace plotui::test

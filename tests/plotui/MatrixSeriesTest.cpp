@@ -20,7 +20,7 @@
 #include <stdexcept>
 
 namespace plotui::test {
-namespace {
+namespace matrix_series_test {
 
 using testing_support::OnScreen;
 
@@ -310,5 +310,5 @@ TEST(MatrixSeries, ARightClickOnACellOffersInfoAndPinsItsBubble)
   EXPECT_EQ(g.Info->Locations.size(), 1u);
 }
 
-}  // namespace
+}  // namespace matrix_series_test
 }  // namespace plotui::test

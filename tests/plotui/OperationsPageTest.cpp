@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace plotui::test {
-namespace {
+namespace operations_page_test {
 
 using testing_support::Click;
 using TPoints = std::vector<std::pair<double, double>>;
@@ -329,5 +329,5 @@ TEST(OperationsPage, ItsSwitchHidesItAndTheLastPageShownReturns)
   }
 }
 
-}  // namespace
+}  // namespace operations_page_test
 }  // namespace plotui::test

@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace plotui::test {
-namespace {
+namespace series_pick_test {
 
 using testing_support::OnScreen;
 
@@ -285,5 +285,5 @@ TEST(SeriesPick, TheDragFeedbackFollowsTheMouseOnTheScreen)
   EXPECT_EQ(f.chart->Graph->Canvas->Pen().Mode(), platform::TPenMode::pmCopy);
 }
 
-}  // namespace
+}  // namespace series_pick_test
 }  // namespace plotui::test

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace plotui {
-namespace {
+namespace print_logo_test {
 
 using platform::TRect;
 
@@ -156,5 +156,5 @@ TEST(PrintLogoTest, AFileThatIsNoPictureLeavesTheBlockWithoutOne)
       << testing::PrintToString(calls);
 }
 
-}  // namespace
+}  // namespace print_logo_test
 }  // namespace plotui
