@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace cell_text_test {
 
 using platform::TRect;
 
@@ -205,5 +205,5 @@ TEST_F(CellTextTest, TheAcceleratorIsUnderlinedOnItsOwnLine)
   EXPECT_EQ(drawn[2].Y, line);
 }
 
-}  // namespace
+}  // namespace cell_text_test
 }  // namespace grid

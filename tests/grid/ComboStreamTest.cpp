@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace combo_stream_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -203,5 +203,5 @@ TEST(ComboStream, AStreamWithMoreThan1024CombosIsRefusedBeforeAnyIsMade)
   EXPECT_NE(grid.Model().Col(1).Combo(), nullptr);
 }
 
-}  // namespace
+}  // namespace combo_stream_test
 }  // namespace grid

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace grid {
-namespace {
+namespace data_stream_hostile_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -124,5 +124,5 @@ TEST(DataStreamHostile, CellsOutsideTheGridAreReadAndDropped)
   EXPECT_EQ(store.LastRow(), 0);
 }
 
-}  // namespace
+}  // namespace data_stream_hostile_test
 }  // namespace grid

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace grid {
-namespace {
+namespace edit_text_paint_test {
 
 using platform::TRect;
 
@@ -89,5 +89,5 @@ TEST_F(EditTextPaint, WrappedTextStartsAtTheTopLine)
   EXPECT_LT(Span(blue, 0, 16).first, 0 + 100);  // on the first drawn line
 }
 
-}  // namespace
+}  // namespace edit_text_paint_test
 }  // namespace grid

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace grid_keyboard_test {
 
 using grid::TtsBaseGrid;
 using grid::TtsGrid;
@@ -502,4 +502,4 @@ const TDeleteWhileEditing kDeletesWhileEditing[] = {
 INSTANTIATE_TEST_SUITE_P(Deletes, DeleteWhileEditing, ::testing::ValuesIn(kDeletesWhileEditing),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-}  // namespace
+}  // namespace grid_keyboard_test

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace grid_keys_placement_test {
 
 using testing_support::PressKey;
 
@@ -398,5 +398,5 @@ TEST_F(SpinCells, APictureCellSpinsThroughItsImageList)
   EXPECT_EQ(grid->Cell(1, 3).AsString(), "Rain");
 }
 
-}  // namespace
+}  // namespace grid_keys_placement_test
 }  // namespace grid

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace grid {
-namespace {
+namespace grid_paint_test {
 
 using platform::ColorToQColor;
 using platform::TColor;
@@ -340,5 +340,5 @@ TEST(GridPaint, TheHeadingFontFollowsTheGridFontUntilChangedByItself)
   EXPECT_TRUE(grid.HeadingParentFont);
 }
 
-}  // namespace
+}  // namespace grid_paint_test
 }  // namespace grid

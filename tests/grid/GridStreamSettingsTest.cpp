@@ -13,7 +13,7 @@
 #include <string>
 
 namespace grid {
-namespace {
+namespace grid_stream_settings_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -217,5 +217,5 @@ TEST(GridStreamSettings, CountsGrownToTheirLimitsAndCutAgainLoad)
   EXPECT_EQ(shown, "132");
 }
 
-}  // namespace
+}  // namespace grid_stream_settings_test
 }  // namespace grid

@@ -20,7 +20,7 @@
 #include <string>
 
 namespace grid {
-namespace {
+namespace grid_stream_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -359,5 +359,5 @@ TEST_F(GridStreamFiles, ARegistryValueHoldsTheGridOrThePathOfItsFile)
             "Unknown registry key HKEY_NOWHERE");
 }
 
-}  // namespace
+}  // namespace grid_stream_test
 }  // namespace grid

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace in_cell_editor_test {
 
 using grid::TtsGridControl;
 using grid::TtsGridEditBox;
@@ -420,4 +420,4 @@ TEST_F(InCellEditor, PictureOfASelectionInAWrappedCell)
   EXPECT_GT(box.LineCount(), 1);
 }
 
-}  // namespace
+}  // namespace in_cell_editor_test

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace in_cell_editor_window_test {
 
 using platform::TShiftState;
 using testing_support::PressKey;
@@ -198,5 +198,5 @@ TEST(InCellEditorWindow, AdaptersGiveTheirWindowGlyphsAndDragEvents)
   EXPECT_EQ(check.Glyph(cbChecked, false).Rop, CheckGlyphRop(6));
 }
 
-}  // namespace
+}  // namespace in_cell_editor_window_test
 }  // namespace grid

@@ -22,7 +22,7 @@
 #include <string>
 
 namespace grid {
-namespace {
+namespace row_bar_screen_test {
 
 using testing_support::Drag;
 using testing_support::MoveHeldTo;
@@ -99,5 +99,5 @@ const TRowBarMove kMoves[] = {
 INSTANTIATE_TEST_SUITE_P(MouseMoves, RowBarScreen, ::testing::ValuesIn(kMoves),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-}  // namespace
+}  // namespace row_bar_screen_test
 }  // namespace grid

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace selection_paint_test {
 
 using platform::TColor;
 
@@ -259,5 +259,5 @@ TEST(SelectionPaint, AutoResetShowsTheChangedGlyphWhileTheRowIsModified)
   EXPECT_FALSE(rowBarDiffers(before, g.shots.back()));
 }
 
-}  // namespace
+}  // namespace selection_paint_test
 }  // namespace grid

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace size_bookkeeping_test {
 
 std::string Str(int a, int b) { return std::to_string(a) + "," + std::to_string(b); }
 
@@ -341,5 +341,5 @@ TEST(CurrentCellReload, AnUndoHandlerMayDropTheRowItUndoesWithoutEndingTheEditOr
   EXPECT_FALSE(grid.RowEditing());
 }
 
-}  // namespace
+}  // namespace size_bookkeeping_test
 }  // namespace grid

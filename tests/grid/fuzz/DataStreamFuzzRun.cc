@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-namespace {
+namespace data_stream_fuzz_run {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -53,4 +53,4 @@ TEST(DataStreamFuzz, RandomMutationsFailCleanly)
     Feed(grid::fuzz::Mutated(streams[round % 2], random, 4));
 }
 
-}  // namespace
+}  // namespace data_stream_fuzz_run

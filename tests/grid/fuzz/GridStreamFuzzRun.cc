@@ -12,7 +12,7 @@
 
 int GridStreamFuzzInput(const std::uint8_t* data, std::size_t size);
 
-namespace {
+namespace grid_stream_fuzz_run {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -117,4 +117,4 @@ TEST(GridStreamFuzz, RandomMutationsFailCleanly)
     Feed(grid::fuzz::Mutated(streams[round % 4], random, 3));
 }
 
-}  // namespace
+}  // namespace grid_stream_fuzz_run

@@ -23,7 +23,7 @@
 #include <memory>
 
 namespace tools {
-namespace {
+namespace periodic_table_window_test {
 
 using testing_support::Click;
 using testing_support::PressKey;
@@ -347,5 +347,5 @@ TEST_F(PeriodicTablePrintTest, FailedJobIsReportedOnceAndTheSecondNotStarted)
   EXPECT_EQ(platform::Printer().FileName(), missing);  // the chosen file stays chosen
 }
 
-}  // namespace
+}  // namespace periodic_table_window_test
 }  // namespace tools

@@ -38,7 +38,7 @@
 #include <set>
 
 namespace tools {
-namespace {
+namespace chart_editor_walk_test {
 
 void Settle()
 {
@@ -287,5 +287,5 @@ TEST_F(ChartEditorWalk, TheLegendPagesBoxesWriteTheLegend)
   EXPECT_EQ(legend.Visible(), !visible);
 }
 
-}  // namespace
+}  // namespace chart_editor_walk_test
 }  // namespace tools

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace tools {
-namespace {
+namespace plot_after_kind_change_test {
 
 using window_steps::ChangeKind;
 using window_steps::ClickRow;
@@ -207,5 +207,5 @@ TEST(SurfaceAfterKindChange, TheNewSurfaceHasTheWindowsAxesWallsAndView)
   }
 }
 
-}  // namespace
+}  // namespace plot_after_kind_change_test
 }  // namespace tools

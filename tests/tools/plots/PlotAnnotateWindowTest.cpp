@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace plot_annotate_window_test {
 
 using testing_support::Click;
 using testing_support::ClickAt;
@@ -174,5 +174,5 @@ TEST_F(PlotAnnotateWindowTest, FiguresDrawnWithTheMouseShowOnTheScreenAndTakeThe
   EXPECT_EQ(dynamic_cast<plotui::TMonoLine&>(*layer.GetFigure(0)).LineWidth, 3);
 }
 
-}  // namespace
+}  // namespace plot_annotate_window_test
 }  // namespace tools

@@ -27,7 +27,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace plot_data_window_test {
 
 using testing_support::Click;
 using testing_support::OnScreen;
@@ -127,5 +127,5 @@ TEST(PlotDataWindow, ContourWindowsExportNothingAndSaySo)
   }
 }
 
-}  // namespace
+}  // namespace plot_data_window_test
 }  // namespace tools

@@ -45,7 +45,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace plot_print_test {
 
 using plotui::TPreView;
 using plotui::TPrintDlg;
@@ -691,5 +691,5 @@ TEST_F(PlotPrintTest, ASettingsFileThatIsAFifoHoldsNothingUp)
   }
 }
 
-}  // namespace
+}  // namespace plot_print_test
 }  // namespace tools

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace plot_properties_window_test {
 
 using testing_support::Click;
 using testing_support::OnScreen;
@@ -103,5 +103,5 @@ TEST(PlotPropertiesWindow, ContourWindowMenuAndGraphPopupOpenTheDialog)
   EXPECT_TRUE(form.Chart->Graph->PopupItems.Properties->Enabled());
 }
 
-}  // namespace
+}  // namespace plot_properties_window_test
 }  // namespace tools

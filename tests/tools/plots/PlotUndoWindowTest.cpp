@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace plot_undo_window_test {
 
 using testing_support::OnScreen;
 
@@ -215,5 +215,5 @@ TEST(PlotUndoWindow, TheContourWindowTakesBackAPointDeletedOverItsMap)
   EXPECT_FALSE(form.miUndo->isEnabled());
 }
 
-}  // namespace
+}  // namespace plot_undo_window_test
 }  // namespace tools

@@ -45,7 +45,7 @@
 #include <cmath>
 
 namespace tools {
-namespace {
+namespace polar_plot_window_test {
 
 using testing_support::Click;
 using testing_support::ClickAt;
@@ -502,5 +502,5 @@ TEST_F(PolarPlotWindowTest, SaveAsOnAFullDiskSaysSoAndKeepsTheOldFile)
   EXPECT_EQ(FileBytes(path), QByteArray("old picture"));
 }
 
-}  // namespace
+}  // namespace polar_plot_window_test
 }  // namespace tools

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace surface_plot_launcher_test {
 
 // Answers the loop's stop question; the Stop button is "pressed" at the point given.
 class StoppingHost : public engine::EngineHost {
@@ -159,5 +159,5 @@ TEST_F(SurfaceLauncherTest, TheGridTakesAtMost499IntervalsASide)
   }
 }
 
-}  // namespace
+}  // namespace surface_plot_launcher_test
 }  // namespace tools

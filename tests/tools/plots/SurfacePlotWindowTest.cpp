@@ -33,7 +33,7 @@
 #include <gtest/gtest.h>
 
 namespace tools {
-namespace {
+namespace surface_plot_window_test {
 
 using testing_support::Click;
 using testing_support::ClickAt;
@@ -398,5 +398,5 @@ TEST_F(SurfaceWindowTest, TheEditItemsCopyThePictureAndExitHidesTheWindow)
   EXPECT_FALSE(form->isVisible());
 }
 
-}  // namespace
+}  // namespace surface_plot_window_test
 }  // namespace tools

@@ -34,7 +34,7 @@
 #include <unistd.h>
 
 namespace tools {
-namespace {
+namespace unit_converter_window_test {
 
 using platform::ModalScript;
 using testing_support::ClickAt;
@@ -823,5 +823,5 @@ TEST(UnitConverterTest, OnlyALiteralBeyondTheRangeIsBeyondTheRange)
   engine::SetNumberBase(engine::nbDecimal);
 }
 
-}  // namespace
+}  // namespace unit_converter_window_test
 }  // namespace tools

@@ -34,7 +34,7 @@
 #include <vector>
 
 namespace tools {
-namespace {
+namespace unit_editor_window_test {
 
 using platform::ModalScript;
 using testing_support::ClickAt;
@@ -735,5 +735,5 @@ TEST_F(UnitEditorWindowTest, EveryKeyOnEveryControlLeavesATableThatSavesWhole)
     EXPECT_EQ(category.Factors.size(), category.Units.size()) << category.Name;
 }
 
-}  // namespace
+}  // namespace unit_editor_window_test
 }  // namespace tools
