@@ -149,12 +149,19 @@ public:
     Extended distance = 0;
     if (!MovedDistance(distance))
       return !stopped_;
+    // Among the subnormal numbers the unit may round to nothing: no stencil to see.
     unit_ = distance / UnitsPerDistance;
+    if (!(unit_ > 0))
+      return true;
     bool settled = false;
     if (!Steps<Points>(0, SpacingLevels - 1, sharpened, settled))
       return false;
     return settled || Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled);
   }
+
+  // Whether a smooth extremum showed itself: an abscissa sharpened, or two neighbouring steps that
+  // agree within f's rounding though too coarsely to fix it.
+  bool Smooth() const { return smooth_; }
 
 private:
   // Newton's steps from n points at the spacings 2^first .. 2^last units until two neighbouring ones
@@ -170,8 +177,11 @@ private:
       if (!NewtonStep<N>(level, step))
         return !stopped_;
       Extended agreed = 0;
-      if (previous.valid && step.valid && Agree(previous, step, agreed))
-        return Check(agreed, sharpened);
+      if (previous.valid && step.valid) {
+        if (Agree(previous, step, agreed))
+          return Check(agreed, sharpened);
+        smooth_ = smooth_ || WithinNoise(previous, step);
+      }
       previous = step;
     }
     settled = false;
@@ -427,7 +437,13 @@ private:
       return true;
     }
     agreed = b.x;
-    return apart <= NoiseAgreement * (a.noise + b.noise) && b.noise <= FineNoise * std::fabs(b.x);
+    return WithinNoise(a, b) && b.noise <= FineNoise * std::fabs(b.x);
+  }
+
+  // Two steps apart by no more than f's rounding may move them.
+  static bool WithinNoise(const NewtonTrial& a, const NewtonTrial& b)
+  {
+    return std::fabs(a.x - b.x) <= NoiseAgreement * (a.noise + b.noise);
   }
 
   // The abscissa stands where f there is no worse than at the place found, beyond rounding.
@@ -435,13 +451,16 @@ private:
   {
     if (x == x0_) {
       sharpened = {x, f0_};
+      smooth_ = true;
       return true;
     }
     Extended value = 0;
     if (!Probe(x, value))
       return !stopped_;
-    if (sign_ * (value - f0_) <= RoundingPart * std::max(size_, std::fabs(value)))
+    if (sign_ * (value - f0_) <= RoundingPart * std::max(size_, std::fabs(value))) {
       sharpened = {x, value};
+      smooth_ = true;
+    }
     return true;
   }
 
@@ -454,6 +473,7 @@ private:
   Extended size_ = 0;  // |f(x0)|, or the size f's rounding stands for where f(x0) lies within it
   Extended unit_ = 0;
   bool stopped_ = false;
+  bool smooth_ = false;
   std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
   std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
@@ -485,8 +505,10 @@ bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extende
 
 }  // namespace
 
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value)
+bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value,
+                     bool& smooth)
 {
+  smooth = false;
   if (hi < lo)
     std::swap(lo, hi);
   // 0 (the place a symmetric extremum lies, as exact as any other digits show it) stays, and so does
@@ -511,6 +533,7 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   std::optional<Sharpened> sharpened;
   if (!sharpening.Run(sharpened))
     return false;
+  smooth = sharpening.Smooth();
   if (sharpened && sharpened->x > lo && sharpened->x < hi) {
     x = sharpened->x;
     value = sharpened->value;
@@ -529,11 +552,13 @@ bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended 
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;
-  const Extended found = best.x;
-  if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value))
+  bool smooth = false;
+  if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value, smooth))
     return false;
-  // Where the place found stays, f may be level around it: the stretch's shortest decimal.
-  if (best.x == found && !ShortestInLevelStretch(probe, std::min(lo, hi), std::max(lo, hi), best.x, best.value))
+  // Where no smooth extremum showed itself (a kink, a plateau, a flat extremum), f may be level around
+  // the place found: the stretch's shortest decimal. A smooth one keeps its abscissa's digits, though
+  // f is level to its last place around it too.
+  if (!smooth && !ShortestInLevelStretch(probe, std::min(lo, hi), std::max(lo, hi), best.x, best.value))
     return false;
   // f better there than the search's value beyond its last places: the search stopped on a step of
   // f's rounding beside the extremum, whose value is f's at the abscissa.
