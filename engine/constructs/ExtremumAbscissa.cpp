@@ -6,16 +6,19 @@
 // each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
 // the abscissa (mostly the first two: about two dozen evaluations of f in all). A flat extremum
 // (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
-// where the spacings never agree. Beside an end the nine points move inwards by whole spacings, and
-// the differences are those of the polynomial through them, taken at the place found; where the room
-// keeps the spacings small, f's rounding limits how well two of them can agree, and there five of the
-// points at twice the spacing, whose step it moves far less, may agree where the nine do not. Two
-// steps agree only where f's rounding moves them by less than the abscissa's last digits to be shown
-// (two spacings sharing most of their points may agree closely, and both be off). The search's place
-// may be an end where f is level to its last place a hair inside: unless f leaves it as a slope, the
-// points start there. f's size is |f(x0)|,
-// or where f is 0 at the extremum but rounded as the larger numbers it is made of (1 - cos u,
-// -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
+// where no two spacings agree even within f's rounding. Beside an end the nine points move inwards by
+// whole spacings, and the differences are those of the polynomial through them, taken at the place
+// found; where the room keeps the spacings small, f's rounding limits how well two of them can agree,
+// and there five of the points at twice the spacing, whose step it moves far less, may agree where
+// the nine do not. Two steps agree only where f's rounding moves them by less than the abscissa's last
+// digits to be shown (two spacings sharing most of their points may agree closely, and both be off).
+// Where f is flat against its size (1E-10 (x - c)^2 + 1) no two may agree so, but where some agree
+// within f's rounding the extremum is smooth all the same: the likeliest step stands (two that agree
+// closely, else the one f's rounding moves least) where it is finer than the stretch over which f is
+// level, anywhere in which the search may have ended. The search's place may be an end where f is
+// level to its last place a hair inside: unless f leaves it as a slope, the points start there. f's
+// size is |f(x0)|, or where f is 0 at the extremum but rounded as the larger numbers it is made of
+// (1 - cos u, -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
@@ -129,7 +132,8 @@ struct NewtonTrial {
   bool valid = false;
   Extended x = 0;
   Extended spacing = 0;
-  Extended noise = 0;  // how far f's rounding may move x
+  Extended noise = 0;    // how far f's rounding may move x
+  Extended stretch = 0;  // how far from x f stays level to its last place, as f'' says
 };
 
 class Sharpening {
@@ -156,7 +160,15 @@ public:
     bool settled = false;
     if (!Steps<Points>(0, SpacingLevels - 1, sharpened, settled))
       return false;
-    return settled || Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled);
+    if (!settled && !Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled))
+      return false;
+    // No two steps fixed the abscissa, but some agreed within f's rounding: the first two that agree
+    // to the abscissa's digits all the same, else the one f's rounding moves least; where that is less
+    // than the stretch over which f is level, within which the place found lies anywhere.
+    const NewtonTrial& likeliest = close_.valid ? close_ : consistent_;
+    if (settled || !(likeliest.valid && likeliest.noise < likeliest.stretch))
+      return true;
+    return Check(likeliest.x, sharpened);
   }
 
   // Whether a smooth extremum showed itself: an abscissa sharpened, or two neighbouring steps that
@@ -180,7 +192,15 @@ private:
       if (previous.valid && step.valid) {
         if (Agree(previous, step, agreed))
           return Check(agreed, sharpened);
-        smooth_ = smooth_ || WithinNoise(previous, step);
+        if (WithinNoise(previous, step)) {
+          smooth_ = true;
+          if (!close_.valid && std::fabs(previous.x - step.x) <= SpacingAgreement * std::fabs(previous.x))
+            close_ = previous;
+          for (const NewtonTrial& trial : {previous, step}) {
+            if (!consistent_.valid || trial.noise < consistent_.noise)
+              consistent_ = trial;
+          }
+        }
       }
       previous = step;
     }
@@ -417,6 +437,8 @@ private:
     const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
     step.x = x0_ - d.first / d.second * spacing;
     step.noise = LastPlace * size_ * d.gain / std::fabs(d.second) * spacing;
+    // f'' x^2 / 2 is f's last place at this distance.
+    step.stretch = std::sqrt(2 * LastPlace * size_ / std::fabs(d.second)) * spacing;
     step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0_) <= spacing;
     return true;
   }
@@ -474,6 +496,8 @@ private:
   Extended unit_ = 0;
   bool stopped_ = false;
   bool smooth_ = false;
+  NewtonTrial consistent_{};  // the step f's rounding moves least among those agreeing within it
+  NewtonTrial close_{};       // the first of two such that agree to the abscissa's digits
   std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
   std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
