@@ -3,13 +3,13 @@
 // parabolas, cosh and Gaussian bumps at long constants, scaled by 1 to 1E-10, at offsets 0 to 1E6. The
 // abscissa is the one f'' pins, never the stretch's shortest decimal (2.7183 for e at a scale of
 // 1E-10), and no farther from the true one than an earlier engine had it.
+#include "DataLines.h"
 #include "ExtremumSearchFixture.h"
 
 #include "engine/evaluator/Calculation.h"
 #include "engine/builtins/Constructs.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,11 +28,8 @@ struct Row {
 
 std::vector<Row> ReadRows()
 {
-  std::ifstream in(std::string(VEXAL_TEST_DATA_DIR) + "extremum-smooth-digits.txt");
   std::vector<Row> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#')
-      continue;
+  for (const std::string& line : DataLines("extremum-smooth-digits.txt")) {
     std::istringstream fields(line);
     Row row;
     std::string abscissa;
