@@ -6,16 +6,19 @@
 // each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
 // the abscissa (mostly the first two: about two dozen evaluations of f in all). A flat extremum
 // (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
-// where the spacings never agree. Beside an end the nine points move inwards by whole spacings, and
-// the differences are those of the polynomial through them, taken at the place found; where the room
-// keeps the spacings small, f's rounding limits how well two of them can agree, and there five of the
-// points at twice the spacing, whose step it moves far less, may agree where the nine do not. Two
-// steps agree only where f's rounding moves them by less than the abscissa's last digits to be shown
-// (two spacings sharing most of their points may agree closely, and both be off). The search's place
-// may be an end where f is level to its last place a hair inside: unless f leaves it as a slope, the
-// points start there. f's size is |f(x0)|,
-// or where f is 0 at the extremum but rounded as the larger numbers it is made of (1 - cos u,
-// -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
+// where no two spacings agree even within f's rounding. Beside an end the nine points move inwards by
+// whole spacings, and the differences are those of the polynomial through them, taken at the place
+// found; where the room keeps the spacings small, f's rounding limits how well two of them can agree,
+// and there five of the points at twice the spacing, whose step it moves far less, may agree where
+// the nine do not. Two steps agree only where f's rounding moves them by less than the abscissa's last
+// digits to be shown (two spacings sharing most of their points may agree closely, and both be off).
+// Where f is flat against its size (1E-10 (x - c)^2 + 1) no two may agree so, but where some agree
+// within f's rounding the extremum is smooth all the same: the likeliest step stands (two that agree
+// closely, else the one f's rounding moves least) where it is finer than the stretch over which f is
+// level, anywhere in which the search may have ended. The search's place may be an end where f is
+// level to its last place a hair inside: unless f leaves it as a slope, the points start there. f's
+// size is |f(x0)|, or where f is 0 at the extremum but rounded as the larger numbers it is made of
+// (1 - cos u, -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
@@ -129,7 +132,8 @@ struct NewtonTrial {
   bool valid = false;
   Extended x = 0;
   Extended spacing = 0;
-  Extended noise = 0;  // how far f's rounding may move x
+  Extended noise = 0;    // how far f's rounding may move x
+  Extended stretch = 0;  // how far from x f stays level to its last place, as f'' says
 };
 
 class Sharpening {
@@ -149,12 +153,27 @@ public:
     Extended distance = 0;
     if (!MovedDistance(distance))
       return !stopped_;
+    // Among the subnormal numbers the unit may round to nothing: no stencil to see.
     unit_ = distance / UnitsPerDistance;
+    if (!(unit_ > 0))
+      return true;
     bool settled = false;
     if (!Steps<Points>(0, SpacingLevels - 1, sharpened, settled))
       return false;
-    return settled || Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled);
+    if (!settled && !Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled))
+      return false;
+    // No two steps fixed the abscissa, but some agreed within f's rounding: the first two that agree
+    // to the abscissa's digits all the same, else the one f's rounding moves least; where that is less
+    // than the stretch over which f is level, within which the place found lies anywhere.
+    const NewtonTrial& likeliest = close_.valid ? close_ : consistent_;
+    if (settled || !(likeliest.valid && likeliest.noise < likeliest.stretch))
+      return true;
+    return Check(likeliest.x, sharpened);
   }
+
+  // Whether a smooth extremum showed itself: an abscissa sharpened, or two neighbouring steps that
+  // agree within f's rounding though too coarsely to fix it.
+  bool Smooth() const { return smooth_; }
 
 private:
   // Newton's steps from n points at the spacings 2^first .. 2^last units until two neighbouring ones
@@ -170,8 +189,19 @@ private:
       if (!NewtonStep<N>(level, step))
         return !stopped_;
       Extended agreed = 0;
-      if (previous.valid && step.valid && Agree(previous, step, agreed))
-        return Check(agreed, sharpened);
+      if (previous.valid && step.valid) {
+        if (Agree(previous, step, agreed))
+          return Check(agreed, sharpened);
+        if (WithinNoise(previous, step)) {
+          smooth_ = true;
+          if (!close_.valid && std::fabs(previous.x - step.x) <= SpacingAgreement * std::fabs(previous.x))
+            close_ = previous;
+          for (const NewtonTrial& trial : {previous, step}) {
+            if (!consistent_.valid || trial.noise < consistent_.noise)
+              consistent_ = trial;
+          }
+        }
+      }
       previous = step;
     }
     settled = false;
@@ -407,6 +437,8 @@ private:
     const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
     step.x = x0_ - d.first / d.second * spacing;
     step.noise = LastPlace * size_ * d.gain / std::fabs(d.second) * spacing;
+    // f'' x^2 / 2 is f's last place at this distance.
+    step.stretch = std::sqrt(2 * LastPlace * size_ / std::fabs(d.second)) * spacing;
     step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0_) <= spacing;
     return true;
   }
@@ -427,7 +459,13 @@ private:
       return true;
     }
     agreed = b.x;
-    return apart <= NoiseAgreement * (a.noise + b.noise) && b.noise <= FineNoise * std::fabs(b.x);
+    return WithinNoise(a, b) && b.noise <= FineNoise * std::fabs(b.x);
+  }
+
+  // Two steps apart by no more than f's rounding may move them.
+  static bool WithinNoise(const NewtonTrial& a, const NewtonTrial& b)
+  {
+    return std::fabs(a.x - b.x) <= NoiseAgreement * (a.noise + b.noise);
   }
 
   // The abscissa stands where f there is no worse than at the place found, beyond rounding.
@@ -435,13 +473,16 @@ private:
   {
     if (x == x0_) {
       sharpened = {x, f0_};
+      smooth_ = true;
       return true;
     }
     Extended value = 0;
     if (!Probe(x, value))
       return !stopped_;
-    if (sign_ * (value - f0_) <= RoundingPart * std::max(size_, std::fabs(value)))
+    if (sign_ * (value - f0_) <= RoundingPart * std::max(size_, std::fabs(value))) {
       sharpened = {x, value};
+      smooth_ = true;
+    }
     return true;
   }
 
@@ -454,6 +495,9 @@ private:
   Extended size_ = 0;  // |f(x0)|, or the size f's rounding stands for where f(x0) lies within it
   Extended unit_ = 0;
   bool stopped_ = false;
+  bool smooth_ = false;
+  NewtonTrial consistent_{};  // the step f's rounding moves least among those agreeing within it
+  NewtonTrial close_{};       // the first of two such that agree to the abscissa's digits
   std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
   std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
@@ -485,8 +529,10 @@ bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extende
 
 }  // namespace
 
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value)
+bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value,
+                     bool& smooth)
 {
+  smooth = false;
   if (hi < lo)
     std::swap(lo, hi);
   // 0 (the place a symmetric extremum lies, as exact as any other digits show it) stays, and so does
@@ -511,6 +557,7 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   std::optional<Sharpened> sharpened;
   if (!sharpening.Run(sharpened))
     return false;
+  smooth = sharpening.Smooth();
   if (sharpened && sharpened->x > lo && sharpened->x < hi) {
     x = sharpened->x;
     value = sharpened->value;
@@ -529,11 +576,13 @@ bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended 
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;
-  const Extended found = best.x;
-  if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value))
+  bool smooth = false;
+  if (!SharpenAbscissa(probe, sign, lo, hi, best.x, value, smooth))
     return false;
-  // Where the place found stays, f may be level around it: the stretch's shortest decimal.
-  if (best.x == found && !ShortestInLevelStretch(probe, std::min(lo, hi), std::max(lo, hi), best.x, best.value))
+  // Where no smooth extremum showed itself (a kink, a plateau, a flat extremum), f may be level around
+  // the place found: the stretch's shortest decimal. A smooth one keeps its abscissa's digits, though
+  // f is level to its last place around it too.
+  if (!smooth && !ShortestInLevelStretch(probe, std::min(lo, hi), std::max(lo, hi), best.x, best.value))
     return false;
   // f better there than the search's value beyond its last places: the search stopped on a step of
   // f's rounding beside the extremum, whose value is f's at the abscissa.

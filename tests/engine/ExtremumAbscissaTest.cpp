@@ -228,9 +228,11 @@ TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
     Counted f(c.f);
     Extended x = c.found;
     Extended value = c.f(x);
-    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x, value));
-    // The value is f's at the abscissa, kept or sharpened.
+    bool smooth = false;
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x, value, smooth));
+    // The value is f's at the abscissa, kept or sharpened; a smooth extremum seen wherever sharpened.
     EXPECT_EQ(value, c.f(x));
+    EXPECT_EQ(smooth, !c.kept);
     if (c.kept)
       EXPECT_EQ(x, c.found);
     else
@@ -255,7 +257,8 @@ TEST_F(ExtremumAbscissaTest, AProbeWithoutAValueKeepsThePlaceFound)
     Counted f(parabola, domains[i]);
     Extended x = 2 + 1E-10L;
     Extended value = parabola(x);
-    ASSERT_TRUE(SharpenAbscissa(f.Probe(), 1, 0, 5, x, value));
+    bool smooth = false;
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), 1, 0, 5, x, value, smooth));
     EXPECT_TRUE(x == 2 + 1E-10L || std::fabs(x - 2) <= 1E-13L) << static_cast<double>(x - 2);
   }
 }
@@ -267,14 +270,16 @@ TEST_F(ExtremumAbscissaTest, AStopAtAnyProbeEndsIt)
   Counted whole(f);
   Extended x = 0.3678794L;
   Extended value = f(x);
-  ASSERT_TRUE(SharpenAbscissa(whole.Probe(), 1, 0.1L, 2, x, value));
+  bool smooth = false;
+  ASSERT_TRUE(SharpenAbscissa(whole.Probe(), 1, 0.1L, 2, x, value, smooth));
+  ASSERT_TRUE(smooth);
   ASSERT_GT(whole.calls, 10);
   for (int stopAt = 1; stopAt <= whole.calls; ++stopAt) {
     SCOPED_TRACE(stopAt);
     Counted stopped(f);
     stopped.stopAt = stopAt;
     Extended y = 0.3678794L;
-    EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y, value));
+    EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y, value, smooth));
     EXPECT_EQ(stopped.calls, stopAt);
   }
 }

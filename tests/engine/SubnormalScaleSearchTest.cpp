@@ -176,5 +176,32 @@ TEST_F(SubnormalScaleSearchTest, BracketsOfAFewSubnormalNumbers)
   ExpectRows(rows);
 }
 
+// Smooth extrema in brackets of a few subnormal numbers, of widths from about 3 numbers to some
+// thousands: the distance at which f moves rounds its sharpening's spacing to nothing (a NaN was cast
+// to an integer there), or to whole numbers. The extremum lies on a number of the bracket, the least
+// subnormal number's multiple typed: f is 2.5 or 7.07 (as read) there, and minx or maxx that number.
+TEST_F(SubnormalScaleSearchTest, SmoothExtremaInBracketsOfAFewSubnormalNumbers)
+{
+  struct Bracket {
+    int lo;
+    int hi;
+  };
+  const Extended unit = std::numeric_limits<Extended>::denorm_min();
+  std::vector<Row> rows;
+  bool isMax = false;
+  for (const Bracket& b : {Bracket{4000, 4100}, Bracket{5, 13}, Bracket{0, 9}, Bracket{1, 2}, Bracket{100, 900}}) {
+    for (const int k : {b.lo, b.lo + 1, (b.lo + b.hi) / 2, b.hi}) {
+      for (const std::string width : {"1E-4950", "1E-4949", "3E-4948"}) {
+        isMax = !isMax;
+        const std::string u = "((x-(" + Units(k) + "))/" + width + ")^2";
+        const std::string bracket = Units(b.lo) + "," + Units(b.hi) + ",";
+        rows.push_back({isMax ? "max(" + bracket + "-3*" + u + "+(2.5))" : "min(" + bracket + "3*" + u + "+(7.07))",
+                        isMax ? Extended(2.5L) : Read("7.07"), k * unit});
+      }
+    }
+  }
+  ExpectRows(rows);
+}
+
 }  // namespace subnormal_scale_search
 }  // namespace engine
