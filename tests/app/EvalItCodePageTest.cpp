@@ -9,7 +9,6 @@
 #include "platform/TextFile.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -94,18 +93,8 @@ class EvalItCodePage : public MainWindowTest {
     return QGuiApplication::clipboard()->text();
   }
 
-  void WriteFile(const QString& name, const QByteArray& bytes)
-  {
-    QFile file(File(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-
-  QByteArray ReadFile(const QString& name) const
-  {
-    QFile file(File(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
+  void WriteFile(const QString& name, const QByteArray& bytes) { platform::WriteFileAtomic(File(name), bytes); }
+  QByteArray ReadFile(const QString& name) const { return platform::ReadFileBytes(File(name)); }
 
   void Choose(QPushButton* button, const QString& name, const QString& message = {})
   {
