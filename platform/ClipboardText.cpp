@@ -49,7 +49,11 @@ std::vector<std::string> ClipboardLines(const std::string& text)
 
 void SetClipboardText(const std::string& latin1)
 {
-  const QString text = FromLatin1(latin1);
+  SetClipboardUnicodeText(FromLatin1(latin1));
+}
+
+void SetClipboardUnicodeText(const QString& text)
+{
   QClipboard& clipboard = Clipboard();
   clipboard.setText(text);
   // The clipboard gives no status; a read-back shows whether it took the text.

@@ -10,6 +10,8 @@ namespace platform {
 
 // Puts Latin-1 text on the clipboard; raises EClipboardError when the clipboard does not take it.
 void SetClipboardText(const std::string& latin1);
+// Puts text on the clipboard as it is; raises as SetClipboardText.
+void SetClipboardUnicodeText(const QString& text);
 // The clipboard's text as Latin-1 (characters outside Latin-1 become '?'); nothing when it holds no text.
 std::optional<std::string> ClipboardText();
 // The clipboard's text as it is; nothing when it holds no text.

@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "platform/CodePage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileReadScope.h"
 #include "platform/PlainFile.h"
@@ -21,16 +22,17 @@ namespace {
   throw EFileError(QString::fromLatin1(message), path, reason);
 }
 
-bool FitsLatin1(const QStringList& lines)
+// Every character is plain ASCII or at 0xA0-0xFF: one byte, the same in Latin-1 and the code page.
+bool FitsEightBit(const QStringList& lines)
 {
   for (const QString& line : lines)
     for (const QChar c : line)
-      if (c.unicode() > 255)
+      if (c.unicode() > 255 || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
         return false;
   return true;
 }
 
-bool IsUtf8BeyondAscii(const QByteArray& bytes)
+bool IsUtf8BeyondAscii(QByteArrayView bytes)
 {
   const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
   if (!beyondAscii)
@@ -67,23 +69,32 @@ std::vector<std::string> SplitLines(std::string_view text)
   return std::vector<std::string>(views.begin(), views.end());
 }
 
-TLatin1Text Latin1FromFileBytes(std::string_view bytes)
+TFileText DecodedFileText(std::string_view bytes)
 {
-  const QByteArray raw = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
-  if (!IsUtf8BeyondAscii(raw))
-    return {std::string(bytes), false};
-  const QString decoded = QString::fromUtf8(raw);
-  if (!FitsLatin1({decoded}))
-    return {std::string(bytes), false};
-  const QByteArray latin1 = decoded.toLatin1();
-  return {std::string(latin1.constData(), std::size_t(latin1.size())), true};
+  const QByteArrayView raw(bytes.data(), qsizetype(bytes.size()));
+  if (IsUtf8BeyondAscii(raw))
+    return {QString::fromUtf8(raw), true};
+  return {FromCodePage(bytes), false};
 }
 
-std::string FileBytesFromLatin1(std::string_view text, bool utf8)
+TEightBitFileText EightBitFromFileBytes(std::string_view bytes)
 {
+  const TFileText text = DecodedFileText(bytes);
+  if (!text.Utf8)
+    return {std::string(bytes), TFileCoding::CodePage};
+  TCodePageText eightBit = ToCodePage(text.Text);
+  if (!eightBit.Held())
+    return {std::string(bytes), TFileCoding::AsRead, eightBit.NotHeld};
+  return {std::move(eightBit.Text), TFileCoding::Utf8};
+}
+
+std::string FileBytesFromEightBit(std::string_view text, TFileCoding coding)
+{
+  const bool utf8 = coding == TFileCoding::Utf8 ||
+                    (coding == TFileCoding::CodePage && IsUtf8BeyondAscii(QByteArrayView(text.data(), qsizetype(text.size()))));
   if (!utf8)
     return std::string(text);
-  const QByteArray encoded = QString::fromLatin1(text.data(), qsizetype(text.size())).toUtf8();
+  const QByteArray encoded = FromCodePage(text).toUtf8();
   return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 
@@ -147,21 +158,27 @@ QStringList ReadUnicodeLines(const QString& path)
 
 QStringList UnicodeLines(const QByteArray& bytes)
 {
-  const bool utf8 = IsUtf8BeyondAscii(bytes);
-  const std::vector<std::string_view> views =
-      SplitLineViews(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  const TFileText text = DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   QStringList lines;
-  lines.reserve(qsizetype(views.size()));
-  for (const std::string_view line : views) {
-    const auto size = qsizetype(line.size());
-    lines << (utf8 ? QString::fromUtf8(line.data(), size) : QString::fromLatin1(line.data(), size));
+  qsizetype start = 0;
+  const qsizetype size = text.Text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const QChar c = text.Text[i];
+    if (c != u'\r' && c != u'\n')
+      continue;
+    lines << text.Text.mid(start, i - start);
+    if (c == u'\r' && i + 1 < size && text.Text[i + 1] == u'\n')
+      ++i;
+    start = i + 1;
   }
+  if (start < size)
+    lines << text.Text.mid(start);
   return lines;
 }
 
 namespace {
 
-// The lines each ended by CR LF, in UTF-8 or else in Latin-1.
+// The lines each ended by CR LF, in UTF-8 or else one byte a character.
 QByteArray EncodedLines(const QStringList& lines, bool utf8)
 {
   QByteArray bytes;
@@ -180,10 +197,10 @@ QByteArray EncodedLines(const QStringList& lines, bool utf8)
 
 void WriteUnicodeLines(const QString& path, const QStringList& lines)
 {
-  // Latin-1 unless a character lacks a byte there or the bytes would read back as UTF-8 (the line
-  // ends, plain ASCII, change neither).
+  // 8-bit unless a character lacks a byte there or the bytes would read back as UTF-8 (the line ends,
+  // plain ASCII, change neither).
   const QByteArray latin1 = EncodedLines(lines, false);
-  const bool utf8 = !FitsLatin1(lines) || IsUtf8BeyondAscii(latin1);
+  const bool utf8 = !FitsEightBit(lines) || IsUtf8BeyondAscii(latin1);
   WriteFileAtomic(path, utf8 ? EncodedLines(lines, true) : latin1);
 }
 

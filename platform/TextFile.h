@@ -1,5 +1,5 @@
 #pragma once
-// Text files of 8-bit (Latin-1) lines. Reading takes CR LF, LF and CR line ends and never keeps a stray CR;
+// Text files of 8-bit lines. Reading takes CR LF, LF and CR line ends and never keeps a stray CR;
 // writing ends every line with CR LF. Every write replaces the file as a whole (AtomicFile.h), so a failure
 // never destroys the old file.
 
@@ -30,21 +30,33 @@ void CopyFileAtomic(const QString& source, const QString& target);
 // Raises EFileError "Can't create file " (the old file stays as it was).
 void WriteTextLines(const QString& path, const std::vector<std::string>& lines);
 
-// Lines of Unicode text: written in Latin-1 when every character has a Latin-1 byte, else in UTF-8, so
-// nothing turns into '?'; a file read back is taken as UTF-8 when it is valid UTF-8 beyond plain ASCII.
+// Every text file a page opens is read one way: valid UTF-8 beyond plain ASCII as UTF-8, anything else
+// as code page 1252 (platform/CodePage.h), which reads every byte.
+struct TFileText {
+  QString Text;
+  bool Utf8 = false;
+};
+TFileText DecodedFileText(std::string_view bytes);
+
+// Lines of Unicode text: written 8-bit when every character is plain ASCII or at 0xA0-0xFF (the same
+// byte in Latin-1 and code page 1252), else in UTF-8, so nothing turns into '?'; read as DecodedFileText.
 QStringList ReadUnicodeLines(const QString& path);
 // The lines of a file's bytes as ReadUnicodeLines reads them.
 QStringList UnicodeLines(const QByteArray& bytes);
 
-// A file's bytes as 8-bit (Latin-1) text: valid UTF-8 beyond plain ASCII whose every character has a
-// Latin-1 byte is decoded (Utf8 set), anything else is taken byte for byte. Encoding the text again with
-// the same Utf8 gives the file's bytes back.
-struct TLatin1Text {
+// How 8-bit text (code page 1252) stands in its file: its own bytes; UTF-8; or the file's bytes as they
+// were read, when the file is UTF-8 with a character the code page has no byte for.
+enum class TFileCoding { CodePage, Utf8, AsRead };
+struct TEightBitFileText {
   std::string Text;
-  bool Utf8 = false;
+  TFileCoding Coding = TFileCoding::CodePage;
+  char32_t NotHeld = 0;  // with AsRead: the first character the 8-bit text can't hold
 };
-TLatin1Text Latin1FromFileBytes(std::string_view bytes);
-std::string FileBytesFromLatin1(std::string_view text, bool utf8);
+// A file's bytes as 8-bit text, read as DecodedFileText reads them.
+TEightBitFileText EightBitFromFileBytes(std::string_view bytes);
+// The file's bytes of 8-bit text: encoding it again with the coding it was read with gives the file's
+// bytes back. Text of code-page bytes that would read back as UTF-8 is written in UTF-8.
+std::string FileBytesFromEightBit(std::string_view text, TFileCoding coding);
 void WriteUnicodeLines(const QString& path, const QStringList& lines);
 
 }  // namespace platform

@@ -33,7 +33,8 @@ unsigned char EngineChar(QChar c)
   const char16_t code = c.unicode();
   if (const unsigned char meaning = MeaningOf(code))
     return meaning;
-  if (code < 32 || code == kEndMarker || code > 255)
+  const bool highControl = code >= 0x80 && code < 0xA0;
+  if (code < 32 || code == kEndMarker || highControl || code > 255)
     return 0;
   return static_cast<unsigned char>(code);
 }
@@ -63,18 +64,9 @@ std::string EngineBytes(const QString& text)
   return bytes;
 }
 
-std::string EightBitExpressionText(const QString& text)
+platform::TCodePageText EightBitExpressionText(const QString& text)
 {
-  std::string bytes;
-  bytes.reserve(std::size_t(text.size()));
-  for (const QChar c : text) {
-    if (c.isLowSurrogate())
-      continue;  // one blank for the pair
-    const char16_t code = c.unicode();
-    const unsigned char meaning = MeaningOf(code);
-    bytes.push_back(meaning ? static_cast<char>(meaning) : code > 255 ? ' ' : static_cast<char>(code));
-  }
-  return bytes;
+  return platform::ToCodePage(WithEngineChars(text));  // the engine forms are bytes of the code page
 }
 
 QString WithEngineChars(const QString& text)
@@ -86,9 +78,9 @@ QString WithEngineChars(const QString& text)
   return result;
 }
 
-QString FromEngineText(const std::string& text)
+QString FromEngineText(std::string_view text)
 {
-  return QString::fromLatin1(text.data(), qsizetype(text.size()));
+  return platform::FromCodePage(text);
 }
 
 std::string EngineFileName(const QString& path)

@@ -1,11 +1,15 @@
 #pragma once
-// The one crossing between the window's Unicode text and the engine's 8-bit Latin-1 text. Characters with
-// a meaning in the expression language map to it ("√" is the root sign 189, "π" the pi sign 182, "−" the
-// minus); any other character without a Latin-1 byte, a control character or the engine's end marker is not
-// allowed and never reaches the engine.
+// The one crossing between the window's Unicode text and the engine's 8-bit text (code page 1252,
+// platform/CodePage.h; Latin-1 from 0xA0 up). Characters with a meaning in the expression language map
+// to it ("√" is the root sign 189, "π" the pi sign 182, "−" the minus); in an expression any other
+// character without a Latin-1 byte, a control character or the engine's end marker is not allowed and
+// never reaches the engine.
+
+#include "platform/CodePage.h"
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace tools {
 
@@ -25,11 +29,11 @@ TEngineText ToEngineText(const QString& text);
 // engine refuses, never as '?' (the engine's last result).
 std::string EngineBytes(const QString& text);
 // Text for an 8-bit text of expressions (the "Eval it" text): characters with an engine meaning in their
-// engine form, the rest of Latin-1 as it is, and a blank for a character such a text can't hold.
-std::string EightBitExpressionText(const QString& text);
+// engine form, the rest in the code page, or the first character such a text can't hold.
+platform::TCodePageText EightBitExpressionText(const QString& text);
 // The text with every character that has an engine meaning in its engine form; the rest stays as it is.
 QString WithEngineChars(const QString& text);
-QString FromEngineText(const std::string& text);
+QString FromEngineText(std::string_view text);
 
 // A path handed to the engine's file routines: the file system's bytes, not Latin-1, so any name opens.
 std::string EngineFileName(const QString& path);

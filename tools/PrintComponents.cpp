@@ -112,7 +112,7 @@ QStringList LinesOf(QWidget* control)
       lines << QString::fromLatin1(viewer->GetLineText(i));
   } else if (auto* editor = dynamic_cast<controls::TOvcCustomTextFileEditor*>(control)) {
     for (int i = 1; i <= editor->GetLineCount(); ++i)
-      lines << QString::fromLatin1(editor->GetLineText(i));
+      lines << editor->UnicodeOf(editor->GetLineText(i));
   }
   return lines;
 }

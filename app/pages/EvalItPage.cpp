@@ -55,10 +55,10 @@ void ShowNotFound(const QString& text)
 // The 8-bit form of a find or replace text; nothing when it holds a character the text can't hold.
 std::optional<std::string> EightBitOrNothing(const QString& text)
 {
-  for (const QChar c : text)
-    if (c.unicode() > 255 && EngineChar(c) == 0)
-      return std::nullopt;
-  return EightBitExpressionText(text);
+  platform::TCodePageText eightBit = EightBitExpressionText(text);
+  if (!eightBit.Held())
+    return std::nullopt;
+  return std::move(eightBit.Text);
 }
 
 }  // namespace
@@ -73,6 +73,7 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   OE->setObjectName(QStringLiteral("OE"));
   OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
   OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
+  OE->UnicodeText = FromEngineText;
   column->addWidget(OE, 1);
   auto* row = new QHBoxLayout;
   sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadFileHint);
@@ -131,18 +132,20 @@ void TEvalItPage::SpeedButton7Click()
     return;
   }
   TEvalOutcome outcome;
+  platform::TFileCoding coding = platform::TFileCoding::CodePage;
   bool evaluated = false;
   {
     const CalculationScope scope(calc_);
     evaluated = Reported([&] {
       evalSourceEdited_ = evalSourceEdited_ || OE->Modified();
       OE->SaveToFile(in);
-      // The engine reads Latin-1: a UTF-8 source is evaluated as its characters and written back so.
+      // The engine reads 8-bit text: the source is evaluated as the editor holds it and written back in
+      // the file's coding.
       const QByteArray bytes = platform::ReadFileBytes(in);
-      std::string source = bytes.toStdString();
-      if (OE->Utf8())
-        source = platform::Latin1FromFileBytes(source).Text;
-      outcome = EvalLines(source, format);
+      platform::TEightBitFileText source =
+          platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+      coding = source.Coding;
+      outcome = EvalLines(source.Text, format);
     });
   }
   if (!evaluated)
@@ -155,7 +158,7 @@ void TEvalItPage::SpeedButton7Click()
     return;
   // Nothing is shown unless the output file is written and reads back whole.
   const bool shown = Reported([&] {
-    platform::WriteFileAtomic(out, QByteArray::fromStdString(platform::FileBytesFromLatin1(outcome.Text, OE->Utf8())));
+    platform::WriteFileAtomic(out, QByteArray::fromStdString(platform::FileBytesFromEightBit(outcome.Text, coding)));
     outcome.Text.clear();
     platform::ReadFileBytes(out);
     OE->LoadFromFile(out);
@@ -190,6 +193,11 @@ void TEvalItPage::sbtNewProjectClick()
   if (Reported([&] { OE->SetIsOpen(true); })) {
     SpeedButton7->setEnabled(true);
     SpeedButton39->setEnabled(false);
+    if (OE->NotHeld() != 0)
+      platform::MessageDlg(QStringLiteral("The file holds the character ") + platform::DescribedCharacter(OE->NotHeld()) +
+                               QStringLiteral(", which the text can't hold: its lines are shown as the file's bytes "
+                                              "and saved unchanged"),
+                           platform::mtWarning, platform::mbOK);
   }
   OE->setFocus();
 }
@@ -235,7 +243,7 @@ void TEvalItPage::SpeedButton36Click()
 bool TEvalItPage::AskSearch(controls::TEditorSearchOptions option)
 {
   OE->setFocus();
-  return frmFindReplace.Execute(option, platform::FromLatin1(OE->GetCurrentWord()));
+  return frmFindReplace.Execute(option, OE->UnicodeOf(OE->GetCurrentWord()));
 }
 
 void TEvalItPage::SpeedButton20Click()

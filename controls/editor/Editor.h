@@ -11,6 +11,7 @@
 #include "controls/editor/OvcControl.h"
 #include "controls/editor/SingleCaret.h"
 #include "platform/CanvasTypes.h"
+#include "platform/CodePage.h"
 
 #include <QImage>
 #include <QString>
@@ -104,6 +105,7 @@ class TOvcCustomEditor : public TOvcEditBase, public TOvcEditorView {
   void RefreshView() override { RefreshView(false); }
   void Beep() override;
   void ShowBusy(bool busy) override;
+  void SetClipboardText(const std::string& text) override;
   std::optional<std::string> ClipboardText() override;
 
   // Properties.
@@ -184,9 +186,14 @@ class TOvcCustomEditor : public TOvcEditBase, public TOvcEditorView {
   // The form's own key and mouse handlers, run before the editor's.
   std::function<void(TOvcCustomEditor&, int& key, platform::TShiftState)> OnKeyDown;
   std::function<void(TOvcCustomEditor&, char& key)> OnKeyPress;
-  // The 8-bit text for text beyond Latin-1 that is typed or pasted; unset, such characters typed are
-  // dropped and pasted become '?'.
-  std::function<std::string(const QString&)> EightBitText;
+  // The text's code page, both ways. EightBitText gives the 8-bit form of text beyond Latin-1 that is
+  // typed or pasted, or the first character it can't hold: then nothing is typed or pasted and a message
+  // names that character. UnicodeText gives the characters of 8-bit text, shown, copied and printed.
+  // Unset: Latin-1, and characters beyond it typed are dropped and pasted become '?'.
+  std::function<platform::TCodePageText(const QString&)> EightBitText;
+  std::function<QString(std::string_view)> UnicodeText;
+  // The characters of 8-bit text of this editor (UnicodeText or Latin-1).
+  QString UnicodeOf(std::string_view text) const;
   std::function<void(TOvcCustomEditor&, platform::TMouseButton, platform::TShiftState, int x, int y)> OnMouseDown;
   std::function<void(TOvcCustomEditor&)> OnDblClick;
 

@@ -8,6 +8,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/ExceptionBoundary.h"
 #include "platform/KeyTranslation.h"
+#include "platform/MessageDlg.h"
 
 #include <QKeyEvent>
 #include <algorithm>
@@ -32,6 +33,12 @@ bool IsControlCode(int code)
 bool IsTypedText(const QString& text)
 {
   return !text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return IsControlCode(c.unicode()); });
+}
+
+QString NotHeldMessage(char32_t c, const char* outcome)
+{
+  return QStringLiteral("The text can't hold the character ") + DescribedCharacter(c) + QStringLiteral(": ") +
+         QString::fromLatin1(outcome);
 }
 
 }  // namespace
@@ -68,8 +75,9 @@ void TOvcCustomEditor::KeyDown(int& key, TShiftState shift)
   swallowChar_ = cmd == ccSequencePending || key == VK_BACK;
 }
 
-// Text beyond Latin-1 has no 8-bit key press: its 8-bit form is typed character by character. Every
-// other key, and one whose text holds a control character, goes the way of every key.
+// Text beyond Latin-1 has no 8-bit key press: its 8-bit form is typed character by character, or nothing
+// when the text can't hold one of its characters. Every other key, and one whose text holds a control
+// character, goes the way of every key.
 void TOvcCustomEditor::keyPressEvent(QKeyEvent* event)
 {
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -79,7 +87,12 @@ void TOvcCustomEditor::keyPressEvent(QKeyEvent* event)
   }
   event->accept();
   Guard([&] {
-    for (char c : EightBitText(event->text()))
+    const TCodePageText typed = EightBitText(event->text());
+    if (!typed.Held()) {
+      ShowError(NotHeldMessage(typed.NotHeld, "it is not typed"));
+      return;
+    }
+    for (char c : typed.Text)
       KeyPress(c);
   });
 }
@@ -91,7 +104,26 @@ std::optional<std::string> TOvcCustomEditor::ClipboardText()
   const std::optional<QString> text = ClipboardUnicodeText();
   if (!text)
     return std::nullopt;
-  return EightBitText(*text);
+  TCodePageText pasted = EightBitText(*text);
+  if (pasted.Held())
+    return std::move(pasted.Text);
+  // Nothing is pasted rather than a character lost.
+  ShowError(NotHeldMessage(pasted.NotHeld, "nothing was pasted"));
+  return std::nullopt;
+}
+
+void TOvcCustomEditor::SetClipboardText(const std::string& text)
+{
+  if (!UnicodeText) {
+    TOvcEditorView::SetClipboardText(text);
+    return;
+  }
+  SetClipboardUnicodeText(UnicodeText(text));
+}
+
+QString TOvcCustomEditor::UnicodeOf(std::string_view text) const
+{
+  return UnicodeText ? UnicodeText(text) : QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 void TOvcCustomEditor::KeyPress(char& key)

@@ -147,7 +147,7 @@ void TOvcCustomEditor::PaintRow(TCanvas& canvas, int row, const TLineCol& selSta
     canvas.SetBkColor(run.back);
     const auto part = visible.substr(std::size_t(run.begin), std::size_t(std::max(run.end - run.begin, 0)));
     canvas.ExtTextOut(left, top + 1, ETO_OPAQUE | ETO_CLIPPED, {left, top, right, box.Bottom},
-                      QString::fromLatin1(part.data(), qsizetype(part.size())));
+                      UnicodeOf(part));
   }
 }
 

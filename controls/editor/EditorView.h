@@ -27,7 +27,8 @@ class TOvcEditorView {
   virtual void Beep() {}
   // Show the busy cursor (true) or the normal one again (false) around a long scan.
   virtual void ShowBusy(bool /*busy*/) {}
-  // Clipboard text in Latin-1; the default is the system clipboard.
+  // Clipboard text as 8-bit text (Latin-1 unless the editor has a code page); the default is the system
+  // clipboard.
   virtual void SetClipboardText(const std::string& text);
   virtual std::optional<std::string> ClipboardText();
 };

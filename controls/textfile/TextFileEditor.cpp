@@ -74,7 +74,8 @@ void TOvcCustomTextFileEditor::SetIsOpen(bool open)
     LoadFromFile(fileName_);
     return;
   }
-  utf8_ = false;
+  coding_ = platform::TFileCoding::CodePage;
+  notHeld_ = 0;
   ClearText(true);
   RefreshView(true);
 }
@@ -87,10 +88,11 @@ void TOvcCustomTextFileEditor::LoadFromFile(const QString& name)
   const platform::HourglassCursor busy;
   try {
     const QByteArray bytes = platform::ReadFileBytes(fileName_);
-    const platform::TLatin1Text text =
-        platform::Latin1FromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const platform::TEightBitFileText text =
+        platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     ClearText(true);
-    utf8_ = text.Utf8;
+    coding_ = text.Coding;
+    notHeld_ = text.NotHeld;
     // The scroll bar shows once the text outgrows the view, so a long load shows it early.
     bool outgrown = false;
     for (const std::string& line : SplitTextFileLines(text.Text)) {
@@ -145,7 +147,7 @@ std::string TOvcCustomTextFileEditor::FileText() const
     text += source;
     text += "\r\n";
   }
-  return platform::FileBytesFromLatin1(text, utf8_);
+  return platform::FileBytesFromEightBit(text, coding_);
 }
 
 void TOvcCustomTextFileEditor::SaveToFile(const QString& name)

@@ -2,10 +2,11 @@
 // The editor bound to a plain text file: one line of the file per paragraph, loaded whole (a line beyond
 // the paragraph limit is split, never cut), saved with CR LF line ends and every character as held
 // (tabs stay tabs), optionally keeping the previous file as a backup. Saving replaces the file
-// atomically. A file of valid UTF-8 whose characters all have a Latin-1 byte is read as UTF-8 and saved
-// as UTF-8 again.
+// atomically. The text is 8-bit (code page 1252): a file of valid UTF-8 is read as UTF-8 and saved as
+// UTF-8 again; one with a character the code page lacks is held as the file's bytes and saved unchanged.
 
 #include "controls/editor/Editor.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <string>
@@ -37,8 +38,11 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   virtual void SaveToFile(const QString& name);
   // The file's bytes as SaveToFile writes them.
   std::string FileText() const;
-  // True while the text came from a UTF-8 file and is saved so.
-  bool Utf8() const { return utf8_; }
+  // How the text stands in its file (platform/TextFile.h): as code-page bytes, UTF-8 or the bytes read.
+  platform::TFileCoding Coding() const { return coding_; }
+  // The first character of the file loaded that the 8-bit text can't hold (then held as the file's
+  // bytes); 0 when it holds every one.
+  char32_t NotHeld() const { return notHeld_; }
 
   // Shares other's text store and takes its file name.
   void Attach(TOvcCustomTextFileEditor& other);
@@ -52,7 +56,8 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   QString fileName_;
   bool makeBackup_ = false;
   bool isOpen_ = false;
-  bool utf8_ = false;
+  platform::TFileCoding coding_ = platform::TFileCoding::CodePage;
+  char32_t notHeld_ = 0;
 };
 
 class TOvcTextFileEditor : public TOvcCustomTextFileEditor {

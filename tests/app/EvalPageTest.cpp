@@ -449,16 +449,16 @@ TEST_F(EvalPageTest, SignsBeyondLatin1TypedOrPastedKeepTheirMeaning)
 {
   engine::LastResult = 42;  // what "?" reads
   OpenOnPage();
-  TypeIntoEditor(QStringLiteral("\u22125+2 9\u221A \u03C0*2 a\u6570b"));
-  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a b"}));
+  TypeIntoEditor(QStringLiteral("\u22125+2 9\u221A \u03C0*2 a\u2013b"));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a\x96" "b"}));
   Key(Qt::Key_End);
-  QGuiApplication::clipboard()->setText(QStringLiteral(" \u2212\u03C0 1\U0001F6002"));
+  QGuiApplication::clipboard()->setText(QStringLiteral(" \u2212\u03C0 1 \u2022 2"));
   Key(Qt::Key_V, Qt::ControlModifier);
   window->EvalIt().SpeedButton82->click();  // the Paste button
-  ASSERT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a b -\xB6 1 2 -\xB6 1 2"}));
+  ASSERT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a\x96" "b -\xB6 1 \x95 2 -\xB6 1 \x95 2"}));
   window->EvalIt().SpeedButton7->click();
-  EXPECT_EQ(Paras(*window->EvalIt().OE)[0],
-            "    -3.000      3.000      6.283 a b     -3.142      1.000      2.000     -3.142      1.000      2.000");
+  EXPECT_EQ(Paras(*window->EvalIt().OE)[0], "    -3.000      3.000      6.283 a\x96" "b     -3.142      1.000 \x95      2.000"
+                                            "     -3.142      1.000 \x95      2.000");
 }
 
 TEST_F(EvalPageTest, OpenAndSaveTheSource)

@@ -30,7 +30,7 @@ TEST(EditorControl, NoControlKeyPutsAControlByteIntoTheText)
       SCOPED_TRACE(std::string(eightBit ? "8-bit typing, " : "") + (start.size() > 1 ? "two lines" : "empty"));
       EditorWindow window;
       if (eightBit)
-        window.editor->EightBitText = [](const QString& text) { return platform::ToLatin1(text); };
+        window.editor->EightBitText = [](const QString& text) { return platform::ToCodePage(text); };
       window.Load(start);
       platform::SetClipboardText("z");
       for (const ControlKey& key : ControlKeys()) {

@@ -112,13 +112,18 @@ TEST_F(TextFileEditorTest, AUtf8FileIsReadAsItsCharactersAndSavedAsUtf8)
     std::string bytes;
     Lines paras;
     std::string saved;
+    char32_t notHeld = 0;
   };
   const std::vector<Case> cases = {
       {"UTF-8 with LF", "caf\xC3\xA9\n\xC2\xB2 ok\n", {"caf\xE9", "\xB2 ok", ""}, "caf\xC3\xA9\r\n\xC2\xB2 ok\r\n"},
       {"Latin-1 stays Latin-1", "caf\xE9\r\n", {"caf\xE9", ""}, "caf\xE9\r\n"},
       {"ASCII", "abc\r\n", {"abc", ""}, "abc\r\n"},
-      // A character without a Latin-1 byte can't be held: the bytes are kept as they are.
-      {"UTF-8 beyond Latin-1", "\xCF\x80 r\r\n", {"\xCF\x80 r", ""}, "\xCF\x80 r\r\n"},
+      // The euro sign and typographic quotes are characters of the code page, from UTF-8 or as its bytes.
+      {"UTF-8 of the code page", "1,50 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\r\n", {"1,50 \x80 \x93x\x94", ""},
+       "1,50 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D\r\n"},
+      {"code page bytes", "1,50 \x80 \x93x\x94 \x81\r\n", {"1,50 \x80 \x93x\x94 \x81", ""}, "1,50 \x80 \x93x\x94 \x81\r\n"},
+      // A character without a byte in the code page can't be held: the bytes are kept as they are.
+      {"UTF-8 beyond the code page", "\xCF\x80 r\r\n", {"\xCF\x80 r", ""}, "\xCF\x80 r\r\n", U'\u03C0'},
       {"invalid UTF-8", "\xC3(\r\n", {"\xC3(", ""}, "\xC3(\r\n"},
   };
   for (const Case& c : cases) {
@@ -126,6 +131,7 @@ TEST_F(TextFileEditorTest, AUtf8FileIsReadAsItsCharactersAndSavedAsUtf8)
     Write("in.txt", c.bytes);
     editor->LoadFromFile(Path("in.txt"));
     EXPECT_EQ(Text(), c.paras);
+    EXPECT_EQ(editor->NotHeld(), c.notHeld);
     editor->SaveToFile(Path("out.txt"));
     EXPECT_EQ(Read("out.txt"), c.saved);
   }

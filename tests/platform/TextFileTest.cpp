@@ -67,6 +67,8 @@ TEST(TextFile, UnicodeLinesKeepEveryCharacter)
        QByteArray("\xE6\x95\xB0\xE5\xAD\xA6 \xF0\x9F\x98\x80\r\nx\xC2\xB2\r\n")},
       {{QStringLiteral("e\u0301 \u05E9\u05DC\u05D5\u05DD"), QStringLiteral("plain")}, {}},
       {{QStringLiteral("\u00C3\u00A9")}, {}},  // Latin-1 bytes that would read as UTF-8
+      {{QStringLiteral("\u0080 \u0081")}, {}},  // control characters whose byte reads as a sign of the code page
+      {{QStringLiteral("1,50 \u20AC")}, QByteArray("1,50 \xE2\x82\xAC\r\n")},
   };
   for (const Case& c : cases) {
     WriteUnicodeLines(path, c.lines);
