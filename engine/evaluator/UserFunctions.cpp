@@ -221,7 +221,8 @@ public:
     if (added)
       return;
     entry.Valid = false;
-    entry.NameRefusal = entry.Name.substr(0, entry.Name.size() - 1) + " is the name of line " + std::to_string(at->second);
+    const std::string written = entry.Name.substr(0, entry.Name.size() - 1);
+    entry.NameRefusal = written + " is the name of line " + std::to_string(at->second);
   }
 
 private:

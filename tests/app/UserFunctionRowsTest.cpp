@@ -64,7 +64,8 @@ TEST_F(UserFunctionRowsTest, RefusedLinesAreToldOfOnceAndNeitherListedNorSaved)
   for (int i = 1; i <= 60; ++i) {
     sixty.push_back("E(a" + std::to_string(i) + ")=a" + std::to_string(i));
     if (i <= 5)
-      sixtyMessage += QStringLiteral("Invalid function name E(a%1)=a%1 (line %2): E is a built-in name\n").arg(i).arg(i + 1);
+      sixtyMessage +=
+          QStringLiteral("Invalid function name E(a%1)=a%1 (line %2): E is a built-in name\n").arg(i).arg(i + 1);
   }
   sixty.push_back("CUBE(a)=a*a*a");
   sixtyMessage += QStringLiteral("... and 55 more lines not loaded");
