@@ -13,7 +13,6 @@
 #include "engine/state/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
-#include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
@@ -38,7 +37,7 @@ std::vector<std::string> Latin1Lines(const QStringList& rows)
   return lines;
 }
 
-// The rows as the engine reads them (SetUserFunctions stops at the first it refuses, but for a name).
+// The rows as the engine reads them.
 std::vector<std::string> EngineLines(const QStringList& rows)
 {
   std::vector<std::string> lines;
@@ -79,18 +78,19 @@ TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
 
 void TUserFunctionsPage::LoadFunctionsFile()
 {
-  if (FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile))
-    engine::LoadUserFunctions(EngineFileName(FunctionsFile));
-  // The rows: the lines of the file the loader read (one the user chose when no file was set).
-  if (FunctionsFile.isEmpty())
-    LoadFunctionRows(FromEngineFileName(engine::UserFunctions->FileName));
-  else
-    LoadFunctionRows(QFileInfo::exists(FunctionsFile) ? FunctionsFile : QString());
+  // The file chosen when none is set, or the one set when it exists; nothing else is loaded.
+  if ((FunctionsFile.isEmpty() || QFileInfo::exists(FunctionsFile)) &&
+      engine::LoadUserFunctions(EngineFileName(FunctionsFile))) {
+    TakeLoadedRows();
+    return;
+  }
+  FunctionRows.clear();
+  RebuildUserFunctions();
+  FillFunctionList();
 }
 
-// User functions: the rows are the document as the user wrote it; the engine's entries are what a load of
-// these rows gives (every non-empty row up to the first one the loader rejects, but the definitions whose
-// name no call reaches).
+// User functions: the rows are the document as the user wrote it, less the lines a load refused (reported
+// then); the engine's entries are what a load of these rows gives, one a row but for empty rows.
 
 void TUserFunctionsPage::RebuildUserFunctions()
 {
@@ -105,18 +105,12 @@ void TUserFunctionsPage::FillFunctionList()
     lbFuncs->setCurrentRow(current);
 }
 
-void TUserFunctionsPage::LoadFunctionRows(const QString& path)
+void TUserFunctionsPage::TakeLoadedRows()
 {
   FunctionRows.clear();
-  if (!path.isEmpty()) {
-    try {
-      for (const std::string& line : platform::ReadTextLines(path))
-        FunctionRows << platform::FromLatin1(line);
-    } catch (const platform::EFileError&) {
-      // The engine's loader has said so.
-    }
-  }
-  RebuildUserFunctions();
+  for (const std::string& line : engine::KeptUserFunctionLines())
+    FunctionRows << platform::FromLatin1(line);
+  RebuildUserFunctions();  // the rows' signs read as typed ones
   FillFunctionList();
 }
 
@@ -131,9 +125,10 @@ bool TUserFunctionsPage::AddUserFunction(const QString& line)
     platform::MessageDlg(QStringLiteral("Invalid user function ") + line + why, platform::mtWarning, platform::mbOK);
     return false;
   }
+  // The row of the same name, in any case: calls would reach only one of the two.
   for (int i = 0; i < int(FunctionRows.size()); ++i) {
     const engine::TUserFunc old(ToEngineText(FunctionRows[i]).Text);
-    if (old.Valid && !old.Name.empty() && old.Name == entry.Name) {
+    if (old.Valid && !old.Name.empty() && engine::SameUserFunctionName(old.Name, entry.Name)) {
       FunctionRows.removeAt(i);
       break;
     }
@@ -203,8 +198,9 @@ void TUserFunctionsPage::BitBtn8Click()
   if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
                         QStringLiteral("User functions files (*.FNC)|*.FNC")))
     return;
-  engine::LoadUserFunctions(EngineFileName(dialog.FileName));
-  LoadFunctionRows(dialog.FileName);
+  // A file that cannot be read leaves the rows and the functions as they were.
+  if (engine::LoadUserFunctions(EngineFileName(dialog.FileName)))
+    TakeLoadedRows();
 }
 
 }  // namespace app

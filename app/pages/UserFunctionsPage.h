@@ -40,7 +40,8 @@ class TUserFunctionsPage : public QObject {
   bool AddUserFunction(const QString& line);
   void FillFunctionList();
   void RebuildUserFunctions();  // the engine's entries from the rows, as a load of them would give
-  void LoadFunctionRows(const QString& path);
+  // The rows of the file loaded last, but those the load refused; the engine's entries are theirs.
+  void TakeLoadedRows();
   void lbFuncsClick();
   void bbAddFuncClick();
   void bbDeleteFuncClick();

@@ -33,17 +33,6 @@ public:
   CallFrame& operator=(const CallFrame&) = delete;
 };
 
-// A name as written equals the upper-cased name that ParseName collected.
-bool SameUpperName(std::string_view written, std::string_view upper)
-{
-  if (written.size() != upper.size())
-    return false;
-  for (std::size_t i = 0; i < written.size(); ++i)
-    if (static_cast<char>(ToUpperAscii(static_cast<unsigned char>(written[i]))) != upper[i])
-      return false;
-  return true;
-}
-
 void SetMissingArgument(int argStart)
 {
   const int span = std::max(ExprPos - argStart - (ExprChar == EndMarker ? 0 : 1), 1);
@@ -55,7 +44,7 @@ void SetMissingArgument(int argStart)
 const TUserFunc* FindUserFunction(std::string_view name)
 {
   for (const TUserFunc& entry : UserFunctions->Items)
-    if (!entry.Name.empty() && SameUpperName(entry.Name, name))
+    if (!entry.Name.empty() && SameUserFunctionName(entry.Name, name))
       return &entry;
   return nullptr;
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -171,6 +172,91 @@ bool ReadLines(const std::string& fileName, std::vector<std::string>& lines)
   return true;
 }
 
+std::string UpperName(std::string_view name)
+{
+  std::string upper(name);
+  for (char& c : upper)
+    c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// A piece of a line for a message: as long as a long line would hold the start while it is laid out, a
+// control character shown as \xHH so that nothing after it is lost or taken for a line's end.
+std::string ShownPiece(std::string_view text)
+{
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : QuotedPiece(text)) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == EndMarker)
+      shown += {'\\', 'x', digits[u >> 4], digits[u & 15]};
+    else
+      shown += c;
+  }
+  return shown;
+}
+
+// Why a line is refused, by a piece of it and its number in the file when one is given (from 1).
+std::string RefusalMessage(const TUserFunc& entry, const std::string& line, int lineNumber)
+{
+  const std::string where = lineNumber > 0 ? " (line " + std::to_string(lineNumber) + ")" : std::string();
+  if (!entry.NameRefusal.empty())
+    return "Invalid function name " + ShownPiece(line) + where + ": " + entry.NameRefusal;
+  if (entry.Duplicate)
+    return "Dublicate parametrs (" + ShownPiece(entry.ParamText) + ")" + where;
+  if (entry.ParamMissing)
+    return "Parametr missing " + ShownPiece(line) + where;
+  return "Invalid functions " + ShownPiece(line) + where;
+}
+
+// The names of the definitions a run of lines has given so far: a later one of the same name, in any
+// case, would never be called, so it is refused saying which line has the name.
+class TTakenNames {
+public:
+  void Check(TUserFunc& entry, int lineNumber)
+  {
+    if (!entry.Valid || entry.Name.empty())
+      return;
+    const auto [at, added] = lines_.try_emplace(UpperName(entry.Name), lineNumber);
+    if (added)
+      return;
+    entry.Valid = false;
+    const std::string written = entry.Name.substr(0, entry.Name.size() - 1);
+    entry.NameRefusal = written + " is the name of line " + std::to_string(at->second);
+  }
+
+private:
+  std::unordered_map<std::string, int> lines_;  // upper-cased name, and the line that has it
+};
+
+// The messages of a file's refused lines, shown in one box: the first few, and how many more there are.
+class TRefusals {
+public:
+  void Add(std::string message)
+  {
+    if (shown_.size() < MaxShown)
+      shown_.push_back(std::move(message));
+    else
+      ++more_;
+  }
+  void Report() const
+  {
+    if (shown_.empty())
+      return;
+    std::string text;
+    for (const std::string& message : shown_)
+      text += (text.empty() ? "" : "\n") + message;
+    if (more_ > 0)
+      text += "\n... and " + std::to_string(more_) + (more_ == 1 ? " more line" : " more lines") + " not loaded";
+    Host().ShowError(text);
+  }
+
+private:
+  static constexpr std::size_t MaxShown = 5;
+  std::vector<std::string> shown_;
+  std::size_t more_ = 0;
+};
+
 }  // namespace
 
 TUserFunc::TUserFunc(const std::string& line)
@@ -194,6 +280,8 @@ TUserFunc::TUserFunc(const std::string& line)
   if (open == std::string::npos || equals == std::string::npos)
     return;
   Name = text.substr(0, open + 1);
+  if (!HasControlCharacters(Name))
+    NameRefusal = UserFunctionNameRefusal(Name);
   if (semicolon == std::string::npos || semicolon > equals)
     Body = text.substr(equals + 1, semicolon == std::string::npos ? std::string::npos : semicolon - equals - 1);
   if (close != std::string::npos && close > open)
@@ -203,8 +291,6 @@ TUserFunc::TUserFunc(const std::string& line)
     return;
   std::string().swap(text);  // the line's copy goes before the body's are made
   Prepare();
-  if (Valid)
-    NameRefusal = UserFunctionNameRefusal(Name);
   Valid = Valid && NameRefusal.empty();
 }
 
@@ -307,82 +393,100 @@ void TUserFunctions::Clear()
   Items.clear();
   ResultStack.clear();
   Lines.clear();
+  RefusedLines.clear();
 }
 
 bool TUserFunctions::Add(const std::string& line, int lineNumber)
 {
-  return Added(TUserFunc(line), line, lineNumber);
-}
-
-bool TUserFunctions::Added(TUserFunc entry, const std::string& line, int lineNumber)
-{
-  if (entry.Valid) {
-    Items.push_back(std::move(entry));
-    return true;
+  TUserFunc entry(line);
+  if (!entry.Valid) {
+    Host().ShowError(RefusalMessage(entry, line, lineNumber));
+    return false;
   }
-  // A piece of the line: a message as long as a long line would hold the start while it is laid out.
-  const std::string where = lineNumber > 0 ? " (line " + std::to_string(lineNumber) + ")" : std::string();
-  if (entry.Duplicate)
-    Host().ShowError("Dublicate parametrs (" + QuotedPiece(entry.ParamText) + ")" + where);
-  else if (entry.ParamMissing)
-    Host().ShowError("Parametr missing " + QuotedPiece(line) + where);
-  else if (!entry.NameRefusal.empty())
-    Host().ShowError("Invalid function name " + QuotedPiece(line) + where + ": " + entry.NameRefusal);
-  else
-    Host().ShowError("Invalid functions " + QuotedPiece(line) + where);
-  return false;
+  Items.push_back(std::move(entry));
+  return true;
 }
 
-void TUserFunctions::LoadFromFile(const std::string& fileName)
+bool TUserFunctions::LoadFromFile(const std::string& fileName)
 {
   std::string name = fileName;
   if (name.empty()) {
     name = Host().ChooseFunctionsFile();
     if (name.empty())
-      return;
+      return false;
   } else if (std::error_code error; !std::filesystem::exists(name, error)) {
-    return;
+    return false;
   }
   std::vector<std::string> lines;
   if (!ReadLines(name, lines)) {  // the functions loaded before stay
     Host().ShowError("Cannot load " + name + "!");
-    return;
+    return false;
   }
   FileName = name;
   Clear();
   Lines = std::move(lines);
-  // A definition refused for its name alone leaves the lines after it to load.
+  TTakenNames names;
+  TRefusals refusals;
   for (std::size_t i = 0; i < Lines.size(); ++i) {
     if (Lines[i].empty())
       continue;
+    const int lineNumber = static_cast<int>(i) + 1;
     TUserFunc entry(Lines[i]);
-    const bool nameRefused = !entry.NameRefusal.empty();
-    if (!Added(std::move(entry), Lines[i], static_cast<int>(i) + 1) && !nameRefused)
-      break;
+    names.Check(entry, lineNumber);
+    if (entry.Valid) {
+      Items.push_back(std::move(entry));
+      continue;
+    }
+    RefusedLines.push_back(lineNumber);
+    refusals.Add(RefusalMessage(entry, Lines[i], lineNumber));
   }
+  refusals.Report();
+  return true;
 }
 
-void LoadUserFunctions(const std::string& fileName)
+bool LoadUserFunctions(const std::string& fileName)
 {
-  UserFunctions->LoadFromFile(fileName);
+  const bool loaded = UserFunctions->LoadFromFile(fileName);
   ++SettingChanges;
+  return loaded;
 }
 
 void SetUserFunctions(const std::vector<std::string>& lines)
 {
   auto& items = UserFunctions->Items;
   items.clear();
-  for (const std::string& line : lines) {
-    if (line.empty())
+  TTakenNames names;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty())
       continue;
-    TUserFunc entry(line);
-    if (!entry.NameRefusal.empty())
-      continue;
-    if (!entry.Valid)
-      break;
-    items.push_back(std::move(entry));
+    TUserFunc entry(lines[i]);
+    names.Check(entry, static_cast<int>(i) + 1);
+    if (entry.Valid)
+      items.push_back(std::move(entry));
   }
   ++SettingChanges;
+}
+
+std::vector<std::string> KeptUserFunctionLines()
+{
+  const TUserFunctions& list = *UserFunctions;
+  std::vector<std::string> kept;
+  auto refused = list.RefusedLines.begin();
+  for (std::size_t i = 0; i < list.Lines.size(); ++i) {
+    if (refused != list.RefusedLines.end() && *refused == static_cast<int>(i) + 1) {
+      ++refused;
+      continue;
+    }
+    kept.push_back(list.Lines[i]);
+  }
+  return kept;
+}
+
+bool SameUserFunctionName(std::string_view a, std::string_view b)
+{
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return ToUpperAscii(static_cast<unsigned char>(x)) == ToUpperAscii(static_cast<unsigned char>(y));
+         });
 }
 
 }  // namespace engine

@@ -54,7 +54,8 @@ public:
   std::vector<std::string> ParamsInOrder;  // as written
   bool ParamMissing = false;
   bool Duplicate = false;
-  std::string NameRefusal;  // why no call reaches Name, which leaves a definition invalid; empty when one does
+  std::string NameRefusal;  // why no call reaches Name (a built-in's, or an earlier line's in a load), which
+                            // leaves a definition invalid; empty when one does
 
 private:
   std::shared_ptr<const TPreparedBody> prepared_;
@@ -63,10 +64,11 @@ private:
 // The list of user functions, with the stack of results of nested calls.
 class TUserFunctions {
 public:
-  // Replaces the entries by those of a file; an empty name lets the user choose the file. A line that
-  // does not parse is reported and ends the loading; a definition whose name no call reaches is reported
-  // and left out.
-  void LoadFromFile(const std::string& fileName);
+  // Replaces the entries by those of a file; an empty name lets the user choose the file. True when a
+  // file was read. A line that does not parse, a definition whose name no call reaches and one whose name
+  // an earlier line has (in any case) are left out, and the lines after them read on; one message tells
+  // of them all, by the first few of them and how many more there are.
+  bool LoadFromFile(const std::string& fileName);
   // Parses a line and appends it when valid; otherwise reports it, by a piece and by its number in the
   // file when one is given (from 1), and returns false.
   bool Add(const std::string& line, int lineNumber = 0);
@@ -83,11 +85,8 @@ public:
   std::vector<TUserFunc> Items;
   std::vector<Extended> ResultStack;
   std::vector<std::string> Lines;   // the raw lines of the file loaded last
+  std::vector<int> RefusedLines;    // which of them were left out, from 1, in file order
   bool StackUnderflow = false;
-
-private:
-  // Appends a parsed line when valid; otherwise reports it as Add does and returns false.
-  bool Added(TUserFunc entry, const std::string& line, int lineNumber);
 };
 
 }  // namespace engine

@@ -253,11 +253,12 @@ TEST_F(MainWindowTest, TheLoadersMessageNamesAFileBeyondLatin1AsTheFileSystemNam
   EXPECT_EQ(script.StepsLeft(), 0);
 }
 
-TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
+// The lines of the file kept as written, but a refused one.
+TEST_F(MainWindowTest, UserFunctionsKeepTheirLinesAsWritten)
 {
   platform::WriteTextLines(File("Vexal.FNC"), {"; my functions", "SQ(a)=a*a", "", "bad line", "CUBE(a)=a*a*a"});
   Open(true, {QStringLiteral("Invalid functions bad line (line 4)")});
-  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 5);
+  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 4);
 
   window->UserFunctions().edFuncName->setText(QStringLiteral("TWICE(x)"));
   window->UserFunctions().edFuncExpres->setText(QStringLiteral("2*x"));
@@ -270,7 +271,7 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
   window->UserFunctions().edFuncName->setText(QStringLiteral("SQ(b)"));
   window->UserFunctions().edFuncExpres->setText(QStringLiteral("b*b+1"));
   window->UserFunctions().bbAddFunc->click();
-  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 6);
+  ASSERT_EQ(window->UserFunctions().lbFuncs->count(), 5);
   EXPECT_EQ(window->UserFunctions().lbFuncs->ItemText(0), QStringLiteral("SQ(b) = b*b+1"));
   Calculate(QStringLiteral("sq(2)"));
   EXPECT_EQ(Result(), QStringLiteral("5.0E+0"));
@@ -295,7 +296,7 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
 
   window->UserFunctions().BitBtn7->click();
   EXPECT_EQ(Lines(File("Vexal.FNC")),
-            (std::vector<std::string>{"SQ(b) = b*b+1", "; my functions", "", "bad line", "CUBE(a)=a*a*a"}));
+            (std::vector<std::string>{"SQ(b) = b*b+1", "; my functions", "", "CUBE(a)=a*a*a"}));
 
   // Loading takes the file's lines as rows again.
   platform::WriteTextLines(File("other.FNC"), {"HALF(x)=x/2"});
@@ -309,39 +310,31 @@ TEST_F(MainWindowTest, UserFunctionsKeepEveryLineAsWritten)
   EXPECT_EQ(Result(), QStringLiteral("2.5E+0"));
 }
 
-// A row holding the end marker (127) is refused as a row with another control character is: the rows
-// before it are defined, the file's lines all stay rows and are written back as they were, and once the
-// refused row is deleted the rows after it are defined too.
-TEST_F(MainWindowTest, AFunctionRowWithTheEndMarkerIsRefusedWithItsMessage)
+// A line holding the end marker (127) is refused as one with another control character is, the byte shown in
+// the message: the lines after it are defined, and the rows are the lines defined.
+TEST_F(MainWindowTest, AFunctionLineWithTheEndMarkerIsRefusedWithItsMessage)
 {
-  const std::vector<std::string> lines{"SQ(a)=a*a", "F(x)=x\x7F+1", "CUBE(a)=a*a*a"};
-  platform::WriteTextLines(File("Vexal.FNC"), lines);
-  Open(true, {QStringLiteral("Invalid functions F(x)=x\u007F+1 (line 2)")});
+  platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a", "F(x)=x\x7F+1", "CUBE(a)=a*a*a"});
+  Open(true, {QStringLiteral("Invalid functions F(x)=x\\x7F+1 (line 2)")});
   TUserFunctionsPage& page = window->UserFunctions();
-  ASSERT_EQ(page.lbFuncs->count(), 3);
-  Calculate(QStringLiteral("sq(3)"));
-  EXPECT_EQ(Result(), QStringLiteral("9.0E+0"));
+  EXPECT_EQ(page.lbFuncs->Items(), (QStringList{QStringLiteral("SQ(a)=a*a"), QStringLiteral("CUBE(a)=a*a*a")}));
+  Calculate(QStringLiteral("cube(2)+sq(3)"));
+  EXPECT_EQ(Result(), QStringLiteral("1.7E+1"));
   Calculate(QStringLiteral("f(1)"));
   EXPECT_TRUE(ResultIsRed());
 
   page.BitBtn7->click();
-  EXPECT_EQ(Lines(File("Vexal.FNC")), lines);
-
-  page.lbFuncs->setCurrentRow(1);
-  page.bbDeleteFunc->click();
-  Calculate(QStringLiteral("cube(2)+sq(2)"));
-  EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
+  EXPECT_EQ(Lines(File("Vexal.FNC")), (std::vector<std::string>{"SQ(a)=a*a", "CUBE(a)=a*a*a"}));
 }
 
 // A definition no call reaches (E( reads as the constant e and a "(") is refused saying why, on the page and
-// from the file; the rows after it in the file are defined, and the file's lines all stay rows.
+// from the file; the lines after it in the file are defined and listed, the refused one is neither.
 TEST_F(MainWindowTest, AFunctionNamedLikeABuiltInIsRefusedSayingWhy)
 {
-  const std::vector<std::string> lines{"SQ(a)=a*a", "E(a)=a*2", "CUBE(a)=a*a*a"};
-  platform::WriteTextLines(File("Vexal.FNC"), lines);
+  platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a", "E(a)=a*2", "CUBE(a)=a*a*a"});
   Open(true, {QStringLiteral("Invalid function name E(a)=a*2 (line 2): E is a built-in name")});
   TUserFunctionsPage& page = window->UserFunctions();
-  ASSERT_EQ(page.lbFuncs->count(), 3);
+  ASSERT_EQ(page.lbFuncs->count(), 2);
   Calculate(QStringLiteral("cube(2)+sq(2)"));
   EXPECT_EQ(Result(), QStringLiteral("1.2E+1"));
 
@@ -353,26 +346,25 @@ TEST_F(MainWindowTest, AFunctionNamedLikeABuiltInIsRefusedSayingWhy)
     page.bbAddFunc->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  EXPECT_EQ(page.lbFuncs->count(), 3);
+  EXPECT_EQ(page.lbFuncs->count(), 2);
 
-  // Deleting a row before the refused one keeps the rows after it defined.
   page.lbFuncs->setCurrentRow(0);
   page.bbDeleteFunc->click();
   Calculate(QStringLiteral("cube(2)"));
   EXPECT_EQ(Result(), QStringLiteral("8.0E+0"));
   page.BitBtn7->click();
-  EXPECT_EQ(Lines(File("Vexal.FNC")), (std::vector<std::string>{"E(a)=a*2", "CUBE(a)=a*a*a"}));
+  EXPECT_EQ(Lines(File("Vexal.FNC")), std::vector<std::string>{"CUBE(a)=a*a*a"});
 }
 
-// A bad line of megabytes in the functions file: the page shows it as a row one line high like the
+// A comment line of megabytes in the functions file: the page shows it as a row one line high like the
 // others, drawn once and cut at the list's edge, as the same line's start alone is drawn; scrolled to
 // the list's end, its end shows.
 TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
 {
-  const std::string longLine = "bad line " + std::string(4000000, 'W');
+  const std::string longLine = "; long line " + std::string(4000000, 'W');
   const std::string start = longLine.substr(0, 3000);
   platform::WriteTextLines(File("Vexal.FNC"), {"SQ(a)=a*a", longLine, start, "CUBE(a)=a*a*a"});
-  Open(true, {QStringLiteral("Invalid functions bad line ") + QString(31, QLatin1Char('W')) + QStringLiteral("... (line 2)")});
+  Open();
   window->pcCalc->setCurrentWidget(window->UserFunctions().tsUserFuncs);
   controls::TTextListBox& list = *window->UserFunctions().lbFuncs;
   ASSERT_EQ(list.count(), 4);
@@ -405,8 +397,8 @@ TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
 // of the edit in one pass.
 TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
 {
-  platform::WriteTextLines(File("Vexal.FNC"), {std::string(32767, '9'), "SQ(a)=a*a"});
-  Open(true, {QStringLiteral("Invalid functions ") + QString(40, QLatin1Char('9')) + QStringLiteral("... (line 1)")});
+  platform::WriteTextLines(File("Vexal.FNC"), {";" + std::string(32766, '9'), "SQ(a)=a*a"});
+  Open();
   TUserFunctionsPage& page = window->UserFunctions();
   window->pcCalc->setCurrentWidget(page.tsUserFuncs);
   page.edFuncName->setText(QStringLiteral("G(x)"));

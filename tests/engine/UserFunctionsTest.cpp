@@ -3,6 +3,7 @@
 #include "engine/number/CharClasses.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <sys/stat.h>
@@ -65,8 +66,9 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
       {"F(x)", "Invalid functions F(x)"},
       {"F(x)x+1", "Invalid functions F(x)x+1"},
       {"Fx=x+1", "Invalid functions Fx=x+1"},
-      {"F\x7F" "3(x)=x+3", "Invalid functions F\x7F" "3(x)=x+3"},
-      {"F(x,\x01)=x", "Invalid functions F(x,\x01)=x"},
+      {"F\x7F" "3(x)=x+3", "Invalid functions F\\x7F3(x)=x+3"},
+      {"F(x,\x01)=x", "Invalid functions F(x,\\x01)=x"},
+      {"PI(x)=1", "Invalid function name PI(x)=1: PI is a built-in name"},
   };
   for (const auto& [line, message] : cases) {
     host.errors.clear();
@@ -78,25 +80,29 @@ TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
 }
 
 // A control character or the end marker (127): in a body it would end the body's reading there, a name
-// holding one is no name a call gives, a parameter's would pass for a placeholder.
+// holding one is no name a call gives, a parameter's would pass for a placeholder. The message shows it.
 TEST_F(UserFunctionsTest, AControlCharacterInANameAParameterOrABodyIsRefused)
 {
   for (const char byte : {'\x01', '\t', '\x1A', '\x1F', '\x7F'}) {
     const std::string b(1, byte);
+    char shown[5];
+    std::snprintf(shown, sizeof shown, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
     for (const std::string& line : {"F(x)=x" + b + "+1", "F" + b + "3(x)=x+3", b + "F(x)=x", "F(x" + b + ")=x"}) {
       host.errors.clear();
       EXPECT_FALSE(TUserFunc(line).Valid) << int(byte) << " in " << line;
       EXPECT_FALSE(UserFunctions->Add(line)) << int(byte) << " in " << line;
-      EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions " + line}) << int(byte);
+      std::string message = line;
+      message.replace(message.find(byte), 1, shown);
+      EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions " + message}) << int(byte);
     }
   }
   EXPECT_EQ(UserFunctions->GetCount(), 0);
 
   host.errors.clear();
   UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "end-marker-in-a-body.FNC");
-  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(x)=x\x7F+1 (line 2)"});
-  EXPECT_EQ(UserFunctions->GetCount(), 1);
-  EXPECT_EQ(Value("SQ(3)"), 9);
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(x)=x\\x7F+1 (line 2)"});
+  EXPECT_EQ(UserFunctions->GetCount(), 2);
+  EXPECT_EQ(Value("SQ(3)+CUBE(2)"), 17);
 }
 
 // A long body of many parameter uses is prepared whole: every use gets its placeholder, a call adds them
@@ -379,13 +385,13 @@ TEST_F(UserFunctionsTest, ADefinitionIsTakenExactlyWhereACallReachesItsName)
 TEST_F(UserFunctionsTest, ARefusedNameLeavesTheOtherLinesOfAFileToLoad)
 {
   UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "refused-names.FNC");
-  EXPECT_EQ(host.errors, (std::vector<std::string>{"Invalid function name E(a)=a*2 (line 2): E is a built-in name",
-                                                   "Invalid function name sin(x)=x+1 (line 4): sin is a built-in name",
-                                                   "Invalid functions F(,x)=x (line 5)"}));
-  EXPECT_EQ(UserFunctions->GetCount(), 2);
-  EXPECT_EQ(Value("SQ(3)+HALF(3)"), 10.5L);
+  EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid function name E(a)=a*2 (line 2): E is a built-in name\n"
+                                                  "Invalid function name sin(x)=x+1 (line 4): sin is a built-in name\n"
+                                                  "Invalid functions F(,x)=x (line 5)"});
+  EXPECT_EQ(UserFunctions->RefusedLines, (std::vector<int>{2, 4, 5}));
+  EXPECT_EQ(UserFunctions->GetCount(), 3);
+  EXPECT_EQ(Value("SQ(3)+HALF(3)+G(1)"), 13.5L);
   EXPECT_EQ(Value("sin(0)"), 0);
-  EXPECT_EQ(Error("G(1)"), ecSyntax);
 
   // The same lines as the page's rows: the same entries, reported to no one.
   const std::vector<std::string> lines = UserFunctions->Lines;
@@ -393,18 +399,19 @@ TEST_F(UserFunctionsTest, ARefusedNameLeavesTheOtherLinesOfAFileToLoad)
   UserFunctions->Clear();
   SetUserFunctions(lines);
   EXPECT_TRUE(host.errors.empty());
-  EXPECT_EQ(UserFunctions->GetCount(), 2);
-  EXPECT_EQ(Value("SQ(3)+HALF(3)"), 10.5L);
+  EXPECT_EQ(UserFunctions->GetCount(), 3);
+  EXPECT_EQ(Value("SQ(3)+HALF(3)+G(1)"), 13.5L);
 }
 
-TEST_F(UserFunctionsTest, LoadingStopsAtTheFirstBadLine)
+// A line that does not parse is left out; the lines after it are read on, so that what is kept of the file
+// is what is defined.
+TEST_F(UserFunctionsTest, LoadingReadsOnPastABadLine)
 {
-  UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "third-line-invalid.FNC");
-  EXPECT_EQ(UserFunctions->GetCount(), 2);
+  EXPECT_TRUE(UserFunctions->LoadFromFile(VEXAL_TEST_DATA_DIR "third-line-invalid.FNC"));
+  EXPECT_EQ(UserFunctions->GetCount(), 3);
   EXPECT_EQ(host.errors, std::vector<std::string>{"Invalid functions F(,x)=x (line 3)"});
   EXPECT_EQ(UserFunctions->Lines.size(), 4u);
-  EXPECT_EQ(Value("HYP(3,4)+SQ(2)"), 9);
-  EXPECT_EQ(Error("G(1)"), ecSyntax);
+  EXPECT_EQ(Value("HYP(3,4)+SQ(2)+G(1)"), 12);
 }
 
 TEST_F(UserFunctionsTest, LoadingReadsEveryLineEnd)
