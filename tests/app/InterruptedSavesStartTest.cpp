@@ -8,6 +8,7 @@
 #include "app/pages/UserFunctionsPage.h"
 #include "app/pages/UserVariablesPage.h"
 
+#include "controls/textfile/TextFileEditor.h"
 #include "platform/MessageDlg.h"
 #include "tests/support/SaveLeftovers.h"
 
