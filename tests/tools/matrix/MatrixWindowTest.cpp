@@ -610,7 +610,12 @@ TEST_F(MatrixWindowTest, SignsBeyondLatin1ReadAsTheirMeaningNeverAsTheLastResult
     ClickCell(*window->sgA, 1, 2);
     window->sgA->SetCells(1, 2, text);
     ClickCell(*window->sgA, 2, 2);
-    Click(window->Button1);
+    {
+      platform::ModalScript script;
+      script.Press(platform::mrOk);  // the cell's error
+      Click(window->Button1);
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
     EXPECT_EQ(window->sgA->Col(), 1);
     EXPECT_EQ(window->sgA->Row(), 2);
     EXPECT_EQ(window->lbR->count(), 2);
