@@ -108,7 +108,8 @@ void TfmCalc::MakeWaitingFormChanges()
                          : asked(TFormTape::ComplexForm) ? TFormTape::ComplexForm
                                                          : TFormTape::None;
   ChangeForm(
-      [waiting = std::move(waiting)] {
+      [this, waiting = std::move(waiting)] {
+        ShowFormDigits();
         for (const TWaitingFormChange& change : waiting)
           change.Apply();
       },

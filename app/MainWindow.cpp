@@ -139,8 +139,8 @@ TfmCalc::TfmCalc()
   rgBase2->OnClick = [this] { rgBaseClick(*rgBase2); };
   rgAngle->OnClick = [this] { rgAngleClick(*rgAngle); };
   rgAngle2->OnClick = [this] { rgAngleClick(*rgAngle2); };
-  udDigits->OnClick = [this](platform::TUDBtnType) { DigitsChanged(udDigits->Position()); };
-  UpDown2->OnClick = [this](platform::TUDBtnType) { DigitsChanged(UpDown2->Position()); };
+  udDigits->OnClick = [this](platform::TUDBtnType button) { DigitsClicked(*udDigits, button); };
+  UpDown2->OnClick = [this](platform::TUDBtnType button) { DigitsClicked(*UpDown2, button); };
   udPrecision->OnClick = [this](platform::TUDBtnType) { UpDown1->SetPosition(udPrecision->Position()); };
   UpDown1->OnClick = [this](platform::TUDBtnType) { udPrecision->SetPosition(UpDown1->Position()); };
   connect(chHint, &QCheckBox::toggled, this, [this](bool on) {
@@ -631,8 +631,10 @@ void TfmCalc::ApplyNotation(int index)
         upDown->SetMax(limits[index][1]);
       }
   }
-  if (DisplayDigits < MinDigits)
-    DisplayDigits = MinDigits;
+  if (engine::NumberBaseOf(engine::NumberBase).Grouped())
+    DisplayDigits = std::max(DisplayDigits, MinDigits);
+  else  // the digits the control shows in the new range
+    DisplayDigits = udDigits->Position();
 }
 
 void TfmCalc::rgBaseClick(platform::RadioGroup& used)
@@ -667,20 +669,41 @@ void TfmCalc::rgAngleClick(platform::RadioGroup& used)
     engine::SetAngleMode(used.ItemIndex());
 }
 
-void TfmCalc::DigitsChanged(int position)
+void TfmCalc::DigitsClicked(const platform::UpDown& used, platform::TUDBtnType button)
 {
-  if (const engine::TNumberBase& base = engine::NumberBaseOf(engine::NumberBase); base.Grouped())
+  // While a calculation runs, the step is made when the changes asked before it have been: in their base
+  // and notation, from the digits they leave.
+  if (calculating_) {
+    ChangeForm(
+        [this, button] {
+          const int step = button == platform::btNext ? 1 : -1;
+          SetDigits(std::clamp(udDigits->Position() + step, udDigits->Min(), udDigits->Max()));
+        },
+        TFormTape::None);
+    return;
+  }
+  const int position = used.Position();
+  ChangeForm([this, position] { SetDigits(position); }, TFormTape::None);
+}
+
+void TfmCalc::SetDigits(int position)
+{
+  const engine::TNumberBase& base = engine::NumberBaseOf(engine::NumberBase);
+  if (base.Grouped()) {
     position = SteppedDigitGroup(base.DigitGroups, position);
-  ChangeForm(
-      [this, position] {
-        if (engine::NumberBaseOf(engine::NumberBase).Grouped())
-          DigitGroupBits = position;
-        else
-          DisplayDigits = position;
-        udDigits->SetPosition(position);
-        UpDown2->SetPosition(position);
-      },
-      TFormTape::None);
+    DigitGroupBits = position;
+  } else {
+    DisplayDigits = position;
+  }
+  udDigits->SetPosition(position);
+  UpDown2->SetPosition(position);
+}
+
+void TfmCalc::ShowFormDigits()
+{
+  const int position = engine::NumberBaseOf(engine::NumberBase).Grouped() ? DigitGroupBits : DisplayDigits;
+  udDigits->SetPosition(position);
+  UpDown2->SetPosition(position);
 }
 
 bool TfmCalc::ShowLineResult()

@@ -231,7 +231,12 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void rgBaseClick(platform::RadioGroup& used);
   void ApplyBase(int index);
   void rgAngleClick(platform::RadioGroup& used);
-  void DigitsChanged(int position);
+  // A click of a digits control: its position, stepped past a group of a grouped base.
+  void DigitsClicked(const platform::UpDown& used, platform::TUDBtnType button);
+  void SetDigits(int position);
+  // The digits controls show the digits (or group) of the form in use; a click while a calculation ran moved
+  // them in the form before the changes that wait.
+  void ShowFormDigits();
   // What a change of form writes on the tape besides what its calculation writes.
   enum class TFormTape { None, Base, ComplexForm };
   // A change of base, notation, digits or complex form, made by `apply`. A line holding the text of its last

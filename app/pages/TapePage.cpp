@@ -30,8 +30,11 @@ TTapePage::TTapePage(platform::TSaveDialog& saveDialog) : saveDialog_(saveDialog
   column->addWidget(mmTape, 1);
   auto* row = new QHBoxLayout;
   chbRes = new QCheckBox(QStringLiteral("Result only"), tsTape);
-  btCopy = ClickButton(tsTape, QStringLiteral("Copy"), this, [this] { btCopyClick(); });
-  btCut = ClickButton(tsTape, QStringLiteral("Cut"), this, [this] { btCutClick(); });
+  btCopy = new QPushButton(QStringLiteral("Copy"), tsTape);
+  btCut = new QPushButton(QStringLiteral("Cut"), tsTape);
+  // The keys go on in the tape after a copy or a cut, never to the window's shortcuts.
+  EditThenFocus(btCopy, mmTape, [this] { btCopyClick(); });
+  EditThenFocus(btCut, mmTape, [this] { btCutClick(); });
   btToFile = ClickButton(tsTape, QStringLiteral("To File..."), this, [this] { btToFileClick(); });
   btPrint = ClickButton(tsTape, QStringLiteral("Print"), this, [this] { btPrintClick(); });
   // Print and To File need lines; Copy and Cut a selection.

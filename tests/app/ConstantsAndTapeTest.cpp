@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "WindowKeys.h"
 
 #include "platform/Printer.h"
 #include "platform/Shell.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
 
 namespace app::testing {
@@ -121,6 +123,28 @@ TEST_F(MainWindowTest, TheTapeIsCopiedCutSavedAndPrinted)
   EXPECT_FALSE(window->Tape().btCut->isEnabled());
 }
 
+
+// Copy and Cut give the keys back to the tape: Ctrl+Y after them is the tape's, never the shortcut that
+// writes Yn(,) into the expression line.
+TEST_F(MainWindowTest, TheTapesCopyAndCutLeaveTheKeysInTheTape)
+{
+  Open();
+  Calculate(QStringLiteral("1+1"));
+  Calculate(QStringLiteral("2+3"));
+  TTapePage& tape = window->Tape();
+  window->pcCalc->setCurrentWidget(tape.tsTape);
+  for (QPushButton* button : {tape.btCopy, tape.btCut}) {
+    tape.mmTape->setFocus();
+    QTest::keyClick(tape.mmTape, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(tape.mmTape, Qt::Key_End, Qt::ShiftModifier);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), tape.mmTape) << button->text().toStdString();
+    PressCtrl(*window, Qt::Key_Y);
+    EXPECT_EQ(window->Edit1->text().toStdString(), "2+3") << button->text().toStdString();
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2+3 = 5.0E+0; "));
+}
 
 TEST_F(MainWindowTest, EveryShippedConstantPastesAValueTheEngineReads)
 {

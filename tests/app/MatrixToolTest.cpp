@@ -91,7 +91,12 @@ TEST_F(MainWindowTest, AFailingCellLeavesTheLastResult)
     ClickCell(*matrix.sgA, 1, 1);
     testing_support::TypeText(*matrix.sgA, QString::fromLatin1(cell));
     ASSERT_EQ(matrix.sgA->Cells(1, 1), QString::fromLatin1(cell));
-    Click(*matrix.Button1);
+    {
+      platform::ModalScript script;
+      script.Press(platform::mrOk);  // the cell's error
+      Click(*matrix.Button1);
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
     EXPECT_TRUE(matrix.sgC->Cells(1, 1).isEmpty());
     EXPECT_EQ(engine::LastResult, 7);
     window->activateWindow();

@@ -1,6 +1,7 @@
 #include "tools/matrix/MatrixCalculator.h"
 
 #include "engine/evaluator/AskOnceHost.h"
+#include "engine/state/ErrorText.h"
 #include "engine/state/EvaluatorSeam.h"
 #include "engine/evaluator/LastingState.h"
 #include "engine/evaluator/ResultText.h"
@@ -50,6 +51,18 @@ std::unique_ptr<TMatrix> MatrixOf(const TMatrixBlock& block)
     for (std::size_t j = 0; j < block[i].size(); ++j)
       m->SetElement(int(i), int(j), block[i][j]);
   return m;
+}
+
+constexpr int kUserBreak = 22;  // the engine's error of a cancelled question
+
+// The engine's error of the cell just evaluated, named by the cell and placed in its text; none for a
+// question the user cancelled.
+std::string CellError(const TMatrixGrid& grid, int row, int col)
+{
+  if (engine::ErrorCode == kUserBreak)
+    return {};
+  return grid.Name() + "[" + std::to_string(row) + "," + std::to_string(col) + "]: " +
+         engine::ErrorText(engine::ErrorCode) + ": position " + std::to_string(engine::ErrorPos);
 }
 
 std::string ReplaceAll(std::string text, const std::string& what, const std::string& with)
@@ -168,7 +181,9 @@ bool TMatrixCalculator::ReadGrid(TMatrixGrid& grid, bool emptyIsZero, std::uniqu
       }
       Extended value = 0;
       if (!EvaluateCell(text, value)) {
-        outcome = {TCalculation::BadCell, &grid, i, j, {}};
+        outcome = {TCalculation::BadCell, &grid, i, j, CellError(grid, i, j)};
+        ClearGrid(c_);
+        hasResult_ = false;
         badCell_ = {&grid, i, j, text};
         return false;
       }

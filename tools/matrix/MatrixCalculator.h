@@ -39,7 +39,8 @@ struct TCalculation {
   TMatrixGrid* Grid = nullptr;  // BadCell: the grid and the cell that did not evaluate
   int Row = 0;
   int Col = 0;
-  std::string Message;  // Failed: the text to show with an error icon
+  // Failed: the text to show with an error icon; BadCell: the cell's error, none after a cancelled question
+  std::string Message;
 };
 
 // A cell's text evaluated by the engine with its full checks; false when the engine reports an error.
@@ -64,8 +65,9 @@ public:
   void TieSizes(const TMatrixGrid& changed, bool colsChanged);
 
   // "=": evaluates A (and B), runs the operation, shows the result in C and stores operands and
-  // result. A bad cell or a failure changes nothing but what the outcome says. A variable without a
-  // value is asked for once; a question cancelled makes its cell bad and asks nothing more.
+  // result. A bad cell empties C (its result is not the grids'), a failure changes nothing but what the
+  // outcome says. A variable without a value is asked for once; a question cancelled makes its cell bad
+  // and asks nothing more.
   TCalculation Calculate();
   // True while the grid holds the cell the last "=" found bad, with the text it had then. Nothing is
   // evaluated: the commands' state is decided by it between calculations.

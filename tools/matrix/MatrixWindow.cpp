@@ -381,6 +381,10 @@ void TfmMatrix::Calculate()
     grid.setFocus();
     grid.SetCol(outcome.Col);
     grid.SetRow(outcome.Row);
+    if (!outcome.Message.empty()) {
+      platform::ShowError(platform::FromLatin1(outcome.Message));
+      grid.setFocus();
+    }
     break;
   }
   case TCalculation::Failed:

@@ -199,9 +199,9 @@ TEST_F(MatrixWindowTest, InverseAndItsFailures)
   }
   EXPECT_EQ(window->lbR->count(), 2);
 
-  // A cell that does not evaluate gets the focus and nothing else happens.
+  // A cell that does not evaluate gets the focus and shows its error; nothing is stored.
   Put(window->MatrixA(), {{"1", "0", "0"}, {"0", "2)*3", "0"}, {"0", "0", "1"}});
-  Click(window->Button1);
+  ClickExpecting(window->Button1, QStringLiteral("A[2,2]: Too many \")\": position 2"));
   EXPECT_EQ(window->sgA->Col(), 2);
   EXPECT_EQ(window->sgA->Row(), 2);
   EXPECT_EQ(window->lbR->count(), 2);
@@ -235,10 +235,13 @@ TEST_F(MatrixWindowTest, CellsThatDoNotEvaluateThenEqualsOrEnterKeepTheWindow)
     window->sgA->setFocus();
     KeyboardType(*window, QString::fromLatin1(c.text));
     ASSERT_TRUE(window->sgA->EditorMode());
+    platform::ModalScript script;
+    script.Press(platform::mrOk);  // the cell's error
     if (c.enter)
       QTest::keyClick(window->focusWidget(), Qt::Key_Return);
     else
       Click(window->Button1);
+    EXPECT_EQ(script.StepsLeft(), 0);
     EXPECT_EQ(window->sgA->Col(), 2);  // the cell that fails has the focus
     EXPECT_EQ(window->sgA->Row(), 2);
     EXPECT_EQ(window->lbR->count(), 0);
@@ -249,6 +252,44 @@ TEST_F(MatrixWindowTest, CellsThatDoNotEvaluateThenEqualsOrEnterKeepTheWindow)
     QTest::keyClick(window->focusWidget(), Qt::Key_A, Qt::ControlModifier);
     window->sgA->HideEditor();
   }
+}
+
+// A cell that does not evaluate, on "=" or Enter in its editor: its error is shown, naming the cell and the
+// place in its text, the cell has the focus, and C no longer shows a result beside it.
+TEST_F(MatrixWindowTest, ACellThatDoesNotEvaluateShowsItsError)
+{
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {{"12/4,5", "A[2,2]: Syntax error: position 5"},
+               {"1+", "A[2,2]: Syntax error: position 2"},
+               {"sin(", "A[2,2]: Missing \")\": position 4"},
+               {"2)*3", "A[2,2]: Too many \")\": position 2"}};
+  for (const auto& c : cases)
+    for (const bool enter : {false, true}) {
+      SCOPED_TRACE(std::string(c.text) + (enter ? " Enter" : " ="));
+      AddTwoByTwoMatrices();
+      ASSERT_EQ(window->sgC->Cells(2, 2), "44");
+      ClickCell(*window->sgA, 2, 2);
+      KeyboardType(*window, QString::fromLatin1(c.text));
+      ASSERT_TRUE(window->sgA->EditorMode());
+      {
+        platform::ModalScript script;
+        script.ExpectMessage(QString::fromLatin1(c.message), platform::mrOk);
+        if (enter)
+          QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        else
+          Click(window->Button1);
+        EXPECT_EQ(script.StepsLeft(), 0);
+      }
+      EXPECT_EQ(window->sgA->Col(), 2);
+      EXPECT_EQ(window->sgA->Row(), 2);
+      EXPECT_TRUE(window->sgA->isAncestorOf(window->focusWidget()) || window->focusWidget() == window->sgA);
+      for (int col = 1; col <= 2; ++col)
+        for (int row = 1; row <= 2; ++row)
+          EXPECT_EQ(window->sgC->Cells(col, row), QString());
+      EXPECT_FALSE(window->sbCtoA->isEnabled());
+    }
 }
 
 TEST_F(MatrixWindowTest, EveryKeyWithEveryModifierOnEveryControl)
@@ -569,7 +610,12 @@ TEST_F(MatrixWindowTest, SignsBeyondLatin1ReadAsTheirMeaningNeverAsTheLastResult
     ClickCell(*window->sgA, 1, 2);
     window->sgA->SetCells(1, 2, text);
     ClickCell(*window->sgA, 2, 2);
-    Click(window->Button1);
+    {
+      platform::ModalScript script;
+      script.Press(platform::mrOk);  // the cell's error
+      Click(window->Button1);
+      EXPECT_EQ(script.StepsLeft(), 0);
+    }
     EXPECT_EQ(window->sgA->Col(), 1);
     EXPECT_EQ(window->sgA->Row(), 2);
     EXPECT_EQ(window->lbR->count(), 2);
