@@ -40,7 +40,6 @@ void SetComplexErrorAt(int code, int pos, int span = 1)
   ComplexExprPos = static_cast<int>(ComplexExprString->size());
   ComplexExprChar = EndMarker;
   ErrorCode = code;
-  ArgListDepth = 0;
 }
 
 void SetComplexError(int code)
@@ -281,7 +280,7 @@ void ParseComplexFactor(TComplex& value, int sign)
     ParseComplexExpression(value);
     if (ComplexErrorFlag)
       return;
-    if (ComplexExprChar == ')' || ComplexExprChar == EndMarker || (ComplexExprChar == ',' && ArgListDepth > 0)) {
+    if (ComplexExprChar == ')' || ComplexExprChar == EndMarker) {
       ReadComplexChar();
       if (sign < 0)
         value = ComplexNeg(value);
@@ -352,7 +351,7 @@ void ParseComplexTerm(TComplex& value)
   }
   // What ends a term, as in the real ParseTerm.
   const unsigned char c = ComplexExprChar;
-  if (c != ')' && c != EndMarker && !IsComplexAddOp(c) && ArgListDepth == 0)
+  if (c != ')' && c != EndMarker && !IsComplexAddOp(c))
     SetComplexError(ecSyntax);
 }
 

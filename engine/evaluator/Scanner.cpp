@@ -38,7 +38,6 @@ void DriveToEnd()
 {
   ExprPos = static_cast<int>(ExprString->size());
   ExprChar = EndMarker;
-  ArgListDepth = 0;
 }
 
 }  // namespace
