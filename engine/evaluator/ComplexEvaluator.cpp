@@ -129,7 +129,13 @@ bool ReadComplexPart(Extended& part, unsigned char terminator)
 {
   const int start = ComplexExprPos;
   std::string text;
-  if (!CutComplexArgument(text) || ComplexExprChar != terminator) {
+  const bool cut = CutComplexArgument(text);
+  // A "," where the ")" belongs separates nothing: the comma itself is the fault.
+  if (cut && ComplexExprChar == ',' && terminator == ')') {
+    SetComplexError(ecSyntax);
+    return false;
+  }
+  if (!cut || ComplexExprChar != terminator) {
     SetComplexErrorAt(ecSyntax, start + 1, std::max(ComplexExprPos - start, 1));
     return false;
   }

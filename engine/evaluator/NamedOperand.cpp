@@ -53,15 +53,6 @@ int AssignUserVariable(int nameStart)
   return code;
 }
 
-// An error inside a call covers the call from its name on.
-void WidenErrorToCall(int nameStart)
-{
-  if (!ErrorFlag)
-    return;
-  const int end = ErrorPos > 0 ? ErrorPos + ErrorSpan - 1 : ExprPos;
-  PlaceRecordedError(nameStart, std::max(end - nameStart + 1, 1));
-}
-
 // Reads an argument after "(" or ",".
 Extended ReadArgument()
 {
