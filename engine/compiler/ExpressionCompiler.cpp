@@ -9,6 +9,7 @@
 #include "engine/evaluator/ListFunctions.h"
 #include "engine/evaluator/NamedOperand.h"
 #include "engine/compiler/ProgramBuilder.h"
+#include "engine/state/ScannerPlace.h"
 #include "engine/state/ScannerState.h"
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/Variables.h"
@@ -144,7 +145,7 @@ private:
     } else if (c == '(') {
       ReadChar();
       ExprStart = ExprPos;
-      if (!Expression() || ExprChar != ')')
+      if (!Parenthesised())
         return false;
       ReadChar();
       if (negative && !builder_.Unary(TOp::Negate))
@@ -162,6 +163,13 @@ private:
       return false;
     }
     return Postfix();
+  }
+
+  // The expression inside "(" ... ")": a "," in it ends no operand.
+  bool Parenthesised()
+  {
+    const ArgumentListLevel inside(ArgumentListLevel::Parenthesis);
+    return Expression() && ExprChar == ')';
   }
 
   bool Number()
@@ -205,23 +213,24 @@ private:
 
   bool Call(const TFunctionEntry& entry)
   {
-    ++ArgListDepth;
     int arguments = 1;
-    ReadChar();
-    if (!Expression())
-      return false;
-    if (ExprChar == ',') {
-      if (entry.ArgKind != akTwo)
-        return false;
+    {
+      const ArgumentListLevel list(ArgumentListLevel::List);
       ReadChar();
-      if (!Expression() || ExprChar == ',')
+      if (!Expression())
         return false;
-      arguments = 2;
+      if (ExprChar == ',') {
+        if (entry.ArgKind != akTwo)
+          return false;
+        ReadChar();
+        if (!Expression() || ExprChar == ',')
+          return false;
+        arguments = 2;
+      }
+      if (ExprChar != ')')
+        return false;
     }
-    if (ExprChar != ')')
-      return false;
     ReadChar();
-    --ArgListDepth;
     return builder_.Call(entry.Code, arguments, arguments == 1 ? DirectBuiltinFunction(entry.Code) : nullptr);
   }
 

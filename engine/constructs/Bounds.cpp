@@ -9,18 +9,17 @@ namespace engine {
 
 namespace {
 
-// One bound up to its ","; the scanner ends on the character after the ",".
+// One bound up to its ","; the scanner ends on the character after the ",". A bound that fails on its
+// own fails there first: "max(1,(2,3))" at the "," inside the parenthesis, not after it.
 bool ReadBound(Extended& value)
 {
   TArgumentCut argument;
-  if (!CutArgumentHere(argument))
+  if (!CutArgumentHere(argument) || !EvaluateArgument(argument, value))
     return false;
   if (ExprChar != ',') {
     SetEvalErrorAt(ecSyntax, argument.end);
     return false;
   }
-  if (!EvaluateArgument(argument, value))
-    return false;
   ReadChar();
   return true;
 }

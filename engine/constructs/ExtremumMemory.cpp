@@ -100,7 +100,6 @@ Extended ReplayedAnswer(const TSearchAnswer& answer)
 {
   TContextState& state = CurrentState();
   PlaceScanner(answer.end);
-  state.ExprStart = answer.exprStart;
   PutMarks(state, answer.marks);
   if (answer.currentVarIndex != 0)
     state.CurrentVarIndex = answer.currentVarIndex;
@@ -108,7 +107,6 @@ Extended ReplayedAnswer(const TSearchAnswer& answer)
     state.UserFuncErrorCode = answer.userFuncErrorCode;
   if (answer.userFuncErrorPos != NoPlaceWritten)
     state.UserFuncErrorPos = answer.userFuncErrorPos;
-  state.ArgListDepth += answer.argListDepthRise;
   state.VarValues[LowBoundVar] = answer.lowBound;
   state.VarValues[HighBoundVar] = answer.highBound;
   state.LastLowBound = answer.lastLowBound;
@@ -125,7 +123,6 @@ TWrittenMarks::TWrittenMarks()
   currentVarIndex_ = std::exchange(state.CurrentVarIndex, 0);
   userFuncErrorCode_ = std::exchange(state.UserFuncErrorCode, 0);
   userFuncErrorPos_ = std::exchange(state.UserFuncErrorPos, NoPlaceWritten);
-  argListDepth_ = state.ArgListDepth;
 }
 
 TWrittenMarks::~TWrittenMarks()
@@ -145,7 +142,6 @@ void TWrittenMarks::Leave(TSearchAnswer& answer) const
   answer.currentVarIndex = state.CurrentVarIndex;
   answer.userFuncErrorCode = state.UserFuncErrorCode;
   answer.userFuncErrorPos = state.UserFuncErrorPos;
-  answer.argListDepthRise = state.ArgListDepth - argListDepth_;
 }
 
 TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom, const TWrittenMarks& written)
@@ -155,7 +151,6 @@ TSearchAnswer AnswerLeft(Extended value, int end, std::size_t usedFrom, const TW
   answer.x = state.ExtremumX;
   answer.value = value;
   answer.end = end;
-  answer.exprStart = state.ExprStart;
   answer.marks = MarksOf(state);
   written.Leave(answer);
   answer.lowBound = state.VarValues[LowBoundVar];

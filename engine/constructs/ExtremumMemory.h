@@ -33,7 +33,7 @@ Extended ReplayedAnswer(const TSearchAnswer& answer);
 
 // The marks a function text writes and no text reads (the variable named last, a user function's
 // failure), cleared while a search runs, so that what the run wrote shows; put back where it wrote
-// none. And the depth of argument lists before the run.
+// none.
 class TWrittenMarks {
 public:
   TWrittenMarks();
@@ -41,14 +41,13 @@ public:
   TWrittenMarks(const TWrittenMarks&) = delete;
   TWrittenMarks& operator=(const TWrittenMarks&) = delete;
 
-  // What the run wrote of them, and how many argument lists its failed probes left open.
+  // What the run wrote of them.
   void Leave(TSearchAnswer& answer) const;
 
 private:
   int currentVarIndex_;
   int userFuncErrorCode_;
   int userFuncErrorPos_;
-  int argListDepth_;
 };
 
 // What a search that ran leaves besides its value: the scanner's place after it is `end`, it recorded

@@ -3,23 +3,28 @@
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/ScannerPlace.h"
 
 #include <string>
 
 namespace engine {
 
 FunctionText::FunctionText(int variable)
-    : start_(ExprPos), variable_(variable), saved_(VarValues[variable]), usedBefore_(UsedVarNames->size())
+    : outer_(CurrentScannerPlace()), start_(ExprPos), variable_(variable), saved_(VarValues[variable]),
+      usedBefore_(UsedVarNames->size())
 {
 }
 
 FunctionText::~FunctionText()
 {
   VarValues[variable_] = saved_;
-  // A failed evaluation whose error the construct kept away (a trial point where f has no value) left
-  // the scanner at the end of the line: the rest of the line is read from the text's end again.
-  if (ended_ && !ErrorFlag)
+  // The rest of the line is read from the text's end as the reading around the text stood: also
+  // where the last evaluation failed and the construct kept its error away (a trial point where f
+  // has no value), which left the scanner at the end of the line.
+  if (ended_ && !ErrorFlag) {
+    ReturnToScannerPlace(outer_);
     PlaceScanner(end_);
+  }
 }
 
 std::string FunctionText::Text() const
@@ -35,6 +40,9 @@ Extended FunctionText::At(Extended x)
 
 Extended FunctionText::Evaluate()
 {
+  // Each evaluation reads from the text's start as the first one did, whatever an evaluation before it
+  // (one that failed, one inside it) left.
+  ReturnToScannerPlace(outer_);
   PlaceScanner(start_);
   ExprStart = start_;
   Extended value = 0;

@@ -2,6 +2,7 @@
 // The function text of a construct, evaluated in place with X (or another variable) set.
 
 #include "engine/number/Extended.h"
+#include "engine/state/ScannerState.h"
 
 #include <cstddef>
 #include <string>
@@ -11,7 +12,7 @@ namespace engine {
 class FunctionText {
 public:
   // The text starts at ExprPos; the variable's value is saved and put back at the end, and without an
-  // error recorded the scanner is left at the text's end.
+  // error recorded the scanner is left at the text's end, reading as it did at its start.
   explicit FunctionText(int variable = 1);
   ~FunctionText();
   FunctionText(const FunctionText&) = delete;
@@ -32,6 +33,7 @@ public:
   void SetSavedValue(Extended value) { saved_ = value; }
 
 private:
+  TScannerPlace outer_;  // the scanner at the text's start
   int start_;
   int end_ = 0;
   int variable_;

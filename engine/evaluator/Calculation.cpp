@@ -89,7 +89,6 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
     UsedVarNames->clear();
     UsedVarValues->clear();
   }
-  ArgListDepth = 0;
   if (const int at = FirstNotAllowed(typed); at >= 0) {
     ExprString = typed;
     std::erase(*ExprString, ' ');

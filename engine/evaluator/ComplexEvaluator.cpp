@@ -40,7 +40,6 @@ void SetComplexErrorAt(int code, int pos, int span = 1)
   ComplexExprPos = static_cast<int>(ComplexExprString->size());
   ComplexExprChar = EndMarker;
   ErrorCode = code;
-  ArgListDepth = 0;
 }
 
 void SetComplexError(int code)
@@ -130,7 +129,13 @@ bool ReadComplexPart(Extended& part, unsigned char terminator)
 {
   const int start = ComplexExprPos;
   std::string text;
-  if (!CutComplexArgument(text) || ComplexExprChar != terminator) {
+  const bool cut = CutComplexArgument(text);
+  // A "," where the ")" belongs separates nothing: the comma itself is the fault.
+  if (cut && ComplexExprChar == ',' && terminator == ')') {
+    SetComplexError(ecSyntax);
+    return false;
+  }
+  if (!cut || ComplexExprChar != terminator) {
     SetComplexErrorAt(ecSyntax, start + 1, std::max(ComplexExprPos - start, 1));
     return false;
   }
@@ -281,7 +286,7 @@ void ParseComplexFactor(TComplex& value, int sign)
     ParseComplexExpression(value);
     if (ComplexErrorFlag)
       return;
-    if (ComplexExprChar == ')' || ComplexExprChar == EndMarker || (ComplexExprChar == ',' && ArgListDepth > 0)) {
+    if (ComplexExprChar == ')' || ComplexExprChar == EndMarker) {
       ReadComplexChar();
       if (sign < 0)
         value = ComplexNeg(value);
@@ -352,7 +357,7 @@ void ParseComplexTerm(TComplex& value)
   }
   // What ends a term, as in the real ParseTerm.
   const unsigned char c = ComplexExprChar;
-  if (c != ')' && c != EndMarker && !IsComplexAddOp(c) && ArgListDepth == 0)
+  if (c != ')' && c != EndMarker && !IsComplexAddOp(c))
     SetComplexError(ecSyntax);
 }
 

@@ -12,7 +12,6 @@ Extended EvaluateApart(const std::string& text)
 {
   const ScannerState outer;
   ExprString = text;
-  ArgListDepth = 0;
   return EvalExpression(ExprString);
 }
 

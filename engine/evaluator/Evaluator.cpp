@@ -3,6 +3,7 @@
 #include "engine/number/CharClasses.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
+#include "engine/state/ScannerPlace.h"
 #include "engine/evaluator/NamedOperand.h"
 #include "engine/evaluator/NestingLevel.h"
 #include "engine/evaluator/UserBreak.h"
@@ -10,16 +11,17 @@
 
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 namespace engine {
 
 namespace {
 
+// A whole text begins: read outside any argument list.
 void ResetScanner()
 {
   ExprStart = 1;
   ExprPos = 0;
+  ArgListDepth = 0;
   ErrorFlag = false;
   ErrorPos = 0;
 }
@@ -105,11 +107,12 @@ bool ParseParenthesised(Extended& value, int sign)
   TContextState& state = CurrentState();
   ReadChar();
   state.ExprStart = state.ExprPos;
-  const int outerArgListDepth = std::exchange(state.ArgListDepth, 0);
-  ParseExpression(value);
+  {
+    const ArgumentListLevel inside(ArgumentListLevel::Parenthesis);
+    ParseExpression(value);
+  }
   if (state.ErrorFlag)
     return false;
-  state.ArgListDepth = outerArgListDepth;
   if (state.ExprChar == ')' || state.ExprChar == EndMarker) {
     ReadChar();
     value *= sign;

@@ -37,6 +37,9 @@ void SetEvalErrorAt(int code, int pos, int span = 1);
 // Gives an error that a numeric routine recorded (ErrorFlag and ErrorCode only) its position and
 // span, and drives the scanner to the end.
 void PlaceRecordedError(int pos, int span = 1);
+// An error inside a call covers the call from its name on; but a syntax error on a "," that separates
+// no argument of the call stays on the comma, the fault itself.
+void WidenErrorToCall(int nameStart);
 // The value becomes 0 and ErrorFlag is set ("?" stays); always followed by SetEvalError.
 void ResetValueOnError(Extended& value);
 

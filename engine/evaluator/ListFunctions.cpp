@@ -4,6 +4,7 @@
 #include "engine/number/DoubleExtended.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
+#include "engine/state/ScannerPlace.h"
 #include "engine/evaluator/Evaluator.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ constexpr int fcGmn = 107;
 // Reads elements while a "," follows one; false after an error.
 bool ReadElements(std::vector<Extended>& elements)
 {
-  const int savedDepth = ArgListDepth;
-  ArgListDepth = savedDepth + 1;
+  const ArgumentListLevel list(ArgumentListLevel::List);
   for (;;) {
     ReadChar();
     Extended element = 0;
@@ -43,7 +43,6 @@ bool ReadElements(std::vector<Extended>& elements)
     if (ExprChar != ',')
       break;
   }
-  ArgListDepth = savedDepth;
   return true;
 }
 

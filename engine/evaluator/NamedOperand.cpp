@@ -5,6 +5,7 @@
 #include "engine/builtins/Constructs.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
+#include "engine/state/ScannerPlace.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/builtins/FunctionTable.h"
 #include "engine/evaluator/Host.h"
@@ -50,15 +51,6 @@ int AssignUserVariable(int nameStart)
     return NoNameCode;
   }
   return code;
-}
-
-// An error inside a call covers the call from its name on.
-void WidenErrorToCall(int nameStart)
-{
-  if (!ErrorFlag)
-    return;
-  const int end = ErrorPos > 0 ? ErrorPos + ErrorSpan - 1 : ExprPos;
-  PlaceRecordedError(nameStart, std::max(end - nameStart + 1, 1));
 }
 
 // Reads an argument after "(" or ",".
@@ -119,24 +111,27 @@ void CallFunction(int code, int kind, int nameStart, Extended& value)
     FinishConstruct();
     return;
   }
-  ++ArgListDepth;
   if (code == fcSolve || code == fcIntegral || code == fcMin || code == fcMax) {
-    ReadChar();
-    if (code == fcSolve) {
-      value = SolveEquation();
-    } else if (code == fcIntegral) {
-      value = IntegrateFunction();
-    } else {
-      value = SearchExtremum(code == fcMax);
+    {
+      const ArgumentListLevel list(ArgumentListLevel::List);
+      ReadChar();
+      if (code == fcSolve)
+        value = SolveEquation();
+      else if (code == fcIntegral)
+        value = IntegrateFunction();
+      else
+        value = SearchExtremum(code == fcMax);
     }
     FinishConstruct();
-    ArgListDepth = std::max(ArgListDepth - 1, 0);
     return;
   }
   Extended x = 0;
   Extended y = UndefinedValue;
   Extended z = UndefinedValue;
-  ReadArguments(kind, x, y, z);
+  {
+    const ArgumentListLevel list(ArgumentListLevel::List);
+    ReadArguments(kind, x, y, z);
+  }
   if (!ErrorFlag && ExprChar != ')' && ExprChar != EndMarker)
     SetEvalError(ecSyntax);
   if (!ErrorFlag && kind == akList && (y == UndefinedValue || z == UndefinedValue))
@@ -148,7 +143,6 @@ void CallFunction(int code, int kind, int nameStart, Extended& value)
     return;
   }
   ReadChar();
-  ArgListDepth = std::max(ArgListDepth - 1, 0);
   CheckAfterOperand();
 }
 

@@ -1,6 +1,9 @@
 #include "engine/evaluator/Evaluator.h"
 
 #include "engine/state/EngineState.h"
+#include "engine/state/ErrorCodes.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -38,7 +41,6 @@ void DriveToEnd()
 {
   ExprPos = static_cast<int>(ExprString->size());
   ExprChar = EndMarker;
-  ArgListDepth = 0;
 }
 
 }  // namespace
@@ -75,6 +77,18 @@ void PlaceRecordedError(int pos, int span)
   ErrorPos = pos;
   ErrorSpan = span;
   DriveToEnd();
+}
+
+void WidenErrorToCall(int nameStart)
+{
+  if (!ErrorFlag)
+    return;
+  const bool onComma = ErrorCode == ecSyntax && ErrorSpan == 1 && ErrorPos >= 1 &&
+                       ErrorPos <= static_cast<int>(ExprString->size()) && ExprString[ErrorPos - 1] == ',';
+  if (onComma)
+    return;
+  const int end = ErrorPos > 0 ? ErrorPos + ErrorSpan - 1 : ExprPos;
+  PlaceRecordedError(nameStart, std::max(end - nameStart + 1, 1));
 }
 
 void ResetValueOnError(Extended& value)

@@ -102,8 +102,10 @@ bool ExpandUserFunction(std::string_view name, int nameStart, int& code)
     arguments.push_back(EvaluateApart(text));
     ExprPos = cutEnd;
     ExprChar = terminator;
+    // An argument that fails on its own fails as in a built-in function's call.
     if (ErrorFlag) {
-      SetMissingArgument(argStart);
+      PlaceRecordedError(argStart + ErrorPos, ErrorSpan);
+      WidenErrorToCall(nameStart);
       return false;
     }
   }

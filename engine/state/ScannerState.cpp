@@ -1,14 +1,14 @@
 #include "engine/state/ScannerState.h"
 
 #include "engine/state/EngineState.h"
+#include "engine/state/ScannerPlace.h"
 
 #include <utility>
 
 namespace engine {
 
 ScannerState::ScannerState()
-    : exprString_(std::move(*ExprString)), exprChar_(ExprChar), exprPos_(ExprPos), exprStart_(ExprStart),
-      argListDepth_(ArgListDepth)
+    : exprString_(std::move(*ExprString)), place_(CurrentScannerPlace())
 {
   ExprString->clear();
 }
@@ -16,10 +16,7 @@ ScannerState::ScannerState()
 ScannerState::~ScannerState()
 {
   ExprString = std::move(exprString_);
-  ExprChar = exprChar_;
-  ExprPos = exprPos_;
-  ExprStart = exprStart_;
-  ArgListDepth = argListDepth_;
+  ReturnToScannerPlace(place_);
 }
 
 }  // namespace engine

@@ -7,6 +7,15 @@
 
 namespace engine {
 
+// Where the scanner stands in the text under evaluation and how it reads a ",": all that reading
+// the text changes besides the text itself (ScannerPlace.h reads and puts it).
+struct TScannerPlace {
+  unsigned char exprChar = 0;
+  int exprPos = 0;
+  int exprStart = 0;
+  int argListDepth = 0;
+};
+
 class ScannerState {
 public:
   ScannerState();
@@ -16,10 +25,7 @@ public:
 
 private:
   std::string exprString_;
-  unsigned char exprChar_;
-  int exprPos_;
-  int exprStart_;
-  int argListDepth_;
+  TScannerPlace place_;
 };
 
 }  // namespace engine

@@ -45,15 +45,13 @@ struct TSearchInputs {
 struct TSearchAnswer {
   Extended x = 0;  // minx, maxx
   Extended value = 0;
-  int end = 0;  // where the scanner stood after it
-  int exprStart = 0;
+  int end = 0;  // where the scanner stood after it; the reading around it is as before it
   TSearchMarks marks;
   // What its text wrote of what no text reads: the variable named last (0: none), a failure in a user
-  // function (code 0, place NoPlaceWritten: none), and the argument lists failed probes left open.
+  // function (code 0, place NoPlaceWritten: none).
   int currentVarIndex = 0;
   int userFuncErrorCode = 0;
   int userFuncErrorPos = 0;
-  int argListDepthRise = 0;
   // The bounds as the constructs inside it left them: L, U and the last bounds.
   Extended lowBound = 0;
   Extended highBound = 0;

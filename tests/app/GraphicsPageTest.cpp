@@ -514,6 +514,16 @@ TEST_F(GraphicsPageTest, BoundsSettingsAndTheThreeDFrameSurviveARestart)
   EXPECT_EQ(again.Chart->Frame->Width(), frame);
 }
 
+// A "," that separates no argument of its call is the error's place at a point too, not the call.
+TEST_F(GraphicsPageTest, ACommaThatSeparatesNoArgumentIsThePlaceOfAPointsError)
+{
+  Open();
+  SetUpPlot(QStringLiteral("mean((x, 2), 3)"), QStringLiteral("-3"), QStringLiteral("3"), QStringLiteral("6"));
+  PlotExpectingMessage(QStringLiteral("Syntax error at x = -3"));
+  EXPECT_EQ(Result(), QStringLiteral("Syntax error: position 8"));
+  EXPECT_EQ(window->Edit1->selectedText(), QStringLiteral(","));
+}
+
 // The error of a point is placed on the line as typed, blanks and all, as a calculation of the line places it.
 TEST_F(GraphicsPageTest, AnErrorAtAPointIsPlacedOnTheTypedLineAsACalculationPlacesIt)
 {

@@ -179,11 +179,11 @@ TEST_F(BuiltinFunctionsTest, Errors)
       {"gamma(0)", ecDivisionByZero, 1, 8},   {"hmn(1,0)", ecDivisionByZero, 1, 8},
       {"hmn(1,-1)", ecDivisionByZero, 1, 9},  {"Jn(1)", ecCommaExpected, 1, 5},
       {"Kn(0,0)", ecArgumentOutOfRange, 1, 7}, {"Ci(0)", ecArgumentOutOfRange, 1, 5},
-      {"sin(1,2)", ecSyntax, 1, 6},           {"2+sin(1/0)", ecDivisionByZero, 3, 7},
+      {"sin(1,2)", ecSyntax, 6, 1},           {"2+sin(1/0)", ecDivisionByZero, 3, 7},
       {"sin(cos(1/0))", ecDivisionByZero, 1, 11}, {"lcm(0,0)", ecDivisionByZero, 1, 8},
       {"logN(1,5)", ecDivisionByZero, 1, 9},  {"lcm(1E30,1)", ecOverflow, 1, 11},
       {"gcd(1E30,1)", ecOverflow, 1, 11},     {"ibeta(1,2)", ecCommaExpected, 1, 10},
-      {"beta(1,2,3)", ecSyntax, 1, 9},        {"std(5)", ecArgumentError, 1, 6},
+      {"beta(1,2,3)", ecSyntax, 9, 1},        {"std(5)", ecArgumentError, 1, 6},
       {"mean(1,2),3", ecSyntax, 10, 1},       {"sinx", ecSyntax, 1, 4},
       {"sin", ecSyntax, 1, 3},                {"cosh(20000)", ecOverflow, 1, 11},
   };

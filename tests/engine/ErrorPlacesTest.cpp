@@ -173,7 +173,7 @@ TEST_F(ErrorPlacesTest, EveryReaderOfAWholeTextReadsItToItsEnd)
       {"12/4,5", ecSyntax, 5, 1},
       {"3 * 4 , 5", ecSyntax, 7, 1},  // placed on the text as typed
       {"(12/4,5)", ecSyntax, 6, 1},
-      {"mean((1,2),3)", ecSyntax, 1, 8},  // in a call: from its name to the comma
+      {"mean((1,2),3)", ecSyntax, 8, 1},  // in a call too: at the comma
       {"(X=2*3,5)", ecSyntax, 7, 1},
       {"2*(1)2", ecSyntax, 6, 1},
       {"3*2\xB2^3", ecSyntax, 5, 1},
@@ -189,6 +189,54 @@ TEST_F(ErrorPlacesTest, EveryReaderOfAWholeTextReadsItToItsEnd)
   ExpectEvalError({"F(1)", ecUserFunctionError, 1, 4});
   EXPECT_EQ(UserFuncErrorCode, ecSyntax);
   EXPECT_EQ(UserFuncErrorPos, 4);
+}
+
+// A "," inside a call that separates none of its arguments (in a parenthesis of an argument, one too
+// many, one after another) is the fault: a syntax error on the comma, not over the call. Other errors
+// inside a call cover it from its name on, a user function's as a built-in function's.
+TEST_F(ErrorPlacesTest, ACommaThatSeparatesNoArgumentOfItsCallFailsAtTheComma)
+{
+  ASSERT_TRUE(UserFunctions->Add("G(u)=u\xB2+1"));
+  ASSERT_TRUE(UserFunctions->Add("F(a,b)=a-b"));
+  const ErrorCase cases[] = {
+      {"mean((1,2),3)", ecSyntax, 8, 1},
+      {"sum(1,,2)", ecSyntax, 7, 1},
+      {"sin(1,2)", ecSyntax, 6, 1},
+      {"arctan2(1,2,3)", ecSyntax, 12, 1},
+      {"2*mean(1,sin(2,3))", ecSyntax, 15, 1},
+      {"max(1,(2,3))", ecSyntax, 9, 1},
+      {"max((2,3),1,x)", ecSyntax, 7, 1},
+      {"integral(0,(1,2),x)", ecSyntax, 14, 1},
+      {"mean(1,max(0,(1,2),x))", ecSyntax, 16, 1},
+      {"G((1,2))", ecSyntax, 5, 1},
+      {"G(1,2)", ecSyntax, 4, 1},
+      {"F(1,(2,3))", ecSyntax, 7, 1},
+      {"sin(2*3\xB2^2)", ecSyntax, 1, 9},  // from the name to the fault
+      {"G(2*3\xB2^2)", ecSyntax, 1, 7},
+      {"G(1/0)", ecDivisionByZero, 1, 5},
+      {"G()", ecMissingArgument, 3, 1},
+      {"F(1)", ecMissingArgument, 3, 1},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExpectEvalError(c);
+    Extended value = 0;
+    EXPECT_FALSE(TPointEvaluation(c.text).Evaluate(value));
+    EXPECT_EQ(ErrorCode, c.code);
+    EXPECT_EQ(ErrorPos, c.pos);
+    EXPECT_EQ(ErrorSpan, c.span);
+  }
+  const struct {
+    const char* text;
+    int pos;
+  } complexCases[] = {{"comp(1,2,3)", 9}, {"sin(e,2)", 6}, {"comp(1,(2,3))", 10}, {"comp(sin(1,2),3)", 11}};
+  for (const auto& c : complexCases) {
+    const ComplexOutcome outcome = EvalComplexText(c.text);
+    EXPECT_TRUE(outcome.failed) << c.text;
+    EXPECT_EQ(ErrorCode, ecSyntax) << c.text;
+    EXPECT_EQ(outcome.pos, c.pos) << c.text;
+    EXPECT_EQ(outcome.span, 1) << c.text;
+  }
 }
 
 TEST_F(ErrorPlacesTest, CommasInsideArgumentListsSeparateTheArguments)

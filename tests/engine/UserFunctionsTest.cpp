@@ -247,9 +247,10 @@ TEST_F(UserFunctionsTest, ArgumentsKeepTheirValueInHexadecimalMode)
 TEST_F(UserFunctionsTest, ArgumentErrors)
 {
   Define({"F(x)=x*2", "S(x,y)=x+y"});
-  EXPECT_EQ(Error("F(1/0)"), ecMissingArgument);
-  EXPECT_EQ(ErrorPos, 3);
-  EXPECT_EQ(ErrorSpan, 3);
+  // An argument's own error, over the call from its name to the fault as in a built-in function's.
+  EXPECT_EQ(Error("F(1/0)"), ecDivisionByZero);
+  EXPECT_EQ(ErrorPos, 1);
+  EXPECT_EQ(ErrorSpan, 5);
   EXPECT_EQ(Error("S(1)"), ecMissingArgument);
   EXPECT_EQ(Error("S(1,)"), ecMissingArgument);
   EXPECT_EQ(Error("S(1,2,3)"), ecSyntax);
