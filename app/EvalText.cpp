@@ -136,17 +136,14 @@ bool EndsWithResultOperand(std::string_view item, std::size_t head)
 // Writes the item with its expression evaluated, or as it is; false when the user stopped.
 bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
 {
+  // The expression ends before the marks, or else after a "?" that is its last operand.
   const std::size_t head = item.find_last_not_of(kPunctuation) + 1;
-  if (head > 0) {
-    const bool resultOperand = head < item.size() && EndsWithResultOperand(item, head);
-    for (const std::size_t end : {head, resultOperand ? head + 1 : 0}) {
-      if (end == 0)
-        break;
-      switch (EvalExpression(item.substr(0, end), format, out)) {
-        case TWritten::Stopped: return false;
-        case TWritten::Value: out.Append(item.substr(end)); return true;
-        case TWritten::NoExpression: break;
-      }
+  const std::size_t tries = head == 0 ? 0 : head < item.size() && EndsWithResultOperand(item, head) ? 2 : 1;
+  for (std::size_t end = head; end < head + tries; ++end) {
+    switch (EvalExpression(item.substr(0, end), format, out)) {
+      case TWritten::Stopped: return false;
+      case TWritten::Value: out.Append(item.substr(end)); return true;
+      case TWritten::NoExpression: break;
     }
   }
   out.Append(item);
