@@ -91,50 +91,62 @@ class TOutput {
   bool full_ = false;
 };
 
-// Writes the expression's value, its complex value or the expression itself; false when the user stopped.
-bool EvalExpressionItem(std::string_view item, const TEvalFormat& format, TOutput& out)
+// How an item's expression was written.
+enum class TWritten { Value, NoExpression, Stopped };
+
+// Writes the expression's value or its complex value.
+TWritten EvalExpression(std::string_view expression, const TEvalFormat& format, TOutput& out)
 {
-  const std::string text(item);
-  if (engine::FirstNotAllowed(text) >= 0) {
-    out.Append(item);
-    return true;
-  }
+  const std::string text(expression);
+  if (engine::FirstNotAllowed(text) >= 0)
+    return TWritten::NoExpression;
   // Success is told by the outcome, so a value equal to any marker is shown as well.
   const engine::TCalculation real = engine::Calculate(text);
   if (!real.Failed) {
     out.AppendValue(format, real.Value);
-    return true;
+    return TWritten::Value;
   }
   if (real.Stopped)
-    return false;
+    return TWritten::Stopped;
   const engine::TCalculation complex = engine::Calculate(text, {.Complex = true, .KeepsResult = false});
   if (complex.Stopped)
-    return false;
-  if (complex.Failed) {
-    out.Append(item);
-    return true;
-  }
+    return TWritten::Stopped;
+  if (complex.Failed)
+    return TWritten::NoExpression;
   const engine::TComplex z = engine::ConvertComplexForm(complex.ComplexValue, engine::ComplexForm);
   const bool polar = z.Form == engine::cfPolar;
   out.AppendValue(format, z.X);
   out.Append(polar ? "*exp(" : "+i*(");
   out.AppendValue(format, z.Y);
   out.Append(polar ? "*i)" : ")");
-  return true;
+  return TWritten::Value;
 }
 
-// The commas that end an item punctuate the text ("rent 12*850, food"): the expression is the item
-// without them, and they stay after its value.
+// The marks that punctuate the text after an expression ("rent 12*850, food 3*75."): the expression is
+// the item without them, and they stay after its value. An item of marks alone is punctuation.
+constexpr std::string_view kPunctuation = ",.;:!?";
+
+// "?" is also the last result, an operand: it ends an expression when it follows an operator ("2*?").
+bool EndsWithResultOperand(std::string_view item, std::size_t head)
+{
+  const unsigned char before = static_cast<unsigned char>(item[head - 1]);
+  return item[head] == '?' && !std::isalnum(before) && before != ')';
+}
+
+// Writes the item with its expression evaluated, or as it is; false when the user stopped.
 bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
 {
-  const std::size_t end = item.find_last_not_of(',') + 1;
-  if (end == 0) {
-    out.Append(item);
-    return true;
+  // The expression ends before the marks, or else after a "?" that is its last operand.
+  const std::size_t head = item.find_last_not_of(kPunctuation) + 1;
+  const std::size_t tries = head == 0 ? 0 : head < item.size() && EndsWithResultOperand(item, head) ? 2 : 1;
+  for (std::size_t end = head; end < head + tries; ++end) {
+    switch (EvalExpression(item.substr(0, end), format, out)) {
+      case TWritten::Stopped: return false;
+      case TWritten::Value: out.Append(item.substr(end)); return true;
+      case TWritten::NoExpression: break;
+    }
   }
-  if (!EvalExpressionItem(item.substr(0, end), format, out))
-    return false;
-  out.Append(item.substr(end));
+  out.Append(item);
   return true;
 }
 

@@ -74,6 +74,8 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
   OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
   OE->UnicodeText = FromEngineText;
+  // The history holds "Edit source" as one step for texts of some 1,700 lines (a record a line).
+  OE->SetUndoBufferSize(65535);
   column->addWidget(OE, 1);
   auto* row = new QHBoxLayout;
   sbtNewProject = PageButton(tsEval, row, "sbtNewProject", QStringLiteral("Open"), kLoadFileHint);
@@ -96,10 +98,17 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   connect(SpeedButton20, &QPushButton::clicked, this, [this] { SpeedButton20Click(); });
   connect(SpeedButton24, &QPushButton::clicked, this, [this] { SpeedButton24Click(); });
   connect(SpeedButton36, &QPushButton::clicked, this, [this] { SpeedButton36Click(); });
-  EditThenFocus(SpeedButton40, OE, [this] { OE->Undo(); });
-  EditThenFocus(SpeedButton65, OE, [this] { OE->Redo(); });
+  EditThenFocus(SpeedButton40, OE, [this] {
+    OE->Undo();
+    FollowUndo();
+  });
+  EditThenFocus(SpeedButton65, OE, [this] {
+    OE->Redo();
+    FollowUndo();
+  });
   EditThenFocus(SpeedButton81, OE, [this] { OE->CopyToClipboard(); });
   EditThenFocus(SpeedButton82, OE, [this] { OE->PasteFromClipboard(); });
+  OE->OnChange = [this](controls::TOvcCustomEditor&) { FollowUndo(); };
   row->addStretch();
   row->addWidget(new QLabel(QStringLiteral("Output format"), tsEval));
   cmbFormat = new QComboBox(tsEval);
@@ -165,17 +174,44 @@ void TEvalItPage::SpeedButton7Click()
   });
   if (!shown)
     return;
-  SpeedButton39->setEnabled(true);
-  SpeedButton7->setEnabled(false);
+  ShowsSource(false);
   OE->setFocus();
 }
 
 void TEvalItPage::SpeedButton39Click()
 {
-  if (!Reported([&] { OE->LoadFromFile(EvalSourceFile()); }))
+  // Text typed into the result comes back with Undo; a result too long for the history asks first.
+  const auto mayDiscard = [this] {
+    return !OE->Modified() ||
+           platform::MessageDlg(QStringLiteral("The result has changes that Undo can't bring back once the source "
+                                               "replaces it. Show the source anyway?"),
+                                platform::mtConfirmation, platform::mbYesNo) == platform::mrYes;
+  };
+  bool replaced = false;
+  if (!Reported([&] { replaced = OE->ReplaceFromFile(EvalSourceFile(), mayDiscard); }) || !replaced)
     return;
-  SpeedButton39->setEnabled(false);
-  SpeedButton7->setEnabled(true);
+  ShowsSource(true);
+  OE->setFocus();  // Ctrl+Z brings the result back at once
+}
+
+void TEvalItPage::ShowsSource(bool source)
+{
+  SpeedButton7->setEnabled(source);
+  SpeedButton39->setEnabled(!source);
+}
+
+void TEvalItPage::FollowUndo()
+{
+  switch (OE->ReplacedState()) {
+  case controls::TOvcParaList::TReplacedState::Done:
+    ShowsSource(true);
+    break;
+  case controls::TOvcParaList::TReplacedState::Undone:
+    ShowsSource(false);
+    break;
+  case controls::TOvcParaList::TReplacedState::Gone:
+    break;
+  }
 }
 
 void TEvalItPage::sbtNewProjectClick()
@@ -191,8 +227,7 @@ void TEvalItPage::sbtNewProjectClick()
   // A loaded text is a source: "Eval it" evaluates it rather than "Edit source" replacing it.
   evalSourceEdited_ = false;
   if (Reported([&] { OE->SetIsOpen(true); })) {
-    SpeedButton7->setEnabled(true);
-    SpeedButton39->setEnabled(false);
+    ShowsSource(true);
     if (OE->NotHeld() != 0)
       platform::MessageDlg(QStringLiteral("The file holds the character ") + platform::DescribedCharacter(OE->NotHeld()) +
                                QStringLiteral(", which the text can't hold: its lines are shown as the file's bytes "
@@ -295,10 +330,12 @@ void TEvalItPage::OEKeyDown(int& key, platform::TShiftState shift)
   const TShiftState mods = shift & (ssCtrl | ssAlt | ssShift);
   if (mods == ssAlt && key == VK_BACK) {
     OE->Undo();
+    FollowUndo();
   } else if (mods != ssCtrl) {
     return;
   } else if (key == VK_BACK) {
     OE->Redo();
+    FollowUndo();
   } else if (key == 'A') {
     OE->SelectAll(true);
   } else if (key == 'C') {

@@ -58,6 +58,10 @@ class TEvalItPage : public QObject {
   void OEKeyDown(int& key, platform::TShiftState shift);
 
  private:
+  // Which text the editor shows: the source ("Eval it" enabled) or the result ("Edit source" enabled).
+  void ShowsSource(bool source);
+  // "Edit source" is one step of the editor's undo history: undone, the result is shown again.
+  void FollowUndo();
   // The find or replace dialog (option) on the word at the caret; true when the user went on.
   bool AskSearch(controls::TEditorSearchOptions option);
 

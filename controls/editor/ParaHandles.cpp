@@ -24,6 +24,12 @@ void TParaHandles::Store(std::uint32_t handle, std::unique_ptr<TParaNode> node)
   slots_[handle] = std::move(node);
 }
 
+bool TParaHandles::Owns(std::uint32_t handle) const
+{
+  const auto it = slots_.find(handle);
+  return it != slots_.end() && it->second != nullptr;
+}
+
 void TParaHandles::Release(std::uint32_t handle) { slots_.erase(handle); }
 
 std::size_t TParaHandles::OwnedCount() const

@@ -20,6 +20,9 @@ class TParaHandles {
   // Drops a handle, destroying the paragraph its slot owns.
   void Release(std::uint32_t handle);
   void Clear() { slots_.clear(); }
+  bool Contains(std::uint32_t handle) const { return slots_.contains(handle); }
+  // True when the slot owns a paragraph (the list does not hold it).
+  bool Owns(std::uint32_t handle) const;
   std::size_t Count() const { return slots_.size(); }
   std::size_t OwnedCount() const;
 

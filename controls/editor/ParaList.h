@@ -64,6 +64,16 @@ class TOvcParaList {
   int InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text);
   // Appends a loaded paragraph before the last one; no undo, limit check or notification.
   int AddPara(std::string_view text, bool trimBlanks);
+  // Replaces every paragraph by paras (trailing blanks trimmed with trimBlanks), the final empty one
+  // kept, as one undo group; step names it for ReplacedState (0 when the history could not hold it).
+  // A result code; nothing changes when the limits refuse the paragraphs.
+  int ReplaceParas(TParaListEditor* editor, const std::vector<std::string_view>& paras, bool trimBlanks,
+                   std::uint32_t& step);
+  // True when the undo history holds a ReplaceParas of that many paragraphs whole.
+  bool CanUndoReplacing(std::size_t paras) const;
+  enum class TReplacedState { Done, Undone, Gone };
+  // Where a ReplaceParas step is: done, undone (redo brings it back), or no longer in the history.
+  TReplacedState ReplacedState(std::uint32_t step) const;
   int CheckLimits(int para, int newParas, std::int64_t newBytes) const;
 
   // Undo and redo of one group; para and pos become the caret.

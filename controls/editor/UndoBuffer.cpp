@@ -223,6 +223,20 @@ bool TOvcUndoBuffer::MakeRoom(int size)
   return true;
 }
 
+// Making room for a record frees at least a sixteenth of the block, taken from the oldest groups.
+bool TOvcUndoBuffer::CanHoldGroup(std::int64_t size) const
+{
+  return !block_.empty() && size + std::max(BufferSize() / 16, Header + TUndoNode::HandleSize) <= BufferSize();
+}
+
+std::uint32_t TOvcUndoBuffer::NewestHandle() const
+{
+  if (undoCount_ == 0)
+    return 0;
+  const std::uint8_t* at = &block_[std::size_t(current_)];
+  return TUndoNode::HoldsParagraph(TUndoNode::Read(at).Type) ? TUndoNode::Handle(at) : 0;
+}
+
 void TOvcUndoBuffer::Clear()
 {
   handles_.Clear();

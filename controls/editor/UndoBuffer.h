@@ -37,6 +37,11 @@ class TOvcUndoBuffer {
   bool AddParaRecord(TUndoType type, bool modified, int para, int pos, std::unique_ptr<TParaNode> owned);
   bool AddReplaceRecord(bool modified, int para, int pos, std::string_view oldText, std::string_view newText);
   bool MakeRoom(int size);
+  // True when a group of records of size bytes in all (headers and data) is kept whole whatever
+  // the records before it.
+  bool CanHoldGroup(std::int64_t size) const;
+  // The handle of the newest undo record when it is a paragraph record, else 0.
+  std::uint32_t NewestHandle() const;
   void Clear();
 
   TUndoStep PopUndo();

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <vector>
 
 namespace controls {
 
@@ -38,6 +39,23 @@ std::string LoadErrorText(int code)
     default:
       return GetLibraryString(30197);
   }
+}
+
+// The paragraphs of a line: a line beyond the paragraph limit becomes several, each ending at its last
+// blank.
+std::vector<std::string_view> ParaPieces(std::string_view line, int limit)
+{
+  std::vector<std::string_view> pieces;
+  do {
+    int length = int(line.size());
+    if (length > limit)
+      length = LastBlankIn(line, limit);
+    if (length <= 0)
+      length = std::min<int>(int(line.size()), std::max(limit, 1));
+    pieces.push_back(line.substr(0, std::size_t(length)));
+    line.remove_prefix(std::size_t(length));
+  } while (!line.empty());
+  return pieces;
 }
 
 }  // namespace
@@ -76,6 +94,7 @@ void TOvcCustomTextFileEditor::SetIsOpen(bool open)
   }
   coding_ = platform::TFileCoding::CodePage;
   notHeld_ = 0;
+  replacedList_ = nullptr;
   ClearText(true);
   RefreshView(true);
 }
@@ -85,29 +104,76 @@ void TOvcCustomTextFileEditor::LoadFromFile(const QString& name)
   if (name.isEmpty())
     return;
   fileName_ = WithoutTrailingStop(name);
+  replacedList_ = nullptr;
   const platform::HourglassCursor busy;
   try {
     const QByteArray bytes = platform::ReadFileBytes(fileName_);
-    const platform::TEightBitFileText text =
-        platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    ClearText(true);
-    coding_ = text.Coding;
-    notHeld_ = text.NotHeld;
-    // The scroll bar shows once the text outgrows the view, so a long load shows it early.
-    bool outgrown = false;
-    for (const std::string& line : SplitTextFileLines(text.Text)) {
-      AppendLine(line);
-      if (!outgrown && HandleAllocated() && GetLineCount() > VisibleRows()) {
-        outgrown = true;
-        RefreshView(true);
-      }
-    }
-    RefreshView(true);
-    isOpen_ = true;
+    LoadText(platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
   } catch (...) {
     SetIsOpen(false);
     throw;
   }
+}
+
+void TOvcCustomTextFileEditor::LoadText(const platform::TEightBitFileText& text)
+{
+  ClearText(true);
+  coding_ = text.Coding;
+  notHeld_ = text.NotHeld;
+  // The scroll bar shows once the text outgrows the view, so a long load shows it early.
+  bool outgrown = false;
+  for (const std::string& line : SplitTextFileLines(text.Text)) {
+    AppendLine(line);
+    if (!outgrown && HandleAllocated() && GetLineCount() > VisibleRows()) {
+      outgrown = true;
+      RefreshView(true);
+    }
+  }
+  RefreshView(true);
+  isOpen_ = true;
+}
+
+bool TOvcCustomTextFileEditor::ReplaceFromFile(const QString& name, const std::function<bool()>& mayDiscard)
+{
+  if (name.isEmpty())
+    return false;
+  const QString path = WithoutTrailingStop(name);
+  const platform::HourglassCursor busy;
+  const QByteArray bytes = platform::ReadFileBytes(path);
+  const platform::TEightBitFileText text =
+      platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  TOvcParaList& list = Core().ParaList();
+  const std::vector<std::string> lines = SplitTextFileLines(text.Text);
+  std::vector<std::string_view> paras;
+  for (const std::string& line : lines)
+    for (const std::string_view piece : ParaPieces(line, list.ParaLengthLimit()))
+      paras.push_back(piece);
+  if (!list.CanUndoReplacing(paras.size())) {
+    if (!mayDiscard())
+      return false;
+    LoadFromFile(path);
+    return true;
+  }
+  std::uint32_t step = 0;
+  if (const int code = list.ReplaceParas(&Core(), paras, TrimWhiteSpace(), step); code != ecOK)
+    throw EEditorError(LoadErrorText(code));
+  fileName_ = path;
+  coding_ = text.Coding;
+  notHeld_ = text.NotHeld;
+  isOpen_ = true;
+  replacedList_ = &list;
+  replacedStep_ = step;
+  SetModified(false);
+  SetSelection(1, 1, 1, 1, false);
+  RefreshView(true);
+  return true;
+}
+
+TOvcParaList::TReplacedState TOvcCustomTextFileEditor::ReplacedState() const
+{
+  if (replacedList_ != &Core().ParaList())
+    return TOvcParaList::TReplacedState::Gone;
+  return replacedList_->ReplacedState(replacedStep_);
 }
 
 void TOvcCustomTextFileEditor::AppendLine(std::string_view text)
@@ -119,21 +185,14 @@ void TOvcCustomTextFileEditor::AppendLine(std::string_view text)
 int TOvcCustomTextFileEditor::AppendPara(std::string_view text)
 {
   TOvcParaList& list = Core().ParaList();
-  int code = list.CheckLimits(0, 1, std::int64_t(text.size()) + 2);
-  // A line beyond the paragraph limit becomes several paragraphs, each ending at its last blank.
-  while (code == ecOK) {
-    int length = int(text.size());
-    if (length > list.ParaLengthLimit())
-      length = LastBlankIn(text, list.ParaLengthLimit());
-    if (length <= 0)
-      length = std::min<int>(int(text.size()), list.ParaLengthLimit());
-    code = list.AddPara(text.substr(0, std::size_t(length)), TrimWhiteSpace());
-    text.remove_prefix(std::size_t(length));
-    if (code != ecOK || text.empty())
-      break;
-    code = list.CheckLimits(0, 1, std::int64_t(text.size()) + 2);
+  for (const std::string_view piece : ParaPieces(text, list.ParaLengthLimit())) {
+    int code = list.CheckLimits(0, 1, std::int64_t(piece.size()) + 2);
+    if (code == ecOK)
+      code = list.AddPara(piece, TrimWhiteSpace());
+    if (code != ecOK)
+      return code;
   }
-  return code;
+  return ecOK;
 }
 
 std::string TOvcCustomTextFileEditor::FileText() const

@@ -9,6 +9,8 @@
 #include "platform/TextFile.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,12 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   // Replaces the text by the file's lines. Raises platform::EFileError when the file can't be read and
   // EEditorError when the text store's limits are exceeded; a failed load closes the file.
   virtual void LoadFromFile(const QString& name);
+  // As LoadFromFile, as one step of the undo history, so that Undo brings the text back. When the
+  // history can't hold the step, mayDiscard is asked first: on false nothing changes and the result is
+  // false. A load refused by the text store's limits leaves the text as it was.
+  bool ReplaceFromFile(const QString& name, const std::function<bool()>& mayDiscard);
+  // Where the last ReplaceFromFile's step is: Gone once a load or a later history dropped it.
+  TOvcParaList::TReplacedState ReplacedState() const;
   // Writes the text to name (FileName stays); raises platform::EFileError "Can't create file ". With
   // MakeBackup the old file is first copied to its backup, with its permissions; a refused save makes none.
   virtual void SaveToFile(const QString& name);
@@ -50,6 +58,7 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
  private:
   int AppendPara(std::string_view text);
   void AppendLine(std::string_view text);
+  void LoadText(const platform::TEightBitFileText& text);
   void MakeBackupFile(const QString& name) const;
 
   std::string backupExt_ = "BAK";
@@ -58,6 +67,9 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   bool isOpen_ = false;
   platform::TFileCoding coding_ = platform::TFileCoding::CodePage;
   char32_t notHeld_ = 0;
+  // The last ReplaceFromFile: its text store and its step.
+  const TOvcParaList* replacedList_ = nullptr;
+  std::uint32_t replacedStep_ = 0;
 };
 
 class TOvcTextFileEditor : public TOvcCustomTextFileEditor {

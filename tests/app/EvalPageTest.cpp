@@ -125,6 +125,71 @@ TEST_F(EvalPageTest, EvalItShowsTheOutputAndEditSourceTheSourceAgain)
   EXPECT_FALSE(window->EvalIt().SpeedButton39->isEnabled());
 }
 
+// Text typed into the result is not lost to "Edit source": Ctrl+Z brings it back, and the buttons follow
+// the text shown.
+TEST_F(EvalPageTest, EditSourceIsOneUndoStepThatBringsBackTextTypedIntoTheResult)
+{
+  OpenOnPage();
+  TEvalItPage& page = window->EvalIt();
+  TypeIntoEditor(QStringLiteral("rent 12*850\nfood 3*75"));
+  QTest::mouseClick(page.SpeedButton7, Qt::LeftButton);
+  const Lines source = {"rent 12*850", "food 3*75", ""};
+  const Lines result = {"rent  10200.000", "food    225.000", ""};
+  ASSERT_EQ(Paras(*page.OE), result);
+  Key(Qt::Key_End);
+  TypeIntoEditor(QStringLiteral(" paid"));
+  const Lines typed = {"rent  10200.000 paid", "food    225.000", ""};
+  ASSERT_EQ(Paras(*page.OE), typed);
+
+  QTest::mouseClick(page.SpeedButton39, Qt::LeftButton);
+  EXPECT_EQ(Paras(*page.OE), source);
+  EXPECT_TRUE(page.SpeedButton7->isEnabled());
+  PressCtrl(*window, Qt::Key_Z);
+  EXPECT_EQ(Paras(*page.OE), typed);
+  EXPECT_FALSE(page.SpeedButton7->isEnabled());
+  EXPECT_TRUE(page.SpeedButton39->isEnabled());
+  EXPECT_TRUE(page.OE->Modified());
+
+  // Redo shows the source again, the Undo button the result; "Edit source" then shows the source.
+  QTest::mouseClick(page.SpeedButton65, Qt::LeftButton);
+  EXPECT_EQ(Paras(*page.OE), source);
+  EXPECT_FALSE(page.SpeedButton39->isEnabled());
+  QTest::mouseClick(page.SpeedButton40, Qt::LeftButton);
+  EXPECT_EQ(Paras(*page.OE), typed);
+  EXPECT_TRUE(page.SpeedButton39->isEnabled());
+  QTest::mouseClick(page.SpeedButton39, Qt::LeftButton);
+  EXPECT_EQ(Paras(*page.OE), source);
+  EXPECT_TRUE(page.SpeedButton7->isEnabled());
+  EXPECT_FALSE(page.SpeedButton39->isEnabled());
+}
+
+// A result longer than the undo history holds: "Edit source" asks before it drops what was typed into it.
+TEST_F(EvalPageTest, EditSourceAsksBeforeDroppingTypedTextTheHistoryCannotHold)
+{
+  OpenOnPage();
+  TEvalItPage& page = window->EvalIt();
+  page.OE->SetUndoBufferSize(256);
+  TypeIntoEditor(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
+  QTest::mouseClick(page.SpeedButton7, Qt::LeftButton);
+  TypeIntoEditor(QStringLiteral("typed "));
+  const Lines typed = Paras(*page.OE);
+  ASSERT_EQ(typed.front(), "typed      1.000");
+  for (const platform::TModalResult answer : {platform::mrNo, platform::mrYes}) {
+    platform::ModalScript script;
+    script.Then([&](platform::ModalSubject& subject) {
+      auto& box = dynamic_cast<platform::MessageBoxSubject&>(subject);
+      EXPECT_EQ(box.Text(), QStringLiteral("The result has changes that Undo can't bring back once the source "
+                                           "replaces it. Show the source anyway?"));
+      return answer;
+    });
+    QTest::mouseClick(page.SpeedButton39, Qt::LeftButton);
+    EXPECT_EQ(script.StepsLeft(), 0);
+    const Lines source = {"1", "2", "3", "4", "5", "6", "7", ""};
+    EXPECT_EQ(Paras(*page.OE), answer == platform::mrNo ? typed : source);
+    EXPECT_EQ(page.SpeedButton7->isEnabled(), answer == platform::mrYes);
+  }
+}
+
 TEST_F(EvalPageTest, AValueOfThousandsOfDigitsIsWrittenWhole)
 {
   OpenOnPage();

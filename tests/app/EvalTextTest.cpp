@@ -6,15 +6,38 @@
 #include <gtest/gtest.h>
 
 namespace app {
+namespace EvalTextTest {
+
+struct TCase {
+  const char* name;
+  std::string format, source, output;
+};
+
+void ExpectOutputs(const std::vector<TCase>& cases)
+{
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ErrorCode = 3;
+    const TEvalOutcome outcome = EvalLines(c.source, TEvalFormat(c.format));
+    EXPECT_EQ(outcome.End, TEvalEnd::Done);
+    EXPECT_EQ(outcome.Text, c.output);
+    // The engine's error state is clear afterwards, whatever the items did.
+    EXPECT_FALSE(engine::ErrorFlag);
+    EXPECT_EQ(engine::ErrorCode, 0);
+    EXPECT_EQ(engine::ErrorPos, 0);
+  }
+}
+
+}  // namespace EvalTextTest
+
 namespace {
+
+using EvalTextTest::ExpectOutputs;
+using EvalTextTest::TCase;
 
 TEST(EvalText, ItemsThatAreExpressionsBecomeTheirValues)
 {
-  struct Case {
-    const char* name;
-    std::string format, source, output;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<TCase> cases = {
       {"width form", "10:3", "total 1+2", "total      3.000"},
       {"blanks in the format", " 10 : 3 ", "1+2", "     3.000"},
       {"blanks and tabs kept", "4:1", "a \t 2*3  b", "a \t  6.0  b"},
@@ -38,17 +61,26 @@ TEST(EvalText, ItemsThatAreExpressionsBecomeTheirValues)
       {"commas of an argument list", "3:1", "mean(2*3,5), sum(1*2,3*4,5)", "5.5, 19.0"},
       {"commas alone", "1:0", ", ,,", ", ,,"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::ErrorCode = 3;
-    const TEvalOutcome outcome = EvalLines(c.source, TEvalFormat(c.format));
-    EXPECT_EQ(outcome.End, TEvalEnd::Done);
-    EXPECT_EQ(outcome.Text, c.output);
-    // The engine's error state is clear afterwards, whatever the items did.
-    EXPECT_FALSE(engine::ErrorFlag);
-    EXPECT_EQ(engine::ErrorCode, 0);
-    EXPECT_EQ(engine::ErrorPos, 0);
-  }
+  ExpectOutputs(cases);
+}
+
+TEST(EvalText, PunctuationAfterAnExpressionStaysAfterItsValue)
+{
+  const std::vector<TCase> cases = {
+      {"a full stop after a number is punctuation", "10:3", "food 3*75.", "food    225.000."},
+      {"each mark", "1:0", "rent 1+1, food 1+2. gas 1+3; tax 1+4: fee 1+5! sum 1+6?",
+       "rent 2, food 3. gas 4; tax 5: fee 6! sum 7?"},
+      {"after parentheses and argument lists", "3:1", "(6/2). mean(2*3,5). sin(0)!", "3.0. 5.5. 0.0!"},
+      {"several marks", "1:0", "3*4?! 3*4... 3*4,. 2*3;,", "12?! 12... 12,. 6;,"},
+      {"names, literals and h:m", "5:1", "pi. $FF; 1E3! 1:30.", "  3.1. 255.0; 1000.0!   1.5."},
+      {"marks alone are punctuation", "1:0", ". ... ?! ; : !", ". ... ?! ; : !"},
+      {"a lone full stop after a word", "1:0", "1.234,50 EUR .", "1.234,50 EUR ."},
+      {"words keep their marks", "1:0", "hello, world. Why? Yes!", "hello, world. Why? Yes!"},
+      {"a mark inside an item: no expression", "1:0", "3.4.5 1,5. 3*4). 3*4..5", "3.4.5 1,5. 3*4). 3*4..5"},
+      {"the last result as an operand", "1:0", "6 2*? 2*?. -?! 2*??", "6 12 24. -24! -48?"},
+      {"not an operand after a value", "1:0", "6 word? (1+2)? 3*?", "6 word? 3? 9"},
+  };
+  ExpectOutputs(cases);
 }
 
 TEST(EvalText, AnOutputBeyondTheLimitIsNotBuilt)
@@ -71,6 +103,7 @@ TEST(EvalText, AComplexItemIsWrittenInTheCurrentForm)
   EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4)", TEvalFormat("1:0")).Text, "z -5+i*(10)");
   EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4)", TEvalFormat("ffNumber,6,1")).Text, "z -5.0+i*(10.0)");
   EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4), pi*e,e", TEvalFormat("1:0")).Text, "z -5+i*(10), pi*e,e");
+  EXPECT_EQ(EvalLines("z comp(1,2)*comp(3,4).", TEvalFormat("1:0")).Text, "z -5+i*(10).");
   engine::ComplexForm = kept;
 }
 

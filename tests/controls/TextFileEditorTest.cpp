@@ -259,5 +259,80 @@ TEST_F(TextFileEditorTest, FileNameAndIsOpenFollowTheirRules)
   EXPECT_EQ(Text(), (Lines{""}));
 }
 
+
+TEST_F(TextFileEditorTest, AReplacementFromAFileIsOneUndoStep)
+{
+  using State = TOvcParaList::TReplacedState;
+  Write("result.txt", "r1\r\nr2\r\n");
+  Write("source.txt", "s1\r\ns2  \r\ns3\r\n");
+  editor->LoadFromFile(Path("result.txt"));
+  editor->Core().MoveCaretTo(2, 3, false);
+  editor->InsertString(" typed");
+  ASSERT_TRUE(editor->Modified());
+  const auto neverAsked = [] {
+    ADD_FAILURE() << "asked though the history holds the step";
+    return false;
+  };
+  ASSERT_TRUE(editor->ReplaceFromFile(Path("source.txt"), neverAsked));
+  EXPECT_EQ(Text(), (Lines{"s1", "s2", "s3", ""}));  // trailing blanks trimmed as a load does
+  EXPECT_FALSE(editor->Modified());
+  EXPECT_EQ(editor->FileName(), Path("source.txt"));
+  EXPECT_EQ(editor->ReplacedState(), State::Done);
+
+  editor->Undo();
+  EXPECT_EQ(Text(), (Lines{"r1", "r2 typed", ""}));
+  EXPECT_TRUE(editor->Modified());
+  EXPECT_EQ(editor->ReplacedState(), State::Undone);
+  editor->Undo();  // the typing before it is a step of its own
+  EXPECT_EQ(Text(), (Lines{"r1", "r2", ""}));
+  editor->Redo();
+  editor->Redo();
+  EXPECT_EQ(Text(), (Lines{"s1", "s2", "s3", ""}));
+  EXPECT_EQ(editor->ReplacedState(), State::Done);
+
+  // Typing after the step was undone drops it from the history; a load forgets it too.
+  editor->Undo();
+  editor->InsertString("x");
+  EXPECT_EQ(editor->ReplacedState(), State::Gone);
+  ASSERT_TRUE(editor->ReplaceFromFile(Path("source.txt"), neverAsked));
+  editor->LoadFromFile(Path("result.txt"));
+  EXPECT_EQ(editor->ReplacedState(), State::Gone);
+}
+
+TEST_F(TextFileEditorTest, AReplacementTheHistoryCannotHoldAsksFirst)
+{
+  Write("result.txt", "r1\r\nr2\r\n");
+  Write("source.txt", "s1\r\ns2\r\n");
+  editor->SetUndoBufferSize(64);  // too small for the step's five paragraph records
+  editor->LoadFromFile(Path("result.txt"));
+  editor->InsertString("typed ");
+  int asked = 0;
+  EXPECT_FALSE(editor->ReplaceFromFile(Path("source.txt"), [&] { return ++asked, false; }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Text(), (Lines{"typed r1", "r2", ""}));
+  EXPECT_TRUE(editor->ReplaceFromFile(Path("source.txt"), [&] { return ++asked, true; }));
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(Text(), (Lines{"s1", "s2", ""}));
+  EXPECT_EQ(editor->ReplacedState(), TOvcParaList::TReplacedState::Gone);
+}
+
+TEST_F(TextFileEditorTest, AReplacementReadsLinesAsALoadAndKeepsTheTextWhenRefused)
+{
+  Write("words.txt", "alpha beta gamma\r\n\r\nend");
+  editor->SetParaLengthLimit(10);
+  editor->LoadFromFile(Path("words.txt"));
+  const Lines loaded = Text();
+  editor->ClearText(false);
+  ASSERT_TRUE(editor->ReplaceFromFile(Path("words.txt"), [] { return true; }));
+  EXPECT_EQ(Text(), loaded);
+
+  Write("three.txt", "a\r\nb\r\nc\r\n");
+  editor->SetParaLimit(2);
+  EXPECT_THROW(editor->ReplaceFromFile(Path("three.txt"), [] { return true; }), EEditorError);
+  EXPECT_EQ(Text(), loaded);
+  EXPECT_THROW(editor->ReplaceFromFile(Path("missing.txt"), [] { return true; }), platform::EFileError);
+  EXPECT_EQ(Text(), loaded);
+}
+
 }  // namespace
 }  // namespace controls
