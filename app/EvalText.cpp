@@ -123,7 +123,7 @@ TWritten EvalExpression(std::string_view expression, const TEvalFormat& format, 
 }
 
 // The marks that punctuate the text after an expression ("rent 12*850, food 3*75."): the expression is
-// the item without them, and they stay after its value. An item of marks alone is punctuation.
+// the item without them, and they stay after its value.
 constexpr std::string_view kPunctuation = ",.;:!?";
 
 // "?" is also the last result, an operand: it ends an expression when it follows an operator ("2*?").
@@ -133,12 +133,28 @@ bool EndsWithResultOperand(std::string_view item, std::size_t head)
   return item[head] == '?' && !std::isalnum(before) && before != ')';
 }
 
+// An item of marks alone is punctuation, but for "?" alone, the last result, which commas may follow.
+bool EvalLastResultItem(std::string_view item, const TEvalFormat& format, TOutput& out)
+{
+  if (item.front() == '?' && item.find_first_not_of(',', 1) == std::string_view::npos) {
+    switch (EvalExpression(item.substr(0, 1), format, out)) {
+      case TWritten::Stopped: return false;
+      case TWritten::Value: out.Append(item.substr(1)); return true;
+      case TWritten::NoExpression: break;
+    }
+  }
+  out.Append(item);
+  return true;
+}
+
 // Writes the item with its expression evaluated, or as it is; false when the user stopped.
 bool EvalItem(std::string_view item, const TEvalFormat& format, TOutput& out)
 {
   // The expression ends before the marks, or else after a "?" that is its last operand.
   const std::size_t head = item.find_last_not_of(kPunctuation) + 1;
-  const std::size_t tries = head == 0 ? 0 : head < item.size() && EndsWithResultOperand(item, head) ? 2 : 1;
+  if (head == 0)
+    return EvalLastResultItem(item, format, out);
+  const std::size_t tries = head < item.size() && EndsWithResultOperand(item, head) ? 2 : 1;
   for (std::size_t end = head; end < head + tries; ++end) {
     switch (EvalExpression(item.substr(0, end), format, out)) {
       case TWritten::Stopped: return false;

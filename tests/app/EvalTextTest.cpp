@@ -79,6 +79,7 @@ TEST(EvalText, PunctuationAfterAnExpressionStaysAfterItsValue)
       {"a mark inside an item: no expression", "1:0", "3.4.5 1,5. 3*4). 3*4..5", "3.4.5 1,5. 3*4). 3*4..5"},
       {"the last result as an operand", "1:0", "6 2*? 2*?. -?! 2*??", "6 12 24. -24! -48?"},
       {"not an operand after a value", "1:0", "6 word? (1+2)? 3*?", "6 word? 3? 9"},
+      {"the last result alone, and with commas", "1:0", "6 ? ?, 7 ?,, ?? ?.", "6 6 6, 7 7,, ?? ?."},
   };
   ExpectOutputs(cases);
 }
