@@ -1,18 +1,22 @@
 // Why finer rungs, half a binary order apart, and where. A bump of width w = c / 5 at c between two
 // rungs r < c < 8 r shows at the nearer of them at least exp(-(35 / 9)^2) = 2.7E-7 of its height (at
-// c = 4.5 r, as far from both as can be): nothing beside the slope of a broader, higher feature. Rungs a
-// factor 2^(1/2) apart see it, at the nearest, at nearly half its height, and that rung is better than
-// both its neighbours (a local best, refined) while the broader feature's slope there is below about
-// two thirds of the bump's height per distance c (more for wider bumps). Such rungs everywhere would
-// cost six times the coarse ones; they are looked at only between two coarse rungs where f is not level
-// to its last place across them and their neighbours: a bump between them changes f at the nearer by
-// 2.7E-7 of its height, which f's rounding hides only where the bump is some 5E12 times smaller than f.
+// c = 4.5 r, as far from both as can be), and a steeper one, exp(-|u|^p), far less (for p = 8 nothing
+// at all): nothing beside the slope of a broader, higher feature. Rungs a factor 2^(1/2) apart see it,
+// at the nearest, at half its height or more, and that rung is better than both its neighbours (a
+// local best, refined) while the broader feature's slope there is below about two thirds of the
+// bump's height per distance c (more for wider bumps). Such rungs everywhere would cost six times the
+// coarse ones; they are looked at only between two coarse rungs where f is not level to its last place
+// across them and their neighbours (no value at the coarse rungs bounds a steep bump between them, but
+// one on a level f has no tails, which the rule the program states leaves out), and, where the rule
+// makes no promise (below a millionth of the bracket from 0 or an end), where f does not follow a
+// power law either.
 // The depths far below a feature, where f is f(0), and the far tails, where it is constant, stay coarse.
-// So do the stretches where f follows a power law, a + b d^q at distance d (the far tails of |x| or a
-// polynomial, a polynomial near its 0): there the differences between neighbouring rungs form a
-// geometric progression. A bump between two rungs that stands out of such an f as an extremum changes
-// the nearer rung by at least 1E-8 of the difference across them; three checks of four rungs each,
-// which hold both rungs of the gap and which no pair of changes passes together, see that.
+// So, below the rule's depths, do the stretches where f follows a power law, a + b d^q at distance d
+// (the far tails of |x| or a polynomial, a polynomial near its 0): there the differences between
+// neighbouring rungs form a geometric progression. A Gaussian bump between two rungs that stands out
+// of such an f as an extremum changes the nearer rung by at least 1E-8 of the difference across them;
+// three checks of four rungs each, which hold both rungs of the gap and which no pair of changes passes
+// together, see that.
 #include "engine/constructs/ExtremumScales.h"
 
 #include <algorithm>
@@ -37,6 +41,9 @@ constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.3535533905
 // Where the last four do, this many rungs beyond them check the last gaps.
 constexpr std::size_t DeeperRungs = 2;
 constexpr Extended PowerLawTolerance = 1E-10L;
+// A ladder looks at the finer rungs of every gap not level that reaches this part of the bracket's
+// width (half the millionth the rule holds to, for the rounding of the rungs' distances).
+constexpr Extended RuleDepth = 5E-7L;
 // A rung where f has no value.
 constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
 // Around 0 a bracket too small for the floor is sought down to this many binary orders below its size.
@@ -71,7 +78,8 @@ bool ByX(const TSearchProbe& a, const TSearchProbe& b)
 class LadderLook {
 public:
   LadderLook(Extended lo, Extended hi, const PlaceProbe& probe, TSearchScratch& scratch)
-      : lo_(lo), hi_(hi), probe_(probe), probes_(scratch.probes), spare_(scratch.rungs),
+      : lo_(lo), hi_(hi), ruleFloor_((hi / 2 - lo / 2) * (2 * RuleDepth)), probe_(probe),
+        probes_(scratch.probes), spare_(scratch.rungs),
         sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
   {
   }
@@ -101,7 +109,7 @@ public:
 
   // The coarse rungs; then, by falling distance, those and the finer ones below the top (the samples'
   // spacing there may exceed a bump's width near the ladder's origin) and between two rungs where f is
-  // not level across them and their neighbours.
+  // not level across them and their neighbours, nor, below the rule's depths, follows a power law.
   bool Climb(const Ladder& ladder)
   {
     std::vector<TSearchProbe>& rungs = spare_;
@@ -121,8 +129,8 @@ public:
     for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
         probes_.push_back({ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, false});
-      if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !PowerLaw(j) &&
-          !Finer(ladder, rungs[j].x))
+      if (j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) &&
+          !(rungs[j].x < ruleFloor_ && PowerLaw(j)) && !Finer(ladder, rungs[j].x))
         return false;
     }
     Merge(start, ladder.direction);
@@ -273,6 +281,7 @@ private:
 
   Extended lo_;
   Extended hi_;
+  Extended ruleFloor_;  // the least distance the rule holds to
   const PlaceProbe& probe_;
   std::vector<TSearchProbe>& probes_;
   std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's

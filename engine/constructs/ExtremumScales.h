@@ -3,8 +3,10 @@
 // bracket and beside each end, ladders of distances from the bracket's size (or a reach the samples
 // see beyond) down to a floor near 0, or to the end's last places (or a floor). A ladder's rungs lie a
 // factor 8 apart; between two of them, unless f is level to its last place across them and their
-// neighbours, finer rungs half a binary order apart are looked at too: a bump h exp(-((x - c) / w)^2)
-// with w at least a fifth of its distance |c| (from 0 or from an end) is seen at every scale they span.
+// neighbours (or, far below the bracket's width, follows a power law there), finer rungs half a binary
+// order apart are looked at too: a bump h exp(-|(x - c) / w|^p) with w at least a fifth of its
+// distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
+// at every scale they span.
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
