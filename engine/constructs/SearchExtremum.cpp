@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,13 @@ Extended Spacing(Extended low, Extended up, int parts)
   return spacing;
 }
 
-// Whether [lo, hi] holds no more numbers than the samples.
+// Whether [lo, hi] holds no more numbers than the samples. Wider than that many spacings of its
+// largest number, it holds more.
 bool FewNumbers(Extended lo, Extended hi)
 {
+  const Extended large = std::max(std::fabs(lo), std::fabs(hi));
+  if (hi - lo > (Samples + 1) * (std::nextafter(large, std::numeric_limits<Extended>::infinity()) - large))
+    return false;
   int count = 1;
   for (Extended x = lo; x < hi; x = std::nextafter(x, hi)) {
     if (++count > Samples + 1)
@@ -131,6 +136,9 @@ private:
 class ExtremumSearch {
 public:
   ExtremumSearch(FunctionText& f, bool isMax) : f_(f), isMax_(isMax) {}
+  ~ExtremumSearch() { f_.UseProgram(nullptr); }
+  ExtremumSearch(const ExtremumSearch&) = delete;
+  ExtremumSearch& operator=(const ExtremumSearch&) = delete;
 
   // The extremum over [low, up] in n equal subintervals. False on an error or a stop.
   bool Run(Extended low, Extended up, int n, TExtremumPoint& best);
@@ -151,10 +159,23 @@ private:
                           const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
   std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
+  void Compile();
 
   FunctionText& f_;
   bool isMax_;
+  // f's text compiled once the text has run to its end: the samples, places and refinements run it
+  // where it can, and the text where not (TPointEvaluation gives the text's exact meaning).
+  std::unique_ptr<TPointEvaluation> program_;
 };
+
+void ExtremumSearch::Compile()
+{
+  if (program_ || !f_.Ended())
+    return;
+  program_ = std::make_unique<TPointEvaluation>(f_.Text());
+  if (program_->Compiled())
+    f_.UseProgram(program_.get());
+}
 
 // The extremum over a bracket of a few numbers: f at each of them, the least of sign * f at the
 // shortest decimal among equal values. False on an error.
@@ -191,8 +212,10 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   const Extended direction = n > e ? 1 : -1;
   const Extended gap = std::fabs(n - e);
   const Extended nearest = NearestUnits * std::fabs(std::nextafter(e, n) - e);
+  constexpr int PumpEvery = 16;
+  int looked = 0;
   auto betterAt = [&](Extended distance) {
-    stopped = PumpAndCheckBreak();
+    stopped = ++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak();
     const Extended x = e + direction * distance;
     Extended value = 0;
     if (stopped || !ProbeAt(f_, x, value) || !Better(value, fe))
@@ -311,16 +334,15 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
     probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
   }
-  // The places are many: f's text compiled, where it can be, gives their values, the text itself
-  // where not. The stop is checked at every place, the window's events run at every PumpEvery-th.
-  const TPointEvaluation compiled(f_.Text());
+  // The places are many: f's text compiled, where it can be, gives their values (through f_), the text
+  // itself where not. The stop is checked at every place, the window's events run at every PumpEvery-th.
   constexpr int PumpEvery = 16;
   int looked = 0;
   const PlaceProbe probe = [&](Extended x, Extended& value) {
     if (++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak())
       return PlaceLook::Stopped;
     VarValues[f_.Variable()] = x;
-    if (!compiled.EvaluateCompiled(value) && !ProbeAt(f_, x, value))
+    if (!(program_ && program_->EvaluateCompiled(value)) && !ProbeAt(f_, x, value))
       return PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
@@ -351,6 +373,7 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     values[k] = f_.At(k == Samples ? hi : PointAt(lo, step, k));
     if (ErrorFlag)
       return false;
+    Compile();
   }
   Extended scale = 0;
   for (const Extended value : values)
