@@ -132,15 +132,18 @@ def add(lo, hi, h, c, w, d, narrow, other, places):
     rows.append(("min", *bounds, f"-({text})", full(-f(x)), full(x)))
 
 
-def draw():
-    side = random.choice(SIDES)
+def bracket_and_distance(sides, unsampled_zero=0.45):
+    """A bracket from one of the sides, most of them symmetric, some of one sign, some whose 0 is no
+    sample; an origin (0 or an end) and a distance d from it, from a millionth of the bracket's width
+    to an eighth of it or a third of the origin's nearest end."""
+    side = random.choice(sides)
     lo, hi = mp.mpf(-side), mp.mpf(side)
     shape = random.random()
     if shape < 0.2:
         # A bracket of one sign.
         lo = mp.mpf(short(side * random.uniform(0.05, 0.5)))
         lo, hi = (lo, hi) if random.random() < 0.5 else (-hi, -lo)
-    elif shape < 0.45:
+    elif shape < unsampled_zero:
         # A bracket whose 0 is no sample.
         if random.random() < 0.5:
             lo = -mp.mpf(short(side * random.uniform(0.3, 0.8)))
@@ -149,7 +152,11 @@ def draw():
     width = hi - lo
     origin = random.choice([0, 0, lo, hi] if lo < 0 < hi else [lo, hi])
     nearest = min(-lo, hi) if origin == 0 else abs(origin)
-    d = log_uniform(1.2E-6 * width, min(width / 8, nearest / 3))
+    return lo, hi, width, origin, log_uniform(1.2E-6 * width, min(width / 8, nearest / 3))
+
+
+def draw():
+    lo, hi, width, origin, d = bracket_and_distance(SIDES)
     if origin == 0:
         c = random.choice([-1, 1]) * d
     else:
@@ -177,21 +184,7 @@ def steep_draw():
     either sign), the bump's peak just the maximum: above the power law's greatest value in the bracket
     by a twentieth to a half of h (b < 0: the power law falls from o, and at c it lies below its top
     by the rest of h; b > 0: it rises to the farther end, which the bump's peak just passes)."""
-    side = random.choice(STEEP_SIDES)
-    lo, hi = mp.mpf(-side), mp.mpf(side)
-    shape = random.random()
-    if shape < 0.2:
-        lo = mp.mpf(short(side * random.uniform(0.05, 0.5)))
-        lo, hi = (lo, hi) if random.random() < 0.5 else (-hi, -lo)
-    elif shape < 0.4:
-        if random.random() < 0.5:
-            lo = -mp.mpf(short(side * random.uniform(0.3, 0.8)))
-        else:
-            hi = mp.mpf(short(side * random.uniform(0.3, 0.8)))
-    width = hi - lo
-    origin = random.choice([0, 0, lo, hi] if lo < 0 < hi else [lo, hi])
-    nearest = min(-lo, hi) if origin == 0 else abs(origin)
-    d = log_uniform(1.2E-6 * width, min(width / 8, nearest / 3))
+    lo, hi, width, origin, d = bracket_and_distance(STEEP_SIDES, 0.4)
     c = mp.mpf(short(random.choice([-1, 1]) * d if origin == 0 else (origin - d if origin > 0 else origin + d), 12))
     w = at_least(abs(c - origin) / random.uniform(3, 5))
     p = random.randint(2, 8)
