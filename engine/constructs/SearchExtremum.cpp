@@ -286,27 +286,31 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
 std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
 {
   std::vector<std::size_t> bests;
-  std::size_t bestPlace = probes.size();
-  for (std::size_t i = 0; i < probes.size(); ++i) {
+  const std::size_t n = probes.size();
+  std::size_t bestPlace = n;
+  const Extended bestX = best.x;
+  const Extended bestValue = best.value;
+  for (std::size_t i = 0; i < n; ++i) {
     const TProbe& p = probes[i];
     if (p.refined)
       continue;
-    if (p.x == best.x)
+    if (p.x == bestX)
       bestPlace = i;
-    if (p.value == best.value)
+    const Extended value = p.value;
+    if (value == bestValue)
       continue;
-    const TProbe* left = i > 0 ? &probes[i - 1] : nullptr;
-    const TProbe* right = i + 1 < probes.size() ? &probes[i + 1] : nullptr;
-    const bool noWorse = (!left || !Better(left->value, p.value)) && (!right || !Better(right->value, p.value));
-    const bool better = (left && ClearlyBetter(p.value, left->value)) || (right && ClearlyBetter(p.value, right->value));
-    if (noWorse && better)
+    const bool left = i > 0;
+    const bool right = i + 1 < n;
+    if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
+      continue;
+    if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
       bests.push_back(i);
   }
   const auto byValue = [&](std::size_t a, std::size_t b) { return Better(probes[a].value, probes[b].value); };
   const std::size_t kept = std::min(bests.size(), RefinedPlaces);
   std::partial_sort(bests.begin(), bests.begin() + static_cast<std::ptrdiff_t>(kept), bests.end(), byValue);
   bests.resize(kept);
-  if (bestPlace < probes.size() && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
+  if (bestPlace < n && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
     bests.push_back(bestPlace);
   return bests;
 }
@@ -332,14 +336,15 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   probes.clear();
   for (int k = 0; k <= Samples; ++k) {
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
-    probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
+    probes.emplace_back(k == Samples ? hi : PointAt(lo, step, k), values[k], refined);
   }
   // The places are many: f's text compiled, where it can be, gives their values (through f_), the text
-  // itself where not. The stop is checked at every place, the window's events run at every PumpEvery-th.
+  // itself where not. The window's events run, and the stop they may bring is checked, at every
+  // PumpEvery-th place: a place costs less than the check.
   constexpr int PumpEvery = 16;
   int looked = 0;
-  const PlaceProbe probe = [&](Extended x, Extended& value) {
-    if (++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak())
+  const auto probe = [&](Extended x, Extended& value) {
+    if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
     VarValues[f_.Variable()] = x;
     if (!(program_ && program_->EvaluateCompiled(value)) && !ProbeAt(f_, x, value))
