@@ -215,7 +215,7 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   constexpr int PumpEvery = 16;
   int looked = 0;
   auto betterAt = [&](Extended distance) {
-    stopped = ++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak();
+    stopped = ++looked % PumpEvery == 0 && PumpAndCheckBreak();
     const Extended x = e + direction * distance;
     Extended value = 0;
     if (stopped || !ProbeAt(f_, x, value) || !Better(value, fe))
@@ -223,9 +223,14 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
     c = x;
     return true;
   };
+  // Halving a normal number is exact: ldexp only where the halves would round.
+  Extended distance = gap;
   int halvings = 1;
-  for (; halvings <= Halvings && std::ldexp(gap, -halvings) > nearest; ++halvings) {
-    if (betterAt(std::ldexp(gap, -halvings)) || stopped)
+  for (; halvings <= Halvings; ++halvings) {
+    distance = distance >= 2 * std::numeric_limits<Extended>::min() ? distance / 2 : std::ldexp(gap, -halvings);
+    if (!(distance > nearest))
+      break;
+    if (betterAt(distance) || stopped)
       return !stopped;
   }
   const Extended top = std::log2(gap) - halvings;
