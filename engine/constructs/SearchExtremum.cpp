@@ -160,6 +160,12 @@ private:
   std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
   void Compile();
+  // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
+  bool ValueAt(Extended x, Extended& value)
+  {
+    VarValues[f_.Variable()] = x;
+    return (program_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
+  }
 
   FunctionText& f_;
   bool isMax_;
@@ -218,7 +224,7 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
     stopped = ++looked % PumpEvery == 0 && PumpAndCheckBreak();
     const Extended x = e + direction * distance;
     Extended value = 0;
-    if (stopped || !ProbeAt(f_, x, value) || !Better(value, fe))
+    if (stopped || !ValueAt(x, value) || !Better(value, fe))
       return false;
     c = x;
     return true;
@@ -343,7 +349,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
     probes.emplace_back(k == Samples ? hi : PointAt(lo, step, k), values[k], refined);
   }
-  // The places are many: f's text compiled, where it can be, gives their values (through f_), the text
+  // The places are many: f's text compiled, where it can be, gives their values (ValueAt), the text
   // itself where not. The window's events run, and the stop they may bring is checked, at every
   // PumpEvery-th place: a place costs less than the check.
   constexpr int PumpEvery = 16;
@@ -351,8 +357,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   const auto probe = [&](Extended x, Extended& value) {
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
-    VarValues[f_.Variable()] = x;
-    if (!(program_ && program_->EvaluateCompiled(value)) && !ProbeAt(f_, x, value))
+    if (!ValueAt(x, value))
       return PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
