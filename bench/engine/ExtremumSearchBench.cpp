@@ -112,6 +112,16 @@ void BM_ExtremumOrdinaryMinimum(benchmark::State& state) { Evaluate(state, "min(
 void BM_ExtremumBesideAnEnd(benchmark::State& state) { Evaluate(state, "min(-150,1,x^2)", true); }
 void BM_ExtremumOrdinarySolve(benchmark::State& state) { Evaluate(state, "solve(0,2,x^2-2)", true); }
 void BM_ExtremumOrdinaryIntegral(benchmark::State& state) { Evaluate(state, "integral(0,1,x^2)", true); }
+void BM_ExtremumOrdinaryMinimumCold(benchmark::State& state) { EvaluateCold(state, "min(-1,1,x^2)"); }
+
+// Ordinary searches many times over: an outer search whose inner bracket moves with x, and a loop of
+// 300 searches, each with a minimum of its own.
+constexpr const char* OrdinaryNest = "min(-10,10,max(x-1,x+1,-(x-3)^2)+abs(x))";
+constexpr const char* OrdinaryLoop = "(J=1)*0+(K=300)*0+(M=1)*0+forJtoKstepMdo(min(-1,1,(x-J/1000)^2))";
+void BM_ExtremumOrdinaryNest(benchmark::State& state) { Evaluate(state, OrdinaryNest, true); }
+void BM_ExtremumOrdinaryNestCold(benchmark::State& state) { EvaluateCold(state, OrdinaryNest); }
+void BM_ExtremumOrdinaryLoop(benchmark::State& state) { Evaluate(state, OrdinaryLoop, true); }
+void BM_ExtremumOrdinaryLoopCold(benchmark::State& state) { EvaluateCold(state, OrdinaryLoop); }
 
 // A narrow bump beside a broad, higher one, in brackets from 1E6 to 1E2000 (wider, the squares overflow).
 const char* const BumpTexts[] = {
@@ -121,6 +131,13 @@ const char* const BumpTexts[] = {
     "max(-1E2000,1E2000,1.7*exp(-((x-15000)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
 };
 void BM_ExtremumTwoBumps(benchmark::State& state) { Evaluate(state, BumpTexts[state.range(0)], true); }
+
+// A steep bump on a power law, the bump the maximum.
+const char* const SteepBumpTexts[] = {
+    "max(-1E6,1E6,-5E-8*x^2+2E-3*exp(-((x-100)/25)^4))",
+    "max(-1E10,1E10,-5E-14*x^2+2E-3*exp(-((x-1E5)/2.5E4)^6))",
+};
+void BM_ExtremumSteepBump(benchmark::State& state) { Evaluate(state, SteepBumpTexts[state.range(0)], true); }
 
 // The widest brackets, the extremum at the scale of 1.
 void BM_ExtremumWidest(benchmark::State& state) { Evaluate(state, "min(-1E4000,1E4000,abs(x)+1)", true); }
@@ -185,6 +202,12 @@ BENCHMARK(BM_ExtremumOrdinaryMinimum);
 BENCHMARK(BM_ExtremumBesideAnEnd);
 BENCHMARK(BM_ExtremumOrdinarySolve);
 BENCHMARK(BM_ExtremumOrdinaryIntegral);
+BENCHMARK(BM_ExtremumOrdinaryMinimumCold);
+BENCHMARK(BM_ExtremumOrdinaryNest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumOrdinaryNestCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumOrdinaryLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumOrdinaryLoopCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumSteepBump)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumTwoBumps)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);

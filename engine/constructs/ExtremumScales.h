@@ -3,13 +3,19 @@
 // bracket and beside each end, ladders of distances from the bracket's size (or a reach the samples
 // see beyond) down to a floor near 0, or to the end's last places (or a floor). A ladder's rungs lie a
 // factor 8 apart; between two of them, unless f is level to its last place across them and their
-// neighbours, finer rungs half a binary order apart are looked at too: a bump h exp(-((x - c) / w)^2)
-// with w at least a fifth of its distance |c| (from 0 or from an end) is seen at every scale they span.
+// neighbours (or, far below the bracket's width, follows a power law there), finer rungs half a binary
+// order apart are looked at too: a bump h exp(-|(x - c) / w|^p) with w at least a fifth of its
+// distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
+// at every scale they span.
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
 
-#include <functional>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +34,6 @@ bool SpansManyOrders(Extended lo, Extended hi);
 
 // What a look at f in one place found: a value, none (f fails there), or a stop of the search.
 enum class PlaceLook { Value, NoValue, Stopped };
-using PlaceProbe = std::function<PlaceLook(Extended x, Extended& value)>;
 
 // The distances from 0 and from the ends the ladders span.
 struct TLadderSpan {
@@ -37,10 +42,158 @@ struct TLadderSpan {
   Extended endFloor;  // the least from an end, where more than its last places
 };
 
-// Looks through `probe` at 0 where it lies inside (lo, hi) and at the ladders' places inside, over
-// `span`, and adds those where f has a value to `scratch.probes`, which holds the samples by x: on
-// return every probe is in order of x, one per x (a sample before a place). False on a stop.
-bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, const PlaceProbe& probe,
-                           TSearchScratch& scratch);
+// The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom.
+struct TLadder {
+  Extended origin;
+  Extended direction;
+  Extended top;
+  Extended bottom;
+};
+
+// All a look along the ladders of one bracket needs but f: the ladders, the coarse rungs of the one
+// looked along (in `Rungs()`, distance and value), which gaps between them get finer rungs, and the
+// merge of each ladder's places into the probes, which stay in order of x.
+class LadderPlaces {
+public:
+  // A rung is this part of the distance of the one above it (three binary orders).
+  static constexpr Extended RungFactor = 0.125L;
+  // The finer rungs between a rung at distance d and the next, as parts of d: 2^(-k/2), k = 1..5.
+  static constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.35355339059327376220L, 0.25L,
+                                              0.17677669529663688110L};
+  // Where the last four coarse rungs follow a power law, this many rungs beyond them check the last gaps.
+  static constexpr std::size_t DeeperRungs = 2;
+
+  LadderPlaces(Extended lo, Extended hi, TSearchScratch& scratch);
+  LadderPlaces(const LadderPlaces&) = delete;
+  LadderPlaces& operator=(const LadderPlaces&) = delete;
+
+  // The ladders over `span`: around 0 (where the bracket holds it or ends there) and beside each end;
+  // the buffers take room for all their places at once.
+  std::span<const TLadder> Ladders(const TLadderSpan& span);
+  bool Inside(Extended x) const { return x > lo_ && x < hi_; }
+  std::vector<TSearchProbe>& Rungs() { return spare_; }
+  // Whether the last four coarse rungs show a power law (the ladder looks DeeperRungs deeper).
+  bool EndsOnPowerLaw() const;
+  // Whether the gap below coarse rung j of the first n gets finer rungs: f is not level across it and
+  // its neighbours, nor, below the rule's depths, follows a power law there.
+  bool FinerBelow(std::size_t j, std::size_t n) const;
+
+  std::size_t Added() const { return probes_.size(); }
+  void Add(Extended x, Extended value) { probes_.emplace_back(x, value, false); }
+  // The probes from `start` on, added by falling distance along `direction`, merged with those before.
+  void Merge(std::size_t start, Extended direction);
+  // One probe per x, a sample before a place.
+  void Unique();
+
+private:
+  bool Level(std::size_t first, std::size_t last) const;
+  bool PowerLaw(std::size_t j) const;
+  bool GeometricDifferences(std::size_t first) const;
+
+  Extended lo_;
+  Extended hi_;
+  Extended ruleFloor_;  // the least distance the rule holds to
+  std::vector<TSearchProbe>& probes_;
+  std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
+  bool sorted_;                       // the probes are in order of x
+  TLadder ladders_[4] = {};
+};
+
+// Looks through `probe` (PlaceLook(Extended x, Extended& value)) at 0 where it lies inside (lo, hi) and
+// at the ladders' places inside, over `span`, and adds those where f has a value to `scratch.probes`,
+// which holds the samples by x: on return every probe is in order of x, one per x (a sample before a
+// place). The coarse rungs of a ladder are looked at first, then, by falling distance, those and the
+// finer ones below the top (the samples' spacing there may exceed a bump's width near the ladder's
+// origin) and between two rungs where FinerBelow. False on a stop.
+template <class Probe>
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, TSearchScratch& scratch)
+{
+  if (!(lo < hi))
+    return true;
+  constexpr Extended NoValue = std::numeric_limits<Extended>::quiet_NaN();
+  LadderPlaces places(lo, hi, scratch);
+  // f at x, where it lies inside: its value, or NoValue. False on a stop.
+  const auto look = [&](Extended x, Extended& value) {
+    value = NoValue;
+    if (!places.Inside(x))
+      return true;
+    Extended found = 0;
+    switch (probe(x, found)) {
+    case PlaceLook::Stopped:
+      return false;
+    case PlaceLook::NoValue:
+      return true;
+    case PlaceLook::Value:
+      break;
+    }
+    value = found;
+    return true;
+  };
+  // f at origin + direction * d, added where it has a value.
+  const auto add = [&](Extended origin, Extended direction, Extended d) {
+    const Extended x = origin + direction * d;
+    Extended value = 0;
+    if (!look(x, value))
+      return false;
+    if (!std::isnan(value))
+      places.Add(x, value);
+    return true;
+  };
+  // The finer rungs below the distance d, down to the next rung.
+  const auto finer = [&](const TLadder& ladder, Extended d) {
+    for (const Extended part : LadderPlaces::FinerFactors) {
+      if (d * part >= ladder.bottom && !add(ladder.origin, ladder.direction, d * part))
+        return false;
+    }
+    return true;
+  };
+  // A coarse rung at distance d.
+  std::vector<TSearchProbe>& rungs = places.Rungs();
+  const auto rung = [&](const TLadder& ladder, Extended d) {
+    Extended value = 0;
+    if (!look(ladder.origin + ladder.direction * d, value))
+      return false;
+    rungs.emplace_back(d, value, false);
+    return true;
+  };
+  const std::span<const TLadder> ladders = places.Ladders(span);
+  if (lo < 0 && hi > 0) {
+    const std::size_t start = places.Added();
+    if (!add(0, 1, 0))
+      return false;
+    places.Merge(start, 1);
+  }
+  for (const TLadder& ladder : ladders) {
+    if (!(ladder.top > 0))
+      continue;
+    rungs.clear();
+    for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0; d *= LadderPlaces::RungFactor) {
+      if (!rung(ladder, d))
+        return false;
+    }
+    const std::size_t n = rungs.size();
+    if (places.EndsOnPowerLaw()) {
+      for (std::size_t k = 0; k < LadderPlaces::DeeperRungs; ++k) {
+        const Extended d = rungs.back().x * LadderPlaces::RungFactor;
+        if (!(d > 0))
+          break;
+        if (!rung(ladder, d))
+          return false;
+      }
+    }
+    const std::size_t start = places.Added();
+    if (!finer(ladder, ladder.top))
+      return false;
+    for (std::size_t j = 0; j < rungs.size(); ++j) {
+      if (!std::isnan(rungs[j].value))
+        places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value);
+      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x))
+        return false;
+    }
+    places.Merge(start, ladder.direction);
+  }
+  places.Unique();
+  return true;
+}
 
 }  // namespace engine

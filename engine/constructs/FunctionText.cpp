@@ -1,5 +1,6 @@
 #include "engine/constructs/FunctionText.h"
 
+#include "engine/compiler/PointEvaluation.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/evaluator/Variables.h"
@@ -35,6 +36,11 @@ std::string FunctionText::Text() const
 Extended FunctionText::At(Extended x)
 {
   VarValues[variable_] = x;
+  // The program records no variable read, as a later evaluation of the text keeps none, and leaves
+  // the scanner where the text's end puts it at last.
+  Extended value = 0;
+  if (program_ && ended_ && !ErrorFlag && program_->EvaluateCompiled(value))
+    return value;
   return Evaluate();
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TPointEvaluation;
+
 class FunctionText {
 public:
   // The text starts at ExprPos; the variable's value is saved and put back at the end, and without an
@@ -18,8 +20,11 @@ public:
   FunctionText(const FunctionText&) = delete;
   FunctionText& operator=(const FunctionText&) = delete;
 
-  // f(x): sets the variable and evaluates the text up to the construct's closing parenthesis.
+  // f(x): sets the variable and evaluates the text up to the construct's closing parenthesis; after
+  // the first evaluation through the program given, where it runs (the same value), else the text.
   Extended At(Extended x);
+  // The text compiled, for At (none: the text alone); it must outlive its use here.
+  void UseProgram(const TPointEvaluation* program) { program_ = program; }
   // The text as it stands (the variable as it is).
   Extended Evaluate();
 
@@ -38,6 +43,7 @@ private:
   int end_ = 0;
   int variable_;
   Extended saved_;
+  const TPointEvaluation* program_ = nullptr;
   std::size_t usedBefore_;
   std::size_t usedAfterFirst_ = 0;
   bool evaluated_ = false;

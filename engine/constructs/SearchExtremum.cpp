@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,13 @@ Extended Spacing(Extended low, Extended up, int parts)
   return spacing;
 }
 
-// Whether [lo, hi] holds no more numbers than the samples.
+// Whether [lo, hi] holds no more numbers than the samples. Wider than that many spacings of its
+// largest number, it holds more.
 bool FewNumbers(Extended lo, Extended hi)
 {
+  const Extended large = std::max(std::fabs(lo), std::fabs(hi));
+  if (hi - lo > (Samples + 1) * (std::nextafter(large, std::numeric_limits<Extended>::infinity()) - large))
+    return false;
   int count = 1;
   for (Extended x = lo; x < hi; x = std::nextafter(x, hi)) {
     if (++count > Samples + 1)
@@ -131,6 +136,9 @@ private:
 class ExtremumSearch {
 public:
   ExtremumSearch(FunctionText& f, bool isMax) : f_(f), isMax_(isMax) {}
+  ~ExtremumSearch() { f_.UseProgram(nullptr); }
+  ExtremumSearch(const ExtremumSearch&) = delete;
+  ExtremumSearch& operator=(const ExtremumSearch&) = delete;
 
   // The extremum over [low, up] in n equal subintervals. False on an error or a stop.
   bool Run(Extended low, Extended up, int n, TExtremumPoint& best);
@@ -151,10 +159,29 @@ private:
                           const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
   std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
+  void Compile();
+  // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
+  bool ValueAt(Extended x, Extended& value)
+  {
+    VarValues[f_.Variable()] = x;
+    return (program_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
+  }
 
   FunctionText& f_;
   bool isMax_;
+  // f's text compiled once the text has run to its end: the samples, places and refinements run it
+  // where it can, and the text where not (TPointEvaluation gives the text's exact meaning).
+  std::unique_ptr<TPointEvaluation> program_;
 };
+
+void ExtremumSearch::Compile()
+{
+  if (program_ || !f_.Ended())
+    return;
+  program_ = std::make_unique<TPointEvaluation>(f_.Text());
+  if (program_->Compiled())
+    f_.UseProgram(program_.get());
+}
 
 // The extremum over a bracket of a few numbers: f at each of them, the least of sign * f at the
 // shortest decimal among equal values. False on an error.
@@ -191,18 +218,25 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   const Extended direction = n > e ? 1 : -1;
   const Extended gap = std::fabs(n - e);
   const Extended nearest = NearestUnits * std::fabs(std::nextafter(e, n) - e);
+  constexpr int PumpEvery = 16;
+  int looked = 0;
   auto betterAt = [&](Extended distance) {
-    stopped = PumpAndCheckBreak();
+    stopped = ++looked % PumpEvery == 0 && PumpAndCheckBreak();
     const Extended x = e + direction * distance;
     Extended value = 0;
-    if (stopped || !ProbeAt(f_, x, value) || !Better(value, fe))
+    if (stopped || !ValueAt(x, value) || !Better(value, fe))
       return false;
     c = x;
     return true;
   };
+  // Halving a normal number is exact: ldexp only where the halves would round.
+  Extended distance = gap;
   int halvings = 1;
-  for (; halvings <= Halvings && std::ldexp(gap, -halvings) > nearest; ++halvings) {
-    if (betterAt(std::ldexp(gap, -halvings)) || stopped)
+  for (; halvings <= Halvings; ++halvings) {
+    distance = distance >= 2 * std::numeric_limits<Extended>::min() ? distance / 2 : std::ldexp(gap, -halvings);
+    if (!(distance > nearest))
+      break;
+    if (betterAt(distance) || stopped)
       return !stopped;
   }
   const Extended top = std::log2(gap) - halvings;
@@ -263,27 +297,31 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
 std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
 {
   std::vector<std::size_t> bests;
-  std::size_t bestPlace = probes.size();
-  for (std::size_t i = 0; i < probes.size(); ++i) {
+  const std::size_t n = probes.size();
+  std::size_t bestPlace = n;
+  const Extended bestX = best.x;
+  const Extended bestValue = best.value;
+  for (std::size_t i = 0; i < n; ++i) {
     const TProbe& p = probes[i];
     if (p.refined)
       continue;
-    if (p.x == best.x)
+    if (p.x == bestX)
       bestPlace = i;
-    if (p.value == best.value)
+    const Extended value = p.value;
+    if (value == bestValue)
       continue;
-    const TProbe* left = i > 0 ? &probes[i - 1] : nullptr;
-    const TProbe* right = i + 1 < probes.size() ? &probes[i + 1] : nullptr;
-    const bool noWorse = (!left || !Better(left->value, p.value)) && (!right || !Better(right->value, p.value));
-    const bool better = (left && ClearlyBetter(p.value, left->value)) || (right && ClearlyBetter(p.value, right->value));
-    if (noWorse && better)
+    const bool left = i > 0;
+    const bool right = i + 1 < n;
+    if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
+      continue;
+    if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
       bests.push_back(i);
   }
   const auto byValue = [&](std::size_t a, std::size_t b) { return Better(probes[a].value, probes[b].value); };
   const std::size_t kept = std::min(bests.size(), RefinedPlaces);
   std::partial_sort(bests.begin(), bests.begin() + static_cast<std::ptrdiff_t>(kept), bests.end(), byValue);
   bests.resize(kept);
-  if (bestPlace < probes.size() && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
+  if (bestPlace < n && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
     bests.push_back(bestPlace);
   return bests;
 }
@@ -309,18 +347,17 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   probes.clear();
   for (int k = 0; k <= Samples; ++k) {
     const bool refined = k == 0 || k == Samples || std::find(turning.begin(), turning.end(), k) != turning.end();
-    probes.push_back({k == Samples ? hi : PointAt(lo, step, k), values[k], refined});
+    probes.emplace_back(k == Samples ? hi : PointAt(lo, step, k), values[k], refined);
   }
-  // The places are many: f's text compiled, where it can be, gives their values, the text itself
-  // where not. The stop is checked at every place, the window's events run at every PumpEvery-th.
-  const TPointEvaluation compiled(f_.Text());
+  // The places are many: f's text compiled, where it can be, gives their values (ValueAt), the text
+  // itself where not. The window's events run, and the stop they may bring is checked, at every
+  // PumpEvery-th place: a place costs less than the check.
   constexpr int PumpEvery = 16;
   int looked = 0;
-  const PlaceProbe probe = [&](Extended x, Extended& value) {
-    if (++looked % PumpEvery == 0 ? PumpAndCheckBreak() : CheckUserBreak())
+  const auto probe = [&](Extended x, Extended& value) {
+    if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
-    VarValues[f_.Variable()] = x;
-    if (!compiled.EvaluateCompiled(value) && !ProbeAt(f_, x, value))
+    if (!ValueAt(x, value))
       return PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
@@ -351,6 +388,7 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     values[k] = f_.At(k == Samples ? hi : PointAt(lo, step, k));
     if (ErrorFlag)
       return false;
+    Compile();
   }
   Extended scale = 0;
   for (const Extended value : values)

@@ -86,6 +86,31 @@ TEST_F(ExtremumBumpsTest, ABumpWithinTheRuleIsFoundBesideATermNotLevel)
   }
 }
 
+// A steep bump exp(-|u|^p), p from 2 to 8, within the rule, on a power law a + b|x - o|^q with o at 0
+// or an end (q from 0.5 to 4, b of either sign) that the bump's peak just passes, in brackets from 10
+// to 1E300 (data/extremum-rule-steep.txt): its peak to 12 digits, and its place within a twentieth of
+// the bump's width (a flat peak pins its place to a few digits only); a bump missed is found nowhere
+// near.
+TEST_F(ExtremumBumpsTest, ASteepBumpIsFoundOnAPowerLaw)
+{
+  std::size_t count = 0;
+  for (const std::string& line : DataLines("extremum-rule-steep.txt")) {
+    std::istringstream fields(line);
+    Row row;
+    std::string width;
+    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa >> width;
+    SCOPED_TRACE(row.Text());
+    Extended x = 0;
+    const TCalculation result = Search(row.Text(), x);
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    const Extended value = std::stold(row.value);
+    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
+    EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
+    ++count;
+  }
+  EXPECT_GT(count, 100u);
+}
+
 // Each place's value comes from f's text compiled, where it can be: a text that cannot be (it reads a
 // user variable) is evaluated at every place and finds the same, to the last bit.
 TEST_F(ExtremumBumpsTest, AnUncompiledTextFindsTheSame)

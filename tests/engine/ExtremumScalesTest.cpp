@@ -43,7 +43,7 @@ std::vector<TSearchProbe> SamplesOf(Extended lo, Extended hi)
 std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch, std::map<Extended, Extended>& looked)
 {
   scratch.probes = SamplesOf(lo, hi);
-  const PlaceProbe probe = [&](Extended x, Extended& value) {
+  const auto probe = [&](Extended x, Extended& value) {
     if (!HasValue(x))
       return PlaceLook::NoValue;
     value = F(x);
