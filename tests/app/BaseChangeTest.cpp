@@ -191,30 +191,13 @@ class BaseChangeDuringACalculationTest : public BaseChangeTest {
   {
     Open();
     Calculate(QStringLiteral("255"));
-    engine::SetVariableValue(7, 1);        // J
-    engine::SetVariableValue(8, 1000000);  // K
-    engine::SetVariableValue(9, 1);        // M
-    window->pcCalc->setCurrentWidget(window->Variables().tsVars);
-    QLineEdit& definition = *window->Variables().VarExprEdits[0];
-    definition.setFocus();
-    definition.setText(QStringLiteral("for J to K step M do(J)"));
-    bool clicked = false;
-    QTimer::singleShot(0, window.get(), [&] {
-      ASSERT_TRUE(window->Calculating());
-      window->pcCalc->setCurrentWidget(window->tsCalc);
+    ASSERT_TRUE(WhileALoopRuns([&] {
       for (const Item base : bases) {
         ClickItem(*window->rgBase, base);
         EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
         EXPECT_EQ(Result().toStdString(), "2.55E+2");
       }
-      clicked = true;
-      window->sbStop->click();
-    });
-    platform::ModalScript script;
-    script.Then([](platform::ModalSubject&) { return platform::mrYes; });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(&definition, &enter);
-    ASSERT_TRUE(clicked);
+    }));
     EXPECT_EQ(engine::NumberBase, engine::nbDecimal);
     QApplication::processEvents();
   }

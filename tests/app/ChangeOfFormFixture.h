@@ -73,15 +73,6 @@ class ChangeOfFormTest : public ModeChangeTest {
 
   const TTexts& Texts() const { return window->ComplexMode ? kComplex : kReal; }
 
-  void OpenIn(bool complex)
-  {
-    Open();
-    window->ShowComplexHelp = false;
-    if (complex)
-      ClickItem(*window->rgReal, 1);
-    ASSERT_EQ(window->ComplexMode, complex);
-  }
-
   platform::RadioGroup& Group(TFormChange::TGroup group) const
   {
     return group == TFormChange::Base ? *window->rgBase

@@ -53,15 +53,6 @@ std::ostream& operator<<(std::ostream& out, const TForm& form)
 // the line showing its value in it.
 class FormClicksDuringACalculationTest : public ModeChangeTest {
  protected:
-  void OpenIn(bool complex)
-  {
-    Open();
-    window->ShowComplexHelp = false;
-    if (complex)
-      ClickItem(*window->rgReal, 1);
-    ASSERT_EQ(window->ComplexMode, complex);
-  }
-
   void Click(TClick click)
   {
     if (click <= Bin)
@@ -122,26 +113,10 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
   TForm DuringACalculation(const TClicks& clicks)
   {
     Start();
-    engine::SetVariableValue(7, 1);        // J
-    engine::SetVariableValue(8, 1000000);  // K
-    engine::SetVariableValue(9, 1);        // M
-    window->pcCalc->setCurrentWidget(window->Variables().tsVars);
-    QLineEdit& definition = *window->Variables().VarExprEdits[0];
-    definition.setFocus();
-    definition.setText(QStringLiteral("for J to K step M do(J)"));
-    bool clicked = false;
-    QTimer::singleShot(0, window.get(), [&] {
-      EXPECT_TRUE(window->Calculating());
-      window->pcCalc->setCurrentWidget(window->tsCalc);
+    EXPECT_TRUE(WhileALoopRuns([&] {
       for (const TClick click : clicks)
         Click(click);
-      clicked = true;
-      window->sbStop->click();
-    });
-    platform::ModalScript script;
-    script.Then([](platform::ModalSubject&) { return platform::mrYes; });
-    testing_support::PressEnter(definition);
-    EXPECT_TRUE(clicked);
+    }));
     QApplication::processEvents();
     return Seen();
   }

@@ -4,17 +4,34 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/pages/VariablesPage.h"
+#include "engine/state/VariablesSeam.h"
+#include "platform/ModalRun.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/MouseInput.h"
 #include "tests/support/ScreenPixels.h"
 
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace app::testing {
 
 class ModeChangeTest : public MainWindowTest {
  protected:
+  // Opens the window in real or complex mode.
+  void OpenIn(bool complex)
+  {
+    Open();
+    window->ShowComplexHelp = false;
+    if (complex)
+      ClickItem(*window->rgReal, 1);
+    ASSERT_EQ(window->ComplexMode, complex);
+  }
+
   void ClickItem(platform::RadioGroup& group, int item)
   {
     QRadioButton* button = group.Button(item);
@@ -35,6 +52,31 @@ class ModeChangeTest : public MainWindowTest {
         count.second += qBlue(p) - std::max(qRed(p), qGreen(p)) > 80;
       }
     return count;
+  }
+
+  // Starts a FOR loop as the first variable's definition (a calculation that leaves the pages in use),
+  // does act on the Calculator page while it runs, then stops it; true when act ran.
+  bool WhileALoopRuns(const std::function<void()>& act)
+  {
+    engine::SetVariableValue(7, 1);        // J
+    engine::SetVariableValue(8, 1000000);  // K
+    engine::SetVariableValue(9, 1);        // M
+    window->pcCalc->setCurrentWidget(window->Variables().tsVars);
+    QLineEdit& definition = *window->Variables().VarExprEdits[0];
+    definition.setFocus();
+    definition.setText(QStringLiteral("for J to K step M do(J)"));
+    bool acted = false;
+    QTimer::singleShot(0, window.get(), [&] {
+      EXPECT_TRUE(window->Calculating());
+      window->pcCalc->setCurrentWidget(window->tsCalc);
+      act();
+      acted = true;
+      window->sbStop->click();
+    });
+    platform::ModalScript script;
+    script.Then([](platform::ModalSubject&) { return platform::mrYes; });
+    testing_support::PressEnter(definition);
+    return acted;
   }
 
   QStringList TapeLines() const
