@@ -129,23 +129,43 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     value = found;
     return true;
   };
-  // f at origin + direction * d, added where it has a value.
-  const auto add = [&](Extended origin, Extended direction, Extended d) {
-    const Extended x = origin + direction * d;
-    Extended value = 0;
-    if (!look(x, value))
-      return false;
-    if (!std::isnan(value))
-      places.Add(x, value);
+  // The places from `first` on, added without their values: f at each in turn, and those where it has
+  // none dropped. (Their values go straight to where they are kept: nothing is held across the calls
+  // of f.) False on a stop.
+  std::vector<TSearchProbe>& added = scratch.probes;
+  const auto lookFrom = [&](std::size_t first) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < added.size(); ++i) {
+      TSearchProbe& place = added[i];
+      switch (probe(place.x, place.value)) {
+      case PlaceLook::Stopped:
+        return false;
+      case PlaceLook::NoValue:
+        continue;
+      case PlaceLook::Value:
+        break;
+      }
+      if (kept != i)
+        added[kept] = place;
+      ++kept;
+    }
+    added.resize(kept);
     return true;
+  };
+  // Adds the place origin + direction * d where it lies inside, without its value.
+  const auto pending = [&](Extended origin, Extended direction, Extended d) {
+    const Extended x = origin + direction * d;
+    if (places.Inside(x))
+      places.Add(x, 0);
   };
   // The finer rungs below the distance d, down to the next rung.
   const auto finer = [&](const TLadder& ladder, Extended d) {
+    const std::size_t first = places.Added();
     for (const Extended part : LadderPlaces::FinerFactors) {
-      if (d * part >= ladder.bottom && !add(ladder.origin, ladder.direction, d * part))
-        return false;
+      if (d * part >= ladder.bottom)
+        pending(ladder.origin, ladder.direction, d * part);
     }
-    return true;
+    return lookFrom(first);
   };
   // A coarse rung at distance d.
   std::vector<TSearchProbe>& rungs = places.Rungs();
@@ -159,7 +179,8 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   const std::span<const TLadder> ladders = places.Ladders(span);
   if (lo < 0 && hi > 0) {
     const std::size_t start = places.Added();
-    if (!add(0, 1, 0))
+    pending(0, 1, 0);
+    if (!lookFrom(start))
       return false;
     places.Merge(start, 1);
   }
