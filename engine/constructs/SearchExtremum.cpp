@@ -16,6 +16,7 @@
 #include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/number/ExtendedOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,19 +302,44 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
   std::size_t bestPlace = n;
   const Extended bestX = best.x;
   const Extended bestValue = best.value;
+  // The values are compared by their keys (a place costs integer comparisons) where none of them is a
+  // NaN, and by the floating unit where one is.
+  TOrderKey bestXKey;
+  TOrderKey bestValueKey;
+  const bool bestXKeyed = OrderKeyOf(bestX, bestXKey);
+  const bool bestValueKeyed = OrderKeyOf(bestValue, bestValueKey);
+  const auto better = [&](const TOrderKey& a, const TOrderKey& b) { return isMax_ ? a > b : a < b; };
+  // The keys of the values at i - 1, i and i + 1, and whether they have one.
+  TOrderKey before;
+  TOrderKey here;
+  TOrderKey after;
+  bool beforeKeyed = false;
+  bool hereKeyed = false;
+  bool afterKeyed = n > 0 && OrderKeyOf(probes[0].value, after);
   for (std::size_t i = 0; i < n; ++i) {
+    before = here;
+    beforeKeyed = hereKeyed;
+    here = after;
+    hereKeyed = afterKeyed;
+    afterKeyed = i + 1 < n && OrderKeyOf(probes[i + 1].value, after);
     const TProbe& p = probes[i];
     if (p.refined)
       continue;
-    if (p.x == bestX)
+    TOrderKey xKey;
+    if (bestXKeyed && OrderKeyOf(p.x, xKey) && xKey == bestXKey)
       bestPlace = i;
     const Extended value = p.value;
-    if (value == bestValue)
-      continue;
     const bool left = i > 0;
     const bool right = i + 1 < n;
-    if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
-      continue;
+    if (bestValueKeyed && hereKeyed && (!left || beforeKeyed) && (!right || afterKeyed)) {
+      if (here == bestValueKey || (left && better(before, here)) || (right && better(after, here)))
+        continue;
+    } else {
+      if (value == bestValue)
+        continue;
+      if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
+        continue;
+    }
     if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
       bests.push_back(i);
   }
