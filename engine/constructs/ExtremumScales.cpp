@@ -19,6 +19,8 @@
 // together, see that.
 #include "engine/constructs/ExtremumScales.h"
 
+#include "engine/number/ExtendedOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -189,11 +191,27 @@ void LadderPlaces::Merge(std::size_t start, Extended direction)
   std::merge(spare_.begin(), spare_.begin() + between, spare_.begin() + between, spare_.end(), from, ByX);
 }
 
+// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
 void LadderPlaces::Unique()
 {
-  probes_.erase(std::unique(probes_.begin(), probes_.end(),
-                            [](const TSearchProbe& a, const TSearchProbe& b) { return a.x == b.x; }),
-                probes_.end());
+  const std::size_t n = probes_.size();
+  if (n == 0)
+    return;
+  TOrderKey last;
+  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    TOrderKey key;
+    const bool keyed = OrderKeyOf(probes_[i].x, key);
+    if (keyed && lastKeyed && key == last)
+      continue;
+    last = key;
+    lastKeyed = keyed;
+    if (kept != i)
+      probes_[kept] = probes_[i];
+    ++kept;
+  }
+  probes_.resize(kept);
 }
 
 }  // namespace engine
