@@ -152,18 +152,16 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     added.resize(kept);
     return true;
   };
-  // Adds the place origin + direction * d where it lies inside, without its value.
-  const auto pending = [&](Extended origin, Extended direction, Extended d) {
-    const Extended x = origin + direction * d;
-    if (places.Inside(x))
-      places.Add(x, 0);
-  };
-  // The finer rungs below the distance d, down to the next rung.
-  const auto finer = [&](const TLadder& ladder, Extended d) {
+  // The finer rungs below the distance d, down to the next rung, added without their values where they
+  // lie inside (`inside`: all of the ladder's places from its bottom to its top do), then looked at.
+  const auto finer = [&](const TLadder& ladder, Extended d, bool inside) {
     const std::size_t first = places.Added();
     for (const Extended part : LadderPlaces::FinerFactors) {
-      if (d * part >= ladder.bottom)
-        pending(ladder.origin, ladder.direction, d * part);
+      if (d * part >= ladder.bottom) {
+        const Extended x = ladder.origin + ladder.direction * (d * part);
+        if (inside || places.Inside(x))
+          places.Add(x, 0);
+      }
     }
     return lookFrom(first);
   };
@@ -179,7 +177,7 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   const std::span<const TLadder> ladders = places.Ladders(span);
   if (lo < 0 && hi > 0) {
     const std::size_t start = places.Added();
-    pending(0, 1, 0);
+    places.Add(0, 0);
     if (!lookFrom(start))
       return false;
     places.Merge(start, 1);
@@ -202,13 +200,16 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
           return false;
       }
     }
+    // The places move monotonically with the distance: all lie inside where those at the ends do.
+    const bool inside = places.Inside(ladder.origin + ladder.direction * ladder.top) &&
+                        places.Inside(ladder.origin + ladder.direction * ladder.bottom);
     const std::size_t start = places.Added();
-    if (!finer(ladder, ladder.top))
+    if (!finer(ladder, ladder.top, inside))
       return false;
     for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
         places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value);
-      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x))
+      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside))
         return false;
     }
     places.Merge(start, ladder.direction);
