@@ -328,18 +328,21 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
     TOrderKey xKey;
     if (bestXKeyed && OrderKeyOf(p.x, xKey) && xKey == bestXKey)
       bestPlace = i;
-    const Extended value = p.value;
+    // (The values themselves are read only where needed: loading an 80-bit value costs more than
+    // comparing the keys.)
     const bool left = i > 0;
     const bool right = i + 1 < n;
     if (bestValueKeyed && hereKeyed && (!left || beforeKeyed) && (!right || afterKeyed)) {
       if (here == bestValueKey || (left && better(before, here)) || (right && better(after, here)))
         continue;
     } else {
+      const Extended value = p.value;
       if (value == bestValue)
         continue;
       if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
         continue;
     }
+    const Extended value = p.value;
     if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
       bests.push_back(i);
   }
