@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -162,9 +163,10 @@ private:
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
   void Compile();
   // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
-  bool ValueAt(Extended x, Extended& value)
+  // (x is copied as bytes: through the floating unit an 80-bit load and store cost more.)
+  bool ValueAt(const Extended& x, Extended& value)
   {
-    VarValues[f_.Variable()] = x;
+    std::memcpy(&VarValues[f_.Variable()], &x, sizeof x);
     return (program_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
   }
 
@@ -383,7 +385,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   // PumpEvery-th place: a place costs less than the check.
   constexpr int PumpEvery = 16;
   int looked = 0;
-  const auto probe = [&](Extended x, Extended& value) {
+  const auto probe = [&](const Extended& x, Extended& value) {
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
     if (!ValueAt(x, value))
