@@ -80,6 +80,13 @@ public:
 
   std::size_t Added() const { return probes_.size(); }
   void Add(Extended x, Extended value) { probes_.emplace_back(x, value, false); }
+  // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
+  // 0 through the floating unit costs more.)
+  void AddWithoutValue(Extended x)
+  {
+    probes_.push_back(blank_);
+    probes_.back().x = x;
+  }
   // The probes from `start` on, added by falling distance along `direction`, merged with those before.
   void Merge(std::size_t start, Extended direction);
   // One probe per x, a sample before a place.
@@ -97,6 +104,7 @@ private:
   std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
   bool sorted_;                       // the probes are in order of x
   TLadder ladders_[4] = {};
+  TSearchProbe blank_{};
 };
 
 // Looks through `probe` (PlaceLook(Extended x, Extended& value)) at 0 where it lies inside (lo, hi) and
@@ -160,7 +168,7 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
       if (d * part >= ladder.bottom) {
         const Extended x = ladder.origin + ladder.direction * (d * part);
         if (inside || places.Inside(x))
-          places.Add(x, 0);
+          places.AddWithoutValue(x);
       }
     }
     return lookFrom(first);
@@ -177,7 +185,7 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   const std::span<const TLadder> ladders = places.Ladders(span);
   if (lo < 0 && hi > 0) {
     const std::size_t start = places.Added();
-    places.Add(0, 0);
+    places.AddWithoutValue(0);
     if (!lookFrom(start))
       return false;
     places.Merge(start, 1);
