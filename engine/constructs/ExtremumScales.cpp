@@ -165,7 +165,7 @@ bool LadderPlaces::GeometricDifferences(std::size_t first) const
 // the first added one stay, those after the last added one move up, and only those between go
 // through the spare buffer (which the ladder's rungs are done with) with the added ones; a ladder
 // beside 0 or an end moves few. Out of order (samples that rounding put out of order), all are merged
-// through it.
+// through it. The added ones are in order: origin + direction * d rounds monotonically in d.
 void LadderPlaces::Merge(std::size_t start, Extended direction)
 {
   const auto first = probes_.begin();
@@ -173,7 +173,6 @@ void LadderPlaces::Merge(std::size_t start, Extended direction)
   const auto last = probes_.end();
   if (direction > 0)
     std::reverse(middle, last);
-  sorted_ = sorted_ && std::is_sorted(middle, last, ByX);
   spare_.clear();
   if (!sorted_) {
     std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
