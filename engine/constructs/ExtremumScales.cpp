@@ -19,6 +19,8 @@
 // together, see that.
 #include "engine/constructs/ExtremumScales.h"
 
+#include "engine/number/ExtendedOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -163,7 +165,7 @@ bool LadderPlaces::GeometricDifferences(std::size_t first) const
 // the first added one stay, those after the last added one move up, and only those between go
 // through the spare buffer (which the ladder's rungs are done with) with the added ones; a ladder
 // beside 0 or an end moves few. Out of order (samples that rounding put out of order), all are merged
-// through it.
+// through it. The added ones are in order: origin + direction * d rounds monotonically in d.
 void LadderPlaces::Merge(std::size_t start, Extended direction)
 {
   const auto first = probes_.begin();
@@ -171,7 +173,6 @@ void LadderPlaces::Merge(std::size_t start, Extended direction)
   const auto last = probes_.end();
   if (direction > 0)
     std::reverse(middle, last);
-  sorted_ = sorted_ && std::is_sorted(middle, last, ByX);
   spare_.clear();
   if (!sorted_) {
     std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
@@ -189,11 +190,27 @@ void LadderPlaces::Merge(std::size_t start, Extended direction)
   std::merge(spare_.begin(), spare_.begin() + between, spare_.begin() + between, spare_.end(), from, ByX);
 }
 
+// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
 void LadderPlaces::Unique()
 {
-  probes_.erase(std::unique(probes_.begin(), probes_.end(),
-                            [](const TSearchProbe& a, const TSearchProbe& b) { return a.x == b.x; }),
-                probes_.end());
+  const std::size_t n = probes_.size();
+  if (n == 0)
+    return;
+  TOrderKey last;
+  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    TOrderKey key;
+    const bool keyed = OrderKeyOf(probes_[i].x, key);
+    if (keyed && lastKeyed && key == last)
+      continue;
+    last = key;
+    lastKeyed = keyed;
+    if (kept != i)
+      probes_[kept] = probes_[i];
+    ++kept;
+  }
+  probes_.resize(kept);
 }
 
 }  // namespace engine

@@ -80,6 +80,13 @@ public:
 
   std::size_t Added() const { return probes_.size(); }
   void Add(Extended x, Extended value) { probes_.emplace_back(x, value, false); }
+  // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
+  // 0 through the floating unit costs more.)
+  void AddWithoutValue(Extended x)
+  {
+    probes_.push_back(blank_);
+    probes_.back().x = x;
+  }
   // The probes from `start` on, added by falling distance along `direction`, merged with those before.
   void Merge(std::size_t start, Extended direction);
   // One probe per x, a sample before a place.
@@ -97,6 +104,7 @@ private:
   std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
   bool sorted_;                       // the probes are in order of x
   TLadder ladders_[4] = {};
+  TSearchProbe blank_{};
 };
 
 // Looks through `probe` (PlaceLook(Extended x, Extended& value)) at 0 where it lies inside (lo, hi) and
@@ -129,23 +137,41 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     value = found;
     return true;
   };
-  // f at origin + direction * d, added where it has a value.
-  const auto add = [&](Extended origin, Extended direction, Extended d) {
-    const Extended x = origin + direction * d;
-    Extended value = 0;
-    if (!look(x, value))
-      return false;
-    if (!std::isnan(value))
-      places.Add(x, value);
+  // The places from `first` on, added without their values: f at each in turn, and those where it has
+  // none dropped. (Their values go straight to where they are kept: nothing is held across the calls
+  // of f.) False on a stop.
+  std::vector<TSearchProbe>& added = scratch.probes;
+  const auto lookFrom = [&](std::size_t first) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < added.size(); ++i) {
+      TSearchProbe& place = added[i];
+      switch (probe(place.x, place.value)) {
+      case PlaceLook::Stopped:
+        return false;
+      case PlaceLook::NoValue:
+        continue;
+      case PlaceLook::Value:
+        break;
+      }
+      if (kept != i)
+        added[kept] = place;
+      ++kept;
+    }
+    added.resize(kept);
     return true;
   };
-  // The finer rungs below the distance d, down to the next rung.
-  const auto finer = [&](const TLadder& ladder, Extended d) {
+  // The finer rungs below the distance d, down to the next rung, added without their values where they
+  // lie inside (`inside`: all of the ladder's places from its bottom to its top do), then looked at.
+  const auto finer = [&](const TLadder& ladder, Extended d, bool inside) {
+    const std::size_t first = places.Added();
     for (const Extended part : LadderPlaces::FinerFactors) {
-      if (d * part >= ladder.bottom && !add(ladder.origin, ladder.direction, d * part))
-        return false;
+      if (d * part >= ladder.bottom) {
+        const Extended x = ladder.origin + ladder.direction * (d * part);
+        if (inside || places.Inside(x))
+          places.AddWithoutValue(x);
+      }
     }
-    return true;
+    return lookFrom(first);
   };
   // A coarse rung at distance d.
   std::vector<TSearchProbe>& rungs = places.Rungs();
@@ -159,7 +185,8 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   const std::span<const TLadder> ladders = places.Ladders(span);
   if (lo < 0 && hi > 0) {
     const std::size_t start = places.Added();
-    if (!add(0, 1, 0))
+    places.AddWithoutValue(0);
+    if (!lookFrom(start))
       return false;
     places.Merge(start, 1);
   }
@@ -181,13 +208,16 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
           return false;
       }
     }
+    // The places move monotonically with the distance: all lie inside where those at the ends do.
+    const bool inside = places.Inside(ladder.origin + ladder.direction * ladder.top) &&
+                        places.Inside(ladder.origin + ladder.direction * ladder.bottom);
     const std::size_t start = places.Added();
-    if (!finer(ladder, ladder.top))
+    if (!finer(ladder, ladder.top, inside))
       return false;
     for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
         places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value);
-      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x))
+      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside))
         return false;
     }
     places.Merge(start, ladder.direction);

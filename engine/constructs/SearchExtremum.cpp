@@ -16,11 +16,13 @@
 #include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/number/ExtendedOrder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -161,9 +163,10 @@ private:
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
   void Compile();
   // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
-  bool ValueAt(Extended x, Extended& value)
+  // (x is copied as bytes: through the floating unit an 80-bit load and store cost more.)
+  bool ValueAt(const Extended& x, Extended& value)
   {
-    VarValues[f_.Variable()] = x;
+    std::memcpy(&VarValues[f_.Variable()], &x, sizeof x);
     return (program_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
   }
 
@@ -301,19 +304,47 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& p
   std::size_t bestPlace = n;
   const Extended bestX = best.x;
   const Extended bestValue = best.value;
+  // The values are compared by their keys (a place costs integer comparisons) where none of them is a
+  // NaN, and by the floating unit where one is.
+  TOrderKey bestXKey;
+  TOrderKey bestValueKey;
+  const bool bestXKeyed = OrderKeyOf(bestX, bestXKey);
+  const bool bestValueKeyed = OrderKeyOf(bestValue, bestValueKey);
+  const auto better = [&](const TOrderKey& a, const TOrderKey& b) { return isMax_ ? a > b : a < b; };
+  // The keys of the values at i - 1, i and i + 1, and whether they have one.
+  TOrderKey before;
+  TOrderKey here;
+  TOrderKey after;
+  bool beforeKeyed = false;
+  bool hereKeyed = false;
+  bool afterKeyed = n > 0 && OrderKeyOf(probes[0].value, after);
   for (std::size_t i = 0; i < n; ++i) {
+    before = here;
+    beforeKeyed = hereKeyed;
+    here = after;
+    hereKeyed = afterKeyed;
+    afterKeyed = i + 1 < n && OrderKeyOf(probes[i + 1].value, after);
     const TProbe& p = probes[i];
     if (p.refined)
       continue;
-    if (p.x == bestX)
+    TOrderKey xKey;
+    if (bestXKeyed && OrderKeyOf(p.x, xKey) && xKey == bestXKey)
       bestPlace = i;
-    const Extended value = p.value;
-    if (value == bestValue)
-      continue;
+    // (The values themselves are read only where needed: loading an 80-bit value costs more than
+    // comparing the keys.)
     const bool left = i > 0;
     const bool right = i + 1 < n;
-    if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
-      continue;
+    if (bestValueKeyed && hereKeyed && (!left || beforeKeyed) && (!right || afterKeyed)) {
+      if (here == bestValueKey || (left && better(before, here)) || (right && better(after, here)))
+        continue;
+    } else {
+      const Extended value = p.value;
+      if (value == bestValue)
+        continue;
+      if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
+        continue;
+    }
+    const Extended value = p.value;
     if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
       bests.push_back(i);
   }
@@ -354,7 +385,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   // PumpEvery-th place: a place costs less than the check.
   constexpr int PumpEvery = 16;
   int looked = 0;
-  const auto probe = [&](Extended x, Extended& value) {
+  const auto probe = [&](const Extended& x, Extended& value) {
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
     if (!ValueAt(x, value))
