@@ -19,6 +19,9 @@ inline constexpr TStateName<&TContextState::ExtremumSearches> ExtremumSearches{}
 inline constexpr TStateName<&TContextState::ExtremumX> ExtremumX{};
 // Off: every search runs, none answers again from memory (for tests, which compare the two).
 inline constexpr TStateName<&TContextState::SearchAnswersRecalled> SearchAnswersRecalled{};
+// Off: a search evaluates f through its text at every point, never through its program (for tests,
+// which compare the two).
+inline constexpr TStateName<&TContextState::SearchesCompiled> SearchesCompiled{};
 
 // Most subintervals of an integral or an extremum search.
 inline constexpr int MaxSubdivisions = 1 << 20;

@@ -179,7 +179,7 @@ private:
 
 void ExtremumSearch::Compile()
 {
-  if (program_ || !f_.Ended())
+  if (program_ || !f_.Ended() || !SearchesCompiled)
     return;
   program_ = std::make_unique<TPointEvaluation>(f_.Text());
   if (program_->Compiled())

@@ -115,6 +115,7 @@ struct TLastingState : TCopiedState {
   std::vector<TSearchScratch> ExtremumScratch;  // the buffers of the places, a set for each depth of searches
   std::size_t HeldExtremumScratch = 0;         // the sets searches under way hold
   bool SearchAnswersRecalled = true;           // false: every search runs (for tests, which compare both)
+  bool SearchesCompiled = true;                // false: a search reads f through its text alone (for tests)
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use

@@ -94,7 +94,7 @@ const TStartState& NestsStartState()
 }
 
 std::string CalculatedTrace(const std::string& text, const TStartState& start, bool recalled, int rounds,
-                            std::uint64_t steps)
+                            std::uint64_t steps, bool compiled)
 {
   TEvalContext context;
   const TContextScope scope(context);
@@ -103,6 +103,7 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
     SetHost(&host);
   CurrentState().RandomSource = std::make_unique<std::mt19937_64>(105);
   SearchAnswersRecalled = recalled;
+  SearchesCompiled = compiled;
   for (const auto& [slot, value] : start.variables)
     SetVariableValue(slot, value);
   for (const auto& [slot, expression] : start.definitions)

@@ -30,9 +30,10 @@ const TStartState& NestsStartState();
 // What `rounds` calculations of the text left, one block each, from a fresh context with the random
 // source seeded alike; `recalled` false turns the searches' answers from memory off. With `steps` a
 // calculation is stopped at that many steps of its constructs (counted, not timed: the same text
-// stops at the same step), else it runs to its end.
+// stops at the same step), else it runs to its end. `compiled` false has the searches read f through its
+// text alone.
 std::string CalculatedTrace(const std::string& text, const TStartState& start, bool recalled, int rounds,
-                            std::uint64_t steps = 0);
+                            std::uint64_t steps = 0, bool compiled = true);
 
 // Whether a trace tells of a calculation stopped at its steps.
 bool TraceStopped(const std::string& trace);
