@@ -22,6 +22,9 @@ inline constexpr TStateName<&TContextState::SearchAnswersRecalled> SearchAnswers
 // Off: a search evaluates f through its text at every point, never through its program (for tests,
 // which compare the two).
 inline constexpr TStateName<&TContextState::SearchesCompiled> SearchesCompiled{};
+// Off: a search looks at the finer places also where f's bounds show nothing better than its best can
+// lie, and drops them (for tests, which compare the two: the values there change nothing).
+inline constexpr TStateName<&TContextState::SearchesBounded> SearchesBounded{};
 
 // Most subintervals of an integral or an extremum search.
 inline constexpr int MaxSubdivisions = 1 << 20;

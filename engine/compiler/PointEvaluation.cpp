@@ -4,6 +4,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/compiler/ExpressionCompiler.h"
+#include "engine/compiler/ProgramBounds.h"
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/Variables.h"
@@ -186,6 +187,13 @@ bool TPointEvaluation::Evaluate(Extended& value) const
 bool TPointEvaluation::EvaluateCompiled(Extended& value) const
 {
   return Run(CurrentState(), value);
+}
+
+bool TPointEvaluation::Bounds(int variable, Extended lo, Extended hi, TValueRange& range) const
+{
+  TContextState& state = CurrentState();
+  // In another base the text reads its numbers otherwise than the program holds them.
+  return compiled_ && state.NumberBase == nbDecimal && BoundProgram(*program_, state, variable, lo, hi, range);
 }
 
 // The program at the state's variables, where it was compiled and the limits leave it to run; a failed

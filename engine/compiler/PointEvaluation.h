@@ -12,6 +12,7 @@ namespace engine {
 
 struct TCompiledProgram;
 struct TContextState;
+struct TValueRange;
 
 class TPointEvaluation {
 public:
@@ -26,6 +27,10 @@ public:
   // value where the text was compiled and the program runs, false (the error state as it was) where
   // not. It records no variable read: a caller evaluating one text at many places records them once.
   bool EvaluateCompiled(Extended& value) const;
+
+  // Bounds of the text's value where `variable` runs over [lo, hi] and the rest stays as it is (see
+  // BoundProgram): false where the text was not compiled or its program cannot bound it.
+  bool Bounds(int variable, Extended lo, Extended hi, TValueRange& range) const;
 
   bool Compiled() const { return compiled_; }
   const std::string& Text() const { return text_; }

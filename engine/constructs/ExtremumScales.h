@@ -6,7 +6,8 @@
 // neighbours (or, far below the bracket's width, follows a power law there), finer rungs half a binary
 // order apart are looked at too: a bump h exp(-|(x - c) / w|^p) with w at least a fifth of its
 // distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
-// at every scale they span.
+// at every scale they span. A stretch where f's bounds show nothing better than the best found can lie
+// gets none: no bump there is an extremum.
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
@@ -34,6 +35,11 @@ bool SpansManyOrders(Extended lo, Extended hi);
 
 // What a look at f in one place found: a value, none (f fails there), or a stop of the search.
 enum class PlaceLook { Value, NoValue, Stopped };
+
+// What a stretch between two coarse rungs gets: its finer places; none, f's bounds showing nothing
+// better than the best found can lie there; or, for the same reason, none kept, though looked at
+// (for tests: f's values there leave everything as None does, the bounds being right).
+enum class StretchLook { Places, None, Unkept };
 
 // The distances from 0 and from the ends the ladders span.
 struct TLadderSpan {
@@ -79,6 +85,7 @@ public:
   bool FinerBelow(std::size_t j, std::size_t n) const;
 
   std::size_t Added() const { return probes_.size(); }
+  void DropFrom(std::size_t first) { probes_.resize(first); }
   void Add(Extended x, Extended value) { probes_.emplace_back(x, value, false); }
   // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
   // 0 through the floating unit costs more.)
@@ -112,9 +119,11 @@ private:
 // which holds the samples by x: on return every probe is in order of x, one per x (a sample before a
 // place). The coarse rungs of a ladder are looked at first, then, by falling distance, those and the
 // finer ones below the top (the samples' spacing there may exceed a bump's width near the ladder's
-// origin) and between two rungs where FinerBelow. False on a stop.
-template <class Probe>
-bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, TSearchScratch& scratch)
+// origin) and between two rungs where FinerBelow, as `stretch(a, b)` (a StretchLook for the places
+// between a and b) says. False on a stop.
+template <class Probe, class Stretch>
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, const Stretch& stretch,
+                           TSearchScratch& scratch)
 {
   if (!(lo < hi))
     return true;
@@ -161,8 +170,15 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     return true;
   };
   // The finer rungs below the distance d, down to the next rung, added without their values where they
-  // lie inside (`inside`: all of the ladder's places from its bottom to its top do), then looked at.
-  const auto finer = [&](const TLadder& ladder, Extended d, bool inside) {
+  // lie inside (`inside`: all of the ladder's places from its bottom to its top do), then looked at,
+  // as the stretch between the two rungs (`whole`: as the whole ladder, where that is not Places) says.
+  const auto finer = [&](const TLadder& ladder, Extended d, bool inside, StretchLook whole) {
+    const StretchLook look =
+        whole != StretchLook::Places
+            ? whole
+            : stretch(ladder.origin + ladder.direction * (d * LadderPlaces::RungFactor), ladder.origin + ladder.direction * d);
+    if (look == StretchLook::None)
+      return true;
     const std::size_t first = places.Added();
     for (const Extended part : LadderPlaces::FinerFactors) {
       if (d * part >= ladder.bottom) {
@@ -171,7 +187,11 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
           places.AddWithoutValue(x);
       }
     }
-    return lookFrom(first);
+    if (!lookFrom(first))
+      return false;
+    if (look == StretchLook::Unkept)
+      places.DropFrom(first);
+    return true;
   };
   // A coarse rung at distance d.
   std::vector<TSearchProbe>& rungs = places.Rungs();
@@ -211,13 +231,16 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     // The places move monotonically with the distance: all lie inside where those at the ends do.
     const bool inside = places.Inside(ladder.origin + ladder.direction * ladder.top) &&
                         places.Inside(ladder.origin + ladder.direction * ladder.bottom);
+    // Where nothing better than the best can lie along the whole ladder, no stretch of it is asked apart.
+    const StretchLook whole =
+        stretch(ladder.origin + ladder.direction * ladder.bottom, ladder.origin + ladder.direction * ladder.top);
     const std::size_t start = places.Added();
-    if (!finer(ladder, ladder.top, inside))
+    if (!finer(ladder, ladder.top, inside, whole))
       return false;
     for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
         places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value);
-      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside))
+      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside, whole))
         return false;
     }
     places.Merge(start, ladder.direction);

@@ -7,6 +7,7 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/compiler/PointEvaluation.h"
+#include "engine/compiler/ProgramBounds.h"
 #include "engine/constructs/ExtremumAbscissa.h"
 #include "engine/constructs/ExtremumMemory.h"
 #include "engine/constructs/ExtremumRefinement.h"
@@ -137,7 +138,7 @@ private:
 // One search of a kind over the function text.
 class ExtremumSearch {
 public:
-  ExtremumSearch(FunctionText& f, bool isMax) : f_(f), isMax_(isMax) {}
+  ExtremumSearch(FunctionText& f, bool isMax) : f_(f), isMax_(isMax), bounded_(SearchesBounded) {}
   ~ExtremumSearch() { f_.UseProgram(nullptr); }
   ExtremumSearch(const ExtremumSearch&) = delete;
   ExtremumSearch& operator=(const ExtremumSearch&) = delete;
@@ -167,23 +168,40 @@ private:
   bool ValueAt(const Extended& x, Extended& value)
   {
     std::memcpy(&VarValues[f_.Variable()], &x, sizeof x);
-    return (program_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
+    return (runs_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
   }
+  // The finer places between a and b (either way round): none where f provably has no value there
+  // better than `than` (looked at but not kept, with the bounds off for tests).
+  StretchLook Stretch(Extended a, Extended b, Extended than) const;
 
   FunctionText& f_;
   bool isMax_;
+  bool bounded_;
   // f's text compiled once the text has run to its end: the samples, places and refinements run it
-  // where it can, and the text where not (TPointEvaluation gives the text's exact meaning).
+  // where it can (`runs_`), and the text where not (TPointEvaluation gives the text's exact meaning).
+  // Its bounds over a stretch spare the places where nothing better than the best can lie.
   std::unique_ptr<TPointEvaluation> program_;
+  bool runs_ = false;
 };
 
 void ExtremumSearch::Compile()
 {
-  if (program_ || !f_.Ended() || !SearchesCompiled)
+  if (program_ || !f_.Ended())
     return;
   program_ = std::make_unique<TPointEvaluation>(f_.Text());
-  if (program_->Compiled())
+  runs_ = program_->Compiled() && SearchesCompiled;
+  if (runs_)
     f_.UseProgram(program_.get());
+}
+
+StretchLook ExtremumSearch::Stretch(Extended a, Extended b, Extended than) const
+{
+  TValueRange range;
+  if (!program_ || !program_->Bounds(f_.Variable(), std::min(a, b), std::max(a, b), range))
+    return StretchLook::Places;
+  if (!(isMax_ ? range.most <= than : range.least >= than))
+    return StretchLook::Places;
+  return bounded_ ? StretchLook::None : StretchLook::Unkept;
 }
 
 // The extremum over a bracket of a few numbers: f at each of them, the least of sign * f at the
@@ -394,7 +412,8 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
       best = {x, value, value};
     return PlaceLook::Value;
   };
-  if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), probe, *held))
+  const auto stretch = [&](Extended a, Extended b) { return Stretch(a, b, best.value); };
+  if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), probe, stretch, *held))
     return false;
   for (const std::size_t i : LocalBests(probes, best)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;

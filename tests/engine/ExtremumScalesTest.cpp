@@ -39,8 +39,11 @@ std::vector<TSearchProbe> SamplesOf(Extended lo, Extended hi)
   return samples;
 }
 
-// The probes of [lo, hi] built in `scratch`; `looked` gets each place f gave a value at.
-std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch, std::map<Extended, Extended>& looked)
+// The probes of [lo, hi] built in `scratch`; `looked` gets each place f gave a value at. `stretch` says
+// which stretches get their finer places.
+template <class Stretch>
+std::vector<TSearchProbe> PlacesWith(Extended lo, Extended hi, TSearchScratch& scratch,
+                                     std::map<Extended, Extended>& looked, const Stretch& stretch)
 {
   scratch.probes = SamplesOf(lo, hi);
   const auto probe = [&](Extended x, Extended& value) {
@@ -52,8 +55,13 @@ std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scrat
   };
   // Every scale, from the bracket's size down to its floor.
   const TLadderSpan span{std::numeric_limits<Extended>::infinity(), FloorOf(lo, hi), 0};
-  EXPECT_TRUE(AddPlacesAtEveryScale(lo, hi, span, probe, scratch));
+  EXPECT_TRUE(AddPlacesAtEveryScale(lo, hi, span, probe, stretch, scratch));
   return scratch.probes;
+}
+
+std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch, std::map<Extended, Extended>& looked)
+{
+  return PlacesWith(lo, hi, scratch, looked, [](Extended, Extended) { return StretchLook::Places; });
 }
 
 bool SameProbes(const std::vector<TSearchProbe>& a, const std::vector<TSearchProbe>& b)
@@ -113,6 +121,40 @@ TEST(ExtremumScalesTest, PlacesAndSamplesMergeInOrderOfXOncePerX)
     EXPECT_EQ(places + samples.size(), probes.size());
     std::map<Extended, Extended> again;
     EXPECT_TRUE(SameProbes(Places(bracket.lo, bracket.hi, warm, again), probes));
+  }
+}
+
+// Where nothing better can lie (here, wholly at 2 or beyond), a ladder looks at its coarse rungs alone;
+// elsewhere at the same places as without the bounds. Looked at but not kept, the places there leave
+// the same probes.
+TEST(ExtremumScalesTest, StretchesWithNothingBetterGetNoFinerPlaces)
+{
+  constexpr Extended Edge = 2;
+  for (const Extended hi : {Extended(10), Extended(1E6), Extended(1E300)}) {
+    SCOPED_TRACE(static_cast<double>(hi));
+    TSearchScratch scratch;
+    std::map<Extended, Extended> all;
+    Places(-1, hi, scratch, all);
+    const auto skipping = [&](StretchLook beyondEdge) {
+      return [beyondEdge](Extended a, Extended b) { return std::min(a, b) >= Edge ? beyondEdge : StretchLook::Places; };
+    };
+    std::map<Extended, Extended> bounded;
+    const std::vector<TSearchProbe> probes = PlacesWith(-1, hi, scratch, bounded, skipping(StretchLook::None));
+    EXPECT_TRUE(std::is_sorted(probes.begin(), probes.end(),
+                               [](const TSearchProbe& a, const TSearchProbe& b) { return a.x < b.x; }));
+    std::map<Extended, Extended> unkept;
+    EXPECT_TRUE(SameProbes(PlacesWith(-1, hi, scratch, unkept, skipping(StretchLook::Unkept)), probes));
+    EXPECT_EQ(unkept, all);
+    std::size_t spared = 0;
+    for (const auto& [x, value] : all) {
+      if (x < Edge) {
+        EXPECT_EQ(bounded.count(x), 1u) << static_cast<double>(x);
+      }
+      spared += bounded.count(x) == 0 ? 1 : 0;
+    }
+    for (const auto& [x, value] : bounded)
+      EXPECT_EQ(all.count(x), 1u) << static_cast<double>(x);
+    EXPECT_GT(spared, 0u);
   }
 }
 

@@ -94,7 +94,7 @@ const TStartState& NestsStartState()
 }
 
 std::string CalculatedTrace(const std::string& text, const TStartState& start, bool recalled, int rounds,
-                            std::uint64_t steps, bool compiled)
+                            std::uint64_t steps, bool compiled, bool bounded)
 {
   TEvalContext context;
   const TContextScope scope(context);
@@ -104,6 +104,7 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
   CurrentState().RandomSource = std::make_unique<std::mt19937_64>(105);
   SearchAnswersRecalled = recalled;
   SearchesCompiled = compiled;
+  SearchesBounded = bounded;
   for (const auto& [slot, value] : start.variables)
     SetVariableValue(slot, value);
   for (const auto& [slot, expression] : start.definitions)
@@ -121,6 +122,31 @@ std::string CalculatedTrace(const std::string& text, const TStartState& start, b
   }
   SetHost(nullptr);
   return out.str();
+}
+
+const std::vector<std::string>& SearchesOfEveryKind()
+{
+  static const std::vector<std::string> texts = {
+      "min(-1,1,x^2)",
+      "max(0,10,-(x-3.14159265358979)^2+100)",
+      "min(0,10,1E-10*(x-2.718281828459045)^2+1)",
+      "min(0,3,abs(x-1.3)+1E10)",
+      "min(-1,1,(x-0.3)^4+1)",
+      "max(-1E6,1E6,-5E-8*x^2+2E-3*exp(-((x-100)/25)^4))",
+      "max(-1E10,1E10,-5E-14*x^2+2E-3*exp(-((x-1E5)/2.5E4)^6))",
+      "min(-1E300,1E300,(x-1E5)^2/1E10-exp(-((x-1E5)/2E4)^2))",
+      "min(1E-10,1E3900,x*ln(x))",
+      "max(1.458079812752989841011362E-4947,1.494531808071814587036646E-4947,"
+      "-3*((x-(1.458079812752989841011362E-4947))/1E-4950)^2+(2.5))",
+      "min(-10,10,max(x-1,x+1,-(x-3)^2)+abs(x))",
+      "min(-1,1,sqrt(x))",
+      "min(-2,2,1/x)",
+      "arctan2(3*min(-1,1,abs(x)+1),2)",
+      "min(-1,1,(t=x)*0+t^2+y)",
+      "min(-1,1,HS(x/2)+x^2)",
+      "(J=1)*0+(K=30)*0+(M=1)*0+forJtoKstepMdo(min(-1,1,(x-J/1000)^2))",
+  };
+  return texts;
 }
 
 bool TraceStopped(const std::string& trace)

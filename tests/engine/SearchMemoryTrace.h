@@ -31,9 +31,14 @@ const TStartState& NestsStartState();
 // source seeded alike; `recalled` false turns the searches' answers from memory off. With `steps` a
 // calculation is stopped at that many steps of its constructs (counted, not timed: the same text
 // stops at the same step), else it runs to its end. `compiled` false has the searches read f through its
-// text alone.
+// text alone; `bounded` false has them look at every place, whatever f's bounds.
 std::string CalculatedTrace(const std::string& text, const TStartState& start, bool recalled, int rounds,
-                            std::uint64_t steps = 0, bool compiled = true);
+                            std::uint64_t steps = 0, bool compiled = true, bool bounded = true);
+
+// Searches of every kind, in NestsStartState: ordinary, smooth on long constants, kinks on large
+// constants, steep bumps, brackets of 1E300 and beyond, subnormal, nests, assignments, user functions,
+// a FOR loop and argument lists.
+const std::vector<std::string>& SearchesOfEveryKind();
 
 // Whether a trace tells of a calculation stopped at its steps.
 bool TraceStopped(const std::string& trace);

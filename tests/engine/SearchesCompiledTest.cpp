@@ -12,6 +12,7 @@ namespace searches_compiled_test {
 
 using search_memory::CalculatedTrace;
 using search_memory::NestsStartState;
+using search_memory::SearchesOfEveryKind;
 
 void ExpectTheSameBothWays(const std::string& text, int enters)
 {
@@ -22,25 +23,7 @@ void ExpectTheSameBothWays(const std::string& text, int enters)
 
 TEST(SearchesCompiledTest, SearchesOfEveryKindLeaveTheSameThroughTheProgramAndTheText)
 {
-  const std::vector<std::string> texts = {
-      "min(-1,1,x^2)",
-      "max(0,10,-(x-3.14159265358979)^2+100)",
-      "min(0,10,1E-10*(x-2.718281828459045)^2+1)",
-      "min(0,3,abs(x-1.3)+1E10)",
-      "min(-1,1,(x-0.3)^4+1)",
-      "max(-1E6,1E6,-5E-8*x^2+2E-3*exp(-((x-100)/25)^4))",
-      "min(-1E300,1E300,(x-1E5)^2/1E10-exp(-((x-1E5)/2E4)^2))",
-      "min(1E-10,1E3900,x*ln(x))",
-      "max(1.458079812752989841011362E-4947,1.494531808071814587036646E-4947,"
-      "-3*((x-(1.458079812752989841011362E-4947))/1E-4950)^2+(2.5))",
-      "min(-10,10,max(x-1,x+1,-(x-3)^2)+abs(x))",
-      "min(-1,1,sqrt(x))",
-      "min(-2,2,1/x)",
-      "arctan2(3*min(-1,1,abs(x)+1),2)",
-      "min(-1,1,(t=x)*0+t^2+y)",
-      "(J=1)*0+(K=30)*0+(M=1)*0+forJtoKstepMdo(min(-1,1,(x-J/1000)^2))",
-  };
-  for (const std::string& text : texts)
+  for (const std::string& text : SearchesOfEveryKind())
     ExpectTheSameBothWays(text, 2);
 }
 

@@ -1,0 +1,394 @@
+// The arithmetic rounds to nearest, which never reverses an order: where the exact operation is
+// monotone in each operand over the ranges, the rounded results at the ranges' corners enclose every
+// rounded result inside. So + - * / and the squares and cubes are bounded by their corners, exactly.
+// The built-ins and the general power come from the library, whose rounding need not keep an order
+// to the last places: they are bounded by their values at the ends of stretches where they are
+// monotone, widened by far more than their error.
+#include "engine/compiler/ProgramBounds.h"
+
+#include "engine/builtins/BuiltinFunctions.h"
+#include "engine/compiler/CompiledProgram.h"
+#include "engine/compiler/ProgramOperations.h"
+#include "engine/evaluator/Evaluator.h"
+#include "engine/state/EngineState.h"
+#include "engine/state/KeptErrorState.h"
+#include "engine/state/UserVariableList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr Extended Unbounded = std::numeric_limits<Extended>::infinity();
+// A library result is widened by this part of its size (some 8,000 units of its last place) and the
+// least normal number.
+constexpr Extended LibraryMargin = 8.8817841970012523234E-16L;  // 2^-50
+
+// The built-ins bounded, by code: increasing over their domain, or even and increasing with |x|.
+constexpr int fcArcTan = 4;
+constexpr int fcArcSinh = 5;
+constexpr int fcSinh = 8;
+constexpr int fcCosh = 9;
+constexpr int fcTanh = 10;
+constexpr int fcExp = 14;
+constexpr int fcSqrt = 15;
+constexpr int fcLn = 16;
+constexpr int fcLog = 17;
+constexpr int fcAbs = 33;
+constexpr int fcSqr = 40;
+
+struct TRange {
+  Extended least;
+  Extended most;
+
+  bool Point() const { return least == most; }
+  bool HoldsZero() const { return least <= 0 && most >= 0; }
+};
+
+// The range of values, none a NaN: false where one is.
+bool Enclosing(std::initializer_list<Extended> values, TRange& range)
+{
+  range = {Unbounded, -Unbounded};
+  for (const Extended value : values) {
+    if (std::isnan(value))
+      return false;
+    range.least = std::min(range.least, value);
+    range.most = std::max(range.most, value);
+  }
+  return true;
+}
+
+TRange Widened(TRange range)
+{
+  constexpr Extended Tiny = std::numeric_limits<Extended>::min();
+  range.least -= std::fabs(range.least) * LibraryMargin + Tiny;
+  range.most += std::fabs(range.most) * LibraryMargin + Tiny;
+  return range;
+}
+
+// A library function at x: its value, or, where it records an error or gives none, `otherwise`
+// (the side's infinity: nothing bounds that side). The text evaluator never passes it an infinity.
+template <class Function>
+Extended Side(Function function, Extended x, Extended otherwise)
+{
+  if (!std::isfinite(x))
+    return otherwise;
+  const TKeptErrorState kept;
+  const Extended value = function(x);
+  return ErrorFlag || std::isnan(value) ? otherwise : value;
+}
+
+// A function increasing over [least, most], or one of them failing there.
+template <class Function>
+TRange Increasing(Function function, const TRange& x)
+{
+  return Widened({Side(function, x.least, -Unbounded), Side(function, x.most, Unbounded)});
+}
+
+// A function monotone over [least, most], either way: with no value at an end, nothing bounds it.
+template <class Function>
+TRange Monotone(Function function, const TRange& x)
+{
+  const Extended a = Side(function, x.least, std::numeric_limits<Extended>::quiet_NaN());
+  const Extended b = Side(function, x.most, std::numeric_limits<Extended>::quiet_NaN());
+  if (std::isnan(a) || std::isnan(b))
+    return {-Unbounded, Unbounded};
+  return Widened({std::min(a, b), std::max(a, b)});
+}
+
+// An even function increasing with |x|.
+template <class Function>
+TRange Even(Function function, const TRange& x)
+{
+  const Extended most = std::max(Side(function, x.least, Unbounded), Side(function, x.most, Unbounded));
+  const Extended nearest = x.HoldsZero() ? 0 : (x.least > 0 ? x.least : x.most);
+  return Widened({Side(function, nearest, -Unbounded), most});
+}
+
+// base^n, n = 2, 3, 4: the products EvalPower takes where they are normal numbers, rising with the
+// base (odd n) or its size (even n); elsewhere 0 or no value.
+bool MultipliedRange(const TRange& base, int n, TRange& range)
+{
+  const auto power = [n](Extended b) {
+    const Extended square = b * b;
+    return n == 2 ? square : n == 3 ? b * square : square * square;
+  };
+  if (!Enclosing({power(base.least), power(base.most)}, range))
+    return false;
+  if (n != 3 && base.HoldsZero())
+    range.least = 0;
+  constexpr Extended Tiny = std::numeric_limits<Extended>::min();
+  range = {range.least - Tiny, range.most + Tiny};
+  return true;
+}
+
+// base^exponent as EvalPower gives it, over a range of one and a point of the other.
+bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
+{
+  if (exponent.Point()) {
+    const Extended e = exponent.least;
+    if (e == 2 || e == 3 || e == 4)
+      return MultipliedRange(base, static_cast<int>(e), range);
+    const auto power = [e](Extended b) { return EvalPower(b, e); };
+    if (std::trunc(e) == e) {
+      // A whole exponent: monotone on each side of 0, even or odd.
+      if (e < 0 && base.HoldsZero())
+        return false;
+      if (e > 0 && base.HoldsZero() && std::fmod(e, Extended(2)) == 0) {
+        range = Widened({0, std::max(Side(power, base.least, Unbounded), Side(power, base.most, Unbounded))});
+        return true;
+      }
+      range = Monotone(power, base);
+      return true;
+    }
+    // A negative base has no such power, 0 has 0 for a positive exponent.
+    if (base.most < 0 || (e < 0 && base.least <= 0))
+      return false;
+    range = Monotone(power, {std::max(base.least, Extended(0)), base.most});
+    return true;
+  }
+  if (!base.Point() || !(base.least > 0))
+    return false;
+  const Extended b = base.least;
+  range = Monotone([b](Extended e) { return EvalPower(b, e); }, exponent);
+  return true;
+}
+
+bool BuiltinRange(int code, const TRange& x, TRange& range)
+{
+  const auto builtin = [code](Extended value) { return CallBuiltinFunction(code, value, UndefinedValue); };
+  switch (code) {
+  case fcSin:
+  case fcCos:
+    range = Widened({-1, 1});
+    return true;
+  case fcArcTan:
+  case fcArcSinh:
+  case fcSinh:
+  case fcTanh:
+  case fcExp:
+    range = Increasing(builtin, x);
+    return true;
+  case fcSqrt:
+    if (x.most < 0)
+      return false;
+    range = Increasing(builtin, {std::max(x.least, Extended(0)), x.most});
+    return true;
+  case fcLn:
+  case fcLog:
+    if (!(x.least > 0))
+      return false;
+    range = Increasing(builtin, x);
+    return true;
+  case fcCosh:
+  case fcAbs:
+  case fcSqr:
+    range = Even(builtin, x);
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool RangeArithmetic(TOp op, const TRange& a, const TRange& b, TRange& range)
+{
+  switch (op) {
+  case TOp::Add:
+    return Enclosing({a.least + b.least, a.most + b.most}, range);
+  case TOp::Subtract:
+    return Enclosing({a.least - b.most, a.most - b.least}, range);
+  case TOp::Multiply:
+    return Enclosing({a.least * b.least, a.least * b.most, a.most * b.least, a.most * b.most}, range);
+  case TOp::Divide:
+    if (b.HoldsZero())
+      return false;
+    return Enclosing({a.least / b.least, a.least / b.most, a.most / b.least, a.most / b.most}, range);
+  default: {  // the percentage: the product, then / 100
+    TRange product{};
+    return Enclosing({a.least * b.least, a.least * b.most, a.most * b.least, a.most * b.most}, product) &&
+           Enclosing({product.least / 100, product.most / 100}, range);
+  }
+  }
+}
+
+// A run over ranges: the same operands as RunProgram takes, each a range.
+class TBoundsRun {
+public:
+  TBoundsRun(const TCompiledProgram& program, TContextState& state, int variable, TRange x)
+      : program_(program), state_(state), variable_(variable), x_(x)
+  {
+  }
+
+  bool Run(TRange& result)
+  {
+    for (const int i : program_.Loaded) {
+      if (i != variable_ && !UsableValue(state_.VarValues[i]))
+        return false;
+    }
+    for (std::size_t k = 0; k < program_.Named.size(); ++k) {
+      const TUserVariable* named = state_.UserVariables.ByCode(program_.Named[k]);
+      if (named == nullptr || !UsableValue(named->Value))
+        return false;
+      named_[k] = {named->Value, named->Value};
+    }
+    for (const TInstruction& in : program_.Code) {
+      TRange value{};
+      if (!Step(in, value))
+        return false;
+      if (in.Combine != TCombine::None && !Combined(in.Combine, value))
+        return false;
+      accumulator_ = value;
+      if (in.Store)
+        intermediate_[in.Target] = value;
+      if (in.ToAuxiliary)
+        auxiliary_ = value;
+    }
+    result = program_.ResultInAccumulator ? accumulator_ : At(program_.ResultRegion, program_.Result);
+    return true;
+  }
+
+private:
+  TRange At(TRegion region, int slot) const
+  {
+    switch (region) {
+    case TRegion::Intermediate:
+      return intermediate_[slot];
+    case TRegion::Variable:
+      return slot == variable_ ? x_ : TRange{state_.VarValues[slot], state_.VarValues[slot]};
+    case TRegion::Constant:
+      return {program_.Constants[slot], program_.Constants[slot]};
+    default:
+      return named_[slot];
+    }
+  }
+
+  // The operands as RunProgram reads them: the spelled-out arithmetic by its operands' places, the
+  // rest as LeftOperand and RightOperand there.
+  TRange Left(const TInstruction& in) const
+  {
+    switch (in.Operands) {
+    case TOperands::Accumulator:
+    case TOperands::AccumulatorSlot:
+      return accumulator_;
+    case TOperands::AccumulatorAuxiliary:
+      return in.Dispatch == TDispatch::Other ? At(in.LeftRegion, in.Left) : accumulator_;
+    case TOperands::AuxiliaryAccumulator:
+      return in.Dispatch == TDispatch::Other ? At(in.LeftRegion, in.Left) : auxiliary_;
+    default:
+      return At(in.LeftRegion, in.Left);
+    }
+  }
+  TRange Right(const TInstruction& in) const
+  {
+    if (in.Dispatch == TDispatch::Other)
+      return in.Operands == TOperands::SlotAccumulator ? accumulator_ : At(in.RightRegion, in.Right);
+    switch (in.Operands) {
+    case TOperands::SlotAccumulator:
+    case TOperands::AuxiliaryAccumulator:
+      return accumulator_;
+    case TOperands::AccumulatorAuxiliary:
+      return auxiliary_;
+    default:
+      return At(in.RightRegion, in.Right);
+    }
+  }
+
+  bool Step(const TInstruction& in, TRange& value) const
+  {
+    switch (in.Op) {
+    case TOp::Negate: {
+      const TRange a = Left(in);
+      value = {-a.most, -a.least};
+      return true;
+    }
+    case TOp::Add:
+    case TOp::Subtract:
+    case TOp::Multiply:
+    case TOp::Divide:
+    case TOp::Percent:
+      return RangeArithmetic(in.Op, Left(in), Right(in), value);
+    case TOp::Square: {
+      const TRange a = Left(in);
+      if (!Enclosing({a.least * a.least, a.most * a.most}, value))
+        return false;
+      if (a.HoldsZero())
+        value.least = 0;
+      return true;
+    }
+    case TOp::Cube: {  // a * a * a rises with a, rounded or not
+      const TRange a = Left(in);
+      return Enclosing({a.least * a.least * a.least, a.most * a.most * a.most}, value);
+    }
+    case TOp::Root: {
+      const TRange a = Left(in);
+      if (a.most < 0)
+        return false;
+      return Enclosing({std::sqrt(std::max(a.least, Extended(0))), std::sqrt(a.most)}, value);
+    }
+    case TOp::Power:
+      return PowerRange(Left(in), Right(in), value);
+    case TOp::WholePower:
+      return PowerRange(Left(in), {Extended(in.Index), Extended(in.Index)}, value);
+    case TOp::TimesPower: {
+      TRange power{};
+      const Extended n = in.Index;
+      return PowerRange(Right(in), {n, n}, power) && RangeArithmetic(TOp::Multiply, Left(in), power, value);
+    }
+    case TOp::Call:
+    case TOp::Direct:
+      return in.Arguments == 1 && BuiltinRange(in.Index, Left(in), value);
+    case TOp::SineOfVariable:
+    case TOp::CosineOfVariable:
+      value = Widened({-1, 1});
+      return true;
+    }
+    return false;
+  }
+
+  bool Combined(TCombine combine, TRange& value) const
+  {
+    switch (combine) {
+    case TCombine::AuxiliaryPlus:
+    case TCombine::PlusAuxiliary:
+      return RangeArithmetic(TOp::Add, auxiliary_, value, value);
+    case TCombine::AuxiliaryMinus:
+      return RangeArithmetic(TOp::Subtract, auxiliary_, value, value);
+    default:
+      return RangeArithmetic(TOp::Subtract, value, auxiliary_, value);
+    }
+  }
+
+  const TCompiledProgram& program_;
+  TContextState& state_;
+  int variable_;
+  TRange x_;
+  // (Left unset: a run writes each slot before it reads it.)
+  std::array<TRange, MaxProgramStack> intermediate_;
+  std::array<TRange, MaxProgramNamed> named_;
+  TRange accumulator_{};
+  TRange auxiliary_{};
+};
+
+}  // namespace
+
+bool BoundProgram(const TCompiledProgram& program, TContextState& state, int variable, Extended lo, Extended hi,
+                  TValueRange& range)
+{
+  if (!(lo <= hi))
+    return false;
+  const TKeptErrorState kept;
+  TRange result{};
+  if (!TBoundsRun(program, state, variable, {lo, hi}).Run(result) || std::isnan(result.least) ||
+      std::isnan(result.most))
+    return false;
+  range = {result.least, result.most};
+  return true;
+}
+
+}  // namespace engine
