@@ -7,7 +7,7 @@
 // order apart are looked at too: a bump h exp(-|(x - c) / w|^p) with w at least a fifth of its
 // distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
 // at every scale they span. A stretch where f's bounds show nothing better than the best found can lie
-// gets none: no bump there is an extremum.
+// gets no finer rungs, and a ladder wholly so no rung at all: no bump there is an extremum.
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
@@ -36,9 +36,9 @@ bool SpansManyOrders(Extended lo, Extended hi);
 // What a look at f in one place found: a value, none (f fails there), or a stop of the search.
 enum class PlaceLook { Value, NoValue, Stopped };
 
-// What a stretch between two coarse rungs gets: its finer places; none, f's bounds showing nothing
-// better than the best found can lie there; or, for the same reason, none kept, though looked at
-// (for tests: f's values there leave everything as None does, the bounds being right).
+// What a stretch between two coarse rungs (or a whole ladder) gets: its places; none, f's bounds
+// showing nothing better than the best found can lie there; or, for the same reason, none kept, though
+// looked at (for tests: f's values there leave everything as None does, the bounds being right).
 enum class StretchLook { Places, None, Unkept };
 
 // The distances from 0 and from the ends the ladders span.
@@ -119,8 +119,8 @@ private:
 // which holds the samples by x: on return every probe is in order of x, one per x (a sample before a
 // place). The coarse rungs of a ladder are looked at first, then, by falling distance, those and the
 // finer ones below the top (the samples' spacing there may exceed a bump's width near the ladder's
-// origin) and between two rungs where FinerBelow, as `stretch(a, b)` (a StretchLook for the places
-// between a and b) says. False on a stop.
+// origin) and between two rungs where FinerBelow, each ladder and stretch as `stretch(a, b)` (a
+// StretchLook for the places between a and b) says. False on a stop.
 template <class Probe, class Stretch>
 bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, const Stretch& stretch,
                            TSearchScratch& scratch)
@@ -213,6 +213,13 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   for (const TLadder& ladder : ladders) {
     if (!(ladder.top > 0))
       continue;
+    // Where nothing better than the best can lie along the whole ladder (its deeper rungs too), it adds
+    // no place.
+    const Extended deepest = ladder.bottom * (LadderPlaces::RungFactor * LadderPlaces::RungFactor);
+    const StretchLook ladderLook =
+        stretch(ladder.origin + ladder.direction * deepest, ladder.origin + ladder.direction * ladder.top);
+    if (ladderLook == StretchLook::None)
+      continue;
     rungs.clear();
     for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0; d *= LadderPlaces::RungFactor) {
       if (!rung(ladder, d))
@@ -231,9 +238,12 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     // The places move monotonically with the distance: all lie inside where those at the ends do.
     const bool inside = places.Inside(ladder.origin + ladder.direction * ladder.top) &&
                         places.Inside(ladder.origin + ladder.direction * ladder.bottom);
-    // Where nothing better than the best can lie along the whole ladder, no stretch of it is asked apart.
+    // Where nothing better than the best can lie along the stretches with finer rungs (the best may be
+    // better now), none of them is asked apart.
     const StretchLook whole =
-        stretch(ladder.origin + ladder.direction * ladder.bottom, ladder.origin + ladder.direction * ladder.top);
+        ladderLook != StretchLook::Places
+            ? ladderLook
+            : stretch(ladder.origin + ladder.direction * ladder.bottom, ladder.origin + ladder.direction * ladder.top);
     const std::size_t start = places.Added();
     if (!finer(ladder, ladder.top, inside, whole))
       return false;
@@ -243,7 +253,10 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
       if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside, whole))
         return false;
     }
-    places.Merge(start, ladder.direction);
+    if (ladderLook == StretchLook::Unkept)
+      places.DropFrom(start);
+    else
+      places.Merge(start, ladder.direction);
   }
   places.Unique();
   return true;
