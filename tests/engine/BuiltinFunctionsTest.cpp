@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace engine {
-namespace {
+namespace builtin_functions_test {
 
 class BuiltinFunctionsTest : public EngineFixture {};
 
@@ -250,5 +250,5 @@ TEST_F(BuiltinFunctionsTest, TheDispatchRefusesACodeWithoutARoutine)
   }
 }
 
-}  // namespace
+}  // namespace builtin_functions_test
 }  // namespace engine

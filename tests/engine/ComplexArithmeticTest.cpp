@@ -8,7 +8,7 @@
 #include <functional>
 
 namespace engine::test {
-namespace {
+namespace complex_arithmetic_test {
 
 using ComplexArithmeticTest = ComplexLibraryTest;
 
@@ -131,5 +131,5 @@ TEST_F(ComplexArithmeticTest, AnEarlierErrorCodeIsClearedBySuccess)
   ExpectNear(ComplexDiv(Rect(4, 2), Rect(2, 1)), {2, 0}, 1E-18L);
 }
 
-}  // namespace
+}  // namespace complex_arithmetic_test
 }  // namespace engine::test

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace complex_finite_results_test {
 
 using ComplexFiniteResultsTest = ComplexLibraryTest;
 
@@ -95,5 +95,5 @@ TEST_F(ComplexFiniteResultsTest, BinaryRoutinesNeverReturnNaNOrInfinity)
   }
 }
 
-}  // namespace
+}  // namespace complex_finite_results_test
 }  // namespace engine::test

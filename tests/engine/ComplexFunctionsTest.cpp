@@ -6,7 +6,7 @@
 
 
 namespace engine::test {
-namespace {
+namespace complex_functions_test {
 
 using ComplexFunctionsTest = ComplexLibraryTest;
 
@@ -88,5 +88,5 @@ TEST_F(ComplexFunctionsTest, ArgumentsBeyondTheExponentialsRangeOverflow)
   }
 }
 
-}  // namespace
+}  // namespace complex_functions_test
 }  // namespace engine::test

@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace engine::test {
-namespace {
+namespace complex_gamma_test {
 
 using ComplexGammaTest = ComplexLibraryTest;
 
@@ -123,5 +123,5 @@ TEST_F(ComplexGammaTest, HugeArguments)
   ExpectError(ecOverflow);
 }
 
-}  // namespace
+}  // namespace complex_gamma_test
 }  // namespace engine::test

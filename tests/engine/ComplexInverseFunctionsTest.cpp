@@ -10,7 +10,7 @@
 #include <string>
 
 namespace engine::test {
-namespace {
+namespace complex_inverse_functions_test {
 
 using ComplexInverseFunctionsTest = ComplexLibraryTest;
 
@@ -185,5 +185,5 @@ TEST_F(ComplexInverseFunctionsTest, HugeArguments)
   }
 }
 
-}  // namespace
+}  // namespace complex_inverse_functions_test
 }  // namespace engine::test

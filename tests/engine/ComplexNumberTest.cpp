@@ -7,7 +7,7 @@
 #include <cmath>
 
 namespace engine::test {
-namespace {
+namespace complex_number_test {
 
 using ComplexNumberTest = ComplexLibraryTest;
 
@@ -144,5 +144,5 @@ TEST_F(ComplexNumberTest, ModulusBeyondTheRangeIsAnOverflowNotInfinity)
   EXPECT_EQ(ErrorCode, ecOverflow);
 }
 
-}  // namespace
+}  // namespace complex_number_test
 }  // namespace engine::test

@@ -5,7 +5,7 @@
 #include "ComplexFixture.h"
 
 namespace engine::test {
-namespace {
+namespace complex_powers_test {
 
 using ComplexPowersTest = ComplexLibraryTest;
 
@@ -219,5 +219,5 @@ TEST_F(ComplexPowersTest, TheFirstErrorOfAStepSurvivesLaterSteps)
   ExpectNear(ComplexPower(Rect(0, 1), Rect(2, 0)), {-1, 0}, 1E-18L);
 }
 
-}  // namespace
+}  // namespace complex_powers_test
 }  // namespace engine::test

@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace engine::test {
-namespace {
+namespace elementary_functions_test {
 
 constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
 constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -254,5 +254,5 @@ TEST_F(ElementaryFunctionsTest, SgnAndSwap)
   EXPECT_EQ(b, 1);
 }
 
-}  // namespace
+}  // namespace elementary_functions_test
 }  // namespace engine::test

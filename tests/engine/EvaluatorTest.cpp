@@ -9,7 +9,7 @@
 #include <string>
 
 namespace engine {
-namespace {
+namespace evaluator_test {
 
 class EvaluatorTest : public testing::Test {
 protected:
@@ -206,5 +206,5 @@ TEST_F(EvaluatorTest, DeepNestingIsAnErrorNotACrash)
   EXPECT_FALSE(ErrorFlag);
 }
 
-}  // namespace
+}  // namespace evaluator_test
 }  // namespace engine

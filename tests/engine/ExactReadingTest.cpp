@@ -9,7 +9,7 @@
 #include <random>
 
 namespace engine {
-namespace {
+namespace exact_reading_test {
 
 class ExactReadingTest : public EngineFixture {};
 
@@ -161,5 +161,5 @@ TEST_F(ExactReadingTest, EveryBuiltinNameIsFoundAsByASearchInTableOrder)
   }
 }
 
-}  // namespace
+}  // namespace exact_reading_test
 }  // namespace engine

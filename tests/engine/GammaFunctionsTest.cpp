@@ -11,7 +11,7 @@
 #include <limits>
 
 namespace engine::test {
-namespace {
+namespace gamma_functions_test {
 
 using GammaFunctionsTest = MathLibraryTest;
 
@@ -223,5 +223,5 @@ TEST_F(GammaFunctionsTest, BetaFunctionAtPolesKeepsTheFirstError)
   }
 }
 
-}  // namespace
+}  // namespace gamma_functions_test
 }  // namespace engine::test

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace engine {
-namespace {
+namespace hard_reference_values_test {
 
 class HardReferenceValuesTest : public EngineFixture {};
 
@@ -154,5 +154,5 @@ TEST_F(HardReferenceValuesTest, BesselKOfLargeOrders)
   EXPECT_EQ(Error("Kn(1E5,1E6)"), ecUnderflow);
 }
 
-}  // namespace
+}  // namespace hard_reference_values_test
 }  // namespace engine

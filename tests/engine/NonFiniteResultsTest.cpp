@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace engine::test {
-namespace {
+namespace non_finite_results_test {
 
 constexpr Extended Inf = std::numeric_limits<Extended>::infinity();
 constexpr Extended NaN = std::numeric_limits<Extended>::quiet_NaN();
@@ -149,5 +149,5 @@ TEST_F(NonFiniteResultsTest, IntegerArgumentRoutines)
   }
 }
 
-}  // namespace
+}  // namespace non_finite_results_test
 }  // namespace engine::test

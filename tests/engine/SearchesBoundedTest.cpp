@@ -4,6 +4,8 @@
 // minx and recorded variables both ways, bit for bit, on the first Enter and on one that refines.
 #include "tests/engine/SearchMemoryTrace.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

@@ -4,6 +4,8 @@
 // Enter and on one that refines.
 #include "tests/engine/SearchMemoryTrace.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 

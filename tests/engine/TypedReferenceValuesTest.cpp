@@ -9,7 +9,7 @@
 #include <string>
 
 namespace engine {
-namespace {
+namespace typed_reference_values_test {
 
 class TypedReferenceValuesTest : public EngineFixture {};
 
@@ -220,5 +220,5 @@ TEST_F(TypedReferenceValuesTest, ComplexLnGammaNearItsZerosAtOneAndTwo)
   });
 }
 
-}  // namespace
+}  // namespace typed_reference_values_test
 }  // namespace engine
