@@ -11,7 +11,7 @@
 #include <algorithm>
 
 namespace app::testing {
-namespace {
+namespace keyboard_and_lists_test {
 
 void Click(QWidget& widget, QPoint at = {})
 {
@@ -183,11 +183,11 @@ TEST_F(MainWindowTest, TheEnterThatAnswersTheStopQuestionStartsNothing)
   EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
 }
 
-}  // namespace
+}  // namespace keyboard_and_lists_test
 }  // namespace app::testing
 
 namespace app::testing {
-namespace {
+namespace keyboard_and_lists_test {
 
 TEST_F(MainWindowTest, TabGoesFromTheLinesToTheListsAndIntoThePages)
 {
@@ -231,5 +231,5 @@ TEST_F(MainWindowTest, DeleteInTheOpenHistoryDeletesTheHighlightedEntry)
   EXPECT_EQ(history.count(), 2);
 }
 
-}  // namespace
+}  // namespace keyboard_and_lists_test
 }  // namespace app::testing

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 namespace app::testing {
-namespace {
+namespace matrix_tool_test {
 
 void ClickAt(QWidget& target, const QPointF& p)
 {
@@ -208,5 +208,5 @@ TEST_P(MatrixQuestionTest, AnUndefinedLetterIsAskedForOnceByTheCalculation)
 INSTANTIATE_TEST_SUITE_P(Answers, MatrixQuestionTest,
                          ::testing::Values(TAnswer::Escape, TAnswer::CancelButton, TAnswer::OkWithValue));
 
-}  // namespace
+}  // namespace matrix_tool_test
 }  // namespace app::testing

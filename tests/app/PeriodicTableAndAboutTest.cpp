@@ -17,7 +17,7 @@
 #include <map>
 
 namespace app::testing {
-namespace {
+namespace periodic_table_and_about_test {
 
 using testing_support::Click;
 
@@ -120,5 +120,5 @@ TEST_F(MainWindowTest, TheAboutPageMailButtonsOpenMailLinks)
   EXPECT_NE(opened[0].path(), opened[1].path());
 }
 
-}  // namespace
+}  // namespace periodic_table_and_about_test
 }  // namespace app::testing

@@ -23,7 +23,7 @@
 #include <QWindow>
 
 namespace app::testing {
-namespace {
+namespace plot_printing_test {
 
 using testing_support::Click;
 
@@ -105,5 +105,5 @@ TEST_F(PlotPrintingTest, ClosingTheMainWindowOverThePrintDialogLeftOpenEndsThePr
   window.reset();
 }
 
-}  // namespace
+}  // namespace plot_printing_test
 }  // namespace app::testing

@@ -22,7 +22,7 @@
 #include <functional>
 
 namespace app::testing {
-namespace {
+namespace plot_screen_test {
 
 using testing_support::Click;
 using testing_support::ClickAt;
@@ -255,5 +255,5 @@ TEST_F(PlotScreenTest, EveryContourEditModeReachesTheScreenAtOnce)
   EXPECT_TRUE(OnScreen(form).save(shots + QStringLiteral("/plot_contour_after_edits.png")));
 }
 
-}  // namespace
+}  // namespace plot_screen_test
 }  // namespace app::testing

@@ -22,7 +22,7 @@
 #include <QWindow>
 
 namespace app::testing {
-namespace {
+namespace polar_plot_page_test {
 
 using testing_support::Click;
 using testing_support::ClickAt;
@@ -140,5 +140,5 @@ TEST_F(PolarPlotPageTest, AnErrorOrAStopAddsNoSeriesAndShowsNoWindow)
   EXPECT_FALSE(window->Graphics().miPolarfx->Enabled());
 }
 
-}  // namespace
+}  // namespace polar_plot_page_test
 }  // namespace app::testing

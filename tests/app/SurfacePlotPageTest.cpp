@@ -22,7 +22,7 @@
 #include <QWindow>
 
 namespace app::testing {
-namespace {
+namespace surface_plot_page_test {
 
 using testing_support::Click;
 using testing_support::OnScreen;
@@ -151,5 +151,5 @@ TEST_F(SurfacePlotPageTest, InComplexModeTheSurfaceShowsTheModulusOfATextWithBla
   engine::ComplexResult = engine::ComplexZero;
 }
 
-}  // namespace
+}  // namespace surface_plot_page_test
 }  // namespace app::testing

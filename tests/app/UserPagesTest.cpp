@@ -20,7 +20,7 @@
 #include <QTimer>
 
 namespace app::testing {
-namespace {
+namespace user_pages_test {
 
 std::vector<std::string> Lines(const QString& path)
 {
@@ -498,5 +498,5 @@ TEST_F(MainWindowTest, VariablesFilesHoldTwentyLinesThatLoadBack)
   EXPECT_EQ(engine::VarValues[2], 4.0L);
 }
 
-}  // namespace
+}  // namespace user_pages_test
 }  // namespace app::testing

@@ -19,7 +19,7 @@ namespace fuzz {
 
 using testsupport::Require;
 
-namespace {
+namespace app_files_fuzz_target {
 
 bool SameBits(engine::Extended a, engine::Extended b)
 {
@@ -31,7 +31,7 @@ std::vector<std::string> Lines(std::string_view bytes)
   return platform::SplitLines(bytes);
 }
 
-}  // namespace
+}  // namespace app_files_fuzz_target
 
 void HistoryFileTarget(std::string_view bytes)
 {
@@ -48,24 +48,28 @@ void HistoryFileTarget(std::string_view bytes)
 
 void VariablesFileTarget(std::string_view bytes)
 {
-  app::ReadVariablesFileLines(Lines(bytes));
+  app::ReadVariablesFileLines(app_files_fuzz_target::Lines(bytes));
   const auto values = *engine::VarValues;
   const auto expressions = *engine::VarExprs;
   for (const engine::Extended value : values)
-    Require(std::isfinite(value) || SameBits(value, engine::UndefinedValue), "a variable is a number or undefined");
+    Require(std::isfinite(value) || app_files_fuzz_target::SameBits(value, engine::UndefinedValue),
+            "a variable is a number or undefined");
   std::string saved;
   for (const std::string& line : app::VariablesFileLines())
     saved += line + "\r\n";
-  Require(app::ReadVariablesFileLines(Lines(saved)).isEmpty(), "saved variables read without a message");
+  Require(app::ReadVariablesFileLines(app_files_fuzz_target::Lines(saved)).isEmpty(),
+          "saved variables read without a message");
   for (std::size_t n = 1; n < values.size(); ++n)
-    Require(SameBits(engine::VarValues[n], values[n]) && engine::VarExprs[n] == expressions[n],
+    Require(app_files_fuzz_target::SameBits(engine::VarValues[n], values[n]) &&
+                engine::VarExprs[n] == expressions[n],
             "saved variables read back");
 }
 
 void UserVariablesFileTarget(std::string_view bytes)
 {
   QString error;
-  const std::vector<app::TUserVariableLine> variables = app::ParseUserVariableLines(Lines(bytes), error);
+  const std::vector<app::TUserVariableLine> variables =
+      app::ParseUserVariableLines(app_files_fuzz_target::Lines(bytes), error);
   std::string saved;
   for (const app::TUserVariableLine& variable : variables) {
     Require(!variable.Name.isEmpty() && std::size_t(variable.Name.size()) <= engine::TUserVariables::MaxNameLength,
@@ -74,22 +78,24 @@ void UserVariablesFileTarget(std::string_view bytes)
     saved += variable.Name.toLatin1().toStdString() + " = " + engine::ExactNumberText(variable.Value) + "\r\n";
   }
   QString again;
-  const std::vector<app::TUserVariableLine> reread = app::ParseUserVariableLines(Lines(saved), again);
+  const std::vector<app::TUserVariableLine> reread =
+      app::ParseUserVariableLines(app_files_fuzz_target::Lines(saved), again);
   Require(again.isEmpty() && reread.size() == variables.size(), "saved user variables read without a message");
   for (std::size_t i = 0; i < reread.size(); ++i)
-    Require(reread[i].Name == variables[i].Name && SameBits(reread[i].Value, variables[i].Value),
+    Require(reread[i].Name == variables[i].Name &&
+                app_files_fuzz_target::SameBits(reread[i].Value, variables[i].Value),
             "saved user variables read back");
 }
 
 void FunctionsFileTarget(std::string_view bytes)
 {
-  for (const std::string& line : Lines(bytes)) {
+  for (const std::string& line : app_files_fuzz_target::Lines(bytes)) {
     const engine::TUserFunc entry(line);
     Require(!entry.Valid || entry.ParamCount == int(entry.ParamsInOrder.size()), "a valid entry counts its parameters");
   }
 }
 
-namespace {
+namespace app_files_fuzz_target {
 
 app::TCalcSettings ReadBack(const QString& path, const app::TCalcSettings& settings)
 {
@@ -113,15 +119,16 @@ bool SameSettings(const app::TCalcSettings& a, const app::TCalcSettings& b)
          a.XAxis == b.XAxis && a.YAxis == b.YAxis && a.Left == b.Left && a.Top == b.Top;
 }
 
-}  // namespace
+}  // namespace app_files_fuzz_target
 
 void SettingsFileTarget(std::string_view bytes)
 {
   const QString path = testsupport::ScratchFile("fuzz-settings.ini", bytes);
   app::TCalcSettings settings;
   app::ReadSettings(platform::TIniFile(path), settings);
-  const app::TCalcSettings saved = ReadBack(path, settings);
-  Require(SameSettings(ReadBack(path, saved), saved), "saved settings read back");
+  const app::TCalcSettings saved = app_files_fuzz_target::ReadBack(path, settings);
+  Require(app_files_fuzz_target::SameSettings(app_files_fuzz_target::ReadBack(path, saved), saved),
+          "saved settings read back");
 }
 
 }  // namespace fuzz
