@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace controls {
-namespace {
+namespace editor_mouse_test {
 
 using test::EditorWindow;
 using Lines = std::vector<std::string>;
@@ -191,5 +191,5 @@ TEST(EditorMouse, DraggingRightOfTheTextScrollsItSideways)
   EXPECT_GT(w.editor->Core().CaretPara().Pos, w.editor->GetVisibleColumns());
 }
 
-}  // namespace
+}  // namespace editor_mouse_test
 }  // namespace controls

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace controls {
-namespace {
+namespace editor_search_test {
 
 struct Pos {
   int para1, pos1, para2, pos2;
@@ -197,5 +197,5 @@ TEST(EditorSearch, CurrentWordAroundTheCaret)
   }
 }
 
-}  // namespace
+}  // namespace editor_search_test
 }  // namespace controls

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace controls {
-namespace {
+namespace para_list_test {
 
 using test::Fill;
 using test::Lines;
@@ -431,5 +431,5 @@ TEST(ParaList, LineLookupsAgreeWithBruteForceAfterRandomEdits)
   }
 }
 
-}  // namespace
+}  // namespace para_list_test
 }  // namespace controls

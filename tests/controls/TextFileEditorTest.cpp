@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace controls {
-namespace {
+namespace text_file_editor_test {
 
 using Lines = std::vector<std::string>;
 
@@ -334,5 +334,5 @@ TEST_F(TextFileEditorTest, AReplacementReadsLinesAsALoadAndKeepsTheTextWhenRefus
   EXPECT_EQ(Text(), loaded);
 }
 
-}  // namespace
+}  // namespace text_file_editor_test
 }  // namespace controls

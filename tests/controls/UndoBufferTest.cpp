@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace controls {
-namespace {
+namespace undo_buffer_test {
 
 using test::Fill;
 using test::Paras;
@@ -353,5 +353,5 @@ TEST(UndoBuffer, RandomEditsUndoAndRedoExactly)
     RandomEditsRoundTrip(trial);
 }
 
-}  // namespace
+}  // namespace undo_buffer_test
 }  // namespace controls

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace platform {
-namespace {
+namespace list_box_test {
 
 struct Drawn {
   int index;
@@ -123,5 +123,5 @@ TEST(CheckListBox, AClickOnTheBoxTogglesItInTheListsOrder)
   EXPECT_EQ(reports, 1);
 }
 
-}  // namespace
+}  // namespace list_box_test
 }  // namespace platform

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace platform {
-namespace {
+namespace metafile_lines_test {
 
 constexpr std::uint16_t kWmfMoveTo = 0x0214;
 constexpr std::uint16_t kWmfLineTo = 0x0213;
@@ -189,5 +189,5 @@ TEST(MetafileLines, ALongPolylineGoesOnInTheNextWmfRecord)
   EXPECT_EQ(joined, zigzag);
 }
 
-}  // namespace
+}  // namespace metafile_lines_test
 }  // namespace platform
