@@ -68,8 +68,9 @@ test: engine-apart test-build
 	cd $(TEST_BUILD) && $(TEST_ENV) eatmydata ctest --output-on-failure -j $(JOBS) -LE fuzz-long
 
 # The engine compiled file by file, out of the batches: a file that uses what it does not include fails.
+# The test build checks the fence over the same sources, so this one does not check it again.
 engine-apart: deps
-	cmake -S . -B $(APART_BUILD) -G Ninja -DVEXAL_UNITY_BUILD=OFF -DVEXAL_BUILD_TESTS=OFF \
+	cmake -S . -B $(APART_BUILD) -G Ninja -DVEXAL_UNITY_BUILD=OFF -DVEXAL_BUILD_TESTS=OFF -DVEXAL_FENCE_CHECK=OFF \
 	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0
 	cmake --build $(APART_BUILD) -j $(JOBS) --target engine
 

@@ -1,5 +1,7 @@
-# The fence check (cmake/fence) reads every compile of the build from compile_commands.json.
+# The fence check (cmake/fence) reads every compile of the build from compile_commands.json. Off only for
+# a build whose sources another build of the same tree checks (make test's engine-apart).
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+option(VEXAL_FENCE_CHECK "Run the fence check before the libraries compile" ON)
 
 # Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
 # standard headers, most of a file's cost, are read once per batch instead of once per file.
@@ -104,7 +106,9 @@ function(vexal_library name)
     vexal_include_root(${name} PUBLIC ${folder})
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-  add_dependencies(${name} vexal_fence_checked)
+  if(VEXAL_FENCE_CHECK)
+    add_dependencies(${name} vexal_fence_checked)
+  endif()
   if(ARG_QT)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
