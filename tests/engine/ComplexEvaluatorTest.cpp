@@ -308,6 +308,30 @@ static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrst
 static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedBuiltin("maxx(", 1)}) ==
               TFunctionTableFault::OtherNameDiffers);
 
+// A shape only on a routine of one value, and the same on every name of its code.
+constexpr TFunctionEntry Shaped(TFunctionEntry entry, TShape shape, bool ofOneValue = true)
+{
+  if (ofOneValue) {
+    entry.Routine.Form = TFunctionRoutine::TForm::One;
+    entry.Routine.Identity = "Cube";
+  }
+  entry.Shape = shape;
+  return entry;
+}
+
+constexpr TFunctionEntry PlantedShapedCube = Shaped(PlantedCube, TShape::Increasing);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedShapedCube, PlantedMaxx}) ==
+              TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, Shaped(PlantedCube, TShape::Increasing, false),
+                                PlantedMaxx}) == TFunctionTableFault::ShapeNotOfOneValue);
+static_assert(PlantedRealFault({Shaped(PlantedMin, TShape::WithinOne), PlantedMinx, PlantedMaxx}) ==
+              TFunctionTableFault::ShapeNotOfOneValue);
+constexpr TFunctionEntry PlantedShapedFirst = Shaped(PlantedBuiltin("cube(", 1), TShape::Increasing);
+static_assert(PlantedRealFault({PlantedMin, PlantedShapedFirst, Shaped(PlantedBuiltin("cubed(", 1), TShape::None)}) ==
+              TFunctionTableFault::OtherNameDiffers);
+static_assert(PlantedRealFault({PlantedMin, PlantedShapedFirst,
+                                Shaped(PlantedBuiltin("cubed(", 1), TShape::Increasing)}) == TFunctionTableFault::None);
+
 constexpr std::array<TFunctionEntry, 4> CubeAfterTheOtherNames{PlantedMin, PlantedMinx, PlantedMaxx, PlantedCube};
 constexpr std::array ComplexCube{TComplexEntry{"cube(", 2, akOne, "", ComplexSin}};
 constexpr std::array ComplexOfNoCode{TComplexEntry{"cube(", 3, akOne, "", ComplexSin}};
