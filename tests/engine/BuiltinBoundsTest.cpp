@@ -247,19 +247,24 @@ TEST_F(BuiltinBoundsTest, EveryShapedBuiltinStaysWithinItsBounds)
     EXPECT_GE(checked.bounded, 40);
     EXPECT_GE(checked.values, 4000);
   }
+  // sin, cos, arctan, arcsinh, sinh, cosh, tanh, exp, sqrt, ln, log, abs and sqr at least.
   EXPECT_GE(shaped, 13);
 }
 
-// Each operator the bounds follow, alone and where the instructions fuse or take a constant in.
+// Each operator the bounds follow: every instruction the compiler gives (the sign, + - * / %, the
+// postfix square, root and cube, the whole, general and multiplied powers, the sine and cosine of the
+// variable) and the sums joined to the instruction before them.
 TEST_F(BuiltinBoundsTest, EveryBoundedOperatorStaysWithinItsBounds)
 {
   const std::vector<TInterval> intervals = Intervals();
   const char* const texts[] = {
-      "-x",          "x+3",          "3-x",       "x*3",         "x/3",     "3/x",       "x%3",
-      "x\xB2",       "x\xB3",        "x\xBD",     "x^2",         "x^3",     "x^4",       "x^5",
-      "x^(-1)",      "x^(-2)",       "x^(-3)",    "x^0.5",       "x^1.5",   "x^(-0.5)",  "2^x",
-      "0.5^x",       "3*x^2",        "x*x^3",     "2*x^4-x",     "x*x",     "x/(x+3)",   "(x+1)*(x-2)",
-      "sin(x)+cos(x)", "sin(x)*cos(x)", "-sin(x)\xB2",
+      "-x", "x+3", "3-x", "x*3", "x/3", "3/x", "x%3",             // the sign and the arithmetic
+      "x\xB2", "x\xB3", "x\xBD",                                  // the postfix signs
+      "x^2", "x^3", "x^4", "x^(-1)", "x^(-2)", "x^(-3)",          // whole powers
+      "x^5", "x^0.5", "x^1.5", "x^(-0.5)", "2^x", "0.5^x",        // general powers
+      "3*x^2", "x*x^3", "2*x^4-x",                                // multiplied powers
+      "x*x", "x/(x+3)", "(x+1)*(x-2)", "x^2-x*3", "(x+1)+(x*2)",  // x twice, joined sums
+      "sin(x)+cos(x)", "sin(x)-cos(x)", "sin(x)*cos(x)", "-sin(x)\xB2",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
