@@ -51,7 +51,7 @@ struct TFunctionRoutine {
 
 // The shape of a built-in of one value, from which the bounds of a compiled program over an interval
 // take its least and most value there (ProgramBounds.cpp): None where they know none and bound nothing.
-enum class TShape : unsigned char {
+enum class TFunctionShape : unsigned char {
   None,
   Increasing,           // increasing wherever it has a value
   IncreasingFromZero,   // increasing from 0 on, no value below it
@@ -66,7 +66,7 @@ struct TFunctionEntry {
   int ArgKind;
   std::string_view Hint{};  // the assistant's line ("%A" stands for the angle unit)
   TFunctionRoutine Routine{};
-  TShape Shape = TShape::None;  // given only to a routine of one value
+  TFunctionShape Shape = TFunctionShape::None;  // given only to a routine of one value
 };
 
 std::span<const TFunctionEntry> FunctionTable();

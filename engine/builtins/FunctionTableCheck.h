@@ -18,7 +18,7 @@ enum class TFunctionTableFault {
   CodeOutOfPlace,      // an entry past the codes whose code is none of theirs: put after the other names, or
                        // a code not its position
   OtherNameDiffers,    // another name whose argument kind, routine or shape is not its code's
-  ShapeNotOfOneValue,  // a shape (TShape) given to an entry whose routine is not of one value
+  ShapeNotOfOneValue,  // a shape (TFunctionShape) given to an entry whose routine is not of one value
 };
 
 // The count of codes: the entries up to the first other name, each at the position of its code.
@@ -70,7 +70,7 @@ constexpr TFunctionTableFault FunctionTableFault(std::span<const TFunctionEntry>
       return TFunctionTableFault::WithoutRoutine;
     if (!ScannedWhole(entry.Name, entry.ArgKind))
       return TFunctionTableFault::NameTooLong;
-    if (entry.Shape != TShape::None &&
+    if (entry.Shape != TFunctionShape::None &&
         (entry.ArgKind != akOne || entry.Routine.Form != TFunctionRoutine::TForm::One))
       return TFunctionTableFault::ShapeNotOfOneValue;
     if (static_cast<int>(i) < codes)

@@ -156,26 +156,26 @@ bool BuiltinRange(int code, const TRange& x, TRange& range)
     return false;
   const auto builtin = [code](Extended value) { return CallBuiltinFunction(code, value, UndefinedValue); };
   switch (entry->Shape) {
-  case TShape::WithinOne:
+  case TFunctionShape::WithinOne:
     range = Widened({-1, 1});
     return true;
-  case TShape::Increasing:
+  case TFunctionShape::Increasing:
     range = Increasing(builtin, x);
     return true;
-  case TShape::IncreasingFromZero:
+  case TFunctionShape::IncreasingFromZero:
     if (x.most < 0)
       return false;
     range = Increasing(builtin, {std::max(x.least, Extended(0)), x.most});
     return true;
-  case TShape::IncreasingAboveZero:
+  case TFunctionShape::IncreasingAboveZero:
     if (!(x.least > 0))
       return false;
     range = Increasing(builtin, x);
     return true;
-  case TShape::EvenIncreasing:
+  case TFunctionShape::EvenIncreasing:
     range = Even(builtin, x);
     return true;
-  case TShape::None:
+  case TFunctionShape::None:
     break;
   }
   return false;

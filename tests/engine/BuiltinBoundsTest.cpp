@@ -237,7 +237,7 @@ TEST_F(BuiltinBoundsTest, EveryShapedBuiltinStaysWithinItsBounds)
   const std::vector<TInterval> intervals = Intervals();
   int shaped = 0;
   for (const TFunctionEntry& entry : FunctionTable()) {
-    if (entry.Shape == TShape::None || FunctionEntryOfCode(entry.Code) != &entry)
+    if (entry.Shape == TFunctionShape::None || FunctionEntryOfCode(entry.Code) != &entry)
       continue;
     ++shaped;
     const std::string text = std::string(entry.Name) + "x)";
