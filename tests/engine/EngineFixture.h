@@ -6,6 +6,7 @@
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/UserVariables.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/LibraryRounding.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ protected:
     ErrorFlag = false;
     ErrorCode = 0;
     StopFlag = 0;
+    LibraryRoundingSeed = 0;
     VarValues->fill(UndefinedValue);
     VarExprs->fill({});
     UsedVarNames->clear();
