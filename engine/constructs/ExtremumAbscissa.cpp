@@ -61,6 +61,11 @@ constexpr Extended NoiseAgreement = 2;
 constexpr Extended PartingRatio = 64;
 // A decimal this many digits shorter than the stretch the steps pin needs is no chance.
 constexpr int ShorterDigits = 2;
+// f's slope at the stencil's edge moves it by this many of its rounding steps over the uncertainty:
+// unmoved, f is a staircase in its argument.
+constexpr Extended StaircaseUnits = 4;
+// 0 this many uncertainties from the sharpened abscissa is as likely where f is the same there.
+constexpr Extended ZeroUncertainties = 4;
 // The abscissa is never surer than this many units of its last place.
 constexpr Extended Ulps = 8;
 // A unit of f's last place, as a part of its size (2^-63).
@@ -138,6 +143,7 @@ struct NewtonTrial {
   Extended spacing = 0;
   Extended noise = 0;    // how far f's rounding may move x
   Extended stretch = 0;  // how far from x f stays level to its last place, as f'' says
+  Extended curvature = 0;  // f''
 };
 
 class Sharpening {
@@ -176,6 +182,13 @@ public:
     const Extended inside = std::clamp(best_.x, lo_, hi_);
     if (std::fabs(inside - best_.x) > best_.uncertainty)
       return true;
+    bool responds = true;
+    if (!RespondsAtTheStencil(responds))
+      return !stopped_;
+    if (!responds) {
+      smooth_ = false;
+      return true;
+    }
     return Check(inside, sharpened);
   }
 
@@ -195,6 +208,8 @@ private:
     Extended x = 0;
     Extended uncertainty = 0;
     Extended stretch = 0;
+    Extended spacing = 0;
+    Extended curvature = 0;
   };
 
   // Newton's steps from n points at the spacings 2^first .. 2^last units. Near enough to the
@@ -222,10 +237,39 @@ private:
         if (uncertainty < taken.stretch)
           smooth_ = true;
         if (!best_.valid || uncertainty < best_.uncertainty)
-          best_ = {true, taken.x, uncertainty, taken.stretch};
+          best_ = {true, taken.x, uncertainty, taken.stretch, taken.spacing, taken.curvature};
       }
       previous = step;
     }
+    return true;
+  }
+
+  // Whether f at the stencil's outermost point moves when its argument moves by the uncertainty,
+  // where f's slope there says it must by more than f's rounding: f rounded through a large number
+  // its argument is added to ((x + 1E15) - 1E15) is a staircase there, the same at every place of a
+  // step, and its steps pin the abscissa no finer than a step. False on a stop.
+  bool RespondsAtTheStencil(bool& responds)
+  {
+    responds = true;
+    const Extended reach = HalfPoints * best_.spacing;
+    const Extended point = above_ >= reach ? x0_ + reach : x0_ - reach;
+    const Extended shift = Uncertainty();
+    Extended there = 0;
+    if (!Probe(point, there))
+      return !stopped_;
+    const Extended move = std::fabs(best_.curvature) * reach * shift;
+    if (!(move > StaircaseUnits * std::max(LastPlace * std::max(size_, std::fabs(there)), granule_)))
+      return true;
+    for (const Extended side : {point - shift, point + shift}) {
+      Extended moved = 0;
+      if (!(side > lo_ && side < hi_))
+        continue;
+      if (!Probe(side, moved))
+        return !stopped_;
+      if (moved != there)
+        return true;
+    }
+    responds = false;
     return true;
   }
 
@@ -467,6 +511,7 @@ private:
     step.noise = std::max(LastPlace * size_, granule_) * d.gain / std::fabs(d.second) * spacing;
     // f'' x^2 / 2 is f's last place at this distance.
     step.stretch = std::sqrt(2 * LastPlace * size_ / std::fabs(d.second)) * spacing;
+    step.curvature = d.second / (spacing * spacing);
     step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0_) <= spacing;
     return true;
   }
@@ -570,8 +615,12 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   // too few digits to lie there by chance (0, or two digits fewer than the stretch needs): an
   // extremum at 0 or 1 shows 0 or 1 however f's rounding moved the steps, on every Enter, and one
   // that only happens to lie near keeps the steps' digits.
+  // 0 a few uncertainties away, where f is the same to its last place, is as likely: f rounded
+  // through a large number its argument is added to ((x + 1E15) - 1E15) is level over a step of it.
   const Extended uncertainty = sharpening.Uncertainty();
-  const Extended shorter = ShortestBetween(std::max(x - uncertainty, lo), std::min(x + uncertainty, hi));
+  Extended shorter = ShortestBetween(std::max(x - uncertainty, lo), std::min(x + uncertainty, hi));
+  if (shorter != 0 && std::fabs(x) <= ZeroUncertainties * uncertainty && lo < 0 && hi > 0)
+    shorter = 0;
   if (shorter == x)
     return true;
   const Extended byChance = std::ceil(std::log10(std::fabs(x) / (2 * uncertainty))) + 1;
@@ -581,8 +630,12 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   const AbscissaProbeResult result = f(shorter, there);
   if (result == AbscissaProbeResult::Stop)
     return false;
-  if (result == AbscissaProbeResult::Value && std::isfinite(there) &&
-      sign * (there - value) <= RoundingPart * std::max(std::fabs(there), std::fabs(value))) {
+  if (result != AbscissaProbeResult::Value || !std::isfinite(there))
+    return true;
+  const bool asGood = std::fabs(shorter - x) <= uncertainty
+                          ? sign * (there - value) <= RoundingPart * std::max(std::fabs(there), std::fabs(value))
+                          : there == value;
+  if (asGood) {
     x = shorter;
     value = there;
   }

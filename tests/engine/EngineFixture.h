@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace engine {
 
 // A text that must fail: the error's code, its position (from 1) and the length of text it marks.
@@ -34,6 +37,14 @@ protected:
   void SetUp() override { ResetEngine(); }
   void TearDown() override { ResetEngine(); }
 
+  // VEXAL_LIBRARY_SEED runs the tests with the C library's results moved in their last places, as
+  // another processor may round them (0 or none: as they are).
+  static std::uint64_t LibrarySeedOfTheRun()
+  {
+    const char* seed = std::getenv("VEXAL_LIBRARY_SEED");
+    return seed == nullptr ? 0 : std::strtoull(seed, nullptr, 10);
+  }
+
   static void ResetEngine()
   {
     SetHost(nullptr);
@@ -44,7 +55,7 @@ protected:
     ErrorFlag = false;
     ErrorCode = 0;
     StopFlag = 0;
-    LibraryRoundingSeed = 0;
+    LibraryRoundingSeed = LibrarySeedOfTheRun();
     VarValues->fill(UndefinedValue);
     VarExprs->fill({});
     UsedVarNames->clear();

@@ -432,7 +432,7 @@ TEST_F(ExtremumAbscissaTest, AnExtremumAtAShortDecimalShowsItOnEveryEnter)
   const std::vector<std::string> atZero = {
       "max(%,cos(x))",      "max(%,exp(-x^2))",  "max(%,1-x^2)",
       "min(%,cosh(x))",     "max(%,1/(1+x^2))",  "min(%,x^2+1)",
-      "min(%,(x^2+123456.789)-123456.789)",
+      "min(%,(x^2+123456.789)-123456.789)",      "min(%,((x+1E15)-1E15)^2)",
   };
   const std::vector<std::string> brackets = {"-1E-3,1E-3", "-1E-3,2E-3", "-1,1", "-0.3,2", "-2,0.01",
                                              "-3000,3000", "-7,0.5"};
