@@ -3,22 +3,23 @@
 // a central difference of eighth order finds it from values far enough away to differ in most of their
 // digits: Newton's step from the place found, with the difference quotients of f' and f'' over nine
 // points. The spacings come from the distance at which f has moved by a small part of its size: six,
-// each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
-// the abscissa (mostly the first two: about two dozen evaluations of f in all). A flat extremum
-// (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
-// where no two spacings agree even within f's rounding. Beside an end the nine points move inwards by
-// whole spacings, and the differences are those of the polynomial through them, taken at the place
-// found; where the room keeps the spacings small, f's rounding limits how well two of them can agree,
-// and there five of the points at twice the spacing, whose step it moves far less, may agree where
-// the nine do not. Two steps agree only where f's rounding moves them by less than the abscissa's last
-// digits to be shown (two spacings sharing most of their points may agree closely, and both be off).
-// Where f is flat against its size (1E-10 (x - c)^2 + 1) no two may agree so, but where some agree
-// within f's rounding the extremum is smooth all the same: the likeliest step stands (two that agree
-// closely, else the one f's rounding moves least) where it is finer than the stretch over which f is
-// level, anywhere in which the search may have ended. The search's place may be an end where f is
-// level to its last place a hair inside: unless f leaves it as a slope, the points start there. f's
-// size is |f(x0)|, or where f is 0 at the extremum but rounded as the larger numbers it is made of
-// (1 - cos u, -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
+// each twice the one before, from a sixty-fourth of it up. f's rounding moves a step the less the wider
+// the spacing, the order of the differences the more (by 2^8 a spacing): the two neighbouring steps
+// that lie closest together stand, sure to twice how far apart they lie or how far f's rounding moves
+// them, whichever is more. That holds whatever the last bits of f's values (the C library's functions
+// round them as the processor has them), where taking the first two that agree did not: a step of f's
+// rounding can make two agree by chance while both are off. A flat extremum (f'' = 0, x^4) shows
+// itself by f moving faster than f'' says, and keeps its place, as does any other where the closest
+// steps pin it no finer than the stretch over which f is level, anywhere in which the search may have
+// ended. Beside an end the nine points move inwards by whole spacings, and the differences are those
+// of the polynomial through them, taken at the place found; where the room keeps the spacings small
+// and the nine pin nothing, five of the points at twice the spacing, whose step f's rounding moves far
+// less, may. The search's place may be an end where f is level to its last place a hair inside: unless
+// f leaves it as a slope, the points start there. f's size is |f(x0)|, or where f is 0 at the extremum
+// but rounded as the larger numbers it is made of (1 - cos u, -4 ln(1 + u^2)), the size its first step
+// away from f(x0) is a last place of; that step is also how far f's rounding moves its values. Where the
+// abscissa is sure only to a stretch holding a decimal far shorter than chance gives (0, 1, 1.25), that
+// decimal shows, the same on every Enter.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
