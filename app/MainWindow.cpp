@@ -426,8 +426,24 @@ bool TfmCalc::CloseQuery()
       modalRunsEnded_.emplace();
     return false;
   }
+  OfferToSaveWork();
   WriteSettingsAndHistory();
   return true;
+}
+
+void TfmCalc::OfferToSaveWork()
+{
+  const auto saveFirst = [](const QString& question) {
+    return platform::MessageDlg(question, platform::mtConfirmation, platform::mbYesNo) == platform::mrYes;
+  };
+  if (evalIt_->HasUnsavedChanges() &&
+      saveFirst(QStringLiteral("The Eval it text has changes that are not saved. Save them first?")))
+    evalIt_->SaveEvalText();
+  if (tapeCalc_->HasUnsavedChanges() &&
+      saveFirst(QStringLiteral("The Tape calc text has changes that are not saved. Save them first?")))
+    tapeCalc_->SpeedButton84Click();
+  if (userFunctions_->HasUnsavedChanges() && saveFirst(kUnsavedFunctionsQuestion))
+    userFunctions_->SaveRows();
 }
 
 void TfmCalc::closeEvent(QCloseEvent* event)

@@ -217,6 +217,9 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void FormCreate();
   void FormShow();
   void WriteSettingsAndHistory();
+  // Each page whose work changed since it was last saved or loaded asks whether to save it first; the
+  // close goes on whatever the answers.
+  void OfferToSaveWork();
   void pcCalcChange();
 
   // Modes

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramFiles.h"
 #include "app/pages/PageControls.h"
+#include "app/pages/PageFiles.h"
 
 #include "controls/editor/Controller.h"
 #include "controls/editor/Exceptions.h"
@@ -259,19 +260,16 @@ bool TEvalItPage::SaveEvalText()
   return true;
 }
 
+bool TEvalItPage::HasUnsavedChanges() const
+{
+  return evalSourceEdited_ || OE->Modified();
+}
+
 bool TEvalItPage::EvalTextMayBeReplaced()
 {
-  if (!evalSourceEdited_ && !OE->Modified())
-    return true;
-  switch (platform::MessageDlg(QStringLiteral("The text has changes that are not saved. Save them first?"),
-                               platform::mtConfirmation, platform::mbYesNoCancel)) {
-  case platform::mrYes:
-    return SaveEvalText();
-  case platform::mrNo:
-    return true;
-  default:
-    return false;
-  }
+  return !HasUnsavedChanges() ||
+         MayDropChanges(QStringLiteral("The text has changes that are not saved. Save them first?"),
+                        [this] { return SaveEvalText(); });
 }
 
 void TEvalItPage::SpeedButton36Click()

@@ -49,6 +49,8 @@ class TEvalItPage : public QObject {
   void sbtNewProjectClick();  // load a source
   void spbSaveClick();
   bool SaveEvalText();  // through the save dialog; false when not saved
+  // The text has edits since it was last opened or saved.
+  bool HasUnsavedChanges() const;
   // Before the text is replaced by another file: a text with edits not saved is saved on Yes and
   // dropped on No; false on Cancel or when the save did not happen.
   bool EvalTextMayBeReplaced();

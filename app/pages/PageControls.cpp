@@ -94,7 +94,7 @@ QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const 
   return button;
 }
 
-void FilterName(QLineEdit& edit, const QString& allowed)
+void FilterName(QLineEdit& edit)
 {
   const QString text = edit.text();
   QString kept;
@@ -103,7 +103,7 @@ void FilterName(QLineEdit& edit, const QString& allowed)
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-    if (letter || allowed.contains(c))
+    if (letter)
       kept += c;
     else if (firstGone < 0)
       firstGone = i;

@@ -42,7 +42,7 @@ QPushButton* HelpButton(QWidget* parent);
 QPushButton* PageButton(QWidget* page, QBoxLayout* row, const char* name, const QString& caption,
                         const QString& hint = {});
 
-// Deletes from the edit what is not an ASCII letter or one of allowed.
-void FilterName(QLineEdit& edit, const QString& allowed);
+// Deletes from the edit what is not an ASCII letter.
+void FilterName(QLineEdit& edit);
 
 }  // namespace app

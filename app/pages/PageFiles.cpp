@@ -20,6 +20,18 @@ bool WriteLinesOrSay(const QString& path, const std::vector<std::string>& lines)
   }
 }
 
+bool MayDropChanges(const QString& question, const std::function<bool()>& save)
+{
+  switch (platform::MessageDlg(question, platform::mtConfirmation, platform::mbYesNoCancel)) {
+  case platform::mrYes:
+    return save();
+  case platform::mrNo:
+    return true;
+  default:
+    return false;
+  }
+}
+
 void WriteFilesKey(const QString& key, const QString& path)
 {
   try {

@@ -5,6 +5,7 @@
 #include "platform/FileDialogs.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace app {
 
 // Writes lines; false after the error box "Can't create file " and the path.
 bool WriteLinesOrSay(const QString& path, const std::vector<std::string>& lines);
+// Before changes not saved are dropped: the question asked, Yes runs save and gives its result, No gives
+// true, Cancel false.
+bool MayDropChanges(const QString& question, const std::function<bool()>& save);
 // The [Files] key of the settings file names path; a failure is shown.
 void WriteFilesKey(const QString& key, const QString& path);
 

@@ -86,8 +86,11 @@ void TTapeCalcPage::SpeedButton83Click()
   if (dialog.Execute()) {
     try {
       const QStringList lines = platform::ReadUnicodeLines(dialog.FileName);
+      const bool saved = !HasUnsavedChanges();
       if (!lines.isEmpty())  // one edit, undone in one step
         OET->appendPlainText(lines.join(QLatin1Char('\n')));
+      if (saved)  // the lines before are in their file, the lines added in theirs
+        savedText_ = OET->toPlainText();
     } catch (const platform::EFileError& error) {
       platform::ShowError(error.Message());
     }
@@ -95,20 +98,29 @@ void TTapeCalcPage::SpeedButton83Click()
   OET->setFocus();
 }
 
-void TTapeCalcPage::SpeedButton84Click()
+bool TTapeCalcPage::SpeedButton84Click()
 {
   platform::TSaveDialog dialog;
   dialog.Filter = kTextFileFilter;
   dialog.DefaultExt = QStringLiteral("TXT");
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
   if (!dialog.Execute())
-    return;
-  const QStringList lines = OET->document()->isEmpty() ? QStringList() : OET->toPlainText().split(QLatin1Char('\n'));
+    return false;
+  const QString text = OET->toPlainText();
+  const QStringList lines = OET->document()->isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
   try {
     platform::WriteUnicodeLines(dialog.FileName, lines);
   } catch (const platform::EFileError& error) {
     platform::ShowError(error.Message());
+    return false;
   }
+  savedText_ = text;
+  return true;
+}
+
+bool TTapeCalcPage::HasUnsavedChanges() const
+{
+  return OET->toPlainText() != savedText_;
 }
 
 void TTapeCalcPage::SpeedButton89Click()

@@ -3,6 +3,7 @@
 // rule; the lines loaded from, saved to and printed.
 
 #include <QObject>
+#include <QString>
 
 class QPushButton;
 class QWidget;
@@ -28,11 +29,14 @@ class TTapeCalcPage : public QObject {
 
   void SpeedButton85Click();
   void SpeedButton83Click();
-  void SpeedButton84Click();
+  bool SpeedButton84Click();  // save through the save dialog; false when not saved
   void SpeedButton89Click();
+  // The lines differ from those last saved, or those an open left when nothing was to save.
+  bool HasUnsavedChanges() const;
 
  private:
   TfmCalc& calc_;
+  QString savedText_;  // the text as last saved or opened
 };
 
 }  // namespace app

@@ -46,6 +46,30 @@ std::vector<std::string> EngineLines(const QStringList& rows)
   return lines;
 }
 
+// The character at index i of a text (a surrogate pair as one).
+char32_t CharacterAt(const QString& text, qsizetype i)
+{
+  const QChar c = text.at(i);
+  if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+    return QChar::surrogateToUcs4(c, text.at(i + 1));
+  return c.unicode();
+}
+
+// Why a line typed on the page is refused; empty when it is taken.
+QString Refusal(const QString& line, const TEngineText& text, const engine::TUserFunc& entry)
+{
+  if (!text.Valid())
+    return QStringLiteral("a user function can't hold the character ") +
+           platform::DescribedCharacter(CharacterAt(line, text.NotAllowedAt));
+  return FromEngineText(entry.Refusal());
+}
+
+void SayRefused(const QString& line, const QString& why)
+{
+  platform::MessageDlg(QStringLiteral("Invalid user function ") + line + QStringLiteral(": ") + why,
+                       platform::mtWarning, platform::mbOK);
+}
+
 }  // namespace
 
 TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
@@ -57,13 +81,14 @@ TUserFunctionsPage::TUserFunctionsPage(TfmCalc& calc) : calc_(calc)
   auto* row = new QHBoxLayout;
   edFuncName = NamedEdit(tsUserFuncs, "edFuncName");
   edFuncExpres = NamedEdit(tsUserFuncs, "edFuncExpres");
+  // The name takes what a file's line does; Add/Modify says why a line is refused.
+  GuardEngineEdit(*edFuncName);
   GuardEngineEdit(*edFuncExpres);
   row->addWidget(edFuncName, 1);
   row->addWidget(new QLabel(QStringLiteral("="), tsUserFuncs));
   row->addWidget(edFuncExpres, 3);
   column->addLayout(row);
   connect(lbFuncs, &QListWidget::itemClicked, this, [this] { lbFuncsClick(); });
-  connect(edFuncName, &QLineEdit::textChanged, this, [this] { FilterName(*edFuncName, QStringLiteral("(),")); });
   auto* buttons = new QHBoxLayout;
   bbAddFunc = ClickButton(tsUserFuncs, QStringLiteral("Add/Modify"), this, [this] { bbAddFuncClick(); });
   bbDeleteFunc = ClickButton(tsUserFuncs, QStringLiteral("Delete"), this, [this] { bbDeleteFuncClick(); });
@@ -85,6 +110,7 @@ void TUserFunctionsPage::LoadFunctionsFile()
     return;
   }
   FunctionRows.clear();
+  RowsSaved();
   RebuildUserFunctions();
   FillFunctionList();
 }
@@ -110,6 +136,7 @@ void TUserFunctionsPage::TakeLoadedRows()
   FunctionRows.clear();
   for (const std::string& line : engine::KeptUserFunctionLines())
     FunctionRows << platform::FromLatin1(line);
+  RowsSaved();
   RebuildUserFunctions();  // the rows' signs read as typed ones
   FillFunctionList();
 }
@@ -118,11 +145,8 @@ bool TUserFunctionsPage::AddUserFunction(const QString& line)
 {
   const TEngineText text = ToEngineText(line);
   const engine::TUserFunc entry(text.Text);
-  if (!text.Valid() || !entry.Valid || entry.Name.empty()) {
-    // A definition no call could reach says why.
-    const QString why =
-        entry.NameRefusal.empty() ? QString() : QStringLiteral(": ") + FromEngineText(entry.NameRefusal);
-    platform::MessageDlg(QStringLiteral("Invalid user function ") + line + why, platform::mtWarning, platform::mbOK);
+  if (const QString why = Refusal(line, text, entry); !why.isEmpty()) {
+    SayRefused(line, why);
     return false;
   }
   // The row of the same name, in any case: calls would reach only one of the two.
@@ -149,7 +173,7 @@ void TUserFunctionsPage::lbFuncsClick()
   const QString name = (at < 0 ? text : text.left(at)).trimmed();
   const QString expression = at < 0 ? QString() : text.mid(at + 1).trimmed();
   // A row the edits can't hold whole leaves them as they are.
-  if (name.size() > edFuncName->maxLength() || expression.size() > EngineCharValidator::kMaxLength) {
+  if (name.size() > EngineCharValidator::kMaxLength || expression.size() > EngineCharValidator::kMaxLength) {
     platform::MessageDlg(TooLongForAnEdit(), platform::mtWarning, platform::mbOK);
     return;
   }
@@ -161,7 +185,15 @@ void TUserFunctionsPage::bbAddFuncClick()
 {
   if (calc_.Calculating())
     return;
-  AddUserFunction(edFuncName->text() + QStringLiteral(" = ") + edFuncExpres->text());
+  const QString name = edFuncName->text();
+  const QString line = name + QStringLiteral(" = ") + edFuncExpres->text();
+  // The line would read the name's "=" or ";" as the start of the body or of a comment.
+  for (const QChar sign : {QLatin1Char('='), QLatin1Char(';')})
+    if (name.contains(sign)) {
+      SayRefused(line, QStringLiteral("the name can't hold \"") + sign + QLatin1Char('"'));
+      return;
+    }
+  AddUserFunction(line);
 }
 
 void TUserFunctionsPage::bbDeleteFuncClick()
@@ -174,9 +206,17 @@ void TUserFunctionsPage::bbDeleteFuncClick()
   FillFunctionList();
 }
 
+bool TUserFunctionsPage::SaveRows()
+{
+  if (!WriteLinesOrSay(FunctionsFile, Latin1Lines(FunctionRows)))
+    return false;
+  RowsSaved();
+  return true;
+}
+
 void TUserFunctionsPage::BitBtn7Click()
 {
-  WriteLinesOrSay(FunctionsFile, Latin1Lines(FunctionRows));
+  SaveRows();
 }
 
 void TUserFunctionsPage::BitBtn5Click()
@@ -187,6 +227,7 @@ void TUserFunctionsPage::BitBtn5Click()
                   platform::ofOverwritePrompt | platform::ofHideReadOnly);
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, Latin1Lines(FunctionRows)))
     return;
+  RowsSaved();
   WriteFilesKey(QStringLiteral("Functions"), dialog.FileName);
 }
 
@@ -196,11 +237,17 @@ void TUserFunctionsPage::BitBtn8Click()
     return;
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
   if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
-                        QStringLiteral("User functions files (*.FNC)|*.FNC")))
+                        QStringLiteral("User functions files (*.FNC)|*.FNC")) ||
+      !RowsMayBeReplaced())
     return;
   // A file that cannot be read leaves the rows and the functions as they were.
   if (engine::LoadUserFunctions(EngineFileName(dialog.FileName)))
     TakeLoadedRows();
+}
+
+bool TUserFunctionsPage::RowsMayBeReplaced()
+{
+  return !HasUnsavedChanges() || MayDropChanges(kUnsavedFunctionsQuestion, [this] { return SaveRows(); });
 }
 
 }  // namespace app

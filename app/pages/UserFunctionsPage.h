@@ -17,6 +17,10 @@ namespace app {
 
 class TfmCalc;
 
+// Asked before rows not saved are dropped: Yes saves them first.
+inline const QString kUnsavedFunctionsQuestion =
+    QStringLiteral("The user functions have changes that are not saved. Save them first?");
+
 class TUserFunctionsPage : public QObject {
  public:
   // Nothing changes while calc calculates; the file dialogs are calc's.
@@ -42,6 +46,10 @@ class TUserFunctionsPage : public QObject {
   void RebuildUserFunctions();  // the engine's entries from the rows, as a load of them would give
   // The rows of the file loaded last, but those the load refused; the engine's entries are theirs.
   void TakeLoadedRows();
+  // Whether the rows differ from those last saved or loaded.
+  bool HasUnsavedChanges() const { return FunctionRows != savedRows_; }
+  // The rows written to FunctionsFile; false after the error box.
+  bool SaveRows();
   void lbFuncsClick();
   void bbAddFuncClick();
   void bbDeleteFuncClick();
@@ -50,7 +58,14 @@ class TUserFunctionsPage : public QObject {
   void BitBtn8Click();  // Load
 
  private:
+  // Before a load replaces the rows: rows not saved are saved on Yes and dropped on No; false on Cancel
+  // or when the save failed.
+  bool RowsMayBeReplaced();
+  // The rows are those of the file now.
+  void RowsSaved() { savedRows_ = FunctionRows; }
+
   TfmCalc& calc_;
+  QStringList savedRows_;  // the rows as last saved or loaded
 };
 
 }  // namespace app

@@ -49,7 +49,7 @@ TUserVariablesPage::TUserVariablesPage(TfmCalc& calc) : calc_(calc), windowVaria
   side->addRow(QStringLiteral("Value"), edValue);
   connect(lbVars, &QListWidget::itemDoubleClicked, this, [this] { lbVarsDblClick(); });
   // Names are ASCII letters only: anything else typed or pasted goes at once.
-  connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName, QString()); });
+  connect(edName, &QLineEdit::textChanged, this, [this] { FilterName(*edName); });
   btAdd = ClickButton(tsUserVars, QStringLiteral("Add/Modify"), this, [this] { btAddClick(); });
   btDelete = ClickButton(tsUserVars, QStringLiteral("Delete"), this, [this] { btDeleteClick(); });
   bbSave = ClickButton(tsUserVars, QStringLiteral("Save"), this, [this] { bbSaveClick(); });

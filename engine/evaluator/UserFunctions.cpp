@@ -264,8 +264,10 @@ TUserFunc::TUserFunc(const std::string& line)
   // Neither a comment nor a definition: refused before a copy of the line is made.
   const auto first = line.find_first_not_of(' ');
   const bool comment = first != std::string::npos && line[first] == ';';
-  if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos))
+  if (!comment && (line.find('(') == std::string::npos || line.find('=') == std::string::npos)) {
+    problem_ = "a definition reads name(parameters) = body";
     return;
+  }
   std::string text = WithoutBlanksBeforeComment(line);
   const auto semicolon = text.find(';');
   if (semicolon == 0) {
@@ -277,8 +279,10 @@ TUserFunc::TUserFunc(const std::string& line)
   const auto open = text.find('(');
   const auto equals = text.find('=');
   const auto close = text.find(')');
-  if (open == std::string::npos || equals == std::string::npos)
+  if (open == std::string::npos || equals == std::string::npos) {
+    problem_ = "a definition reads name(parameters) = body";
     return;
+  }
   Name = text.substr(0, open + 1);
   if (!HasControlCharacters(Name))
     NameRefusal = UserFunctionNameRefusal(Name);
@@ -286,8 +290,13 @@ TUserFunc::TUserFunc(const std::string& line)
     Body = text.substr(equals + 1, semicolon == std::string::npos ? std::string::npos : semicolon - equals - 1);
   if (close != std::string::npos && close > open)
     ParamText = text.substr(open + 1, close - open - 1);
-  if (Body.empty() || ParamText.empty() || HasControlCharacters(Name) || HasControlCharacters(ParamText) ||
-      HasControlCharacters(Body))
+  if (HasControlCharacters(Name) || HasControlCharacters(ParamText) || HasControlCharacters(Body))
+    problem_ = "it holds a control character";
+  else if (Body.empty())
+    problem_ = "the body after \"=\" is empty";
+  else if (ParamText.empty())
+    problem_ = "no parameter between \"(\" and \")\"";
+  if (!problem_.empty())
     return;
   std::string().swap(text);  // the line's copy goes before the body's are made
   Prepare();
@@ -303,6 +312,7 @@ void TUserFunc::Prepare()
   prepared_.reset();
   ParamMissing = false;
   Duplicate = false;
+  problem_.clear();
   if (ParamText.empty())
     return;
 
@@ -311,6 +321,8 @@ void TUserFunc::Prepare()
     const std::string piece = ParamText.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     // More names than placeholders: refused before the rest are split off.
     if (piece.empty() || static_cast<int>(ParamsInOrder.size()) == MaxParameters) {
+      problem_ = piece.empty() ? "a parameter has no name"
+                               : "a definition has at most " + std::to_string(MaxParameters) + " parameters";
       Valid = false;
       return;
     }
@@ -327,6 +339,7 @@ void TUserFunc::Prepare()
   for (std::size_t i = 0; i < Params.size(); ++i)
     for (std::size_t j = i + 1; j < Params.size(); ++j)
       if (Params[i] == Params[j]) {
+        problem_ = "the parameter " + Params[i] + " is named twice";
         Duplicate = true;
         Valid = false;
         return;
@@ -335,6 +348,7 @@ void TUserFunc::Prepare()
   for (const std::string& param : Params) {
     const auto k = std::find(ParamsInOrder.begin(), ParamsInOrder.end(), param) - ParamsInOrder.begin() + 1;
     if (!ReplaceWholeWords(WorkBody, param, static_cast<char>(k))) {
+      problem_ = "the body does not use the parameter " + param;
       ParamMissing = true;
       Valid = false;
       return;

@@ -42,6 +42,9 @@ public:
   int BodyPosition(int workPos) const;
   // The prepared body of a valid definition; empty before a successful Prepare.
   const std::shared_ptr<const TPreparedBody>& PreparedBody() const { return prepared_; }
+  // Why the line is refused: the name's refusal first, else what keeps it from being a definition;
+  // empty for a valid line.
+  std::string Refusal() const { return Valid ? std::string() : NameRefusal.empty() ? problem_ : NameRefusal; }
 
   std::string ParamText;  // between the first "(" and the first ")"
   std::string Body;       // as written, blanks removed
@@ -59,6 +62,7 @@ public:
 
 private:
   std::shared_ptr<const TPreparedBody> prepared_;
+  std::string problem_;  // what keeps the line from being a definition, but its name
 };
 
 // The list of user functions, with the stack of results of nested calls.

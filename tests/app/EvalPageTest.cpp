@@ -63,19 +63,6 @@ class EvalPageTest : public MainWindowTest {
     QApplication::sendEvent(window->EvalIt().OE, &release);
   }
 
-  void WriteFile(const QString& name, const QByteArray& bytes)
-  {
-    QFile file(File(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
-
-  QByteArray ReadFile(const QString& name) const
-  {
-    QFile file(File(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-  }
-
   // The selected text of the editor.
   std::string Selection() const
   {

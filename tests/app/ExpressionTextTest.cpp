@@ -134,7 +134,9 @@ TEST_F(MainWindowTest, ACharacterWithoutAnEngineByteIsAnErrorAtItsPosition)
   window->UserFunctions().edFuncExpres->setText(QStringLiteral("x+\u4E2D"));
   {
     platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Invalid user function f(x) = x+\u4E2D"), platform::mrOk);
+    script.ExpectMessage(QStringLiteral("Invalid user function f(x) = x+\u4E2D: a user function can't hold the "
+                                        "character \"\u4E2D\" (U+4E2D)"),
+                         platform::mrOk);
     window->UserFunctions().bbAddFunc->click();
   }
   EXPECT_TRUE(window->UserFunctions().FunctionRows.isEmpty());

@@ -6,6 +6,8 @@
 #include "tests/support/HostileInputs.h"
 #include "tests/support/MouseInput.h"
 
+#include <QAbstractButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include <ostream>
@@ -15,16 +17,18 @@
 namespace app::testing {
 namespace form_clicks_during_a_calculation_test {
 
-// A click on a button of the form of results.
-enum TClick { Dec, Hex, Bin, Scn, Fix, Eng, Up, Down, Polar, Rectangular };
-const char* const kNames[] = {"Dec", "Hex", "Bin", "Scn", "Fix", "Eng", "Up", "Down", "Polar", "Rect"};
+// A click on a button of the form of results, named by its caption.
+struct TClick {
+  QAbstractButton* Button;
+  QString Name;
+};
 using TClicks = std::vector<TClick>;
 
 std::string Described(const TClicks& clicks)
 {
   std::string text;
-  for (const TClick click : clicks)
-    text += std::string(text.empty() ? "" : " ") + kNames[click];
+  for (const TClick& click : clicks)
+    text += (text.empty() ? "" : " ") + click.Name.toStdString();
   return text;
 }
 
@@ -53,16 +57,48 @@ std::ostream& operator<<(std::ostream& out, const TForm& form)
 // the line showing its value in it.
 class FormClicksDuringACalculationTest : public ModeChangeTest {
  protected:
-  void Click(TClick click)
+  // The buttons of the form the window shows: every item of its base, notation and complex form groups
+  // on screen, and the digits control's two steps. A new base or notation is among them.
+  TClicks FormButtons() const
   {
-    if (click <= Bin)
-      ClickItem(*window->rgBase, click - Dec);
-    else if (click <= Eng)
-      ClickItem(*window->rgNotation, click - Scn);
-    else if (click >= Polar)
-      ClickItem(*window->rgComplexForm, click - Polar);
+    TClicks buttons;
+    for (platform::RadioGroup* group : {window->rgBase, window->rgNotation, window->rgComplexForm}) {
+      if (!group->isVisible())
+        continue;
+      for (int i = 0; i < int(group->Items().size()); ++i)
+        buttons.push_back({group->Button(i), group->Items()[i]});
+    }
+    const QList<QToolButton*> steps = window->udDigits->findChildren<QToolButton*>();
+    buttons.push_back({steps.at(0), QStringLiteral("Up")});
+    buttons.push_back({steps.at(1), QStringLiteral("Down")});
+    return buttons;
+  }
+
+  TClick Button(const QString& name) const
+  {
+    for (const TClick& click : FormButtons())
+      if (click.Name == name)
+        return click;
+    ADD_FAILURE() << "no button " << name.toStdString();
+    return {nullptr, name};
+  }
+
+  TClicks Buttons(const QStringList& names) const
+  {
+    TClicks clicks;
+    for (const QString& name : names)
+      clicks.push_back(Button(name));
+    return clicks;
+  }
+
+  static void Click(const TClick& click)
+  {
+    if (!click.Button)
+      return;  // reported where it was looked for
+    if (qobject_cast<QRadioButton*>(click.Button))
+      testing_support::ClickAt(*click.Button, QPointF(8, click.Button->height() / 2.0));
     else
-      testing_support::Click(*window->udDigits->findChildren<QToolButton*>().at(click == Up ? 0 : 1));
+      testing_support::Click(*click.Button);
   }
 
   void SetDigits(int position)
@@ -76,12 +112,12 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
   void Start()
   {
     if (!window->ComplexMode) {
-      ClickItem(*window->rgBase, Bin - Dec);
+      Click(Button(QStringLiteral("bin")));
       SetDigits(32);
-      ClickItem(*window->rgBase, 0);
+      Click(Button(QStringLiteral("dec")));
     }
-    ClickItem(*window->rgNotation, Fix - Scn);
-    ClickItem(*window->rgNotation, 0);
+    Click(Button(QStringLiteral("Fix")));
+    Click(Button(QStringLiteral("Scn")));
     if (window->ComplexMode)
       ClickItem(*window->rgComplexForm, 1);
     SetDigits(12);
@@ -104,7 +140,7 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
   TForm Idle(const TClicks& clicks)
   {
     Start();
-    for (const TClick click : clicks)
+    for (const TClick& click : clicks)
       Click(click);
     QApplication::processEvents();
     return Seen();
@@ -114,7 +150,7 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
   {
     Start();
     EXPECT_TRUE(WhileALoopRuns([&] {
-      for (const TClick click : clicks)
+      for (const TClick& click : clicks)
         Click(click);
     }));
     QApplication::processEvents();
@@ -138,7 +174,7 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
     for (int length = 1; length <= 4; ++length) {
       std::vector<TClicks> longer;
       for (const TClicks& shorter : all)
-        for (const TClick click : buttons) {
+        for (const TClick& click : buttons) {
           longer.push_back(shorter);
           longer.back().push_back(click);
         }
@@ -155,20 +191,38 @@ class FormClicksDuringACalculationTest : public ModeChangeTest {
 TEST_F(FormClicksDuringACalculationTest, ABaseThenADigitsStepGroupsInTheNewBase)
 {
   OpenIn(false);
-  ExpectTheSameForm({{Bin, Up}, {Bin, Down}, {Hex, Bin, Up, Up}, {Up, Bin, Dec}, {Bin, Up, Dec, Down, Bin}});
+  ExpectTheSameForm({Buttons({"bin", "Up"}), Buttons({"bin", "Down"}), Buttons({"hex", "bin", "Up", "Up"}),
+                     Buttons({"Up", "bin", "dec"}), Buttons({"bin", "Up", "dec", "Down", "bin"})});
   EXPECT_EQ(Seen().Caption.toStdString(), "Bits");
 }
 
+// The buttons of today's form are among those taken from the window; those it hides are not.
+void ExpectAmong(const TClicks& buttons, const QStringList& shown, const QStringList& hidden)
+{
+  QStringList names;
+  for (const TClick& click : buttons)
+    names << click.Name;
+  for (const QString& name : shown)
+    EXPECT_TRUE(names.contains(name)) << name.toStdString();
+  for (const QString& name : hidden)
+    EXPECT_FALSE(names.contains(name)) << name.toStdString();
+}
+
+// Every button of the form the window shows, in sequences drawn from all of them.
 TEST_F(FormClicksDuringACalculationTest, EverySequenceOfRealFormClicksEndsAsWhenIdle)
 {
   OpenIn(false);
-  ExpectTheSameForm(Sequences({Dec, Hex, Bin, Scn, Fix, Eng, Up, Down}, 8));
+  const TClicks buttons = FormButtons();
+  ExpectAmong(buttons, {"dec", "hex", "bin", "Scn", "Fix", "Eng", "Sxg", "Up", "Down"}, {"Polar", "Rect"});
+  ExpectTheSameForm(Sequences(buttons, 8));
 }
 
 TEST_F(FormClicksDuringACalculationTest, EverySequenceOfComplexFormClicksEndsAsWhenIdle)
 {
   OpenIn(true);
-  ExpectTheSameForm(Sequences({Polar, Rectangular, Scn, Fix, Eng, Up, Down}, 6));
+  const TClicks buttons = FormButtons();
+  ExpectAmong(buttons, {"Scn", "Fix", "Eng", "Polar", "Rect", "Up", "Down"}, {"hex", "Sxg"});
+  ExpectTheSameForm(Sequences(buttons, 6));
 }
 
 }  // namespace form_clicks_during_a_calculation_test

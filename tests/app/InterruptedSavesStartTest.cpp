@@ -90,7 +90,7 @@ TEST_F(InterruptedSavesStartTest, EveryFileTheProgramWritesIntoItsFolderIsOneOfI
   window->EvalIt().OE->setFocus();
   testing_support::TypeText(*window->EvalIt().OE, QStringLiteral("2*3"));
   window->EvalIt().SpeedButton7->click();
-  Close();
+  CloseDroppingWork();
   const QStringList written = Entries();
   for (const char* name : kWrittenByUse)
     EXPECT_TRUE(written.contains(QString::fromLatin1(name))) << name;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -128,7 +129,32 @@ class MainWindowTest : public ::testing::Test {
     window.reset();
   }
 
+  // Closes over work not saved: the close asks this many questions, each answered No.
+  void CloseDroppingWork(int questions = 1)
+  {
+    platform::ModalScript script;
+    for (int i = 0; i < questions; ++i)
+      script.PressOn(platform::ModalKind::MessageBox, platform::mrNo);
+    Close();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
+
   QString File(const QString& name) const { return folder.filePath(name); }
+
+  // A file of the program folder with these bytes.
+  void WriteFile(const QString& name, const QByteArray& bytes)
+  {
+    QFile file(File(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  // The bytes of a file of the program folder, "<missing>" when there is none.
+  QByteArray ReadFile(const QString& name) const
+  {
+    QFile file(File(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
 
   // The event loop of the program, run with start() as its first event until something ends it; a
   // watchdog ends a loop that would not end.

@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, TheResultLineShowsTheResultOfItsOwnExpressionAfterTheTape
   EXPECT_EQ(engine::LastResult, 2);
   window->rgNotation->Button(0)->click();
   EXPECT_EQ(Result(), QStringLiteral("4.2E+1"));
-  Close();
+  CloseDroppingWork();
   ResetEngine();
 
   Open();

@@ -287,7 +287,8 @@ TEST_F(MainWindowTest, UserFunctionsKeepTheirLinesAsWritten)
 
   {
     platform::ModalScript script;
-    script.ExpectMessage(QStringLiteral("Invalid user function F = x"), platform::mrOk);
+    script.ExpectMessage(QStringLiteral("Invalid user function F = x: a definition reads name(parameters) = body"),
+                         platform::mrOk);
     window->UserFunctions().edFuncName->setText(QStringLiteral("F"));
     window->UserFunctions().edFuncExpres->setText(QStringLiteral("x"));
     window->UserFunctions().bbAddFunc->click();
@@ -393,22 +394,22 @@ TEST_F(MainWindowTest, AVeryLongFunctionRowShowsOnOneLineCutAtTheListsEdge)
   EXPECT_EQ(InkPixels(end, QRect(0, 2 * height, end.width(), end.height())), 0);
 }
 
-// A click on a long row of digits (as long as the name edit takes): the name filter takes every digit out
-// of the edit in one pass.
-TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsAtOnce)
+// A click on a long row of digits (as long as the name edit takes) fills the name edit with it whole, and
+// digits typed into the edit stay.
+TEST_F(MainWindowTest, AClickOnALongRowOfDigitsFillsTheEditsWhole)
 {
-  platform::WriteTextLines(File("Vexal.FNC"), {";" + std::string(32766, '9'), "SQ(a)=a*a"});
+  const std::string digits = ";" + std::string(32766, '9');
+  platform::WriteTextLines(File("Vexal.FNC"), {digits, "SQ(a)=a*a"});
   Open();
   TUserFunctionsPage& page = window->UserFunctions();
   window->pcCalc->setCurrentWidget(page.tsUserFuncs);
   page.edFuncName->setText(QStringLiteral("G(x)"));
   testing_support::ClickAt(*page.lbFuncs->viewport(), page.lbFuncs->visualItemRect(page.lbFuncs->item(0)).center());
-  EXPECT_EQ(page.edFuncName->text(), QString());
+  EXPECT_EQ(page.edFuncName->text(), QString::fromLatin1(digits));
   EXPECT_EQ(page.edFuncExpres->text(), QString());
 
-  page.edFuncName->setText(QStringLiteral("S1Q2(a)"));
-  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("SQ(a)"));
-  EXPECT_EQ(page.edFuncName->cursorPosition(), 1);  // where the first digit was
+  Retype(*page.edFuncName, QStringLiteral("S1Q2(a)"));
+  EXPECT_EQ(page.edFuncName->text(), QStringLiteral("S1Q2(a)"));
 }
 
 // A click on a definition longer than the edits take: they keep what they hold, and the user is told.

@@ -55,28 +55,44 @@ TEST_F(UserFunctionsTest, ParsesALine)
   EXPECT_EQ(longer.WorkBody, "exp(\x01)+\x02*\x01");
 }
 
+// The loader's message of a refused line, and why the line is refused (as the User Functions page says).
 TEST_F(UserFunctionsTest, RejectsBadLinesWithTheirMessage)
 {
-  const std::pair<const char*, const char*> cases[] = {
-      {"F(x,x)=x", "Dublicate parametrs (x,x)"},
-      {"F(x,y)=x", "Parametr missing F(x,y)=x"},
-      {"F()=1", "Invalid functions F()=1"},
-      {"F(x,)=x", "Invalid functions F(x,)=x"},
-      {"F(,x)=x", "Invalid functions F(,x)=x"},
-      {"F(x)", "Invalid functions F(x)"},
-      {"F(x)x+1", "Invalid functions F(x)x+1"},
-      {"Fx=x+1", "Invalid functions Fx=x+1"},
-      {"F\x7F" "3(x)=x+3", "Invalid functions F\\x7F3(x)=x+3"},
-      {"F(x,\x01)=x", "Invalid functions F(x,\\x01)=x"},
-      {"PI(x)=1", "Invalid function name PI(x)=1: PI is a built-in name"},
+  struct Case {
+    const char* line;
+    const char* message;
+    const char* why;
   };
-  for (const auto& [line, message] : cases) {
+  const Case cases[] = {
+      {"F(x,x)=x", "Dublicate parametrs (x,x)", "the parameter x is named twice"},
+      {"F(x,y)=x", "Parametr missing F(x,y)=x", "the body does not use the parameter y"},
+      {"F()=1", "Invalid functions F()=1", "no parameter between \"(\" and \")\""},
+      {"F(x=1", "Invalid functions F(x=1", "no parameter between \"(\" and \")\""},
+      {"F(x,)=x", "Invalid functions F(x,)=x", "a parameter has no name"},
+      {"F(,x)=x", "Invalid functions F(,x)=x", "a parameter has no name"},
+      {"F(x)", "Invalid functions F(x)", "a definition reads name(parameters) = body"},
+      {"F(x)x+1", "Invalid functions F(x)x+1", "a definition reads name(parameters) = body"},
+      {"Fx=x+1", "Invalid functions Fx=x+1", "a definition reads name(parameters) = body"},
+      {"F(x)=", "Invalid functions F(x)=", "the body after \"=\" is empty"},
+      {"F(x);c=x", "Invalid functions F(x);c=x", "the body after \"=\" is empty"},
+      {"F\x7F" "3(x)=x+3", "Invalid functions F\\x7F3(x)=x+3", "it holds a control character"},
+      {"F(x,\x01)=x", "Invalid functions F(x,\\x01)=x", "it holds a control character"},
+      {"PI(x)=1", "Invalid function name PI(x)=1: PI is a built-in name", "PI is a built-in name"},
+      {"F(a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12,a13,a14,a15,a16,a17,a18,a19,a20,a21,a22,a23,a24,a25,a26,a27,a28,"
+       "a29,a30,a31,a32)=a1",
+       "Invalid functions F(a1,a2,a3,a4,a5,a6,a7,a8,a9,a10,a11,a12...",
+       "a definition has at most 31 parameters"},
+  };
+  for (const Case& c : cases) {
     host.errors.clear();
-    EXPECT_FALSE(UserFunctions->Add(line)) << line;
-    ASSERT_EQ(host.errors.size(), 1u) << line;
-    EXPECT_EQ(host.errors[0], message);
+    EXPECT_FALSE(UserFunctions->Add(c.line)) << c.line;
+    ASSERT_EQ(host.errors.size(), 1u) << c.line;
+    EXPECT_EQ(host.errors[0], c.message);
+    EXPECT_EQ(TUserFunc(c.line).Refusal(), c.why) << c.line;
   }
   EXPECT_EQ(UserFunctions->GetCount(), 0);
+  EXPECT_EQ(TUserFunc("F(x)=x+1").Refusal(), "");
+  EXPECT_EQ(TUserFunc("; a comment").Refusal(), "");
 }
 
 // A control character or the end marker (127): in a body it would end the body's reading there, a name
