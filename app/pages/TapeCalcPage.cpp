@@ -10,6 +10,7 @@
 #include "app/ControlPrinting.h"
 #include "app/EngineCharValidator.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageDlg.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -85,14 +87,43 @@ void TTapeCalcPage::SpeedButton83Click()
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (dialog.Execute()) {
     try {
-      const QStringList lines = platform::ReadUnicodeLines(dialog.FileName);
-      if (!lines.isEmpty())  // one edit, undone in one step
-        OET->appendPlainText(lines.join(QLatin1Char('\n')));
+      OpenFile(dialog.FileName);
     } catch (const platform::EFileError& error) {
       platform::ShowError(error.Message());
     }
   }
   OET->setFocus();
+}
+
+void TTapeCalcPage::OpenFile(const QString& name)
+{
+  const QByteArray bytes = platform::ReadFileBytes(name);
+  const platform::TFileText text = platform::DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (!text.Valid) {  // its code-page reading would be saved over it as text of another coding
+    platform::ShowError(platform::HeldAsBytesReason(0) + QStringLiteral(": it was not opened"));
+    return;
+  }
+  const bool empty = OET->document()->isEmpty();
+  const QStringList lines = platform::UnicodeLines(text.Text);
+  if (!lines.isEmpty())  // one edit, undone in one step
+    OET->appendPlainText(lines.join(QLatin1Char('\n')));
+  form_ = text.Form;
+  readLines_.reset();
+  readBytes_.clear();
+  if (empty) {
+    readLines_ = MemoLines();
+    readBytes_ = bytes;
+  }
+}
+
+QStringList TTapeCalcPage::MemoLines() const
+{
+  QStringList lines;
+  if (OET->document()->isEmpty())
+    return lines;
+  for (QTextBlock block = OET->document()->begin(); block.isValid(); block = block.next())
+    lines += block.text().split(QChar::LineSeparator);
+  return lines;
 }
 
 void TTapeCalcPage::SpeedButton84Click()
@@ -103,9 +134,14 @@ void TTapeCalcPage::SpeedButton84Click()
   dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
   if (!dialog.Execute())
     return;
-  const QStringList lines = OET->document()->isEmpty() ? QStringList() : OET->toPlainText().split(QLatin1Char('\n'));
+  const QStringList lines = MemoLines();
   try {
-    platform::WriteUnicodeLines(dialog.FileName, lines);
+    if (!form_)
+      platform::WriteUnicodeLines(dialog.FileName, lines);
+    else if (lines == readLines_)
+      platform::WriteFileAtomic(dialog.FileName, readBytes_);
+    else
+      platform::WriteFileAtomic(dialog.FileName, platform::FileBytesOfLines(lines, *form_));
   } catch (const platform::EFileError& error) {
     platform::ShowError(error.Message());
   }

@@ -1,8 +1,15 @@
 #pragma once
 // The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a
-// rule; the lines loaded from, saved to and printed.
+// rule; the lines loaded from, saved to and printed. Save writes in the form of the file last opened
+// (platform/FileCoding.h): its coding, mark and line ends; lines as opened into an empty memo are saved as
+// the file's own bytes.
 
+#include "platform/FileCoding.h"
+
+#include <QByteArray>
 #include <QObject>
+#include <QStringList>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -32,7 +39,15 @@ class TTapeCalcPage : public QObject {
   void SpeedButton89Click();
 
  private:
+  // Appends the file's lines and takes its form.
+  void OpenFile(const QString& name);
+  // The memo's lines with every character as it stands (a no-break space stays one).
+  QStringList MemoLines() const;
+
   TfmCalc& calc_;
+  std::optional<platform::TFileForm> form_;  // none before a file is opened
+  std::optional<QStringList> readLines_;      // the lines of the file opened into an empty memo
+  QByteArray readBytes_;                      // and its bytes
 };
 
 }  // namespace app
