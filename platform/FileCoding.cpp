@@ -26,6 +26,13 @@ bool ReadsAsUtf8(std::string_view bytes)
   return !decoder.hasError();
 }
 
+// Valid UTF-8 as text, a mark's character at its start kept.
+QString Utf8Text(std::string_view bytes)
+{
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+}
+
 bool StartsWithUtf16Mark(std::string_view bytes)
 {
   return bytes.substr(0, 2) == kUtf16LEMark || bytes.substr(0, 2) == kUtf16BEMark;
@@ -75,10 +82,11 @@ QByteArray Utf16Bytes(const QString& text, bool bigEndian)
   return bytes;
 }
 
+// A text that starts with the mark's character gets the mark too, so that reading drops the mark alone.
 QByteArray Utf8Bytes(const QString& text, bool mark)
 {
   QByteArray bytes = text.toUtf8();
-  if (mark)
+  if (mark || text.startsWith(QChar(0xFEFF)))
     bytes.prepend(kUtf8Mark.data(), qsizetype(kUtf8Mark.size()));
   return bytes;
 }
@@ -128,10 +136,10 @@ TFileText DecodedFileText(std::string_view bytes)
     form.Coding = TFileCoding::Utf8;
     form.Mark = true;
     bytes.remove_prefix(3);
-    result.Text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    result.Text = Utf8Text(bytes);
   } else if (ReadsAsUtf8(bytes)) {
     form.Coding = TFileCoding::Utf8;
-    result.Text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    result.Text = Utf8Text(bytes);
   } else {
     result.Text = FromCodePage(bytes);
   }

@@ -149,32 +149,17 @@ QByteArray FileBytesOfLines(const QStringList& lines, const TFileForm& form)
   return EncodedFileText(text, form);
 }
 
-namespace {
-
-// The lines each ended by CR LF, in UTF-8 or else one byte a character.
-QByteArray EncodedLines(const QStringList& lines, bool utf8)
-{
-  QByteArray bytes;
-  qsizetype size = 0;
-  for (const QString& line : lines)
-    size += line.size() + 2;
-  bytes.reserve(size);
-  for (const QString& line : lines) {
-    bytes += utf8 ? line.toUtf8() : line.toLatin1();
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
-}  // namespace
-
 void WriteUnicodeLines(const QString& path, const QStringList& lines)
 {
-  // 8-bit unless a character lacks a byte there or the bytes would read back as UTF-8 (the line ends,
-  // plain ASCII, change neither).
-  const QByteArray latin1 = EncodedLines(lines, false);
-  const bool utf8 = !FitsEightBit(lines) || !ReadsAsCodePage(std::string_view(latin1.constData(), std::size_t(latin1.size())));
-  WriteFileAtomic(path, utf8 ? EncodedLines(lines, true) : latin1);
+  // 8-bit unless a character lacks a byte there or the bytes would read as another coding.
+  const TFileForm utf8{TFileCoding::Utf8};
+  if (!FitsEightBit(lines))
+    return WriteFileAtomic(path, FileBytesOfLines(lines, utf8));
+  QByteArray latin1;
+  for (const QString& line : lines)
+    latin1 += line.toLatin1() + "\r\n";
+  const bool eightBit = ReadsAsCodePage(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+  WriteFileAtomic(path, eightBit ? latin1 : FileBytesOfLines(lines, utf8));
 }
 
 }  // namespace platform
