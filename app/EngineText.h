@@ -5,7 +5,6 @@
 
 namespace app {
 
-using tools::EightBitExpressionText;
 using tools::EngineChar;
 using tools::EngineFileName;
 using tools::FromEngineFileName;

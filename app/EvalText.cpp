@@ -1,9 +1,12 @@
 #include "app/EvalText.h"
 
 #include "engine/evaluator/Calculation.h"
+#include "engine/evaluator/LastingState.h"
+#include "engine/number/CharClasses.h"
 #include "engine/state/ComplexEvaluatorSeam.h"
 #include "engine/state/ComplexNumber.h"
 #include "engine/state/EvaluatorSeam.h"
+#include "engine/state/StateView.h"
 #include "engine/state/UserBreakSeam.h"
 
 #include <algorithm>
@@ -94,21 +97,51 @@ class TOutput {
 // How an item's expression was written.
 enum class TWritten { Value, NoExpression, Stopped };
 
+// The engine text of an expression of the code-page text, where "×" and "÷" are the operators; nothing
+// when it holds a character the engine reads as another ("¶" is its pi, "½" its root sign) or one that is
+// never part of an expression.
+std::optional<std::string> EngineExpression(std::string_view expression)
+{
+  constexpr unsigned char kTimes = 0xD7, kDivide = 0xF7;
+  std::string text(expression);
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == engine::chPilcrow || byte == engine::chRoot)
+      return std::nullopt;
+    if (byte == kTimes || byte == kDivide)
+      c = byte == kTimes ? '*' : '/';
+  }
+  if (engine::FirstNotAllowed(text) >= 0)
+    return std::nullopt;
+  return text;
+}
+
+// A complex calculation in which "?" is the last real result, the one the items before left: the last
+// complex result is put back afterwards.
+engine::TCalculation CalculateComplexInStep(const std::string& text)
+{
+  const engine::TComplex kept = engine::ComplexResult;
+  engine::SetLastComplexResult({engine::cfRectangular, engine::LastResult, 0});
+  const engine::TCalculation complex = engine::Calculate(text, {.Complex = true, .KeepsResult = false});
+  engine::SetLastComplexResult(kept);
+  return complex;
+}
+
 // Writes the expression's value or its complex value.
 TWritten EvalExpression(std::string_view expression, const TEvalFormat& format, TOutput& out)
 {
-  const std::string text(expression);
-  if (engine::FirstNotAllowed(text) >= 0)
+  const std::optional<std::string> text = EngineExpression(expression);
+  if (!text)
     return TWritten::NoExpression;
   // Success is told by the outcome, so a value equal to any marker is shown as well.
-  const engine::TCalculation real = engine::Calculate(text);
+  const engine::TCalculation real = engine::Calculate(*text);
   if (!real.Failed) {
     out.AppendValue(format, real.Value);
     return TWritten::Value;
   }
   if (real.Stopped)
     return TWritten::Stopped;
-  const engine::TCalculation complex = engine::Calculate(text, {.Complex = true, .KeepsResult = false});
+  const engine::TCalculation complex = CalculateComplexInStep(*text);
   if (complex.Stopped)
     return TWritten::Stopped;
   if (complex.Failed)

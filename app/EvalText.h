@@ -45,12 +45,14 @@ struct TEvalOutcome {
 // The largest output an evaluation builds: one the editor loads within a moment.
 inline constexpr std::size_t kEvalOutputLimit = std::size_t(8) << 20;
 
-// The evaluated text of a Latin-1 text of lines ending in CR LF, LF or CR; the output ends its lines
-// with CR LF and has no line end after the last line. Between items the window's events are pumped and
-// the stop button is honoured. The marks , . ; : ! ? that end an item punctuate the text and stay after
-// its value (a "?" right after an operator is the last result); an item of marks alone stays as it is.
-// An item holding a control character or the engine's end marker is no expression and stays as it is.
-// The engine's error state is clear afterwards.
+// The evaluated text of a text in the code page (1252) of lines ending in CR LF, LF or CR; the output ends
+// its lines with CR LF and has no line end after the last line. Between items the window's events are
+// pumped and the stop button is honoured. The marks , . ; : ! ? that end an item punctuate the text and
+// stay after its value (a "?" right after an operator is the last result); an item of marks alone stays
+// as it is. "×" and "÷" are the operators; an item holding "¶" or "½" (to the engine pi and the root
+// sign), a control character or the engine's end marker is no expression and stays as it is. An item
+// that fails is tried as a complex expression, in which "?" is the last real result too. The engine's
+// error state is clear afterwards.
 TEvalOutcome EvalLines(const std::string& source, const TEvalFormat& format,
                        std::size_t outputLimit = kEvalOutputLimit);
 

@@ -1,6 +1,7 @@
 #include "tools/EngineText.h"
 
 #include "engine/number/CharClasses.h"
+#include "platform/CodePage.h"
 
 #include <QFile>
 
@@ -62,11 +63,6 @@ std::string EngineBytes(const QString& text)
     bytes.push_back(byte == 0 ? kNotAllowed : static_cast<char>(byte));
   }
   return bytes;
-}
-
-platform::TCodePageText EightBitExpressionText(const QString& text)
-{
-  return platform::ToCodePage(WithEngineChars(text));  // the engine forms are bytes of the code page
 }
 
 QString WithEngineChars(const QString& text)

@@ -5,8 +5,6 @@
 // character without a Latin-1 byte, a control character or the engine's end marker is not allowed and
 // never reaches the engine.
 
-#include "platform/CodePage.h"
-
 #include <QString>
 #include <string>
 #include <string_view>
@@ -28,9 +26,6 @@ TEngineText ToEngineText(const QString& text);
 // character without a byte, another control character or the end marker stands as kNotAllowed, which the
 // engine refuses, never as '?' (the engine's last result).
 std::string EngineBytes(const QString& text);
-// Text for an 8-bit text of expressions (the "Eval it" text): characters with an engine meaning in their
-// engine form, the rest in the code page, or the first character such a text can't hold.
-platform::TCodePageText EightBitExpressionText(const QString& text);
 // The text with every character that has an engine meaning in its engine form; the rest stays as it is.
 QString WithEngineChars(const QString& text);
 QString FromEngineText(std::string_view text);

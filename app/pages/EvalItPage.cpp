@@ -5,7 +5,6 @@
 
 #include "app/CalculationScope.h"
 #include "app/ControlPrinting.h"
-#include "app/EngineText.h"
 #include "app/EvalText.h"
 #include "app/MainWindow.h"
 #include "app/ProgramFiles.h"
@@ -14,8 +13,10 @@
 #include "controls/editor/Controller.h"
 #include "controls/editor/Exceptions.h"
 #include "controls/textfile/TextFileEditor.h"
+#include "engine/evaluator/AskOnceHost.h"
 #include "platform/Application.h"
 #include "platform/ClipboardText.h"
+#include "platform/CodePage.h"
 #include "platform/Exceptions.h"
 #include "platform/FileCoding.h"
 #include "platform/FileDialogs.h"
@@ -56,7 +57,7 @@ void ShowNotFound(const QString& text)
 // The 8-bit form of a find or replace text; nothing when it holds a character the text can't hold.
 std::optional<std::string> EightBitOrNothing(const QString& text)
 {
-  platform::TCodePageText eightBit = EightBitExpressionText(text);
+  platform::TCodePageText eightBit = platform::ToCodePage(text);
   if (!eightBit.Held())
     return std::nullopt;
   return std::move(eightBit.Text);
@@ -91,8 +92,10 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   OE->SetController(editorController_.get());
   OE->setObjectName(QStringLiteral("OE"));
   OE->OnKeyDown = [this](controls::TOvcCustomEditor&, int& key, platform::TShiftState shift) { OEKeyDown(key, shift); };
-  OE->EightBitText = EightBitExpressionText;  // "√", "π", "−" typed or pasted keep their meaning
-  OE->UnicodeText = FromEngineText;
+  // The text is a document in the code page: each character keeps its look, typed or pasted ("×" stays
+  // "×"; "π" and "√", which it has no byte for, are refused by name rather than shown as "¶" and "½").
+  OE->EightBitText = platform::ToCodePage;
+  OE->UnicodeText = platform::FromCodePage;
   // The history holds "Edit source" as one step for texts of some 1,700 lines (a record a line).
   OE->SetUndoBufferSize(65535);
   column->addWidget(OE, 1);
@@ -178,6 +181,8 @@ void TEvalItPage::SpeedButton7Click()
       // the file's coding.
       const QByteArray bytes = platform::ReadFileBytes(in);
       source = platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+      // A variable is asked for once; a Cancel of the question ends the run as the stop button does.
+      const engine::TAskOnceHost questions(engine::TCancelEnds::Run);
       outcome = EvalLines(source.Text, format);
       std::string().swap(source.Text);
     });

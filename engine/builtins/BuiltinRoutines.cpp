@@ -8,6 +8,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/transcendental/FactorialGamma.h"
 #include "engine/state/FiniteResult.h"
+#include "engine/state/LibraryRounding.h"
 #include "engine/transcendental/GammaFunctions.h"
 #include "engine/transcendental/IntegralFunctions.h"
 #include "engine/number/MathConstants.h"
@@ -111,10 +112,13 @@ Extended Tangent(const Extended& x) { return Ratio(TrigRatio::Tan, x); }
 Extended Cotangent(const Extended& x) { return Ratio(TrigRatio::Cot, x); }
 Extended Secant(const Extended& x) { return Ratio(TrigRatio::Sec, x); }
 Extended Cosecant(const Extended& x) { return Ratio(TrigRatio::Csc, x); }
-Extended ArcTangent(const Extended& x) { return AngleMode == 1 ? ArcTanDegrees(x) : std::atan(x); }
+Extended ArcTangent(const Extended& x)
+{
+  return AngleMode == 1 ? ArcTanDegrees(x) : LibraryResult(std::atan(x), x);
+}
 Extended ArcTangent2(const Extended& y, const Extended& x)
 {
-  return AngleMode == 1 ? ArcTan2Degrees(y, x) : std::atan2(y, x);
+  return AngleMode == 1 ? ArcTan2Degrees(y, x) : LibraryResult(std::atan2(y, x), y, x);
 }
 Extended HyperbolicSine(const Extended& x) { return Sinh(x); }
 Extended HyperbolicCosine(const Extended& x) { return Cosh(x); }
@@ -181,7 +185,7 @@ Extended ArcSin(const Extended& x)
     return FunctionError(ecArgumentError);
   if (AngleMode == 1 && std::fabs(x) == 1)
     return 90 * x;
-  return AngleMode == 1 ? ArcSinDegrees(x) : std::asin(x);
+  return AngleMode == 1 ? ArcSinDegrees(x) : LibraryResult(std::asin(x), x);
 }
 
 Extended ArcCos(const Extended& x)

@@ -1,11 +1,13 @@
 // The built-in names. A new one is an entry at the position of its code, after the last code and before
 // the other names of codes that end the table (maxx), holding its name, arguments, hint and routine:
 // Computes<routine>, Direct<routine> for one value the compiled program also calls straight, ByEvaluator
-// for what the evaluator reads itself. The routine goes in the numeric file of its family (or a new one
-// beside them), its argument checks in BuiltinRoutines.cpp, its failures through MathError or
-// FunctionError. An entry without a routine, or out of its place, does not compile (FunctionTableCheck.h);
-// a code without one that reaches the dispatch is the error ecUndefinedFunction. A complex form of the
-// name goes in ComplexNames.h, checked here against these entries.
+// for what the evaluator reads itself; and, for a routine of one value, its shape (TFunctionShape) where the
+// bounds of the extremum searches may take it from its values at a few places (a shape that does not
+// hold fails BuiltinBoundsTest). The routine goes in the numeric file of its family (or a new one beside
+// them), its argument checks in BuiltinRoutines.cpp, its failures through MathError or FunctionError. An
+// entry without a routine, or out of its place, does not compile (FunctionTableCheck.h); a code without
+// one that reaches the dispatch is the error ecUndefinedFunction. A complex form of the name goes in
+// ComplexNames.h, checked here against these entries.
 
 #include "engine/builtins/FunctionTable.h"
 
@@ -105,23 +107,23 @@ constexpr TFunctionRoutine ByEvaluator = [] {
 // the names after the last code are other names of a code before them, and a new code goes before them.
 constexpr TFunctionEntry RealEntries[] = {
     {"min(", 0, akList, "Absolute minimum search of (...)", ByEvaluator},
-    {"sin(", 1, akOne, "Sine of (%A)", Direct<Sine>},
+    {"sin(", 1, akOne, "Sine of (%A)", Direct<Sine>, TFunctionShape::WithinOne},
     {"arcsin(", 2, akOne, "Arc sine of (-1<=Value<=1)", Computes<ArcSin>},
     {"arccos(", 3, akOne, "Arc cosine (-1<=Value<=1)", Computes<ArcCos>},
-    {"arctan(", 4, akOne, "Arc tangent of (...)", Direct<ArcTangent>},
-    {"arcsinh(", 5, akOne, "Inverse hyperbolic sine (...)", Computes<ArcSinh>},
+    {"arctan(", 4, akOne, "Arc tangent of (...)", Direct<ArcTangent>, TFunctionShape::Increasing},
+    {"arcsinh(", 5, akOne, "Inverse hyperbolic sine (...)", Computes<ArcSinh>, TFunctionShape::Increasing},
     {"arccosh(", 6, akOne, "Invers hyperbolic cosine of (...)", Computes<CheckedArcCosh>},
     {"arctanh(", 7, akOne, "Invert hyperbolic tangent of (...)", Computes<CheckedArcTanh>},
-    {"sinh(", 8, akOne, "Hyperbolic sine of (...)", Direct<HyperbolicSine>},
-    {"cosh(", 9, akOne, " Hyperbolic cosine of (...)", Direct<HyperbolicCosine>},
-    {"tanh(", 10, akOne, "Hyperbolic tangent of (...)", Direct<HyperbolicTangent>},
+    {"sinh(", 8, akOne, "Hyperbolic sine of (...)", Direct<HyperbolicSine>, TFunctionShape::Increasing},
+    {"cosh(", 9, akOne, " Hyperbolic cosine of (...)", Direct<HyperbolicCosine>, TFunctionShape::EvenIncreasing},
+    {"tanh(", 10, akOne, "Hyperbolic tangent of (...)", Direct<HyperbolicTangent>, TFunctionShape::Increasing},
     {"random", 11, akNone, " 0.0 <= Random number <= 1.0", Computes<Random>},
-    {"cos(", 12, akOne, "Cosine of (%A)", Direct<Cosine>},
+    {"cos(", 12, akOne, "Cosine of (%A)", Direct<Cosine>, TFunctionShape::WithinOne},
     {"tan(", 13, akOne, "Tangent of (%A)", Direct<Tangent>},
-    {"exp(", 14, akOne, "Exponent", Direct<Exponential>},
-    {"sqrt(", 15, akOne, "Positive square root of (...)", Direct<SquareRoot>},
-    {"ln(", 16, akOne, "Natural logarithm of (...)", Direct<NaturalLogarithm>},
-    {"log(", 17, akOne, "Logarithm of (...)", Direct<CommonLogarithm>},
+    {"exp(", 14, akOne, "Exponent", Direct<Exponential>, TFunctionShape::Increasing},
+    {"sqrt(", 15, akOne, "Positive square root of (...)", Direct<SquareRoot>, TFunctionShape::IncreasingFromZero},
+    {"ln(", 16, akOne, "Natural logarithm of (...)", Direct<NaturalLogarithm>, TFunctionShape::IncreasingAboveZero},
+    {"log(", 17, akOne, "Logarithm of (...)", Direct<CommonLogarithm>, TFunctionShape::IncreasingAboveZero},
     {"Jn(", 18, akTwo, "Bessel function of the first kind J (...th,of ...)", Computes<WithSecond<BesselJ>>},
     {"Yn(", 19, akTwo, "Bessel function of the second kind Y (...th, of ...)", Computes<WithSecond<BesselY>>},
     {"In(", 20, akTwo, "Modified Bessel function first kind I (...th,of ...)", Computes<WithSecond<BesselI>>},
@@ -139,14 +141,14 @@ constexpr TFunctionEntry RealEntries[] = {
     {"e", 30, akNone, "Natural logarithm \" e \"", Computes<Constant<E>>},
     {"n!(", 31, akOne, "Factorial of (...)", Computes<CheckedFactorial>},
     {"eFD(", 32, akTwo, "Fermi-Dirak function(...th, of...)", Computes<WithSecond<FermiDirac>>},
-    {"abs(", 33, akOne, "Absolute value", Direct<Magnitude>},
+    {"abs(", 33, akOne, "Absolute value", Direct<Magnitude>, TFunctionShape::EvenIncreasing},
     {"round(", 34, akOne, "Round upward", Computes<Round>},
     {"frac(", 35, akOne, "Fractional part of (...)", Computes<FractionalPart>},
     {"trunc(", 36, akOne, "Integer part of (...)", Computes<IntegerPart>},
     {"max(", 37, akList, "Absolute maximum search of (...)", ByEvaluator},
     {"mean(", 38, akOne, "Mean value of (x1,x2, ... ,xN)", ByEvaluator},
     {"std(", 39, akOne, "Standard deviation of (x1,x2, ... ,xN)", ByEvaluator},
-    {"sqr(", 40, akOne, "Squared of (...)", Computes<Square>},
+    {"sqr(", 40, akOne, "Squared of (...)", Computes<Square>, TFunctionShape::EvenIncreasing},
     {"sum(", 41, akOne, "Sum of the elements from  array (x1,x2, ... ,xN)", ByEvaluator},
     {"gauss(", 42, akTwo,
      "Random numbers with Gaussian  distribution (Mean..., StdDiv...)",
@@ -270,7 +272,9 @@ static_assert(RealTableFault != TFunctionTableFault::CodeOutOfPlace,
               "an entry whose code is not its position: a new built-in goes before the other names that end "
               "the table, its code its position");
 static_assert(RealTableFault != TFunctionTableFault::OtherNameDiffers,
-              "another name whose argument kind or routine differs from its code's entry");
+              "another name whose argument kind, routine or shape differs from its code's entry");
+static_assert(RealTableFault != TFunctionTableFault::ShapeNotOfOneValue,
+              "a shape given to an entry whose routine is not of one value");
 
 // Every complex name is the form of one of these entries' functions.
 using TComplexFault = TComplexTableFault;

@@ -49,12 +49,24 @@ struct TFunctionRoutine {
   };
 };
 
+// The shape of a built-in of one value, from which the bounds of a compiled program over an interval
+// take its least and most value there (ProgramBounds.cpp): None where they know none and bound nothing.
+enum class TFunctionShape : unsigned char {
+  None,
+  Increasing,           // increasing wherever it has a value
+  IncreasingFromZero,   // increasing from 0 on, no value below it
+  IncreasingAboveZero,  // increasing above 0, no value at 0 or below it
+  EvenIncreasing,       // even, increasing with the size of its argument
+  WithinOne,            // between -1 and 1, in either angle unit
+};
+
 struct TFunctionEntry {
   std::string_view Name;  // a function's name ends with its "("
   int Code;
   int ArgKind;
   std::string_view Hint{};  // the assistant's line ("%A" stands for the angle unit)
   TFunctionRoutine Routine{};
+  TFunctionShape Shape = TFunctionShape::None;  // given only to a routine of one value
 };
 
 std::span<const TFunctionEntry> FunctionTable();

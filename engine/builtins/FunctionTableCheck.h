@@ -13,11 +13,12 @@ namespace engine {
 
 enum class TFunctionTableFault {
   None,
-  WithoutRoutine,    // an entry that neither computes nor is the evaluator's
-  NameTooLong,       // a name the scanners do not read whole, or one a longer name cut short would read as
-  CodeOutOfPlace,    // an entry past the codes whose code is none of theirs: put after the other names, or
-                     // a code not its position
-  OtherNameDiffers,  // another name whose argument kind or routine is not its code's
+  WithoutRoutine,      // an entry that neither computes nor is the evaluator's
+  NameTooLong,         // a name the scanners do not read whole, or one a longer name cut short would read as
+  CodeOutOfPlace,      // an entry past the codes whose code is none of theirs: put after the other names, or
+                       // a code not its position
+  OtherNameDiffers,    // another name whose argument kind, routine or shape is not its code's
+  ShapeNotOfOneValue,  // a shape (TFunctionShape) given to an entry whose routine is not of one value
 };
 
 // The count of codes: the entries up to the first other name, each at the position of its code.
@@ -58,8 +59,8 @@ constexpr bool ScannedWhole(std::string_view name, int argKind)
 }
 
 // The first fault of the entries: every entry computes or is the evaluator's and has a name the scanners
-// read whole, and every name after the codes is another name of a code before it, with that code's kind
-// and routine.
+// read whole, a shape only on a routine of one value, and every name after the codes is another name of
+// a code before it, with that code's kind, routine and shape.
 constexpr TFunctionTableFault FunctionTableFault(std::span<const TFunctionEntry> entries)
 {
   const int codes = FunctionCodeCount(entries);
@@ -69,12 +70,16 @@ constexpr TFunctionTableFault FunctionTableFault(std::span<const TFunctionEntry>
       return TFunctionTableFault::WithoutRoutine;
     if (!ScannedWhole(entry.Name, entry.ArgKind))
       return TFunctionTableFault::NameTooLong;
+    if (entry.Shape != TFunctionShape::None &&
+        (entry.ArgKind != akOne || entry.Routine.Form != TFunctionRoutine::TForm::One))
+      return TFunctionTableFault::ShapeNotOfOneValue;
     if (static_cast<int>(i) < codes)
       continue;
     if (entry.Code < 0 || entry.Code >= codes)
       return TFunctionTableFault::CodeOutOfPlace;
     const TFunctionEntry& first = entries[static_cast<std::size_t>(entry.Code)];
-    if (first.ArgKind != entry.ArgKind || !SameRoutine(first.Routine, entry.Routine))
+    if (first.ArgKind != entry.ArgKind || !SameRoutine(first.Routine, entry.Routine) ||
+        first.Shape != entry.Shape)
       return TFunctionTableFault::OtherNameDiffers;
   }
   return TFunctionTableFault::None;

@@ -3,10 +3,12 @@
 // rounded result inside. So + - * / and the squares and cubes are bounded by their corners, exactly.
 // The built-ins and the general power come from the library, whose rounding need not keep an order
 // to the last places: they are bounded by their values at the ends of stretches where they are
-// monotone, widened by far more than their error.
+// monotone, widened by far more than their error. A built-in's shape, which says where it is
+// monotone, is its function table entry's.
 #include "engine/compiler/ProgramBounds.h"
 
 #include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/FunctionTable.h"
 #include "engine/compiler/CompiledProgram.h"
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/evaluator/Evaluator.h"
@@ -29,19 +31,6 @@ constexpr Extended Unbounded = std::numeric_limits<Extended>::infinity();
 // A library result is widened by this part of its size (some 8,000 units of its last place) and the
 // least normal number.
 constexpr Extended LibraryMargin = 8.8817841970012523234E-16L;  // 2^-50
-
-// The built-ins bounded, by code: increasing over their domain, or even and increasing with |x|.
-constexpr int fcArcTan = 4;
-constexpr int fcArcSinh = 5;
-constexpr int fcSinh = 8;
-constexpr int fcCosh = 9;
-constexpr int fcTanh = 10;
-constexpr int fcExp = 14;
-constexpr int fcSqrt = 15;
-constexpr int fcLn = 16;
-constexpr int fcLog = 17;
-constexpr int fcAbs = 33;
-constexpr int fcSqr = 40;
 
 struct TRange {
   Extended least;
@@ -162,38 +151,34 @@ bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
 
 bool BuiltinRange(int code, const TRange& x, TRange& range)
 {
+  const TFunctionEntry* entry = FunctionEntryOfCode(code);
+  if (entry == nullptr)
+    return false;
   const auto builtin = [code](Extended value) { return CallBuiltinFunction(code, value, UndefinedValue); };
-  switch (code) {
-  case fcSin:
-  case fcCos:
+  switch (entry->Shape) {
+  case TFunctionShape::WithinOne:
     range = Widened({-1, 1});
     return true;
-  case fcArcTan:
-  case fcArcSinh:
-  case fcSinh:
-  case fcTanh:
-  case fcExp:
+  case TFunctionShape::Increasing:
     range = Increasing(builtin, x);
     return true;
-  case fcSqrt:
+  case TFunctionShape::IncreasingFromZero:
     if (x.most < 0)
       return false;
     range = Increasing(builtin, {std::max(x.least, Extended(0)), x.most});
     return true;
-  case fcLn:
-  case fcLog:
+  case TFunctionShape::IncreasingAboveZero:
     if (!(x.least > 0))
       return false;
     range = Increasing(builtin, x);
     return true;
-  case fcCosh:
-  case fcAbs:
-  case fcSqr:
+  case TFunctionShape::EvenIncreasing:
     range = Even(builtin, x);
     return true;
-  default:
-    return false;
+  case TFunctionShape::None:
+    break;
   }
+  return false;
 }
 
 bool RangeArithmetic(TOp op, const TRange& a, const TRange& b, TRange& range)

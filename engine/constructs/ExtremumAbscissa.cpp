@@ -3,22 +3,23 @@
 // a central difference of eighth order finds it from values far enough away to differ in most of their
 // digits: Newton's step from the place found, with the difference quotients of f' and f'' over nine
 // points. The spacings come from the distance at which f has moved by a small part of its size: six,
-// each twice the one before, from a sixty-fourth of it up, until two neighbouring ones agree and fix
-// the abscissa (mostly the first two: about two dozen evaluations of f in all). A flat extremum
-// (f'' = 0, x^4) shows itself by f moving faster than f'' says, and keeps its place, as does any other
-// where no two spacings agree even within f's rounding. Beside an end the nine points move inwards by
-// whole spacings, and the differences are those of the polynomial through them, taken at the place
-// found; where the room keeps the spacings small, f's rounding limits how well two of them can agree,
-// and there five of the points at twice the spacing, whose step it moves far less, may agree where
-// the nine do not. Two steps agree only where f's rounding moves them by less than the abscissa's last
-// digits to be shown (two spacings sharing most of their points may agree closely, and both be off).
-// Where f is flat against its size (1E-10 (x - c)^2 + 1) no two may agree so, but where some agree
-// within f's rounding the extremum is smooth all the same: the likeliest step stands (two that agree
-// closely, else the one f's rounding moves least) where it is finer than the stretch over which f is
-// level, anywhere in which the search may have ended. The search's place may be an end where f is
-// level to its last place a hair inside: unless f leaves it as a slope, the points start there. f's
-// size is |f(x0)|, or where f is 0 at the extremum but rounded as the larger numbers it is made of
-// (1 - cos u, -4 ln(1 + u^2)), the size its first step away from f(x0) is a last place of.
+// each twice the one before, from a sixty-fourth of it up. f's rounding moves a step the less the wider
+// the spacing, the order of the differences the more (by 2^8 a spacing): the two neighbouring steps
+// that lie closest together stand, sure to twice how far apart they lie or how far f's rounding moves
+// them, whichever is more. That holds whatever the last bits of f's values (the C library's functions
+// round them as the processor has them), where taking the first two that agree did not: a step of f's
+// rounding can make two agree by chance while both are off. A flat extremum (f'' = 0, x^4) shows
+// itself by f moving faster than f'' says, and keeps its place, as does any other where the closest
+// steps pin it no finer than the stretch over which f is level, anywhere in which the search may have
+// ended. Beside an end the nine points move inwards by whole spacings, and the differences are those
+// of the polynomial through them, taken at the place found; where the room keeps the spacings small
+// and the nine pin nothing, five of the points at twice the spacing, whose step f's rounding moves far
+// less, may. The search's place may be an end where f is level to its last place a hair inside: unless
+// f leaves it as a slope, the points start there. f's size is |f(x0)|, or where f is 0 at the extremum
+// but rounded as the larger numbers it is made of (1 - cos u, -4 ln(1 + u^2)), the size its first step
+// away from f(x0) is a last place of; that step is also how far f's rounding moves its values. Where the
+// abscissa is sure only to a stretch holding a decimal far shorter than chance gives (0, 1, 1.25), that
+// decimal shows, the same on every Enter.
 #include "engine/constructs/ExtremumAbscissa.h"
 
 #include "engine/state/EngineState.h"
@@ -53,12 +54,21 @@ constexpr int MaxUnits = 2 * CentralUnits;
 // The first step of f away from f(x0) is a few units of the last place of a size about this many
 // times it (2^59).
 constexpr Extended StepsPerSize = 5.764607523034234880E17L;
-// Two neighbouring spacings agree to this part of the abscissa (2^-44): it is fixed.
-constexpr Extended SpacingAgreement = 5.6843418860808014870E-14L;
-// Or they lie within this many times the reach of f's rounding in them, which is below this part of
-// the abscissa (2^-40).
+// Two steps that lie apart by more than this many times f's rounding in them differ by the order of
+// their differences.
 constexpr Extended NoiseAgreement = 2;
-constexpr Extended FineNoise = 9.094947017729282379E-13L;
+// Once two neighbouring steps lie this many times farther apart than the closest two, the order of the
+// differences has taken over: the wider spacings add nothing.
+constexpr Extended PartingRatio = 64;
+// A decimal this many digits shorter than the stretch the steps pin needs is no chance.
+constexpr int ShorterDigits = 2;
+// f's slope at the stencil's edge moves it by this many of its rounding steps over the uncertainty:
+// unmoved, f is a staircase in its argument.
+constexpr Extended StaircaseUnits = 4;
+// 0 this many uncertainties from the sharpened abscissa is as likely where f is the same there.
+constexpr Extended ZeroUncertainties = 4;
+// The abscissa is never surer than this many units of its last place.
+constexpr Extended Ulps = 8;
 // A unit of f's last place, as a part of its size (2^-63).
 constexpr Extended LastPlace = 1.0842021724855044340E-19L;
 // f at the outermost points moves as f'' says to within this part, or the extremum is no simple one.
@@ -134,13 +144,16 @@ struct NewtonTrial {
   Extended spacing = 0;
   Extended noise = 0;    // how far f's rounding may move x
   Extended stretch = 0;  // how far from x f stays level to its last place, as f'' says
+  Extended curvature = 0;  // f''
 };
 
 class Sharpening {
 public:
   // The place found x0, with `below` and `above` of room to the bracket's ends.
-  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended below, Extended above)
-      : f_(f), sign_(sign), x0_(x0), below_(below), above_(above)
+  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended lo, Extended hi)
+      : f_(f), sign_(sign), x0_(x0), lo_(lo), hi_(hi),
+        below_(std::min(x0 - lo, std::numeric_limits<Extended>::max())),
+        above_(std::min(hi - x0, std::numeric_limits<Extended>::max()))
   {
   }
 
@@ -157,55 +170,113 @@ public:
     unit_ = distance / UnitsPerDistance;
     if (!(unit_ > 0))
       return true;
-    bool settled = false;
-    if (!Steps<Points>(0, SpacingLevels - 1, sharpened, settled))
-      return false;
-    if (!settled && !Steps<CoarsePoints>(1, SpacingLevels, sharpened, settled))
-      return false;
-    // No two steps fixed the abscissa, but some agreed within f's rounding: the first two that agree
-    // to the abscissa's digits all the same, else the one f's rounding moves least; where that is less
-    // than the stretch over which f is level, within which the place found lies anywhere.
-    const NewtonTrial& likeliest = close_.valid ? close_ : consistent_;
-    if (settled || !(likeliest.valid && likeliest.noise < likeliest.stretch))
+    // The five coarser points only where the nine pin nothing.
+    if (!Steps<Points>(0, SpacingLevels - 1))
+      return !stopped_;
+    if (!(best_.valid && best_.uncertainty < best_.stretch) && !Steps<CoarsePoints>(1, SpacingLevels))
+      return !stopped_;
+    // The closest pair stands where it pins the abscissa more finely than the stretch over which f
+    // is level, anywhere in which the place found may lie.
+    if (!best_.valid || !(best_.uncertainty < best_.stretch))
       return true;
-    return Check(likeliest.x, sharpened);
+    // A hair outside the bracket, as far as the steps can tell: the end.
+    const Extended inside = std::clamp(best_.x, lo_, hi_);
+    if (std::fabs(inside - best_.x) > best_.uncertainty)
+      return true;
+    bool responds = true;
+    if (!RespondsAtTheStencil(responds))
+      return !stopped_;
+    if (!responds) {
+      smooth_ = false;
+      return true;
+    }
+    return Check(inside, sharpened);
   }
 
-  // Whether a smooth extremum showed itself: an abscissa sharpened, or two neighbouring steps that
-  // agree within f's rounding though too coarsely to fix it.
+  // Whether a smooth extremum showed itself: two neighbouring steps that agree more closely than the
+  // stretch over which f is level.
   bool Smooth() const { return smooth_; }
 
+  // How far from the sharpened abscissa the extremum may lie.
+  Extended Uncertainty() const { return std::max(best_.uncertainty, Ulps * Ulp(best_.x)); }
+
 private:
-  // Newton's steps from n points at the spacings 2^first .. 2^last units until two neighbouring ones
-  // agree: `settled` where they do, or where a step ends the sharpening (f without a value, or
-  // unmoved). False on a stop.
+  // The likeliest abscissa: of the two neighbouring steps that lie closest together, the one with
+  // the wider spacing where f's rounding moves them more than their stencils' order does, and how
+  // far they lie apart.
+  struct Choice {
+    bool valid = false;
+    Extended x = 0;
+    Extended uncertainty = 0;
+    Extended stretch = 0;
+    Extended spacing = 0;
+    Extended curvature = 0;
+  };
+
+  // Newton's steps from n points at the spacings 2^first .. 2^last units. Near enough to the
+  // place found, f's rounding moves the steps, the less the wider the spacing; farther, the order of
+  // the differences, by 2^8 more at each spacing: their neighbours lie closest where the two meet,
+  // within how far either may be off, and once they part again the rest adds nothing. False where
+  // a step ends the sharpening (f without a value, or unmoved), or on a stop.
   template <int N>
-  bool Steps(int first, int last, std::optional<Sharpened>& sharpened, bool& settled)
+  bool Steps(int first, int last)
   {
-    settled = true;
     NewtonTrial previous{};
+    Extended closest = std::numeric_limits<Extended>::infinity();
     for (int level = first; level <= last; ++level) {
       NewtonTrial step{};
       if (!NewtonStep<N>(level, step))
-        return !stopped_;
-      Extended agreed = 0;
+        return false;
       if (previous.valid && step.valid) {
-        if (Agree(previous, step, agreed))
-          return Check(agreed, sharpened);
-        if (WithinNoise(previous, step)) {
+        const Extended apart = std::fabs(previous.x - step.x);
+        if (apart > PartingRatio * closest)
+          return true;
+        closest = std::min(closest, apart);
+        // Far apart beyond f's rounding: the order of the differences moves the wider spacing more.
+        const NewtonTrial& taken = apart > NoiseAgreement * (previous.noise + step.noise) ? previous : step;
+        const Extended uncertainty = NoiseAgreement * std::max(apart, taken.noise);
+        if (uncertainty < taken.stretch)
           smooth_ = true;
-          if (!close_.valid && std::fabs(previous.x - step.x) <= SpacingAgreement * std::fabs(previous.x))
-            close_ = previous;
-          for (const NewtonTrial& trial : {previous, step}) {
-            if (!consistent_.valid || trial.noise < consistent_.noise)
-              consistent_ = trial;
-          }
-        }
+        if (!best_.valid || uncertainty < best_.uncertainty)
+          best_ = {true, taken.x, uncertainty, taken.stretch, taken.spacing, taken.curvature};
       }
       previous = step;
     }
-    settled = false;
     return true;
+  }
+
+  // Whether f at the stencil's outermost point moves when its argument moves by the uncertainty,
+  // where f's slope there says it must by more than f's rounding: f rounded through a large number
+  // its argument is added to ((x + 1E15) - 1E15) is a staircase there, the same at every place of a
+  // step, and its steps pin the abscissa no finer than a step. False on a stop.
+  bool RespondsAtTheStencil(bool& responds)
+  {
+    responds = true;
+    const Extended reach = HalfPoints * best_.spacing;
+    const Extended point = above_ >= reach ? x0_ + reach : x0_ - reach;
+    const Extended shift = Uncertainty();
+    Extended there = 0;
+    if (!Probe(point, there))
+      return !stopped_;
+    const Extended move = std::fabs(best_.curvature) * reach * shift;
+    if (!(move > StaircaseUnits * std::max(LastPlace * std::max(size_, std::fabs(there)), granule_)))
+      return true;
+    for (const Extended side : {point - shift, point + shift}) {
+      Extended moved = 0;
+      if (!(side > lo_ && side < hi_))
+        continue;
+      if (!Probe(side, moved))
+        return !stopped_;
+      if (moved != there)
+        return true;
+    }
+    responds = false;
+    return true;
+  }
+
+  static Extended Ulp(Extended x)
+  {
+    return std::nextafter(std::fabs(x), std::numeric_limits<Extended>::infinity()) - std::fabs(x);
   }
 
 private:
@@ -268,8 +339,10 @@ private:
     std::optional<Extended> step;
     if (!FirstStep(lowest, highest, first, step))
       return false;
-    if (step)
-      size_ = std::max(size_, StepsPerSize * std::fabs(*step - f0_));
+    if (step) {
+      granule_ = std::fabs(*step - f0_);
+      size_ = std::max(size_, StepsPerSize * granule_);
+    }
     int least = 0;
     if (!LeastMoved(lowest, std::max(lowest, first - 1), highest, least))
       return false;
@@ -436,36 +509,12 @@ private:
     const bool curved = sign_ * d.second > 0;
     const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
     step.x = x0_ - d.first / d.second * spacing;
-    step.noise = LastPlace * size_ * d.gain / std::fabs(d.second) * spacing;
+    step.noise = std::max(LastPlace * size_, granule_) * d.gain / std::fabs(d.second) * spacing;
     // f'' x^2 / 2 is f's last place at this distance.
     step.stretch = std::sqrt(2 * LastPlace * size_ / std::fabs(d.second)) * spacing;
+    step.curvature = d.second / (spacing * spacing);
     step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0_) <= spacing;
     return true;
-  }
-
-  // Two neighbouring spacings agree to a part of the abscissa they give; or they give 0 to that part
-  // of their spacing, where the place found lies off 0 by no more than f's rounding shows.
-  // Where the room keeps the spacings small, f's rounding moves the steps more than that: two that
-  // agree within it, the wider one fine enough, give the wider one's.
-  static bool Agree(const NewtonTrial& a, const NewtonTrial& b, Extended& agreed)
-  {
-    const Extended apart = std::fabs(a.x - b.x);
-    if (apart <= SpacingAgreement * std::fabs(a.x) && a.noise <= FineNoise * std::fabs(a.x)) {
-      agreed = a.x;
-      return true;
-    }
-    if (std::max(std::fabs(a.x), std::fabs(b.x)) <= SpacingAgreement * a.spacing) {
-      agreed = 0;
-      return true;
-    }
-    agreed = b.x;
-    return WithinNoise(a, b) && b.noise <= FineNoise * std::fabs(b.x);
-  }
-
-  // Two steps apart by no more than f's rounding may move them.
-  static bool WithinNoise(const NewtonTrial& a, const NewtonTrial& b)
-  {
-    return std::fabs(a.x - b.x) <= NoiseAgreement * (a.noise + b.noise);
   }
 
   // The abscissa stands where f there is no worse than at the place found, beyond rounding.
@@ -489,15 +538,17 @@ private:
   const AbscissaProbe& f_;
   Extended sign_;
   Extended x0_;
+  Extended lo_;
+  Extended hi_;
   Extended below_;
   Extended above_;
   Extended f0_ = 0;
   Extended size_ = 0;  // |f(x0)|, or the size f's rounding stands for where f(x0) lies within it
+  Extended granule_ = 0;  // f's first step away from f(x0): how far f's rounding moves its values
   Extended unit_ = 0;
   bool stopped_ = false;
   bool smooth_ = false;
-  NewtonTrial consistent_{};  // the step f's rounding moves least among those agreeing within it
-  NewtonTrial close_{};       // the first of two such that agree to the abscissa's digits
+  Choice best_{};
   std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
   std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
@@ -552,15 +603,42 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   const Extended above = hi - x;
   if (!std::isfinite(std::min(below, above)))
     return true;
-  const Extended largest = std::numeric_limits<Extended>::max();
-  Sharpening sharpening(f, sign, x, std::min(below, largest), std::min(above, largest));
+  Sharpening sharpening(f, sign, x, lo, hi);
   std::optional<Sharpened> sharpened;
   if (!sharpening.Run(sharpened))
     return false;
   smooth = sharpening.Smooth();
-  if (sharpened && sharpened->x > lo && sharpened->x < hi) {
-    x = sharpened->x;
-    value = sharpened->value;
+  if (!sharpened)
+    return true;
+  x = sharpened->x;
+  value = sharpened->value;
+  // The shortest decimal as near as the steps pin the abscissa, where f there is as good and it has
+  // too few digits to lie there by chance (0, or two digits fewer than the stretch needs): an
+  // extremum at 0 or 1 shows 0 or 1 however f's rounding moved the steps, on every Enter, and one
+  // that only happens to lie near keeps the steps' digits.
+  // 0 a few uncertainties away, where f is the same to its last place, is as likely: f rounded
+  // through a large number its argument is added to ((x + 1E15) - 1E15) is level over a step of it.
+  const Extended uncertainty = sharpening.Uncertainty();
+  Extended shorter = ShortestBetween(std::max(x - uncertainty, lo), std::min(x + uncertainty, hi));
+  if (shorter != 0 && std::fabs(x) <= ZeroUncertainties * uncertainty && lo < 0 && hi > 0)
+    shorter = 0;
+  if (shorter == x)
+    return true;
+  const Extended byChance = std::ceil(std::log10(std::fabs(x) / (2 * uncertainty))) + 1;
+  if (shorter != 0 && !(ShortestDigits(shorter) + ShorterDigits <= byChance))
+    return true;
+  Extended there = 0;
+  const AbscissaProbeResult result = f(shorter, there);
+  if (result == AbscissaProbeResult::Stop)
+    return false;
+  if (result != AbscissaProbeResult::Value || !std::isfinite(there))
+    return true;
+  const bool asGood = std::fabs(shorter - x) <= uncertainty
+                          ? sign * (there - value) <= RoundingPart * std::max(std::fabs(there), std::fabs(value))
+                          : there == value;
+  if (asGood) {
+    x = shorter;
+    value = there;
   }
   return true;
 }

@@ -19,12 +19,12 @@ enum class AbscissaProbeResult { Value, NoValue, Stop };
 // f at x: its value, no value there (an error), or a stop of the calculation.
 using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& value)>;
 
-// The extremum of sign * f (1 a minimum, -1 a maximum) found at x in [lo, hi], to the digits a
-// difference pins, and `value` f there where x moves: x keeps the place found at an end that f leaves
-// as a slope, at 0, at a flat extremum (f'' = 0), where f has no value at a probe, or where the
-// differences do not agree even within f's rounding. `smooth` where f'' showed itself at x: x
-// sharpened (or confirmed), or kept where the differences agree only within f's rounding and no
-// finer than the stretch over which f is level. False on a stop.
+// The extremum of sign * f (1 a minimum, -1 a maximum) found at x in [lo, hi], to the digits the
+// differences pin, and `value` f there where x moves: x keeps the place found at an end that f leaves
+// as a slope, at 0, at a flat extremum (f'' = 0), where f has no value at a probe, or where the steps
+// pin it no finer than the stretch over which f is level. A decimal far shorter than chance gives
+// within how sure the abscissa is (0, 1) is taken where f there is as good. `smooth` where f'' showed
+// itself at x: x sharpened (or confirmed). False on a stop.
 bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x,
                      Extended& value, bool& smooth);
 

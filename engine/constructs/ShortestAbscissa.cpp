@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 
@@ -142,6 +143,33 @@ std::ptrdiff_t LeastPlace(const std::vector<Extended>& xs, const std::vector<Ext
     }
   }
   return least;
+}
+
+Extended ShortestBetween(Extended a, Extended b)
+{
+  if (a > b)
+    std::swap(a, b);
+  if (a <= 0 && b >= 0)
+    return 0;
+  const bool negative = b < 0;
+  const Extended least = negative ? -b : a;
+  const Extended most = negative ? -a : b;
+  std::string digits;
+  int exponent = 0;
+  if (!DigitsOf(least, digits, exponent))
+    return a;
+  // least cut to `count` digits lies below it, or is it; one unit of that digit beyond, above.
+  for (std::size_t count = 1; count <= digits.size(); ++count) {
+    const std::string cut = digits.substr(0, count);
+    const int place = exponent - static_cast<int>(count) + 1;
+    const Extended below = Read(cut, place, false);
+    if (below >= least && below <= most)
+      return negative ? -below : below;
+    const Extended above = Read(NextUp(cut), place, false);
+    if (above >= least && above <= most)
+      return negative ? -above : above;
+  }
+  return negative ? -least : least;
 }
 
 bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Extended& x, Extended value)

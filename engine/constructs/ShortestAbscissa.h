@@ -17,6 +17,9 @@ int ShortestDigits(Extended x);
 // Where the values are least; where several numbers share the least, the shortest in decimal.
 std::ptrdiff_t LeastPlace(const std::vector<Extended>& xs, const std::vector<Extended>& values);
 
+// The decimal with the fewest significant digits in [a, b] (0 before all), as read.
+Extended ShortestBetween(Extended a, Extended b);
+
 // x, inside (lo, hi) where f is `value`, moved to the shortest decimal of the stretch around it where
 // f stays `value` to the last place (f level up to the stretch's edges and not just beyond them). x
 // stays where f differs at both its neighbours. False on a stop.

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-TAskOnceHost::TAskOnceHost() : outer_(Host())
+TAskOnceHost::TAskOnceHost(TCancelEnds cancelEnds) : outer_(Host()), cancelEnds_(cancelEnds)
 {
   SetHost(this);
 }
@@ -20,6 +20,11 @@ bool TAskOnceHost::AskVariableValue(int i)
     return true;
   cancelled_ = true;
   return false;
+}
+
+bool TAskOnceHost::QuitRequested() const
+{
+  return (cancelled_ && cancelEnds_ == TCancelEnds::Run) || outer_.QuitRequested();
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
   virtual std::chrono::milliseconds PumpInterval() const { return std::chrono::milliseconds(5); }
   // "Do you really want to stop the calculation?": true for Yes. The default says Yes.
   virtual bool ConfirmStop() { return true; }
-  // A request to end the program came while pumping: the calculation stops without asking.
+  // The run under way is to end (a request to end the program came while pumping, or a question of the
+  // run was cancelled): the calculation stops without asking.
   virtual bool QuitRequested() const { return false; }
   // The text of the precision edit: the digits an integral's passes are compared on.
   virtual std::string PrecisionText() const { return "9"; }

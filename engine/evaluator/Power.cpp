@@ -1,6 +1,7 @@
 // The power operator "^".
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
+#include "engine/state/LibraryRounding.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/number/MathConstants.h"
 
@@ -18,7 +19,7 @@ bool NormalPower(Extended magnitude, Extended exponent, Extended logValue, Exten
 {
   if (logValue < ExpUnderflowLimit - 1)
     return false;
-  power = std::pow(magnitude, exponent);
+  power = LibraryResult(std::pow(magnitude, exponent), magnitude, exponent);
   return power >= std::numeric_limits<Extended>::min();
 }
 

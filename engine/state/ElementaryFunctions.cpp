@@ -3,6 +3,7 @@
 #include "engine/number/AccurateElementary.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/FiniteResult.h"
+#include "engine/state/LibraryRounding.h"
 #include "engine/number/MathConstants.h"
 #include "engine/state/MathError.h"
 
@@ -36,7 +37,7 @@ Extended GuardedExp(Extended x)
   if (x > ExpOverflowLimit)
     return MathError(ecOverflow);
   // The upper limit is ln of the largest Extended rounded, so the last step may still overflow.
-  return FiniteResult(std::exp(x));
+  return FiniteResult(LibraryResult(std::exp(x), x));
 }
 
 Extended GuardedLn(Extended x)
@@ -46,7 +47,7 @@ Extended GuardedLn(Extended x)
     return MathError(ecArgumentError);
   if (x == 0)
     return MathError(ecSingularity);
-  return FiniteResult(std::log(x));
+  return FiniteResult(LibraryResult(std::log(x), x));
 }
 
 Extended Log2Guarded(Extended x)
@@ -139,8 +140,8 @@ void SinhCosh(Extended x, Extended& sh, Extended& ch)
     return;
   }
   // The library's sinh keeps its digits for tiny x, where (e^x - e^-x)/2 would cancel to nothing.
-  ch = FiniteResult(std::cosh(x));
-  sh = FiniteResult(std::sinh(x));
+  ch = FiniteResult(LibraryResult(std::cosh(x), x));
+  sh = FiniteResult(LibraryResult(std::sinh(x), x));
 }
 
 }  // namespace engine

@@ -130,11 +130,66 @@ TEST_F(EvalItCodePage, PastedCharactersOfTheCodePageSurviveCopyAndEvalIt)
   Page().SpeedButton39->click();
   held.emplace_back();  // the source file's last line end
   EXPECT_EQ(Paras(), held);
-  // Signs with a meaning keep it: "√" is the root sign, "²" and "³" the powers.
-  ClearAndPaste(QStringLiteral("3\u00B2 2\u00B3 9\u221A"));
-  EXPECT_EQ(Paras(), (Lines{"3\xB2 2\xB3 9\xBD"}));
+  // Signs with a meaning keep it: "²" and "³" are the powers, "×" and "÷" multiply and divide.
+  ClearAndPaste(QStringLiteral("3\u00B2 2\u00B3 6\u00D77 8\u00F72"));
+  EXPECT_EQ(Paras(), (Lines{"3\xB2 2\xB3 6\xD7" "7 8\xF7" "2"}));
   Page().SpeedButton7->click();
-  EXPECT_EQ(Paras(), (Lines{"     9.000      8.000      3.000", ""}));
+  EXPECT_EQ(Paras(), (Lines{"     9.000      8.000     42.000      4.000", ""}));
+}
+
+// A sign keeps its look and its meaning, typed or pasted: the code page's own stay as they are ("×" and
+// "÷" the operators, "¶" and "½" prose, never the engine's pi and root sign); "π", "√", "−" and "⋅",
+// which it has no byte for, are refused by name rather than turned into "¶", "½", "-" and "*".
+TEST_F(EvalItCodePage, SignsKeepTheirLookAndMeaningTypedAndPasted)
+{
+  OpenOnPage();
+  const QString held[] = {QStringLiteral("\u00D7"), QStringLiteral("\u00F7"), QStringLiteral("\u00B6"),
+                          QStringLiteral("\u00BD"), QStringLiteral("\u00B2"), QStringLiteral("\u00B7")};
+  for (const QString& c : held) {
+    SCOPED_TRACE(c.toStdString());
+    ClearAndPaste(c);
+    const Lines pasted = Paras();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    Key(Qt::Key_unknown, Qt::NoModifier, c);
+    EXPECT_EQ(Paras(), pasted);
+    EXPECT_EQ(Paras(), (Lines{std::string(1, char(c[0].unicode()))}));
+    EXPECT_EQ(CopiedAll(), c);
+  }
+  const QString issue = QStringLiteral("Kreis \u03C0 r\u00B2, Fl\u00E4che 3 \u00D7 4 \u00F7 2 m, Differenz 5 \u2212 3, "
+                                       "Punkt 2\u22C53");
+  ClearAndPaste(QStringLiteral("1+1"));
+  for (const QString& c : {QStringLiteral("\u03C0"), QStringLiteral("\u221A"), QStringLiteral("\u2212"),
+                           QStringLiteral("\u22C5")}) {
+    SCOPED_TRACE(c.toStdString());
+    const QString named = QStringLiteral("The text can't hold the character \"") + c + QStringLiteral("\" (U+") +
+                          QString::number(c[0].unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+                          QStringLiteral("): ");
+    platform::ModalScript script;
+    script.ExpectMessage(named + QStringLiteral("nothing was pasted"), platform::mrOk);
+    script.ExpectMessage(named + QStringLiteral("it is not typed"), platform::mrOk);
+    QGuiApplication::clipboard()->setText(c == QStringLiteral("\u03C0") ? issue : QStringLiteral(" 9") + c);
+    Key(Qt::Key_End);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    Key(Qt::Key_unknown, Qt::NoModifier, c);
+    EXPECT_EQ(script.StepsLeft(), 0);
+    EXPECT_EQ(Paras(), (Lines{"1+1"}));
+  }
+
+  // The line with the code page's signs: kept on screen, by "Eval it" and in the file.
+  const QString line = QStringLiteral("Kreis \u00B6 r\u00B2, Fl\u00E4che 3 \u00D7 4 \u00F7 2 Meter, Differenz 5 \u2013 3, "
+                                      "Punkt 2\u00D7" "3, 9\u00BD Liter, 2*\u00B6 \u00B6.");
+  const std::string bytes = "Kreis \xB6 r\xB2, Fl\xE4" "che 3 \xD7 4 \xF7 2 Meter, Differenz 5 \x96 3, Punkt 2\xD7" "3, "
+                            "9\xBD Liter, 2*\xB6 \xB6.";
+  ClearAndPaste(line);
+  ASSERT_EQ(Paras(), (Lines{bytes}));
+  EXPECT_EQ(Editor().UnicodeOf(bytes), line);  // what the editor draws and prints
+  Choose(Page().spbSave, QStringLiteral("signs.txt"));
+  EXPECT_EQ(ReadFile(QStringLiteral("signs.txt")), QByteArray::fromStdString(bytes + "\r\n"));
+  Page().SpeedButton7->click();
+  EXPECT_EQ(Paras(), (Lines{"Kreis \xB6 r\xB2, Fl\xE4" "che      3.000 \xD7      4.000 \xF7      2.000 Meter, Differenz "
+                            "     5.000 \x96      3.000, Punkt      6.000, 9\xBD Liter, 2*\xB6 \xB6.",
+                            ""}));
 }
 
 // A character the code page has no byte for is refused by name, pasted or typed; the text stays.

@@ -418,15 +418,18 @@ TEST_F(EvalPageTest, FindAndReplaceTextsBeyondLatin1NeverStandForQuestionMarks)
     window->EvalIt().SpeedButton20->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-  // A sign with a meaning finds its engine form.
+  // A sign finds itself: "\u00B6" is no "\u03C0", which the text can't hold.
   window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
-  TypeIntoEditor(QStringLiteral("\u03C0 "));
-  window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
-  platform::ModalScript script;
-  AnswerDialog(script, QStringLiteral("\u00B6"), QStringLiteral("\u03C0"), QStringLiteral("3"),
-               &TfrmFindReplace::btReplaceAll);
-  window->EvalIt().SpeedButton24->click();
-  EXPECT_EQ(script.StepsLeft(), 0);
+  TypeIntoEditor(QStringLiteral("\u00B6 "));
+  for (const QString& find : {QStringLiteral("\u03C0"), QStringLiteral("\u00B6")}) {
+    window->EvalIt().OE->Core().MoveCaretToPara(1, 1, false);
+    platform::ModalScript script;
+    AnswerDialog(script, QStringLiteral("\u00B6"), find, QStringLiteral("3"), &TfrmFindReplace::btReplaceAll);
+    if (find != QStringLiteral("\u00B6"))
+      script.ExpectMessage(QStringLiteral("Search string \"") + find + QStringLiteral("\" not found"), platform::mrOk);
+    window->EvalIt().SpeedButton24->click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  }
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"3 ?*2 ? 1"}));
 }
 
@@ -510,20 +513,23 @@ TEST_F(EvalPageTest, NoControlKeyPutsAControlByteIntoTheEditor)
   }
 }
 
-TEST_F(EvalPageTest, SignsBeyondLatin1TypedOrPastedKeepTheirMeaning)
+// The code page's signs typed, pasted with Ctrl+V and with the Paste button stay as they are: "×" and "÷"
+// multiply and divide, "¶" and "½" are prose and never the engine's pi and root sign.
+TEST_F(EvalPageTest, SignsOfTheCodePageTypedOrPastedKeepTheirMeaning)
 {
   engine::LastResult = 42;  // what "?" reads
   OpenOnPage();
-  TypeIntoEditor(QStringLiteral("\u22125+2 9\u221A \u03C0*2 a\u2013b"));
-  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a\x96" "b"}));
+  TypeIntoEditor(QStringLiteral("?\u00D72 9\u00BD \u00B6*2 a\u2013b"));
+  EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"?\xD7" "2 9\xBD \xB6*2 a\x96" "b"}));
   Key(Qt::Key_End);
-  QGuiApplication::clipboard()->setText(QStringLiteral(" \u2212\u03C0 1 \u2022 2"));
+  QGuiApplication::clipboard()->setText(QStringLiteral(" 8\u00F72 \u00B6 \u2022 2"));
   Key(Qt::Key_V, Qt::ControlModifier);
   window->EvalIt().SpeedButton82->click();  // the Paste button
-  ASSERT_EQ(Paras(*window->EvalIt().OE), (Lines{"-5+2 9\xBD \xB6*2 a\x96" "b -\xB6 1 \x95 2 -\xB6 1 \x95 2"}));
+  ASSERT_EQ(Paras(*window->EvalIt().OE),
+            (Lines{"?\xD7" "2 9\xBD \xB6*2 a\x96" "b 8\xF7" "2 \xB6 \x95 2 8\xF7" "2 \xB6 \x95 2"}));
   window->EvalIt().SpeedButton7->click();
-  EXPECT_EQ(Paras(*window->EvalIt().OE)[0], "    -3.000      3.000      6.283 a\x96" "b     -3.142      1.000 \x95      2.000"
-                                            "     -3.142      1.000 \x95      2.000");
+  EXPECT_EQ(Paras(*window->EvalIt().OE)[0], "    84.000 9\xBD \xB6*2 a\x96" "b      4.000 \xB6 \x95      2.000"
+                                            "      4.000 \xB6 \x95      2.000");
 }
 
 TEST_F(EvalPageTest, OpenAndSaveTheSource)

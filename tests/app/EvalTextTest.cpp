@@ -60,6 +60,9 @@ TEST(EvalText, ItemsThatAreExpressionsBecomeTheirValues)
       {"a comma inside an item: no expression", "1:0", "12/4,5 2*sin(1),5 1/3,x 3+4", "12/4,5 2*sin(1),5 1/3,x 7"},
       {"commas of an argument list", "3:1", "mean(2*3,5), sum(1*2,3*4,5)", "5.5, 19.0"},
       {"commas alone", "1:0", ", ,,", ", ,,"},
+      {"the code page's operators", "1:0", "6\xD7" "7 8\xF7" "2 3\xB2 \xD7 2\xF7", "42 4 9 \xD7 2\xF7"},
+      {"pilcrow and one half are prose, not pi and the root sign", "1:0", "\xB6 2*\xB6 9\xBD \xB6. 1+1\xBD",
+       "\xB6 2*\xB6 9\xBD \xB6. 1+1\xBD"},
   };
   ExpectOutputs(cases);
 }
@@ -95,6 +98,23 @@ TEST(EvalText, AnOutputBeyondTheLimitIsNotBuilt)
   // A value of thousands of digits in the width form is measured before it is printed.
   EXPECT_EQ(EvalLines("2^6000", TEvalFormat("1:0"), 1000).End, TEvalEnd::TooLarge);
   EXPECT_EQ(EvalLines("word", TEvalFormat("1:0"), 3).End, TEvalEnd::TooLarge);
+}
+
+// An item that fails is retried as a complex expression, with "?" the value of the item before it;
+// the complex last result is as it was afterwards.
+TEST(EvalText, TheComplexRetryReadsTheLastRealResult)
+{
+  const engine::TComplex keptResult = engine::ComplexResult;
+  const std::uint8_t keptForm = engine::ComplexForm;
+  engine::ComplexForm = engine::cfRectangular;
+  engine::SetLastComplexResult({engine::cfRectangular, 5, 7});
+  EXPECT_EQ(EvalLines("-4 sqrt(?) ?", TEvalFormat("1:0")).Text, "-4 0+i*(2) -4");
+  EXPECT_EQ(EvalLines("-9 sqrt(?)+?", TEvalFormat("1:0")).Text, "-9 -9+i*(3)");
+  EXPECT_EQ(engine::LastResult, -9);
+  EXPECT_EQ(engine::ComplexResult->X, 5);
+  EXPECT_EQ(engine::ComplexResult->Y, 7);
+  engine::SetLastComplexResult(keptResult);
+  engine::ComplexForm = keptForm;
 }
 
 TEST(EvalText, AComplexItemIsWrittenInTheCurrentForm)

@@ -308,6 +308,31 @@ static_assert(PlantedRealFault({PlantedMin, PlantedBuiltin("abcdefghijklmnopqrst
 static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedBuiltin("maxx(", 1)}) ==
               TFunctionTableFault::OtherNameDiffers);
 
+// A shape only on a routine of one value, and the same on every name of its code.
+constexpr TFunctionEntry Shaped(TFunctionEntry entry, TFunctionShape shape, bool ofOneValue = true)
+{
+  if (ofOneValue) {
+    entry.Routine.Form = TFunctionRoutine::TForm::One;
+    entry.Routine.Identity = "Cube";
+  }
+  entry.Shape = shape;
+  return entry;
+}
+
+constexpr TFunctionEntry PlantedShapedCube = Shaped(PlantedCube, TFunctionShape::Increasing);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, PlantedShapedCube, PlantedMaxx}) ==
+              TFunctionTableFault::None);
+static_assert(PlantedRealFault({PlantedMin, PlantedMinx, Shaped(PlantedCube, TFunctionShape::Increasing, false),
+                                PlantedMaxx}) == TFunctionTableFault::ShapeNotOfOneValue);
+static_assert(PlantedRealFault({Shaped(PlantedMin, TFunctionShape::WithinOne), PlantedMinx, PlantedMaxx}) ==
+              TFunctionTableFault::ShapeNotOfOneValue);
+constexpr TFunctionEntry PlantedShapedFirst = Shaped(PlantedBuiltin("cube(", 1), TFunctionShape::Increasing);
+constexpr TFunctionEntry PlantedCubedUnshaped = Shaped(PlantedBuiltin("cubed(", 1), TFunctionShape::None);
+constexpr TFunctionEntry PlantedCubedShaped = Shaped(PlantedBuiltin("cubed(", 1), TFunctionShape::Increasing);
+static_assert(PlantedRealFault({PlantedMin, PlantedShapedFirst, PlantedCubedUnshaped}) ==
+              TFunctionTableFault::OtherNameDiffers);
+static_assert(PlantedRealFault({PlantedMin, PlantedShapedFirst, PlantedCubedShaped}) == TFunctionTableFault::None);
+
 constexpr std::array<TFunctionEntry, 4> CubeAfterTheOtherNames{PlantedMin, PlantedMinx, PlantedMaxx, PlantedCube};
 constexpr std::array ComplexCube{TComplexEntry{"cube(", 2, akOne, "", ComplexSin}};
 constexpr std::array ComplexOfNoCode{TComplexEntry{"cube(", 3, akOne, "", ComplexSin}};

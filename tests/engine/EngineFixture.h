@@ -6,8 +6,12 @@
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/UserVariables.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/LibraryRounding.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace engine {
 
@@ -33,6 +37,14 @@ protected:
   void SetUp() override { ResetEngine(); }
   void TearDown() override { ResetEngine(); }
 
+  // VEXAL_LIBRARY_SEED runs the tests with the C library's results moved in their last places, as
+  // another processor may round them (0 or none: as they are).
+  static std::uint64_t LibrarySeedOfTheRun()
+  {
+    const char* seed = std::getenv("VEXAL_LIBRARY_SEED");
+    return seed == nullptr ? 0 : std::strtoull(seed, nullptr, 10);
+  }
+
   static void ResetEngine()
   {
     SetHost(nullptr);
@@ -43,6 +55,7 @@ protected:
     ErrorFlag = false;
     ErrorCode = 0;
     StopFlag = 0;
+    LibraryRoundingSeed = LibrarySeedOfTheRun();
     VarValues->fill(UndefinedValue);
     VarExprs->fill({});
     UsedVarNames->clear();

@@ -14,6 +14,7 @@
 #include "engine/evaluator/LastingState.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -52,31 +53,37 @@ std::vector<Row> ReadRows()
 
 class ExtremumAbscissaTest : public ExtremumSearchFixture {};
 
+// The table again with the C library's results moved by a few units of their last place, as another
+// processor may give them: the abscissae hold all the same.
 TEST_F(ExtremumAbscissaTest, AbscissaeAgainstReferencesWorkedOutApart)
 {
   const std::vector<Row> rows = ReadRows();
   ASSERT_GE(rows.size(), 50U);
   int smooth = 0;
   int pinned = 0;
-  for (const Row& row : rows) {
-    const bool flat = row.kind.rfind("flat", 0) == 0;
-    const std::string kind = flat ? row.kind.substr(4) : row.kind;
-    const std::string text = kind + "(" + row.lo + "," + row.hi + "," + row.function + ")";
-    SCOPED_TRACE(row.mode + " " + text);
-    AngleMode = row.mode == "deg" ? 1 : 0;
-    Extended x = 0;
-    const TCalculation result = Search(text, x);
-    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
-    const Extended reference = std::stold(row.abscissa);
-    const Extended off = std::fabs(x - reference);
-    if (flat) {
-      // The search's own place: near the extremum, to about a quarter of f's digits.
-      EXPECT_LE(off, 1E-3L * std::max(Extended(1), std::fabs(reference))) << static_cast<double>(x);
-      continue;
+  for (const std::uint64_t seed : LibrarySeeds) {
+    LibraryRoundingSeed = seed;
+    for (const Row& row : rows) {
+      const bool flat = row.kind.rfind("flat", 0) == 0;
+      const std::string kind = flat ? row.kind.substr(4) : row.kind;
+      const std::string text = kind + "(" + row.lo + "," + row.hi + "," + row.function + ")";
+      SCOPED_TRACE(row.mode + " " + text + " seed " + std::to_string(seed));
+      AngleMode = row.mode == "deg" ? 1 : 0;
+      Extended x = 0;
+      const TCalculation result = Search(text, x);
+      ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+      const Extended reference = std::stold(row.abscissa);
+      const Extended off = std::fabs(x - reference);
+      if (flat) {
+        // The search's own place: near the extremum, to about a quarter of f's digits.
+        EXPECT_LE(off, 1E-3L * std::max(Extended(1), std::fabs(reference))) << static_cast<double>(x);
+        continue;
+      }
+      ++smooth;
+      pinned += off <= 1E-12L * std::fabs(reference);
+      EXPECT_LE(off, 1E-12L * std::fabs(reference)) << "seed " << seed << ": " << static_cast<double>(x) << " "
+                                                     << static_cast<double>(off / reference);
     }
-    ++smooth;
-    pinned += off <= 1E-12L * std::fabs(reference);
-    EXPECT_LE(off, 1E-12L * std::fabs(reference)) << static_cast<double>(x) << " " << static_cast<double>(off / reference);
   }
   EXPECT_EQ(pinned, smooth);
   std::cout << "[ abscissae ] " << pinned << " of " << smooth << " smooth extrema to 1E-12\n";
@@ -375,6 +382,103 @@ TEST_F(ExtremumAbscissaTest, TheShortestDecimalOfALevelStretch)
     Extended y = 0.3L + 1E-19L;
     EXPECT_FALSE(ShortestInLevelStretch(stopped.Probe(), 0, 1, y, kink(y)));
     EXPECT_EQ(stopped.calls, stopAt);
+  }
+}
+
+}  // namespace extremum_abscissa
+}  // namespace engine
+
+namespace engine {
+namespace extremum_abscissa {
+
+// f holds ln, whose last bits the C library rounds as the processor has them, and the room beside the
+// extremum is a hair on one side: minx and maxx within 1E-12 all the same, on every Enter (each
+// searches more finely from another place), whatever the last bits.
+TEST_F(ExtremumAbscissaTest, TheSharpeningHoldsWhateverTheLibrarysLastBits)
+{
+  const Extended e = std::exp(Extended(1));
+  struct Case {
+    const char* text;
+    Extended abscissa;
+  };
+  const Case cases[] = {
+      {"min(3.672544411714423215955E-1,3.678794411714673215955E-1,x*ln(x/1))", 1 / e},
+      {"min(0.3642006467597278983796,0.3678794411714505577332,x*ln(x))", 1 / e},
+      {"max(2.718281828458959573908,2.721000110287504280596,ln(x)-x/2.71828182845904523536)", e},
+      {"min(0.3678794411714417607572,0.3715582355831567448115,x*ln(x/1))", 1 / e},
+      {"min(0.1,1,x^x)", 1 / e},
+      {"max(0.5,9,ln(x)/x)", e},
+  };
+  for (const std::uint64_t seed : LibrarySeeds) {
+    LibraryRoundingSeed = seed;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.text) + " seed " + std::to_string(seed));
+      Extended x = 0;
+      ASSERT_FALSE(Search(c.text, x).Failed);
+      for (int enter = 1; enter <= 3; ++enter) {
+        EXPECT_LE(std::fabs(x - c.abscissa), 1E-12L * c.abscissa) << "Enter " << enter << ": " << static_cast<double>(x);
+        ASSERT_FALSE(Calculate(c.text, {.Digits = 18}).Failed);
+        x = ExtremumX;
+      }
+    }
+  }
+}
+
+// An extremum at 0, or at a short decimal f'' pins to far fewer digits than it has, shows that decimal
+// on every Enter, also where f is level around it by cancellation and however the library rounds;
+// an abscissa whose digits are its own keeps them.
+TEST_F(ExtremumAbscissaTest, AnExtremumAtAShortDecimalShowsItOnEveryEnter)
+{
+  const std::vector<std::string> atZero = {
+      "max(%,cos(x))",      "max(%,exp(-x^2))",  "max(%,1-x^2)",
+      "min(%,cosh(x))",     "max(%,1/(1+x^2))",  "min(%,x^2+1)",
+      "min(%,(x^2+123456.789)-123456.789)",      "min(%,((x+1E15)-1E15)^2)",
+  };
+  const std::vector<std::string> brackets = {"-1E-3,1E-3", "-1E-3,2E-3", "-1,1", "-0.3,2", "-2,0.01",
+                                             "-3000,3000", "-7,0.5"};
+  for (const std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{3}}) {
+    LibraryRoundingSeed = seed;
+    for (const int mode : {0, 1}) {
+      AngleMode = mode;
+      for (const std::string& form : atZero) {
+        for (const std::string& bracket : brackets) {
+          // cos has other maxima in the wide brackets.
+          if (form.find("cos(") != std::string::npos && (bracket.find("-3000") == 0 || bracket.find("-7") == 0))
+            continue;
+          std::string text = form;
+          text.replace(text.find('%'), 1, bracket);
+          SCOPED_TRACE(text + (mode == 1 ? " deg" : " rad") + " seed " + std::to_string(seed));
+          Extended x = 0;
+          ASSERT_FALSE(Search(text, x).Failed);
+          for (int enter = 1; enter <= 3; ++enter) {
+            EXPECT_EQ(x, 0) << "Enter " << enter << ": " << static_cast<double>(x);
+            ASSERT_FALSE(Calculate(text, {.Digits = 18}).Failed);
+            x = ExtremumX;
+          }
+        }
+      }
+    }
+  }
+  AngleMode = 0;
+  LibraryRoundingSeed = 0;
+  struct Case {
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"min(-3,2,(x-1)^2+4)", "1.0E+0"},
+      {"min(-3,20,(x-1.25)^2+4)", "1.25E+0"},
+      {"max(0,10,-(x-3.14159265358979)^2+100)", "3.1415926535898E+0"},
+      {"min(-1,1,cosh(x-0.3)+5)", "3.0E-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Extended x = 0;
+    ASSERT_FALSE(Search(c.text, x).Failed);
+    for (int enter = 1; enter <= 3; ++enter) {
+      EXPECT_EQ(Calculate(std::string(c.text).substr(0, 3) + "x", {.Digits = 18}).Text, c.shown) << "Enter " << enter;
+      ASSERT_FALSE(Calculate(c.text, {.Digits = 18}).Failed);
+    }
   }
 }
 

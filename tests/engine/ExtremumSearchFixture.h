@@ -7,6 +7,7 @@
 #include "engine/evaluator/Calculation.h"
 #include "engine/evaluator/LastingState.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,9 @@ protected:
     EngineFixture::SetUp();
     ForgetExtremumSearch();
   }
+
+  // The seeds that move the C library's results as other processors may round them (0: as they are).
+  static constexpr std::uint64_t LibrarySeeds[] = {0, 1, 2, 3, 4};
 
   // The search calculated afresh, and its abscissa.
   static TCalculation Search(const std::string& text, Extended& abscissa)

@@ -2,7 +2,8 @@
 // stretch around it (data/extremum-smooth-digits.txt, written by data/make-extremum-smooth-digits.py):
 // parabolas, cosh and Gaussian bumps at long constants, scaled by 1 to 1E-10, at offsets 0 to 1E6. The
 // abscissa is the one f'' pins, never the stretch's shortest decimal (2.7183 for e at a scale of
-// 1E-10), and no farther from the true one than an earlier engine had it.
+// 1E-10), and no farther from the true one than an earlier engine had it, also with the C library's
+// results moved in their last places as another processor may round them.
 #include "DataLines.h"
 #include "ExtremumSearchFixture.h"
 
@@ -10,6 +11,7 @@
 #include "engine/builtins/Constructs.h"
 
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,15 +50,18 @@ TEST_F(SmoothAbscissaDigitsTest, ASmoothExtremumKeepsItsDigitsOnALevelStretch)
 {
   const std::vector<Row> rows = ReadRows();
   ASSERT_GE(rows.size(), 90U);
-  for (const Row& row : rows) {
-    const std::string text = row.kind + "(" + row.lo + "," + row.hi + "," + row.function + ")";
-    SCOPED_TRACE(text);
-    Extended x = 0;
-    const TCalculation result = Search(text, x);
-    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
-    const Extended off = std::fabs(x - row.abscissa);
-    const Extended allowed = std::fabs(row.before - row.abscissa) + 1E-12L * std::fabs(row.abscissa);
-    EXPECT_LE(off, allowed) << static_cast<double>(x) << " off by " << static_cast<double>(off / row.abscissa);
+  for (const std::uint64_t seed : LibrarySeeds) {
+    LibraryRoundingSeed = seed;
+    for (const Row& row : rows) {
+      const std::string text = row.kind + "(" + row.lo + "," + row.hi + "," + row.function + ")";
+      SCOPED_TRACE(text + " seed " + std::to_string(seed));
+      Extended x = 0;
+      const TCalculation result = Search(text, x);
+      ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+      const Extended off = std::fabs(x - row.abscissa);
+      const Extended allowed = std::fabs(row.before - row.abscissa) + 1E-12L * std::fabs(row.abscissa);
+      EXPECT_LE(off, allowed) << static_cast<double>(x) << " off by " << static_cast<double>(off / row.abscissa);
+    }
   }
 }
 

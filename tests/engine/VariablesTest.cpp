@@ -1,5 +1,7 @@
 #include "EngineFixture.h"
 
+#include "engine/evaluator/AskOnceHost.h"
+
 #include <deque>
 #include <string>
 
@@ -60,6 +62,30 @@ TEST_F(VariablesTest, UndefinedVariableAsksTheUser)
   EXPECT_EQ(Error("3*Z"), ecUserBreak);
   EXPECT_EQ(ErrorPos, 3);
   EXPECT_EQ(VarValues[3], UndefinedValue);
+}
+
+// A run of many calculations asks for a variable once; a Cancel ends the questions, or the run itself:
+// then the calculation that asked, and every later one that needs an answer, ends as stopped.
+TEST_F(VariablesTest, ACancelEndsTheQuestionsOrTheRun)
+{
+  for (const TCancelEnds ends : {TCancelEnds::Questions, TCancelEnds::Run}) {
+    SCOPED_TRACE(ends == TCancelEnds::Run ? "run" : "questions");
+    host.asked.clear();
+    {
+      const TAskOnceHost questions(ends);
+      const TCalculation asked = Calculate("2*Z");
+      const TCalculation after = Calculate("Y+1");
+      EXPECT_EQ(host.asked, std::vector<int>{3});
+      EXPECT_TRUE(asked.Failed);
+      EXPECT_TRUE(after.Failed);
+      EXPECT_EQ(asked.Stopped, ends == TCancelEnds::Run);
+      EXPECT_EQ(after.Stopped, ends == TCancelEnds::Run);
+      EXPECT_EQ(asked.ErrorCode, ecUserBreak);
+    }
+    EXPECT_EQ(&Host(), &host);
+    EXPECT_FALSE(Calculate("Y+1").Stopped);  // asked again, cancelled again, not stopped
+    EXPECT_EQ(host.asked, (std::vector<int>{3, 2}));
+  }
 }
 
 TEST_F(VariablesTest, DialogInsideAnArgumentListKeepsTheScannerState)
