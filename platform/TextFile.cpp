@@ -6,7 +6,6 @@
 #include "platform/PlainFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,16 +29,6 @@ bool FitsEightBit(const QStringList& lines)
       if (c.unicode() > 255 || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
         return false;
   return true;
-}
-
-bool IsUtf8BeyondAscii(QByteArrayView bytes)
-{
-  const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
-  if (!beyondAscii)
-    return false;
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = decoder.decode(bytes);
-  return !decoder.hasError() && !decoded.isEmpty();
 }
 
 }  // namespace
@@ -67,35 +56,6 @@ std::vector<std::string> SplitLines(std::string_view text)
 {
   const std::vector<std::string_view> views = SplitLineViews(text);
   return std::vector<std::string>(views.begin(), views.end());
-}
-
-TFileText DecodedFileText(std::string_view bytes)
-{
-  const QByteArrayView raw(bytes.data(), qsizetype(bytes.size()));
-  if (IsUtf8BeyondAscii(raw))
-    return {QString::fromUtf8(raw), true};
-  return {FromCodePage(bytes), false};
-}
-
-TEightBitFileText EightBitFromFileBytes(std::string_view bytes)
-{
-  const TFileText text = DecodedFileText(bytes);
-  if (!text.Utf8)
-    return {std::string(bytes), TFileCoding::CodePage};
-  TCodePageText eightBit = ToCodePage(text.Text);
-  if (!eightBit.Held())
-    return {std::string(bytes), TFileCoding::AsRead, eightBit.NotHeld};
-  return {std::move(eightBit.Text), TFileCoding::Utf8};
-}
-
-std::string FileBytesFromEightBit(std::string_view text, TFileCoding coding)
-{
-  const bool utf8 = coding == TFileCoding::Utf8 ||
-                    (coding == TFileCoding::CodePage && IsUtf8BeyondAscii(QByteArrayView(text.data(), qsizetype(text.size()))));
-  if (!utf8)
-    return std::string(text);
-  const QByteArray encoded = FromCodePage(text).toUtf8();
-  return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 
 namespace {
@@ -158,50 +118,48 @@ QStringList ReadUnicodeLines(const QString& path)
 
 QStringList UnicodeLines(const QByteArray& bytes)
 {
-  const TFileText text = DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  return UnicodeLines(DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size()))).Text);
+}
+
+QStringList UnicodeLines(const QString& text)
+{
   QStringList lines;
   qsizetype start = 0;
-  const qsizetype size = text.Text.size();
+  const qsizetype size = text.size();
   for (qsizetype i = 0; i < size; ++i) {
-    const QChar c = text.Text[i];
+    const QChar c = text[i];
     if (c != u'\r' && c != u'\n')
       continue;
-    lines << text.Text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < size && text.Text[i + 1] == u'\n')
+    lines << text.mid(start, i - start);
+    if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
       ++i;
     start = i + 1;
   }
   if (start < size)
-    lines << text.Text.mid(start);
+    lines << text.mid(start);
   return lines;
 }
 
-namespace {
-
-// The lines each ended by CR LF, in UTF-8 or else one byte a character.
-QByteArray EncodedLines(const QStringList& lines, bool utf8)
+QByteArray FileBytesOfLines(const QStringList& lines, const TFileForm& form)
 {
-  QByteArray bytes;
-  qsizetype size = 0;
-  for (const QString& line : lines)
-    size += line.size() + 2;
-  bytes.reserve(size);
-  for (const QString& line : lines) {
-    bytes += utf8 ? line.toUtf8() : line.toLatin1();
-    bytes += "\r\n";
-  }
-  return bytes;
+  const QString end = QString::fromLatin1(form.LineEnd.data(), qsizetype(form.LineEnd.size()));
+  QString text = lines.join(end);
+  if (form.FinalLineEnd && !lines.isEmpty())
+    text += end;
+  return EncodedFileText(text, form);
 }
-
-}  // namespace
 
 void WriteUnicodeLines(const QString& path, const QStringList& lines)
 {
-  // 8-bit unless a character lacks a byte there or the bytes would read back as UTF-8 (the line ends,
-  // plain ASCII, change neither).
-  const QByteArray latin1 = EncodedLines(lines, false);
-  const bool utf8 = !FitsEightBit(lines) || IsUtf8BeyondAscii(latin1);
-  WriteFileAtomic(path, utf8 ? EncodedLines(lines, true) : latin1);
+  // 8-bit unless a character lacks a byte there or the bytes would read as another coding.
+  const TFileForm utf8{TFileCoding::Utf8};
+  if (!FitsEightBit(lines))
+    return WriteFileAtomic(path, FileBytesOfLines(lines, utf8));
+  QByteArray latin1;
+  for (const QString& line : lines)
+    latin1 += line.toLatin1() + "\r\n";
+  const bool eightBit = ReadsAsCodePage(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+  WriteFileAtomic(path, eightBit ? latin1 : FileBytesOfLines(lines, utf8));
 }
 
 }  // namespace platform

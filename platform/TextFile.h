@@ -4,6 +4,7 @@
 // never destroys the old file.
 
 #include "platform/AtomicFile.h"
+#include "platform/FileCoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -30,33 +31,17 @@ void CopyFileAtomic(const QString& source, const QString& target);
 // Raises EFileError "Can't create file " (the old file stays as it was).
 void WriteTextLines(const QString& path, const std::vector<std::string>& lines);
 
-// Every text file a page opens is read one way: valid UTF-8 beyond plain ASCII as UTF-8, anything else
-// as code page 1252 (platform/CodePage.h), which reads every byte.
-struct TFileText {
-  QString Text;
-  bool Utf8 = false;
-};
-TFileText DecodedFileText(std::string_view bytes);
-
 // Lines of Unicode text: written 8-bit when every character is plain ASCII or at 0xA0-0xFF (the same
-// byte in Latin-1 and code page 1252), else in UTF-8, so nothing turns into '?'; read as DecodedFileText.
+// byte in Latin-1 and code page 1252), else in UTF-8, so nothing turns into '?'; read as DecodedFileText
+// (platform/FileCoding.h).
 QStringList ReadUnicodeLines(const QString& path);
 // The lines of a file's bytes as ReadUnicodeLines reads them.
 QStringList UnicodeLines(const QByteArray& bytes);
-
-// How 8-bit text (code page 1252) stands in its file: its own bytes; UTF-8; or the file's bytes as they
-// were read, when the file is UTF-8 with a character the code page has no byte for.
-enum class TFileCoding { CodePage, Utf8, AsRead };
-struct TEightBitFileText {
-  std::string Text;
-  TFileCoding Coding = TFileCoding::CodePage;
-  char32_t NotHeld = 0;  // with AsRead: the first character the 8-bit text can't hold
-};
-// A file's bytes as 8-bit text, read as DecodedFileText reads them.
-TEightBitFileText EightBitFromFileBytes(std::string_view bytes);
-// The file's bytes of 8-bit text: encoding it again with the coding it was read with gives the file's
-// bytes back. Text of code-page bytes that would read back as UTF-8 is written in UTF-8.
-std::string FileBytesFromEightBit(std::string_view text, TFileCoding coding);
+// The lines of a text: CR LF, LF and CR each end one; a line end at the very end gives no extra line.
+QStringList UnicodeLines(const QString& text);
+// Lines written in a file's form (platform/FileCoding.h): its coding and mark, each line ended by its line
+// end and the last one too when the file's last line had one.
+QByteArray FileBytesOfLines(const QStringList& lines, const TFileForm& form);
 void WriteUnicodeLines(const QString& path, const QStringList& lines);
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include "platform/ClipboardText.h"
 #include "platform/CodePage.h"
 #include "platform/Exceptions.h"
+#include "platform/FileCoding.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
@@ -61,6 +62,24 @@ std::optional<std::string> EightBitOrNothing(const QString& text)
   if (!eightBit.Held())
     return std::nullopt;
   return std::move(eightBit.Text);
+}
+
+// The evaluated text (lines ending in CR LF, the last without) with the source file's line ends.
+std::string WithLineEnds(const std::string& text, const platform::TFileForm& form)
+{
+  std::string ended;
+  ended.reserve(text.size() + form.LineEnd.size());
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find("\r\n", start);
+    ended.append(text, start, at == std::string::npos ? std::string::npos : at - start);
+    if (at == std::string::npos)
+      break;
+    ended += form.LineEnd;
+    start = at + 2;
+  }
+  if (form.FinalLineEnd && !ended.empty())
+    ended += form.LineEnd;
+  return ended;
 }
 
 }  // namespace
@@ -144,8 +163,15 @@ void TEvalItPage::SpeedButton7Click()
     cmbFormat->setFocus();
     return;
   }
+  // The engine would read UTF-16 held as its bytes as code-page characters, and its values would
+  // stand among them as bytes of another coding.
+  if (OE->HeldAsBytes() && platform::IsUtf16(OE->Form().Coding)) {
+    platform::MessageDlg(QStringLiteral("The text is shown as the file's bytes: it can't be evaluated"),
+                         platform::mtError, platform::mbOK);
+    return;
+  }
   TEvalOutcome outcome;
-  platform::TFileCoding coding = platform::TFileCoding::CodePage;
+  platform::TEightBitFileText source;
   bool evaluated = false;
   {
     const CalculationScope scope(calc_);
@@ -155,12 +181,11 @@ void TEvalItPage::SpeedButton7Click()
       // The engine reads 8-bit text: the source is evaluated as the editor holds it and written back in
       // the file's coding.
       const QByteArray bytes = platform::ReadFileBytes(in);
-      platform::TEightBitFileText source =
-          platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-      coding = source.Coding;
+      source = platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
       // A variable is asked for once; a Cancel of the question ends the run as the stop button does.
       const engine::TAskOnceHost questions(engine::TCancelEnds::Run);
       outcome = EvalLines(source.Text, format);
+      std::string().swap(source.Text);
     });
   }
   if (!evaluated)
@@ -173,7 +198,8 @@ void TEvalItPage::SpeedButton7Click()
     return;
   // Nothing is shown unless the output file is written and reads back whole.
   const bool shown = Reported([&] {
-    platform::WriteFileAtomic(out, QByteArray::fromStdString(platform::FileBytesFromEightBit(outcome.Text, coding)));
+    platform::WriteFileAtomic(out, QByteArray::fromStdString(platform::FileBytesFromEightBit(
+                                       WithLineEnds(outcome.Text, source.Form), source.Form, source.AsBytes)));
     outcome.Text.clear();
     platform::ReadFileBytes(out);
     OE->LoadFromFile(out);
@@ -234,10 +260,10 @@ void TEvalItPage::sbtNewProjectClick()
   evalSourceEdited_ = false;
   if (Reported([&] { OE->SetIsOpen(true); })) {
     ShowsSource(true);
-    if (OE->NotHeld() != 0)
-      platform::MessageDlg(QStringLiteral("The file holds the character ") + platform::DescribedCharacter(OE->NotHeld()) +
-                               QStringLiteral(", which the text can't hold: its lines are shown as the file's bytes "
-                                              "and saved unchanged"),
+    if (OE->HeldAsBytes())
+      platform::MessageDlg(platform::HeldAsBytesReason(OE->NotHeld()) +
+                               QStringLiteral(": the text shows the file's bytes and can't be edited, and Save "
+                                              "writes them unchanged"),
                            platform::mtWarning, platform::mbOK);
   }
   OE->setFocus();

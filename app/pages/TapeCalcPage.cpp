@@ -10,6 +10,7 @@
 #include "app/ControlPrinting.h"
 #include "app/EngineCharValidator.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageDlg.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -85,10 +87,8 @@ void TTapeCalcPage::SpeedButton83Click()
   dialog.Options = platform::ofHideReadOnly | platform::ofFileMustExist;
   if (dialog.Execute()) {
     try {
-      const QStringList lines = platform::ReadUnicodeLines(dialog.FileName);
       const bool saved = !HasUnsavedChanges();
-      if (!lines.isEmpty())  // one edit, undone in one step
-        OET->appendPlainText(lines.join(QLatin1Char('\n')));
+      OpenFile(dialog.FileName);
       if (saved)  // the lines before are in their file, the lines added in theirs
         savedText_ = OET->toPlainText();
     } catch (const platform::EFileError& error) {
@@ -96,6 +96,37 @@ void TTapeCalcPage::SpeedButton83Click()
     }
   }
   OET->setFocus();
+}
+
+void TTapeCalcPage::OpenFile(const QString& name)
+{
+  const QByteArray bytes = platform::ReadFileBytes(name);
+  const platform::TFileText text = platform::DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (!text.Valid) {  // its code-page reading would be saved over it as text of another coding
+    platform::ShowError(platform::HeldAsBytesReason(0) + QStringLiteral(": it was not opened"));
+    return;
+  }
+  const bool empty = OET->document()->isEmpty();
+  const QStringList lines = platform::UnicodeLines(text.Text);
+  if (!lines.isEmpty())  // one edit, undone in one step
+    OET->appendPlainText(lines.join(QLatin1Char('\n')));
+  form_ = text.Form;
+  readLines_.reset();
+  readBytes_.clear();
+  if (empty) {
+    readLines_ = MemoLines();
+    readBytes_ = bytes;
+  }
+}
+
+QStringList TTapeCalcPage::MemoLines() const
+{
+  QStringList lines;
+  if (OET->document()->isEmpty())
+    return lines;
+  for (QTextBlock block = OET->document()->begin(); block.isValid(); block = block.next())
+    lines += block.text().split(QChar::LineSeparator);
+  return lines;
 }
 
 bool TTapeCalcPage::SpeedButton84Click()
@@ -107,9 +138,14 @@ bool TTapeCalcPage::SpeedButton84Click()
   if (!dialog.Execute())
     return false;
   const QString text = OET->toPlainText();
-  const QStringList lines = OET->document()->isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+  const QStringList lines = MemoLines();
   try {
-    platform::WriteUnicodeLines(dialog.FileName, lines);
+    if (!form_)
+      platform::WriteUnicodeLines(dialog.FileName, lines);
+    else if (lines == readLines_)
+      platform::WriteFileAtomic(dialog.FileName, readBytes_);
+    else
+      platform::WriteFileAtomic(dialog.FileName, platform::FileBytesOfLines(lines, *form_));
   } catch (const platform::EFileError& error) {
     platform::ShowError(error.Message());
     return false;

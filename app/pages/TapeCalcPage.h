@@ -1,9 +1,16 @@
 #pragma once
 // The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a
-// rule; the lines loaded from, saved to and printed.
+// rule; the lines loaded from, saved to and printed. Save writes in the form of the file last opened
+// (platform/FileCoding.h): its coding, mark and line ends; lines as opened into an empty memo are saved as
+// the file's own bytes.
 
+#include "platform/FileCoding.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QPushButton;
 class QWidget;
@@ -35,8 +42,16 @@ class TTapeCalcPage : public QObject {
   bool HasUnsavedChanges() const;
 
  private:
+  // Appends the file's lines and takes its form.
+  void OpenFile(const QString& name);
+  // The memo's lines with every character as it stands (a no-break space stays one).
+  QStringList MemoLines() const;
+
   TfmCalc& calc_;
-  QString savedText_;  // the text as last saved or opened
+  QString savedText_;                         // the text as last saved or opened
+  std::optional<platform::TFileForm> form_;  // none before a file is opened
+  std::optional<QStringList> readLines_;      // the lines of the file opened into an empty memo
+  QByteArray readBytes_;                      // and its bytes
 };
 
 }  // namespace app

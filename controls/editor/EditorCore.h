@@ -55,8 +55,8 @@ class TOvcEditorCore : public TParaListEditor {
   std::string_view GetParaText(int para) const { return GetPara(para); }
   void ParaPosToLineCol(int& para, int& pos) const;
   bool HasSelection() const { return !(selStart_ == selEnd_); }
-  bool CanUndo() const { return !readOnly_ && list_->UndoBuffer().UndoCount() > 0; }
-  bool CanRedo() const { return !readOnly_ && list_->UndoBuffer().RedoCount() > 0; }
+  bool CanUndo() const { return (!readOnly_ || readOnlyHistory_) && list_->UndoBuffer().UndoCount() > 0; }
+  bool CanRedo() const { return (!readOnly_ || readOnlyHistory_) && list_->UndoBuffer().RedoCount() > 0; }
 
   // Positions.
   int CaretLine() const { return caretLine_; }
@@ -125,6 +125,8 @@ class TOvcEditorCore : public TParaListEditor {
   void SetInsertMode(bool on) { insertMode_ = on; }
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool on) { readOnly_ = on; }
+  // Undo and redo while read-only, for a history that holds only the program's replacements of the text.
+  void SetReadOnlyHistory(bool on) { readOnlyHistory_ = on; }
   bool AutoIndent() const { return autoIndent_; }
   void SetAutoIndent(bool on) { autoIndent_ = on; }
   TTabType TabType() const { return tabType_; }
@@ -213,6 +215,7 @@ class TOvcEditorCore : public TParaListEditor {
 
   bool insertMode_ = true;
   bool readOnly_ = false;
+  bool readOnlyHistory_ = false;
   bool autoIndent_ = false;
   TTabType tabType_ = ttReal;
   bool wrapAtLeft_ = true;

@@ -92,8 +92,7 @@ void TOvcCustomTextFileEditor::SetIsOpen(bool open)
     LoadFromFile(fileName_);
     return;
   }
-  coding_ = platform::TFileCoding::CodePage;
-  notHeld_ = 0;
+  ForgetFile();
   replacedList_ = nullptr;
   ClearText(true);
   RefreshView(true);
@@ -108,7 +107,10 @@ void TOvcCustomTextFileEditor::LoadFromFile(const QString& name)
   const platform::HourglassCursor busy;
   try {
     const QByteArray bytes = platform::ReadFileBytes(fileName_);
-    LoadText(platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
+    const platform::TEightBitFileText text =
+        platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    LoadText(text);
+    TakeFile(text, bytes);
   } catch (...) {
     SetIsOpen(false);
     throw;
@@ -118,8 +120,7 @@ void TOvcCustomTextFileEditor::LoadFromFile(const QString& name)
 void TOvcCustomTextFileEditor::LoadText(const platform::TEightBitFileText& text)
 {
   ClearText(true);
-  coding_ = text.Coding;
-  notHeld_ = text.NotHeld;
+  ForgetFile();
   // The scroll bar shows once the text outgrows the view, so a long load shows it early.
   bool outgrown = false;
   for (const std::string& line : SplitTextFileLines(text.Text)) {
@@ -158,8 +159,7 @@ bool TOvcCustomTextFileEditor::ReplaceFromFile(const QString& name, const std::f
   if (const int code = list.ReplaceParas(&Core(), paras, TrimWhiteSpace(), step); code != ecOK)
     throw EEditorError(LoadErrorText(code));
   fileName_ = path;
-  coding_ = text.Coding;
-  notHeld_ = text.NotHeld;
+  TakeFile(text, bytes);
   isOpen_ = true;
   replacedList_ = &list;
   replacedStep_ = step;
@@ -195,18 +195,57 @@ int TOvcCustomTextFileEditor::AppendPara(std::string_view text)
   return ecOK;
 }
 
-std::string TOvcCustomTextFileEditor::FileText() const
+void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes)
 {
+  form_ = text.Form;
+  notHeld_ = text.NotHeld;
+  if (asBytes_ != text.AsBytes) {
+    asBytes_ = text.AsBytes;
+    SetReadOnly(asBytes_);
+    Core().SetReadOnlyHistory(asBytes_);  // "Edit source" and its undo switch texts, never edit them
+  }
+  readBytes_ = bytes;
+  readText_ = JoinedParas();
+}
+
+void TOvcCustomTextFileEditor::ForgetFile()
+{
+  form_ = {};
+  notHeld_ = 0;
+  readText_.clear();
+  readBytes_.clear();
+  if (asBytes_) {
+    asBytes_ = false;
+    SetReadOnly(false);
+    Core().SetReadOnlyHistory(false);
+  }
+}
+
+std::string TOvcCustomTextFileEditor::JoinedParas() const
+{
+  // A loaded text ends with an empty paragraph, after the line end of the file's last line, whether or
+  // not the file has one there.
   std::string text;
   const int count = GetParaCount();
   for (int para = 1; para <= count; ++para) {
-    const std::string_view source = Core().ParaList().GetParaText(para);
-    if (para == count && source.empty())
-      break;
-    text += source;
-    text += "\r\n";
+    text += Core().ParaList().GetParaText(para);
+    if (para < count)
+      text += form_.LineEnd;
   }
-  return platform::FileBytesFromEightBit(text, coding_);
+  const bool lastEmpty = count == 0 || Core().ParaList().GetParaText(count).empty();
+  if (!lastEmpty && form_.FinalLineEnd)
+    text += form_.LineEnd;
+  else if (lastEmpty && !form_.FinalLineEnd && count > 1)
+    text.resize(text.size() - form_.LineEnd.size());
+  return text;
+}
+
+std::string TOvcCustomTextFileEditor::FileText() const
+{
+  std::string text = JoinedParas();
+  if (text == readText_)
+    return std::string(readBytes_.constData(), std::size_t(readBytes_.size()));
+  return platform::FileBytesFromEightBit(text, form_, asBytes_);
 }
 
 void TOvcCustomTextFileEditor::SaveToFile(const QString& name)

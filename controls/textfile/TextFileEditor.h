@@ -1,9 +1,12 @@
 #pragma once
 // The editor bound to a plain text file: one line of the file per paragraph, loaded whole (a line beyond
-// the paragraph limit is split, never cut), saved with CR LF line ends and every character as held
-// (tabs stay tabs), optionally keeping the previous file as a backup. Saving replaces the file
-// atomically. The text is 8-bit (code page 1252): a file of valid UTF-8 is read as UTF-8 and saved as
-// UTF-8 again; one with a character the code page lacks is held as the file's bytes and saved unchanged.
+// the paragraph limit is split, never cut), saved with every character as held (tabs stay tabs),
+// optionally keeping the previous file as a backup. Saving replaces the file atomically. The text is
+// 8-bit (code page 1252) and is saved in the form of the file read (platform/FileCoding.h): its coding
+// (code page, UTF-8 or UTF-16), its byte-order mark, its line ends and a last line with or without one; a
+// text as it was read is saved as the file's own bytes. A file whose text the code page can't hold (a
+// character it lacks, or bytes after a UTF-16 mark that are no UTF-16) is held as the file's bytes and is
+// read-only, so that nothing typed puts code-page bytes among those of another coding.
 
 #include "controls/editor/Editor.h"
 #include "platform/TextFile.h"
@@ -46,10 +49,11 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   virtual void SaveToFile(const QString& name);
   // The file's bytes as SaveToFile writes them.
   std::string FileText() const;
-  // How the text stands in its file (platform/TextFile.h): as code-page bytes, UTF-8 or the bytes read.
-  platform::TFileCoding Coding() const { return coding_; }
-  // The first character of the file loaded that the 8-bit text can't hold (then held as the file's
-  // bytes); 0 when it holds every one.
+  // The form of the file read, in which the text is saved (a new text's: code page, CR LF).
+  const platform::TFileForm& Form() const { return form_; }
+  // The text is the file's bytes, read-only (with NotHeld, the first character the 8-bit text can't
+  // hold; 0 for bytes after a UTF-16 mark that are no UTF-16).
+  bool HeldAsBytes() const { return asBytes_; }
   char32_t NotHeld() const { return notHeld_; }
 
   // Shares other's text store and takes its file name.
@@ -59,14 +63,23 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   int AppendPara(std::string_view text);
   void AppendLine(std::string_view text);
   void LoadText(const platform::TEightBitFileText& text);
+  // Takes the file's form and bytes, and the text its paragraphs now hold as the text read.
+  void TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes);
+  void ForgetFile();
+  // The paragraphs joined by the file's line end, as the file holds them before its coding.
+  std::string JoinedParas() const;
   void MakeBackupFile(const QString& name) const;
 
   std::string backupExt_ = "BAK";
   QString fileName_;
   bool makeBackup_ = false;
   bool isOpen_ = false;
-  platform::TFileCoding coding_ = platform::TFileCoding::CodePage;
+  platform::TFileForm form_;
+  bool asBytes_ = false;
   char32_t notHeld_ = 0;
+  // The file read and its text as the paragraphs held it: that text is saved as these bytes.
+  std::string readText_;
+  QByteArray readBytes_;
   // The last ReplaceFromFile: its text store and its step.
   const TOvcParaList* replacedList_ = nullptr;
   std::uint32_t replacedStep_ = 0;

@@ -232,7 +232,6 @@ TEST_F(EvalItCodePage, FilesInUtf8AndInTheCodePageLoadEvaluateAndSaveAsRead)
     bytes += Bytes(SourceLine(c.character), c) + "\r\n";
     evaluated += Bytes(EvaluatedLine(c.character), c) + "\r\n";
   }
-  evaluated.resize(evaluated.size() - 2);  // the output's last line has no line end
   struct FileCase {
     const char* name;
     QByteArray file, output;
@@ -287,20 +286,24 @@ TEST_F(EvalItCodePage, ATapeCalcFileGoesThroughEvalItAndBack)
 }
 
 // A UTF-8 file with a character the text can't hold opens with a warning naming it, shows the file's
-// bytes and writes them back unchanged, from Save and from "Eval it".
+// bytes read-only (a key typed changes nothing) and writes them back unchanged, from Save and from
+// "Eval it".
 TEST_F(EvalItCodePage, AFileWithACharacterWithoutAByteIsKeptAsItsBytes)
 {
   OpenOnPage();
-  const QByteArray file = QStringLiteral("a\u2192b 1+1 \u20AC\r\n").toUtf8();
+  const QByteArray file = QStringLiteral("a\u2192b 1+1 \u20AC\n").toUtf8();
   WriteFile(QStringLiteral("arrow.txt"), file);
   Choose(Page().sbtNewProject, QStringLiteral("arrow.txt"),
-         QStringLiteral("The file holds the character \"\u2192\" (U+2192), which the text can't hold: its lines are "
-                        "shown as the file's bytes and saved unchanged"));
+         QStringLiteral("The file holds the character \"\u2192\" (U+2192), which the text can't hold: the text "
+                        "shows the file's bytes and can't be edited, and Save writes them unchanged"));
+  EXPECT_EQ(Paras(), (Lines{"a\xE2\x86\x92" "b 1+1 \xE2\x82\xAC", ""}));
+  Key(Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00E9"));
+  Key(Qt::Key_Delete);
   EXPECT_EQ(Paras(), (Lines{"a\xE2\x86\x92" "b 1+1 \xE2\x82\xAC", ""}));
   Choose(Page().spbSave, QStringLiteral("copy.txt"));
   EXPECT_EQ(ReadFile(QStringLiteral("copy.txt")), file);
   Page().SpeedButton7->click();
-  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), QStringLiteral("a\u2192b      2.000 \u20AC").toUtf8());
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), QStringLiteral("a\u2192b      2.000 \u20AC\n").toUtf8());
 }
 
 }  // namespace EvalItCodePageTest

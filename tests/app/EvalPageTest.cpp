@@ -647,7 +647,7 @@ TEST_F(EvalPageTest, AFileOfLineFeedsAndUtf8IsReadAsLinesAndCharactersAndSavedAs
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
   window->EvalIt().SpeedButton7->click();
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9      2.000", "d\xE9j\xE0      6.000", ""}));
-  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), QByteArray("caf\xC3\xA9      2.000\r\nd\xC3\xA9j\xC3\xA0      6.000"));
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), QByteArray("caf\xC3\xA9      2.000\nd\xC3\xA9j\xC3\xA0      6.000\n"));
   window->EvalIt().SpeedButton39->click();
   EXPECT_EQ(Paras(*window->EvalIt().OE), (Lines{"caf\xE9 1+1", "d\xE9j\xE0 2*3", ""}));
   {
@@ -655,7 +655,7 @@ TEST_F(EvalPageTest, AFileOfLineFeedsAndUtf8IsReadAsLinesAndCharactersAndSavedAs
     script.Choose(File(QStringLiteral("saved.txt")));
     window->EvalIt().spbSave->click();
   }
-  EXPECT_EQ(ReadFile(QStringLiteral("saved.txt")), QByteArray("caf\xC3\xA9 1+1\r\nd\xC3\xA9j\xC3\xA0 2*3\r\n"));
+  EXPECT_EQ(ReadFile(QStringLiteral("saved.txt")), QByteArray("caf\xC3\xA9 1+1\nd\xC3\xA9j\xC3\xA0 2*3\n"));
 }
 
 TEST_F(EvalPageTest, PrintingTheEditorAndTheTapeCalculatorGivesHeadedPages)

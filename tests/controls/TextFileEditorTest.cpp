@@ -88,11 +88,11 @@ TEST_F(TextFileEditorTest, LoadsLinesAsParagraphsAndSavesThemBackByteForByte)
   EXPECT_EQ(Read("b.txt"), "x\r\ny\r\n");
   EXPECT_EQ(editor->FileName(), Path("a.txt"));
 
-  Write("c.txt", "x\r\ny");  // no final line end: the same paragraphs, saved with one
+  Write("c.txt", "x\r\ny");  // no final line end: the same paragraphs, saved without one
   editor->LoadFromFile(Path("c.txt"));
   EXPECT_EQ(Text(), (Lines{"x", "y", ""}));
   editor->SaveToFile(Path("c.txt"));
-  EXPECT_EQ(Read("c.txt"), "x\r\ny\r\n");
+  EXPECT_EQ(Read("c.txt"), "x\r\ny");
 
   Write("d.txt", "a\nb");  // a lone line feed ends a line too
   editor->LoadFromFile(Path("d.txt"));
@@ -115,7 +115,7 @@ TEST_F(TextFileEditorTest, AUtf8FileIsReadAsItsCharactersAndSavedAsUtf8)
     char32_t notHeld = 0;
   };
   const std::vector<Case> cases = {
-      {"UTF-8 with LF", "caf\xC3\xA9\n\xC2\xB2 ok\n", {"caf\xE9", "\xB2 ok", ""}, "caf\xC3\xA9\r\n\xC2\xB2 ok\r\n"},
+      {"UTF-8 with LF", "caf\xC3\xA9\n\xC2\xB2 ok\n", {"caf\xE9", "\xB2 ok", ""}, "caf\xC3\xA9\n\xC2\xB2 ok\n"},
       {"Latin-1 stays Latin-1", "caf\xE9\r\n", {"caf\xE9", ""}, "caf\xE9\r\n"},
       {"ASCII", "abc\r\n", {"abc", ""}, "abc\r\n"},
       // The euro sign and typographic quotes are characters of the code page, from UTF-8 or as its bytes.

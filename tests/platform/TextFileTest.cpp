@@ -69,6 +69,9 @@ TEST(TextFile, UnicodeLinesKeepEveryCharacter)
       {{QStringLiteral("\u00C3\u00A9")}, {}},  // Latin-1 bytes that would read as UTF-8
       {{QStringLiteral("\u0080 \u0081")}, {}},  // control characters whose byte reads as a sign of the code page
       {{QStringLiteral("1,50 \u20AC")}, QByteArray("1,50 \xE2\x82\xAC\r\n")},
+      // A first line that starts with the mark's character keeps it behind a mark.
+      {{QStringLiteral("\uFEFF[s]")}, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[s]\r\n")},
+      {{QStringLiteral("\u00FF\u00FE")}, QByteArray("\xC3\xBF\xC3\xBE\r\n")},  // no UTF-16 mark
   };
   for (const Case& c : cases) {
     WriteUnicodeLines(path, c.lines);
