@@ -104,7 +104,7 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
     out.ErrorCode = ErrorCode;
     out.ErrorPos = ErrorPos;
     out.ErrorSpan = ErrorSpan;
-    out.Stopped = ErrorCode == ecUserBreak && (StopFlag == StopConfirmed || Host().QuitRequested());
+    out.Stopped = ErrorCode == ecUserBreak && (StopFlag != StopNone || Host().QuitRequested());
     ClearError();
   }
   LastResult = keptResult;
