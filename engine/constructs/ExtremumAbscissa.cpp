@@ -25,7 +25,6 @@
 #include "engine/state/EngineState.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/constructs/ShortestAbscissa.h"
-#include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 
 #include <algorithm>
@@ -648,9 +647,9 @@ bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended 
   const AbscissaProbe probe = [&f](Extended at, Extended& value) {
     if (PumpAndCheckBreak())
       return AbscissaProbeResult::Stop;
-    const TKeptErrorState kept;
-    value = f.At(at);
-    return ErrorFlag ? AbscissaProbeResult::NoValue : AbscissaProbeResult::Value;
+    if (TryPlace([&] { value = f.At(at); }))
+      return AbscissaProbeResult::Value;
+    return ErrorFlag ? AbscissaProbeResult::Stop : AbscissaProbeResult::NoValue;
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;

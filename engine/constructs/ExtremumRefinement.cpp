@@ -187,7 +187,8 @@ public:
     while (xs.back() < high_.x && static_cast<int>(xs.size()) <= MaxEnumerated)
       xs.push_back(std::nextafter(xs.back(), high_.x));
     if (xs.back() < high_.x) {
-      TryZero();
+      if (!TryZero())
+        return false;
       error = Spread();
       return true;
     }
@@ -268,20 +269,18 @@ private:
   }
 
   // Within the floor around 0 the numbers are too many to try: 0 itself, the place the floor stands
-  // for, is tried too (f may have a cusp there). An error at 0 leaves the best as it is.
-  void TryZero()
+  // for, is tried too (f may have a cusp there). An error at 0 leaves the best as it is. False on a
+  // user break.
+  bool TryZero()
   {
     if (!(low_.x <= 0 && high_.x >= 0))
-      return;
+      return true;
     Extended value = 0;
-    {
-      const TKeptErrorState kept;
-      value = sign_ * f_.At(0);
-      if (ErrorFlag)
-        return;
-    }
+    if (!TryPlace([&] { value = sign_ * f_.At(0); }))
+      return !ErrorFlag;
     if (value < best_.value)
       best_ = {0, 0, value};
+    return true;
   }
 
   // f at a trial point. A value too small for Extended there (f^4 of the floor's numbers) is 0 to the
@@ -430,12 +429,11 @@ bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, 
   return true;
 }
 
-// sign * f at x, where it has a value; an error there leaves the engine's error state as it was.
+// sign * f at x, where it has a value; an error there leaves the engine's error state as it was, but
+// for a user break (TryPlace).
 bool SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
 {
-  const TKeptErrorState kept;
-  value = sign * f.At(x);
-  return !ErrorFlag;
+  return TryPlace([&] { value = sign * f.At(x); });
 }
 
 // A place beside the best, inside [a, b], where sign * f is lower by more than f's rounding there
@@ -550,10 +548,10 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
     {
       const TKeptErrorState kept;
       searched = Search(f, sign, a, c, b, scale, false, plain);
-      stopped = !searched && ErrorCode == ecUserBreak;
+      stopped = !searched && FailedByBreak();
     }
     if (stopped) {
-      SetEvalError(ecUserBreak);
+      RecordUserBreak();
       return false;
     }
     if (searched && plain.best.value < refined.best.value)
@@ -585,6 +583,9 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
       return false;
     refined = further.best.value < beside.value ? further : SearchEnd{beside};
   }
+  // A user break beside the best (SignedAt) ends the refinement.
+  if (ErrorFlag)
+    return false;
   Extended shown = 0;
   if (!PinnedValue(refined.best.value, refined.error, scale, shown)) {
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());

@@ -172,7 +172,7 @@ bool Integration::Estimate(Extended a, Extended b, const Piece* parent, Piece& p
   };
   if (!IntegrateKronrod(at, a, b, piece.estimate)) {
     // f fails inside a piece whose magnitude hardly shrinks: at the singularity it closes on.
-    if (parent != nullptr && parent->power < SingularPower)
+    if (parent != nullptr && parent->power < SingularPower && !FailedByBreak())
       Fail(ecSingularity);
     return false;
   }
@@ -188,7 +188,7 @@ bool Integration::Estimate(Extended a, Extended b, const Piece* parent, Piece& p
 bool Integration::TryAt(Extended x, Extended& fx)
 {
   fx = f_.At(x);
-  if (!ErrorFlag || ErrorCode == ecUserBreak)
+  if (!ErrorFlag || FailedByBreak())
     return !ErrorFlag;
   ErrorFlag = false;
   ErrorCode = 0;
@@ -215,7 +215,7 @@ bool Integration::Keep(Piece& piece)
   if (piece.knownB)
     piece.error += HiddenByJump(piece, piece.atB, piece.estimate.nearB);
   if (CheckFlat(piece) && SingularAtAnEnd(piece)) {
-    diverges_ = true;
+    diverges_ = !FailedByBreak();
     return false;
   }
   value_ += piece.estimate.value;

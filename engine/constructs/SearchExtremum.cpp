@@ -85,12 +85,11 @@ Extended PointAt(Extended low, Extended spacing, int k)
   return std::isfinite(x) ? x : 2 * (low / 2 + k * (spacing / 2));
 }
 
-// f(x) where it has a value; an error there leaves the engine's error state as it was.
+// f(x) where it has a value; an error there leaves the engine's error state as it was, but for a
+// user break (TryPlace).
 bool ProbeAt(FunctionText& f, Extended x, Extended& value)
 {
-  const TKeptErrorState kept;
-  value = f.At(x);
-  return !ErrorFlag;
+  return TryPlace([&] { value = f.At(x); });
 }
 
 // How far from 0 and from the ends a search over [lo, hi] with samples `step` apart looks at places:
@@ -245,7 +244,13 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
     stopped = ++looked % PumpEvery == 0 && PumpAndCheckBreak();
     const Extended x = e + direction * distance;
     Extended value = 0;
-    if (stopped || !ValueAt(x, value) || !Better(value, fe))
+    if (stopped)
+      return false;
+    if (!ValueAt(x, value)) {
+      stopped = ErrorFlag;
+      return false;
+    }
+    if (!Better(value, fe))
       return false;
     c = x;
     return true;
@@ -288,10 +293,10 @@ bool ExtremumSearch::RefineBesideSamples(Extended a, Extended c, Extended b, Ext
   {
     const TKeptErrorState kept;
     found = RefineExtremum(f_, isMax_ ? -1 : 1, a, c, b, scale, refined);
-    stopped = !found && ErrorCode == ecUserBreak;
+    stopped = !found && FailedByBreak();
   }
   if (stopped) {
-    SetEvalError(ecUserBreak);
+    RecordUserBreak();
     return false;
   }
   if (found && Better(refined.value, best.value))
@@ -407,7 +412,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
     if (!ValueAt(x, value))
-      return PlaceLook::NoValue;
+      return ErrorFlag ? PlaceLook::Stopped : PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
     return PlaceLook::Value;
@@ -541,7 +546,7 @@ Extended SearchExtremum(bool isMax)
   if (pass.subdivisions > 1 && earlier.x >= std::min(low, up) && earlier.x <= std::max(low, up) &&
       ProbeAt(f, earlier.x, there) && search.Better(there, best.value))
     best = {earlier.x, there, there};
-  if (!SharpenExtremumAbscissa(f, isMax, low, up, best)) {
+  if (ErrorFlag || !SharpenExtremumAbscissa(f, isMax, low, up, best)) {
     RememberPass(start, pass);
     return 0;
   }

@@ -6,7 +6,6 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/constructs/ExtremumScales.h"
 #include "engine/constructs/FunctionText.h"
-#include "engine/state/KeptErrorState.h"
 #include "engine/number/KnownDigits.h"
 #include "engine/evaluator/UserBreak.h"
 #include "engine/evaluator/Variables.h"
@@ -174,9 +173,9 @@ Extended SolveEquation()
   Extended f0 = 0;
   bool defined = false;
   if (low < 0 && up > 0) {
-    const TKeptErrorState kept;
-    f0 = f.At(0);
-    defined = !ErrorFlag;
+    defined = TryPlace([&] { f0 = f.At(0); });
+    if (ErrorFlag)
+      return 0;
   }
   if (defined && f0 == 0)
     return 0;

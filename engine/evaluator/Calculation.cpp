@@ -6,6 +6,7 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/ResultText.h"
+#include "engine/state/UserBreakSeam.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
   const Extended keptResult = LastResult;
   const TComplex keptComplexResult = ComplexResult;
   if (NestingDepth == 0) {
-    StopFlag = 0;
+    StopFlag = StopNone;
     UsedVarNames->clear();
     UsedVarValues->clear();
   }
@@ -103,7 +104,7 @@ TCalculation Calculate(const std::string& typed, const TCalculationModes& modes)
     out.ErrorCode = ErrorCode;
     out.ErrorPos = ErrorPos;
     out.ErrorSpan = ErrorSpan;
-    out.Stopped = ErrorCode == ecUserBreak && (StopFlag != 0 || Host().QuitRequested());
+    out.Stopped = ErrorCode == ecUserBreak && (StopFlag != StopNone || Host().QuitRequested());
     ClearError();
   }
   LastResult = keptResult;

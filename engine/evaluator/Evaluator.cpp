@@ -202,6 +202,10 @@ bool EvalTypedText(const std::string& text, Extended& value)
     return true;
   // A failure leaves "?" as it was, also where a for loop's passes set it on the way.
   const Extended keptResult = LastResult;
+  // A stop answered Yes ended the calculation it came in (a matrix cell, a plot point): this one
+  // starts without it.
+  if (NestingDepth == 0 && StopFlag == StopConfirmed)
+    StopFlag = StopNone;
   ResetScanner();
   StripAndCheckParentheses();
   if (!ErrorFlag)

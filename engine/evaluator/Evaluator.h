@@ -38,7 +38,8 @@ void SetEvalErrorAt(int code, int pos, int span = 1);
 // span, and drives the scanner to the end.
 void PlaceRecordedError(int pos, int span = 1);
 // An error inside a call covers the call from its name on; but a syntax error on a "," that separates
-// no argument of the call stays on the comma, the fault itself.
+// no argument of the call stays on the comma, the fault itself, and one on the ")" of an empty
+// argument stays there, where the argument is missing.
 void WidenErrorToCall(int nameStart);
 // The value becomes 0 and ErrorFlag is set ("?" stays); always followed by SetEvalError.
 void ResetValueOnError(Extended& value);

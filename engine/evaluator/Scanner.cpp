@@ -83,10 +83,14 @@ void WidenErrorToCall(int nameStart)
 {
   if (!ErrorFlag)
     return;
-  const bool onComma = ErrorCode == ecSyntax && ErrorSpan == 1 && ErrorPos >= 1 &&
-                       ErrorPos <= static_cast<int>(ExprString->size()) && ExprString[ErrorPos - 1] == ',';
-  if (onComma)
-    return;
+  if (ErrorCode == ecSyntax && ErrorSpan == 1 && ErrorPos >= 1 && ErrorPos <= static_cast<int>(ExprString->size())) {
+    const char at = ExprString[ErrorPos - 1];
+    const char before = ErrorPos >= 2 ? ExprString[ErrorPos - 2] : '\0';
+    // A "," that separates no argument; a ")" that closes an empty one, the place of the argument
+    // missing there.
+    if (at == ',' || (at == ')' && (before == ',' || before == '(')))
+      return;
+  }
   const int end = ErrorPos > 0 ? ErrorPos + ErrorSpan - 1 : ExprPos;
   PlaceRecordedError(nameStart, std::max(end - nameStart + 1, 1));
 }

@@ -26,12 +26,13 @@ bool ConfirmStop()
 
 void RequestStop()
 {
-  StopFlag = 1;
+  if (StopFlag == StopNone)
+    StopFlag = StopRequested;
 }
 
 void ClearStopRequest()
 {
-  StopFlag = 0;
+  StopFlag = StopNone;
 }
 
 void ResetPumpClock()
@@ -41,6 +42,9 @@ void ResetPumpClock()
 
 bool PumpAndCheckBreak()
 {
+  // Once the break stands, the calculation only unwinds: no events run meanwhile.
+  if (BreakStands())
+    return CheckUserBreak();
   const auto now = std::chrono::steady_clock::now();
   if (PumpDue || now - *LastPump >= Host().PumpInterval()) {
     PumpDue = false;
@@ -52,10 +56,31 @@ bool PumpAndCheckBreak()
 
 bool CheckUserBreak()
 {
-  if (!Host().QuitRequested() && (StopFlag == 0 || !ConfirmStop()))
+  // The question is asked once: a Yes stands for every step after it, in every construct around.
+  if (StopFlag == StopRequested && !Host().QuitRequested()) {
+    if (!ConfirmStop())
+      return false;
+    StopFlag = StopConfirmed;
+  }
+  if (!BreakStands())
     return false;
-  SetEvalError(ecUserBreak);
+  RecordUserBreak();
   return true;
+}
+
+bool BreakStands()
+{
+  return StopFlag == StopConfirmed || Host().QuitRequested();
+}
+
+bool FailedByBreak()
+{
+  return ErrorFlag && (ErrorCode == ecUserBreak || BreakStands());
+}
+
+void RecordUserBreak()
+{
+  SetEvalError(ecUserBreak);
 }
 
 }  // namespace engine

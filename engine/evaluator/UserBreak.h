@@ -4,6 +4,9 @@
 
 #include "engine/state/UserBreakSeam.h"
 
+#include "engine/state/EngineState.h"
+#include "engine/state/KeptErrorState.h"
+
 namespace engine {
 
 // Lets the main window process its pending events.
@@ -11,7 +14,36 @@ void PumpMessages();
 // Asks "Do you really want to stop the calculation?"; true for Yes.
 bool ConfirmStop();
 // After the stop button: asks, and on Yes records error 22 and returns true. On No the question
-// comes again at the next step.
+// comes again at the next step, unless the host cleared the stop request (as the main window does).
 bool CheckUserBreak();
+// The calculation ends at its next step unasked: the stop was confirmed, or the program is closing.
+bool BreakStands();
+// The error just recorded ends the calculation: a user break (a stop, a cancelled question), or any
+// error once the break stands (a construct may have recorded its own over it).
+bool FailedByBreak();
+// Records the user break at the scanner's place.
+void RecordUserBreak();
+
+// A construct's try of f at one place (`evaluate`), with the engine's error state kept: true where it
+// gave a value. A user break there is no place without a value: it stays recorded (ErrorFlag is
+// set after a false only then), and ends the construct and every one around it; every try after it
+// fails at once.
+template <typename Evaluate>
+bool TryPlace(Evaluate&& evaluate)
+{
+  if (FailedByBreak())
+    return false;
+  bool valued = false;
+  bool broke = false;
+  {
+    const TKeptErrorState kept;
+    evaluate();
+    valued = !ErrorFlag;
+    broke = !valued && FailedByBreak();
+  }
+  if (broke)
+    RecordUserBreak();
+  return valued;
+}
 
 }  // namespace engine

@@ -125,7 +125,7 @@ bool ExpandUserFunction(std::string_view name, int nameStart, int& code)
     const CallFrame frame(std::move(arguments));
     value = EvaluateApart(entry->WorkBody);
   }
-  if (ErrorFlag && ErrorCode == ecUserBreak) {  // a stop ends every level as it is
+  if (FailedByBreak()) {  // a stop ends every level as it is
     SetEvalErrorAt(ecUserBreak, nameStart, callEnd - nameStart + 1);
     return false;
   }

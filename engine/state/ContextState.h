@@ -105,7 +105,7 @@ struct TCopiedState {
 
 // What lasts from one evaluation to the next.
 struct TLastingState : TCopiedState {
-  std::uint8_t StopFlag = 0;                   // set by the stop button
+  std::uint8_t StopFlag = 0;                   // StopNone, StopRequested or StopConfirmed (UserBreakSeam.h)
 
   // The memory of solve, integral and the extremum searches
   Extended LastLowBound = UndefinedValue;      // bounds of the last solve, integral or extremum search

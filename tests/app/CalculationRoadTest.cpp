@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
+#include "tests/support/MouseInput.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -306,6 +307,23 @@ TEST_F(MainWindowTest, ALongCalculationStopsWithTheStopButtonAndYes)
   // The next calculation starts without the old stop.
   Calculate(QStringLiteral("1+1"));
   EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
+}
+
+// The stop comes while the outer search of a nest looks at its places, each an inner search: one
+// question, and its Yes ends the whole calculation.
+TEST_F(MainWindowTest, OneYesEndsANestOfSearchesAfterOneQuestion)
+{
+  Open();
+  int extraBoxes = 0;
+  platform::ModalScript script([&](const QString&) { ++extraBoxes; });
+  script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
+  // The outer search's samples take a small part of the run: half a second is among its places.
+  QTimer::singleShot(500, window.get(), [&] { testing_support::Click(*window->sbStop); });
+  Calculate(QStringLiteral("min(-1,1,(t=5)*0+min(-1,1,(t=7)*0+abs(x-0.3))+t)"));
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(extraBoxes, 0);
+  EXPECT_TRUE(Result().startsWith(QStringLiteral("User break"))) << Result().toStdString();
+  EXPECT_TRUE(ResultIsRed());
 }
 
 TEST_F(MainWindowTest, ClosingDuringACalculationStopsItAndThenCloses)

@@ -133,7 +133,7 @@ TEST_F(CalculationTest, AStopEndsTheCalculationAndANewOneStartsWithoutIt)
   EXPECT_TRUE(stopped.Failed);
   EXPECT_TRUE(stopped.Stopped);
   EXPECT_EQ(stopped.ErrorCode, ecUserBreak);
-  EXPECT_EQ(StopFlag, 1);
+  EXPECT_EQ(StopFlag, StopConfirmed);  // the Yes stands until the next calculation starts
   // A variable's question cancelled is error 22 too, but no stop.
   VarValues[8] = 3;
   host.stopAtPump = false;
@@ -141,7 +141,7 @@ TEST_F(CalculationTest, AStopEndsTheCalculationAndANewOneStartsWithoutIt)
   EXPECT_TRUE(asked.Failed);
   EXPECT_EQ(asked.ErrorCode, ecUserBreak);
   EXPECT_FALSE(asked.Stopped);
-  EXPECT_EQ(StopFlag, 0);
+  EXPECT_EQ(StopFlag, StopNone);
   SetHost(nullptr);
 }
 

@@ -239,6 +239,48 @@ TEST_F(ErrorPlacesTest, ACommaThatSeparatesNoArgumentOfItsCallFailsAtTheComma)
   }
 }
 
+// An empty argument fails where it is missing, its ")" selected as the comma before an empty one is:
+// in a list function and a built-in call, inside and around a construct, after other arguments and
+// calls, typed with a blank; the same through the compiled path and inside comp( in complex mode.
+TEST_F(ErrorPlacesTest, AnEmptyArgumentFailsWhereItIsMissing)
+{
+  const struct {
+    const char* text;
+    int pos;
+  } cases[] = {
+      {"mean(,1)", 6},
+      {"mean(1,)", 8},
+      {"mean(min(-1,1,x^2+1),2,)", 24},
+      {"mean(min(-1,1,),2)", 15},
+      {"sum(1,2,)", 9},
+      {"2*mean(1,)", 10},
+      {"mean(1,2)+mean(3,)", 18},
+      {"mean(1,(2,))", 10},
+      {"max(-1,1,mean(x,))", 17},
+      {"arctan2(1,)", 11},
+      {"sin()", 5},
+      {"mean()", 6},
+      {"mean(1, )", 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExpectEvalError({c.text, ecSyntax, c.pos, 1});
+    Extended value = 0;
+    EXPECT_FALSE(TPointEvaluation(c.text).Evaluate(value));
+    EXPECT_EQ(ErrorCode, ecSyntax);
+    EXPECT_EQ(ErrorPos, c.pos);
+    EXPECT_EQ(ErrorSpan, 1);
+    if (std::strchr(c.text, ' ') != nullptr)
+      continue;
+    const std::string inComp = std::string("comp(") + c.text + ",1)";
+    const ComplexOutcome outcome = EvalComplexText(inComp);
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_EQ(ErrorCode, ecSyntax);
+    EXPECT_EQ(outcome.pos, c.pos + 5);
+    EXPECT_EQ(outcome.span, 1);
+  }
+}
+
 TEST_F(ErrorPlacesTest, CommasInsideArgumentListsSeparateTheArguments)
 {
   const struct {

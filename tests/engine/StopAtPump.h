@@ -1,8 +1,10 @@
 #pragma once
-// A host that sets the stop flag at a chosen pump, and pumps at every step (no interval between pumps).
+// A host that sets the stop flag at a chosen pump, and pumps at every step (no interval between pumps);
+// it counts the questions whether to stop and answers them, No clearing the stop as the main window does.
 
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Host.h"
+#include "engine/state/UserBreakSeam.h"
 
 #include <chrono>
 
@@ -13,12 +15,21 @@ public:
   void PumpMessages() override
   {
     if (++pumps == stopAt)
-      StopFlag = 1;
+      StopFlag = StopRequested;
   }
   std::chrono::milliseconds PumpInterval() const override { return {}; }
+  bool ConfirmStop() override
+  {
+    ++questions;
+    if (!answer)
+      StopFlag = StopNone;
+    return answer;
+  }
 
   int pumps = 0;
   int stopAt = -1;  // the pump that sets the flag; -1: none
+  int questions = 0;
+  bool answer = true;
 };
 
 }  // namespace engine
