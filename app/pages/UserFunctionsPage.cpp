@@ -13,6 +13,7 @@
 #include "engine/state/UserFunctionsSeam.h"
 
 #include "platform/ClipboardText.h"
+#include "platform/CodePage.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
