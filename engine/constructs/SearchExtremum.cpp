@@ -415,7 +415,11 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(std::vector<TProbe>& probes,
   const Extended bestValue = best.value;
   TOrderKey bestXKey;
   const bool bestXKeyed = OrderKeyOf(best.x, bestXKey);
-  std::vector<std::size_t> candidates;
+  struct Candidate {
+    std::size_t i;
+    bool open;  // a spared neighbour's value may decide
+  };
+  std::vector<Candidate> candidates;
   std::vector<std::size_t> bests;
   for (;;) {
     const std::size_t n = probes.size();
@@ -431,22 +435,23 @@ std::vector<std::size_t> ExtremumSearch::LocalBests(std::vector<TProbe>& probes,
       if (p.value == bestValue)
         continue;
       std::size_t open = n;
-      if (LocalBest(probes, i, ranges, open) != Verdict::No)
-        candidates.push_back(i);
+      const Verdict verdict = LocalBest(probes, i, ranges, open);
+      if (verdict != Verdict::No)
+        candidates.push_back({i, verdict == Verdict::Open});
     }
-    const auto byValue = [&](std::size_t a, std::size_t b) {
-      const Extended va = probes[a].value;
-      const Extended vb = probes[b].value;
-      return Better(va, vb) || (!Better(vb, va) && probes[a].x < probes[b].x);
+    const auto byValue = [&](const Candidate& a, const Candidate& b) {
+      const Extended va = probes[a.i].value;
+      const Extended vb = probes[b.i].value;
+      return Better(va, vb) || (!Better(vb, va) && probes[a.i].x < probes[b.i].x);
     };
     std::sort(candidates.begin(), candidates.end(), byValue);
     bests.clear();
     bool dropped = false;
-    for (const std::size_t i : candidates) {
+    for (const auto& [i, undecided] : candidates) {
       if (bests.size() == RefinedPlaces)
         break;
       std::size_t open = n;
-      Verdict verdict = LocalBest(probes, i, ranges, open);
+      Verdict verdict = undecided ? LocalBest(probes, i, ranges, open) : Verdict::Yes;
       while (verdict == Verdict::Open && !dropped) {
         dropped = !LookAtSpared(probes, open);
         verdict = dropped ? Verdict::No : LocalBest(probes, i, ranges, open);
