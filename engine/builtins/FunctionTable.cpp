@@ -133,7 +133,7 @@ constexpr TFunctionEntry RealEntries[] = {
     {"solve(", 22, akList, "Solve equation of f(x)=0. Syntax: solve(Low, Up, equation f(x))", ByEvaluator},
     {"Ci(", 23, akOne, "Integral Cosine of (...)", Computes<CheckedCosineIntegral>},
     {"Si(", 24, akOne, "Integral Sine of (...)", Computes<SineIntegral>},
-    {"erf(", 25, akOne, "Error function with normal distribution", Computes<ErfFunction>},
+    {"erf(", 25, akOne, "Error function with normal distribution", Computes<ErfFunction>, TFunctionShape::Increasing},
     {"gamma(", 26, akOne, "Euler gamma function of (...)", Computes<GammaFunction>},
     {"integral(", 27, akList, "Numerical Integration of f(x). Syntax: Integral(Low, Up, f(x))", ByEvaluator},
     {"\xB6", 28, akNone, "Ratio of a circle's circumference to its diameter", Computes<Constant<Pi>>},
