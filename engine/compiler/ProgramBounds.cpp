@@ -117,7 +117,8 @@ bool MultipliedRange(const TRange& base, int n, TRange& range)
   return true;
 }
 
-// base^exponent as EvalPower gives it, over a range of one and a point of the other.
+// base^exponent as EvalPower gives it, over a range of one and a point of the other, or of both where
+// the base is positive.
 bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
 {
   if (exponent.Point()) {
@@ -142,10 +143,29 @@ bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
     range = Monotone(power, {std::max(base.least, Extended(0)), base.most});
     return true;
   }
-  if (!base.Point() || !(base.least > 0))
+  if (!(base.least > 0))
     return false;
-  const Extended b = base.least;
-  range = Monotone([b](Extended e) { return EvalPower(b, e); }, exponent);
+  if (base.Point()) {
+    const Extended b = base.least;
+    range = Monotone([b](Extended e) { return EvalPower(b, e); }, exponent);
+    return true;
+  }
+  // Both ranging (x^x): a positive base's power is monotone in each operand while the other stays (in
+  // the base as the exponent's sign says, in the exponent as the base's side of 1), so its least and
+  // most lie at corners. With no value at a corner, nothing bounds it.
+  const Extended none = std::numeric_limits<Extended>::quiet_NaN();
+  range = {Unbounded, -Unbounded};
+  for (const Extended b : {base.least, base.most}) {
+    for (const Extended e : {exponent.least, exponent.most}) {
+      const Extended corner = Side([e](Extended x) { return EvalPower(x, e); }, b, none);
+      if (std::isnan(corner)) {
+        range = {-Unbounded, Unbounded};
+        return true;
+      }
+      range = {std::min(range.least, corner), std::max(range.most, corner)};
+    }
+  }
+  range = Widened(range);
   return true;
 }
 
