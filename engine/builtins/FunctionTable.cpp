@@ -119,7 +119,7 @@ constexpr TFunctionEntry RealEntries[] = {
     {"tanh(", 10, akOne, "Hyperbolic tangent of (...)", Direct<HyperbolicTangent>, TFunctionShape::Increasing},
     {"random", 11, akNone, " 0.0 <= Random number <= 1.0", Computes<Random>},
     {"cos(", 12, akOne, "Cosine of (%A)", Direct<Cosine>, TFunctionShape::WithinOne},
-    {"tan(", 13, akOne, "Tangent of (%A)", Direct<Tangent>},
+    {"tan(", 13, akOne, "Tangent of (%A)", Direct<Tangent>, TFunctionShape::IncreasingByBranch},
     {"exp(", 14, akOne, "Exponent", Direct<Exponential>, TFunctionShape::Increasing},
     {"sqrt(", 15, akOne, "Positive square root of (...)", Direct<SquareRoot>, TFunctionShape::IncreasingFromZero},
     {"ln(", 16, akOne, "Natural logarithm of (...)", Direct<NaturalLogarithm>, TFunctionShape::IncreasingAboveZero},

@@ -12,6 +12,7 @@
 #include "engine/compiler/CompiledProgram.h"
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/number/MathConstants.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/state/UserVariableList.h"
@@ -169,6 +170,22 @@ bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
   return true;
 }
 
+// Whether [least, most] lies inside one branch of a function with poles at the odd quarter turns, and
+// farther from them than the rounding of the angle's turns: the branch of each end is its nearest
+// whole number of half turns, and both ends' agree. (Far out the angle's turns keep too few digits.)
+bool WithinOneBranch(const TRange& x)
+{
+  constexpr Extended Reach = 1E12L;
+  constexpr Extended Margin = 1E-6L;  // of a half turn
+  if (!(std::fabs(x.least) < Reach && std::fabs(x.most) < Reach))
+    return false;
+  const Extended halfTurn = AngleMode == 0 ? Pi : 180;
+  const Extended a = x.least / halfTurn + 0.5L;
+  const Extended b = x.most / halfTurn + 0.5L;
+  const Extended branch = std::floor(a);
+  return std::floor(b) == branch && a - branch > Margin && branch + 1 - b > Margin;
+}
+
 bool BuiltinRange(int code, const TRange& x, TRange& range)
 {
   const TFunctionEntry* entry = FunctionEntryOfCode(code);
@@ -194,6 +211,11 @@ bool BuiltinRange(int code, const TRange& x, TRange& range)
     return true;
   case TFunctionShape::EvenIncreasing:
     range = Even(builtin, x);
+    return true;
+  case TFunctionShape::IncreasingByBranch:
+    if (!WithinOneBranch(x))
+      return false;
+    range = Increasing(builtin, x);
     return true;
   case TFunctionShape::None:
     break;
