@@ -195,6 +195,23 @@ void BM_ExtremumNestedAnewInner(benchmark::State& state)
   Evaluate(state, "min(0.25,1E7,(t=7)*0+abs(x-0.3))", true);
 }
 
+// Searches f's bounds do not cover (built-ins without a bound, x^x, a construct in f), warm and cold;
+// the nest's inner search has one value over the whole outer bracket.
+const char* const UncoveredTexts[] = {
+    "max(-2,2,erf(x)-x^2/4)",
+    "min(1,5,gamma(x))",
+    "min(-1,1.5,tan(x)^2-x)",
+    "min(0.1,1,x^x)",
+    "min(-1,1,max(-2,2,-(x-0.5)^2)+x^2)",
+};
+void BM_ExtremumUncovered(benchmark::State& state) { Evaluate(state, UncoveredTexts[state.range(0)], true); }
+void BM_ExtremumUncoveredCold(benchmark::State& state) { EvaluateCold(state, UncoveredTexts[state.range(0)]); }
+// A nest whose inner text assigns: the inner search runs anew at each of the outer's places.
+void BM_ExtremumNestedAssigning(benchmark::State& state)
+{
+  Evaluate(state, "max(-1,1,x*0+max(-3,3,(t=x)*0-abs(x-1)))", true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExtremumNativeLoop);
@@ -222,3 +239,6 @@ BENCHMARK(BM_ExtremumNestedWriting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedWritingLetter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedAnew)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumNestedAnewInner)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumUncovered)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumUncoveredCold)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumNestedAssigning)->Unit(benchmark::kMillisecond);

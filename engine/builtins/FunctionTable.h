@@ -58,6 +58,7 @@ enum class TFunctionShape : unsigned char {
   IncreasingAboveZero,  // increasing above 0, no value at 0 or below it
   EvenIncreasing,       // even, increasing with the size of its argument
   WithinOne,            // between -1 and 1, in either angle unit
+  IncreasingByBranch,   // increasing between its poles, at odd quarter turns of the angle unit
 };
 
 struct TFunctionEntry {

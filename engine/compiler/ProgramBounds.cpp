@@ -12,6 +12,7 @@
 #include "engine/compiler/CompiledProgram.h"
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/number/MathConstants.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/KeptErrorState.h"
 #include "engine/state/UserVariableList.h"
@@ -117,7 +118,8 @@ bool MultipliedRange(const TRange& base, int n, TRange& range)
   return true;
 }
 
-// base^exponent as EvalPower gives it, over a range of one and a point of the other.
+// base^exponent as EvalPower gives it, over a range of one and a point of the other, or of both where
+// the base is positive.
 bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
 {
   if (exponent.Point()) {
@@ -142,11 +144,46 @@ bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
     range = Monotone(power, {std::max(base.least, Extended(0)), base.most});
     return true;
   }
-  if (!base.Point() || !(base.least > 0))
+  if (!(base.least > 0))
     return false;
-  const Extended b = base.least;
-  range = Monotone([b](Extended e) { return EvalPower(b, e); }, exponent);
+  if (base.Point()) {
+    const Extended b = base.least;
+    range = Monotone([b](Extended e) { return EvalPower(b, e); }, exponent);
+    return true;
+  }
+  // Both ranging (x^x): a positive base's power is monotone in each operand while the other stays (in
+  // the base as the exponent's sign says, in the exponent as the base's side of 1), so its least and
+  // most lie at corners. With no value at a corner, nothing bounds it.
+  const Extended none = std::numeric_limits<Extended>::quiet_NaN();
+  range = {Unbounded, -Unbounded};
+  for (const Extended b : {base.least, base.most}) {
+    for (const Extended e : {exponent.least, exponent.most}) {
+      const Extended corner = Side([e](Extended x) { return EvalPower(x, e); }, b, none);
+      if (std::isnan(corner)) {
+        range = {-Unbounded, Unbounded};
+        return true;
+      }
+      range = {std::min(range.least, corner), std::max(range.most, corner)};
+    }
+  }
+  range = Widened(range);
   return true;
+}
+
+// Whether [least, most] lies inside one branch of a function with poles at the odd quarter turns, and
+// farther from them than the rounding of the angle's turns: the branch of each end is its nearest
+// whole number of half turns, and both ends' agree. (Far out the angle's turns keep too few digits.)
+bool WithinOneBranch(const TRange& x)
+{
+  constexpr Extended Reach = 1E12L;
+  constexpr Extended Margin = 1E-6L;  // of a half turn
+  if (!(std::fabs(x.least) < Reach && std::fabs(x.most) < Reach))
+    return false;
+  const Extended halfTurn = AngleMode == 0 ? Pi : 180;
+  const Extended a = x.least / halfTurn + 0.5L;
+  const Extended b = x.most / halfTurn + 0.5L;
+  const Extended branch = std::floor(a);
+  return std::floor(b) == branch && a - branch > Margin && branch + 1 - b > Margin;
 }
 
 bool BuiltinRange(int code, const TRange& x, TRange& range)
@@ -174,6 +211,11 @@ bool BuiltinRange(int code, const TRange& x, TRange& range)
     return true;
   case TFunctionShape::EvenIncreasing:
     range = Even(builtin, x);
+    return true;
+  case TFunctionShape::IncreasingByBranch:
+    if (!WithinOneBranch(x))
+      return false;
+    range = Increasing(builtin, x);
     return true;
   case TFunctionShape::None:
     break;

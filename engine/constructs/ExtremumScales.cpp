@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -92,8 +93,26 @@ bool SpansManyOrders(Extended lo, Extended hi)
 
 LadderPlaces::LadderPlaces(Extended lo, Extended hi, TSearchScratch& scratch)
     : lo_(lo), hi_(hi), ruleFloor_((hi / 2 - lo / 2) * (2 * RuleDepth)), probes_(scratch.probes),
-      spare_(scratch.rungs), sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
+      spare_(scratch.rungs), ranges_(scratch.spared), sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
 {
+  ranges_.clear();
+}
+
+std::uint32_t LadderPlaces::Spare(const TSparedRange& range)
+{
+  ranges_.push_back(range);
+  return static_cast<std::uint32_t>(ranges_.size());
+}
+
+// An unlooked place's value is a NaN: nothing compares with it as if it were known.
+void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked)
+{
+  for (std::size_t i = first; i < probes_.size(); ++i) {
+    probes_[i].spared = spared;
+    probes_[i].unlooked = unlooked;
+    if (unlooked)
+      probes_[i].value = std::numeric_limits<Extended>::quiet_NaN();
+  }
 }
 
 std::span<const TLadder> LadderPlaces::Ladders(const TLadderSpan& span)
@@ -124,8 +143,12 @@ bool LadderPlaces::EndsOnPowerLaw() const
   return spare_.size() >= 4 && GeometricDifferences(spare_.size() - 4);
 }
 
+// The gap below the last coarse rung (down to the ladder's bottom) gets them where it reaches the
+// rule's depths: a ladder that ends not far below them would pass over a bump there.
 bool LadderPlaces::FinerBelow(std::size_t j, std::size_t n) const
 {
+  if (j + 1 == n)
+    return spare_[j].x >= ruleFloor_ && !Level(j == 0 ? 0 : j - 1, j);
   return j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !(spare_[j].x < ruleFloor_ && PowerLaw(j));
 }
 

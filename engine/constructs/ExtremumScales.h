@@ -6,14 +6,17 @@
 // neighbours (or, far below the bracket's width, follows a power law there), finer rungs half a binary
 // order apart are looked at too: a bump h exp(-|(x - c) / w|^p) with w at least a fifth of its
 // distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
-// at every scale they span. A stretch where f's bounds show nothing better than the best found can lie
-// gets no finer rungs, and a ladder wholly so no rung at all: no bump there is an extremum.
+// at every scale they span. The finer rungs of a stretch where f's bounds show nothing better than the
+// best found can lie, and all the rungs of a ladder wholly so, are spared: no bump there is an
+// extremum, so they are looked at only where a neighbour's refinement needs them (the coarse rungs of
+// such a ladder are, for where its finer ones lie).
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
@@ -36,10 +39,12 @@ bool SpansManyOrders(Extended lo, Extended hi);
 // What a look at f in one place found: a value, none (f fails there), or a stop of the search.
 enum class PlaceLook { Value, NoValue, Stopped };
 
-// What a stretch between two coarse rungs (or a whole ladder) gets: its places; none, f's bounds
-// showing nothing better than the best found can lie there; or, for the same reason, none kept, though
-// looked at (for tests: f's values there leave everything as None does, the bounds being right).
-enum class StretchLook { Places, None, Unkept };
+// What a stretch between two coarse rungs (or a whole ladder) gets: its places, looked at; or, f's
+// bounds showing nothing better than the best found can lie there, its places spared: kept (a
+// neighbour's refinement and whether it is a local best depend on them) but looked at only where that
+// needs their value; or, for tests, spared places looked at all the same (the bounds being right, the
+// search does just as it does with them unlooked).
+enum class StretchLook { Places, Spared, SparedLooked };
 
 // The distances from 0 and from the ends the ladders span.
 struct TLadderSpan {
@@ -81,12 +86,16 @@ public:
   // Whether the last four coarse rungs show a power law (the ladder looks DeeperRungs deeper).
   bool EndsOnPowerLaw() const;
   // Whether the gap below coarse rung j of the first n gets finer rungs: f is not level across it and
-  // its neighbours, nor, below the rule's depths, follows a power law there.
+  // its neighbours, nor, below the rule's depths, follows a power law there (below the last, where it
+  // reaches those depths).
   bool FinerBelow(std::size_t j, std::size_t n) const;
 
   std::size_t Added() const { return probes_.size(); }
-  void DropFrom(std::size_t first) { probes_.resize(first); }
-  void Add(Extended x, Extended value) { probes_.emplace_back(x, value, false); }
+  void Add(Extended x, Extended value, std::uint32_t spared)
+  {
+    probes_.emplace_back(x, value, false);
+    probes_.back().spared = spared;
+  }
   // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
   // 0 through the floating unit costs more.)
   void AddWithoutValue(Extended x)
@@ -94,6 +103,10 @@ public:
     probes_.push_back(blank_);
     probes_.back().x = x;
   }
+  // The number of a spared stretch of `range`.
+  std::uint32_t Spare(const TSparedRange& range);
+  // The places from `first` on spared as `spared` says, their values unlooked or not.
+  void MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked);
   // The probes from `start` on, added by falling distance along `direction`, merged with those before.
   void Merge(std::size_t start, Extended direction);
   // One probe per x, a sample before a place.
@@ -109,6 +122,7 @@ private:
   Extended ruleFloor_;  // the least distance the rule holds to
   std::vector<TSearchProbe>& probes_;
   std::vector<TSearchProbe>& spare_;  // a ladder's coarse rungs (distance and value), then the merge's
+  std::vector<TSparedRange>& ranges_;
   bool sorted_;                       // the probes are in order of x
   TLadder ladders_[4] = {};
   TSearchProbe blank_{};
@@ -119,8 +133,10 @@ private:
 // which holds the samples by x: on return every probe is in order of x, one per x (a sample before a
 // place). The coarse rungs of a ladder are looked at first, then, by falling distance, those and the
 // finer ones below the top (the samples' spacing there may exceed a bump's width near the ladder's
-// origin) and between two rungs where FinerBelow, each ladder and stretch as `stretch(a, b)` (a
-// StretchLook for the places between a and b) says. False on a stop.
+// origin) and between two rungs where FinerBelow, each ladder and stretch as `stretch(a, b, range)` (a
+// StretchLook for the places between a and b, and f's range there where they are spared) says: the
+// places of a spared stretch are added unlooked (or looked at, for tests), and those of a spared
+// ladder, its coarse rungs looked at, as spared. False on a stop.
 template <class Probe, class Stretch>
 bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, const Stretch& stretch,
                            TSearchScratch& scratch)
@@ -171,14 +187,19 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   };
   // The finer rungs below the distance d, down to the next rung, added without their values where they
   // lie inside (`inside`: all of the ladder's places from its bottom to its top do), then looked at,
-  // as the stretch between the two rungs (`whole`: as the whole ladder, where that is not Places) says.
-  const auto finer = [&](const TLadder& ladder, Extended d, bool inside, StretchLook whole) {
-    const StretchLook look =
-        whole != StretchLook::Places
-            ? whole
-            : stretch(ladder.origin + ladder.direction * (d * LadderPlaces::RungFactor), ladder.origin + ladder.direction * d);
-    if (look == StretchLook::None)
-      return true;
+  // as the stretch between the two rungs (`whole`, spared as `wholeSpared`: as the whole ladder, where
+  // that is not Places) says.
+  const auto finer = [&](const TLadder& ladder, Extended d, bool inside, StretchLook whole,
+                         std::uint32_t wholeSpared) {
+    StretchLook look = whole;
+    std::uint32_t spared = wholeSpared;
+    if (whole == StretchLook::Places) {
+      TSparedRange range;
+      look = stretch(ladder.origin + ladder.direction * (d * LadderPlaces::RungFactor),
+                     ladder.origin + ladder.direction * d, range);
+      if (look != StretchLook::Places)
+        spared = places.Spare(range);
+    }
     const std::size_t first = places.Added();
     for (const Extended part : LadderPlaces::FinerFactors) {
       if (d * part >= ladder.bottom) {
@@ -187,10 +208,14 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
           places.AddWithoutValue(x);
       }
     }
+    if (look == StretchLook::Spared) {
+      places.MarkSpared(first, spared, true);
+      return true;
+    }
     if (!lookFrom(first))
       return false;
-    if (look == StretchLook::Unkept)
-      places.DropFrom(first);
+    if (look == StretchLook::SparedLooked)
+      places.MarkSpared(first, spared, false);
     return true;
   };
   // A coarse rung at distance d.
@@ -213,13 +238,14 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
   for (const TLadder& ladder : ladders) {
     if (!(ladder.top > 0))
       continue;
-    // Where nothing better than the best can lie along the whole ladder (its deeper rungs too), it adds
-    // no place.
+    // Where nothing better than the best can lie along the whole ladder (its deeper rungs too), all its
+    // places are spared: its coarse rungs looked at (where the finer ones lie depends on them), the
+    // finer ones not.
     const Extended deepest = ladder.bottom * (LadderPlaces::RungFactor * LadderPlaces::RungFactor);
+    TSparedRange ladderRange;
     const StretchLook ladderLook =
-        stretch(ladder.origin + ladder.direction * deepest, ladder.origin + ladder.direction * ladder.top);
-    if (ladderLook == StretchLook::None)
-      continue;
+        stretch(ladder.origin + ladder.direction * deepest, ladder.origin + ladder.direction * ladder.top, ladderRange);
+    const std::uint32_t ladderSpared = ladderLook == StretchLook::Places ? 0 : places.Spare(ladderRange);
     rungs.clear();
     for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0; d *= LadderPlaces::RungFactor) {
       if (!rung(ladder, d))
@@ -240,23 +266,24 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
                         places.Inside(ladder.origin + ladder.direction * ladder.bottom);
     // Where nothing better than the best can lie along the stretches with finer rungs (the best may be
     // better now), none of them is asked apart.
-    const StretchLook whole =
-        ladderLook != StretchLook::Places
-            ? ladderLook
-            : stretch(ladder.origin + ladder.direction * ladder.bottom, ladder.origin + ladder.direction * ladder.top);
+    StretchLook whole = ladderLook;
+    std::uint32_t wholeSpared = ladderSpared;
+    if (ladderLook == StretchLook::Places) {
+      TSparedRange range;
+      whole = stretch(ladder.origin + ladder.direction * ladder.bottom, ladder.origin + ladder.direction * ladder.top, range);
+      if (whole != StretchLook::Places)
+        wholeSpared = places.Spare(range);
+    }
     const std::size_t start = places.Added();
-    if (!finer(ladder, ladder.top, inside, whole))
+    if (!finer(ladder, ladder.top, inside, whole, wholeSpared))
       return false;
     for (std::size_t j = 0; j < rungs.size(); ++j) {
       if (!std::isnan(rungs[j].value))
-        places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value);
-      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside, whole))
+        places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, ladderSpared);
+      if (places.FinerBelow(j, n) && !finer(ladder, rungs[j].x, inside, whole, wholeSpared))
         return false;
     }
-    if (ladderLook == StretchLook::Unkept)
-      places.DropFrom(start);
-    else
-      places.Merge(start, ladder.direction);
+    places.Merge(start, ladder.direction);
   }
   places.Unique();
   return true;

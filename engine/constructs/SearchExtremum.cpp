@@ -159,7 +159,14 @@ private:
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
   bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
                           const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
-  std::vector<std::size_t> LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const;
+  enum class Verdict { No, Yes, Open };
+  Verdict NeighbourBetter(const TProbe& neighbour, Extended value, const std::vector<TSparedRange>& ranges) const;
+  Verdict ClearlyBetterThan(Extended value, const TProbe& neighbour, const std::vector<TSparedRange>& ranges) const;
+  Verdict LocalBest(const std::vector<TProbe>& probes, std::size_t i, const std::vector<TSparedRange>& ranges,
+                    std::size_t& open) const;
+  std::vector<std::size_t> LocalBests(std::vector<TProbe>& probes, const TExtremumPoint& best,
+                                      const std::vector<TSparedRange>& ranges);
+  bool LookAtSpared(std::vector<TProbe>& probes, std::size_t i);
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
   void Compile();
   // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
@@ -169,9 +176,10 @@ private:
     std::memcpy(&VarValues[f_.Variable()], &x, sizeof x);
     return (runs_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
   }
-  // The finer places between a and b (either way round): none where f provably has no value there
-  // better than `than` (looked at but not kept, with the bounds off for tests).
-  StretchLook Stretch(Extended a, Extended b, Extended than) const;
+  // The finer places between a and b (either way round): spared, with f's range there, where f
+  // provably has no value there better than `than` (looked at all the same, with the bounds off for
+  // tests).
+  StretchLook Stretch(Extended a, Extended b, Extended than, TSparedRange& spared) const;
 
   FunctionText& f_;
   bool isMax_;
@@ -193,14 +201,15 @@ void ExtremumSearch::Compile()
     f_.UseProgram(program_.get());
 }
 
-StretchLook ExtremumSearch::Stretch(Extended a, Extended b, Extended than) const
+StretchLook ExtremumSearch::Stretch(Extended a, Extended b, Extended than, TSparedRange& spared) const
 {
   TValueRange range;
   if (!program_ || !program_->Bounds(f_.Variable(), std::min(a, b), std::max(a, b), range))
     return StretchLook::Places;
   if (!(isMax_ ? range.most <= than : range.least >= than))
     return StretchLook::Places;
-  return bounded_ ? StretchLook::None : StretchLook::Unkept;
+  spared = {range.least, range.most};
+  return bounded_ ? StretchLook::Spared : StretchLook::SparedLooked;
 }
 
 // The extremum over a bracket of a few numbers: f at each of them, the least of sign * f at the
@@ -315,69 +324,162 @@ bool ExtremumSearch::RefineBesideEnd(Extended e, Extended fe, Extended n, Extend
   return RefineBesideSamples(std::min(e, n), c, std::max(e, n), scale, best);
 }
 
-// The places and samples not refined yet where f is no worse than at either neighbour among all the
-// places looked at, and better than at one of them by more than its rounding (a level stretch counts by
-// its edges; the steps of a level f's rounding do not), the best first and at most RefinedPlaces of
-// them; and the best place of all, wherever it is. Another place as good as that one (the edge of a
-// level stretch around it) adds nothing to its refinement.
-std::vector<std::size_t> ExtremumSearch::LocalBests(const std::vector<TProbe>& probes, const TExtremumPoint& best) const
+// Whether the neighbour's value is better than `value`: from its value, or where it is unlooked, from
+// its stretch's range where that decides (Open where not).
+ExtremumSearch::Verdict ExtremumSearch::NeighbourBetter(const TProbe& neighbour, Extended value,
+                                                        const std::vector<TSparedRange>& ranges) const
 {
-  std::vector<std::size_t> bests;
+  if (!neighbour.unlooked)
+    return Better(neighbour.value, value) ? Verdict::Yes : Verdict::No;
+  const TSparedRange& range = ranges[neighbour.spared - 1];
+  const Extended most = isMax_ ? range.most : range.least;
+  const Extended least = isMax_ ? range.least : range.most;
+  if (!Better(most, value))
+    return Verdict::No;
+  return Better(least, value) ? Verdict::Yes : Verdict::Open;
+}
+
+// Whether `value` is clearly better than the neighbour's, likewise. Clearly better than one end of the
+// range, it is than everything beyond (the margin grows faster than the rounding it allows for); not so
+// than the other, than nothing short of it. An infinite end decides nothing.
+ExtremumSearch::Verdict ExtremumSearch::ClearlyBetterThan(Extended value, const TProbe& neighbour,
+                                                          const std::vector<TSparedRange>& ranges) const
+{
+  if (!neighbour.unlooked)
+    return ClearlyBetter(value, neighbour.value) ? Verdict::Yes : Verdict::No;
+  const TSparedRange& range = ranges[neighbour.spared - 1];
+  const Extended most = isMax_ ? range.most : range.least;
+  const Extended least = isMax_ ? range.least : range.most;
+  if (std::isfinite(most) && ClearlyBetter(value, most))
+    return Verdict::Yes;
+  if (std::isfinite(least) && !ClearlyBetter(value, least))
+    return Verdict::No;
+  return Verdict::Open;
+}
+
+// Whether the probe i (looked at, not spared, not refined, not the best's value) is a local best: no
+// worse than either neighbour, and better than one of them by more than its rounding (a level stretch
+// counts by its edges; the steps of a level f's rounding do not). Open where an unlooked neighbour's
+// range does not decide: `open` is that neighbour.
+ExtremumSearch::Verdict ExtremumSearch::LocalBest(const std::vector<TProbe>& probes, std::size_t i,
+                                                  const std::vector<TSparedRange>& ranges, std::size_t& open) const
+{
+  const Extended value = probes[i].value;
   const std::size_t n = probes.size();
-  std::size_t bestPlace = n;
-  const Extended bestX = best.x;
-  const Extended bestValue = best.value;
-  // The values are compared by their keys (a place costs integer comparisons) where none of them is a
-  // NaN, and by the floating unit where one is.
-  TOrderKey bestXKey;
-  TOrderKey bestValueKey;
-  const bool bestXKeyed = OrderKeyOf(bestX, bestXKey);
-  const bool bestValueKeyed = OrderKeyOf(bestValue, bestValueKey);
-  const auto better = [&](const TOrderKey& a, const TOrderKey& b) { return isMax_ ? a > b : a < b; };
-  // The keys of the values at i - 1, i and i + 1, and whether they have one.
-  TOrderKey before;
-  TOrderKey here;
-  TOrderKey after;
-  bool beforeKeyed = false;
-  bool hereKeyed = false;
-  bool afterKeyed = n > 0 && OrderKeyOf(probes[0].value, after);
-  for (std::size_t i = 0; i < n; ++i) {
-    before = here;
-    beforeKeyed = hereKeyed;
-    here = after;
-    hereKeyed = afterKeyed;
-    afterKeyed = i + 1 < n && OrderKeyOf(probes[i + 1].value, after);
-    const TProbe& p = probes[i];
-    if (p.refined)
-      continue;
-    TOrderKey xKey;
-    if (bestXKeyed && OrderKeyOf(p.x, xKey) && xKey == bestXKey)
-      bestPlace = i;
-    // (The values themselves are read only where needed: loading an 80-bit value costs more than
-    // comparing the keys.)
-    const bool left = i > 0;
-    const bool right = i + 1 < n;
-    if (bestValueKeyed && hereKeyed && (!left || beforeKeyed) && (!right || afterKeyed)) {
-      if (here == bestValueKey || (left && better(before, here)) || (right && better(after, here)))
-        continue;
-    } else {
-      const Extended value = p.value;
-      if (value == bestValue)
-        continue;
-      if ((left && Better(probes[i - 1].value, value)) || (right && Better(probes[i + 1].value, value)))
-        continue;
+  bool undecided = false;
+  for (const std::size_t j : {i - 1, i + 1}) {
+    if (j >= n)
+      continue;  // (i - 1 wraps round at 0)
+    const Verdict better = NeighbourBetter(probes[j], value, ranges);
+    if (better == Verdict::Yes)
+      return Verdict::No;
+    if (better == Verdict::Open && !undecided) {
+      undecided = true;
+      open = j;
     }
-    const Extended value = p.value;
-    if ((left && ClearlyBetter(value, probes[i - 1].value)) || (right && ClearlyBetter(value, probes[i + 1].value)))
-      bests.push_back(i);
   }
-  const auto byValue = [&](std::size_t a, std::size_t b) { return Better(probes[a].value, probes[b].value); };
-  const std::size_t kept = std::min(bests.size(), RefinedPlaces);
-  std::partial_sort(bests.begin(), bests.begin() + static_cast<std::ptrdiff_t>(kept), bests.end(), byValue);
-  bests.resize(kept);
-  if (bestPlace < n && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
-    bests.push_back(bestPlace);
-  return bests;
+  if (undecided)
+    return Verdict::Open;
+  for (const std::size_t j : {i - 1, i + 1}) {
+    if (j >= n)
+      continue;
+    const Verdict clearly = ClearlyBetterThan(value, probes[j], ranges);
+    if (clearly == Verdict::Yes)
+      return Verdict::Yes;
+    if (clearly == Verdict::Open && !undecided) {
+      undecided = true;
+      open = j;
+    }
+  }
+  return undecided ? Verdict::Open : Verdict::No;
+}
+
+// f at the spared place i, unlooked till now; false where f has no value there (the place is dropped,
+// as a place looked at is).
+bool ExtremumSearch::LookAtSpared(std::vector<TProbe>& probes, std::size_t i)
+{
+  Extended value = 0;
+  if (!ValueAt(probes[i].x, value)) {
+    probes.erase(probes.begin() + static_cast<std::ptrdiff_t>(i));
+    return false;
+  }
+  probes[i].value = value;
+  probes[i].unlooked = false;
+  return true;
+}
+
+// The local bests among the places and samples not refined yet, those of spared stretches apart, the
+// best first (ties by x) and at most RefinedPlaces of them; and the best place of all, wherever it is.
+// Another place as good as that one (the edge of a level stretch around it) adds nothing to its
+// refinement. Spared places are looked at where a local best or a refinement's bracket needs them
+// (their neighbours' and their own x, so nothing depends on which are unlooked); one without a value
+// is dropped, and the scan begins again.
+std::vector<std::size_t> ExtremumSearch::LocalBests(std::vector<TProbe>& probes, const TExtremumPoint& best,
+                                                    const std::vector<TSparedRange>& ranges)
+{
+  const Extended bestValue = best.value;
+  TOrderKey bestXKey;
+  const bool bestXKeyed = OrderKeyOf(best.x, bestXKey);
+  struct Candidate {
+    std::size_t i;
+    bool open;  // a spared neighbour's value may decide
+  };
+  std::vector<Candidate> candidates;
+  std::vector<std::size_t> bests;
+  for (;;) {
+    const std::size_t n = probes.size();
+    std::size_t bestPlace = n;
+    candidates.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const TProbe& p = probes[i];
+      if (p.refined || p.spared != 0)
+        continue;
+      TOrderKey xKey;
+      if (bestXKeyed && OrderKeyOf(p.x, xKey) && xKey == bestXKey)
+        bestPlace = i;
+      if (p.value == bestValue)
+        continue;
+      std::size_t open = n;
+      const Verdict verdict = LocalBest(probes, i, ranges, open);
+      if (verdict != Verdict::No)
+        candidates.push_back({i, verdict == Verdict::Open});
+    }
+    const auto byValue = [&](const Candidate& a, const Candidate& b) {
+      const Extended va = probes[a.i].value;
+      const Extended vb = probes[b.i].value;
+      return Better(va, vb) || (!Better(vb, va) && probes[a.i].x < probes[b.i].x);
+    };
+    std::sort(candidates.begin(), candidates.end(), byValue);
+    bests.clear();
+    bool dropped = false;
+    for (const auto& [i, undecided] : candidates) {
+      if (bests.size() == RefinedPlaces)
+        break;
+      std::size_t open = n;
+      Verdict verdict = undecided ? LocalBest(probes, i, ranges, open) : Verdict::Yes;
+      while (verdict == Verdict::Open && !dropped) {
+        dropped = !LookAtSpared(probes, open);
+        verdict = dropped ? Verdict::No : LocalBest(probes, i, ranges, open);
+      }
+      if (dropped)
+        break;
+      if (verdict == Verdict::Yes)
+        bests.push_back(i);
+    }
+    if (dropped)
+      continue;
+    if (bestPlace < n && std::find(bests.begin(), bests.end(), bestPlace) == bests.end())
+      bests.push_back(bestPlace);
+    // Each refinement's bracket reaches to its neighbours: those spared must have values.
+    for (const std::size_t i : bests) {
+      for (const std::size_t j : {i - 1, i + 1}) {
+        if (!dropped && j < probes.size() && probes[j].unlooked)
+          dropped = !LookAtSpared(probes, j);
+      }
+    }
+    if (!dropped)
+      return bests;
+  }
 }
 
 // The samples see nothing of a feature narrower than their spacing near 0 or beside an end (over a
@@ -417,10 +519,10 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
       best = {x, value, value};
     return PlaceLook::Value;
   };
-  const auto stretch = [&](Extended a, Extended b) { return Stretch(a, b, best.value); };
+  const auto stretch = [&](Extended a, Extended b, TSparedRange& spared) { return Stretch(a, b, best.value, spared); };
   if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), probe, stretch, *held))
     return false;
-  for (const std::size_t i : LocalBests(probes, best)) {
+  for (const std::size_t i : LocalBests(probes, best, (*held).spared)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;
     const Extended b = i + 1 < probes.size() ? probes[i + 1].x : hi;
     if (!RefineBesideSamples(a, probes[i].x, b, scale, best))

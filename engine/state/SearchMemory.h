@@ -90,11 +90,21 @@ struct TSearchMemory {
   TSearchAnswer answer;
 };
 
-// A place an extremum search looked at, and whether it was refined already.
+// A place an extremum search looked at, and whether it was refined already. A place of a stretch
+// where f's bounds show nothing better than the best found is `spared` (the number of its stretch's
+// range, from 1): never refined itself, though a neighbour of what is; its value may be yet `unlooked`.
 struct TSearchProbe {
   Extended x = 0;
   Extended value = 0;
   bool refined = false;
+  bool unlooked = false;
+  std::uint32_t spared = 0;
+};
+
+// The least and the most f can be over a spared stretch.
+struct TSparedRange {
+  Extended least = 0;
+  Extended most = 0;
 };
 
 // The buffers of the places a search looks at: taken from the context for a search and given back, so
@@ -102,6 +112,7 @@ struct TSearchProbe {
 struct TSearchScratch {
   std::vector<TSearchProbe> rungs;  // a ladder's coarse rungs (distance and value), and a spare
   std::vector<TSearchProbe> probes;
+  std::vector<TSparedRange> spared;  // the ranges of the spared stretches
 };
 
 // The searches remembered at least: beyond them the oldest of an earlier evaluation is forgotten first

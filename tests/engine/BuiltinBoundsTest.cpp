@@ -247,8 +247,8 @@ TEST_F(BuiltinBoundsTest, EveryShapedBuiltinStaysWithinItsBounds)
     EXPECT_GE(checked.bounded, 40);
     EXPECT_GE(checked.values, 4000);
   }
-  // sin, cos, arctan, arcsinh, sinh, cosh, tanh, exp, sqrt, ln, log, abs and sqr at least.
-  EXPECT_GE(shaped, 13);
+  // sin, cos, tan, arctan, arcsinh, sinh, cosh, tanh, exp, erf, sqrt, ln, log, abs and sqr at least.
+  EXPECT_GE(shaped, 15);
 }
 
 // Each operator the bounds follow: every instruction the compiler gives (the sign, + - * / %, the
@@ -265,6 +265,7 @@ TEST_F(BuiltinBoundsTest, EveryBoundedOperatorStaysWithinItsBounds)
       "3*x^2", "x*x^3", "2*x^4-x",                                // multiplied powers
       "x*x", "x/(x+3)", "(x+1)*(x-2)", "x^2-x*3", "(x+1)+(x*2)",  // x twice, joined sums
       "sin(x)+cos(x)", "sin(x)-cos(x)", "sin(x)*cos(x)", "-sin(x)\xB2",
+      "x^x", "(x+1)^(x/2)",                                       // both operands ranging
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);

@@ -3,7 +3,8 @@
 // the first Enter, to 12 digits and its place to 1E-12 of itself, at every scale from 1E-3 to 1E100,
 // around 0, of one sign and beside an end; the same for a bump within the rule the program states, in
 // ordinary brackets too (data/extremum-rule.txt, by data/make-extremum-rule.py); the same answer where
-// f's text cannot be compiled for the places; and the stop button during the places.
+// f's text cannot be compiled for the places; at the depth the rule ends at, with the bounds on and off
+// (data/extremum-rule-floor.txt, by data/make-extremum-floor.py); and the stop button during the places.
 #include "DataLines.h"
 #include "ExtremumSearchFixture.h"
 #include "StopAtPump.h"
@@ -106,6 +107,37 @@ TEST_F(ExtremumBumpsTest, ASteepBumpIsFoundOnAPowerLaw)
     const Extended value = std::stold(row.value);
     EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
     EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
+    ++count;
+  }
+  EXPECT_GT(count, 100u);
+}
+
+// A bump at the depth the rule ends at: a Gaussian or exp(-u^4) bump at 1.0 to 2.0 millionths of a
+// lopsided bracket (1E-2 to 1E4 wide) from 0 or an end, a fifth to a third of that distance wide, on a
+// slope of either sign (data/extremum-rule-floor.txt): its peak to 12 digits and its place within a
+// twentieth of its width, and the same to the last bit with the bounds off. Places the bounds spare
+// are still the neighbours of those refined: the first rows were missed where they were dropped.
+TEST_F(ExtremumBumpsTest, ABumpAtTheRulesDepthIsFoundWithAndWithoutBounds)
+{
+  std::size_t count = 0;
+  for (const std::string& line : DataLines("extremum-rule-floor.txt")) {
+    std::istringstream fields(line);
+    Row row;
+    std::string width;
+    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa >> width;
+    SCOPED_TRACE(row.Text());
+    Extended x = 0;
+    const TCalculation result = Search(row.Text(), x);
+    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    const Extended value = std::stold(row.value);
+    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
+    EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
+    SearchesBounded = false;
+    Extended unboundedX = 0;
+    const TCalculation unbounded = Search(row.Text(), unboundedX);
+    SearchesBounded = true;
+    EXPECT_EQ(unbounded.Value, result.Value);
+    EXPECT_EQ(unboundedX, x);
     ++count;
   }
   EXPECT_GT(count, 100u);

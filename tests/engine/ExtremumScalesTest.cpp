@@ -61,7 +61,7 @@ std::vector<TSearchProbe> PlacesWith(Extended lo, Extended hi, TSearchScratch& s
 
 std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch, std::map<Extended, Extended>& looked)
 {
-  return PlacesWith(lo, hi, scratch, looked, [](Extended, Extended) { return StretchLook::Places; });
+  return PlacesWith(lo, hi, scratch, looked, [](Extended, Extended, TSparedRange&) { return StretchLook::Places; });
 }
 
 bool SameProbes(const std::vector<TSearchProbe>& a, const std::vector<TSearchProbe>& b)
@@ -124,37 +124,58 @@ TEST(ExtremumScalesTest, PlacesAndSamplesMergeInOrderOfXOncePerX)
   }
 }
 
-// Where nothing better can lie (here, wholly at 2 or beyond), a ladder looks at its coarse rungs alone;
-// elsewhere at the same places as without the bounds. Looked at but not kept, the places there leave
-// the same probes.
-TEST(ExtremumScalesTest, StretchesWithNothingBetterGetNoFinerPlaces)
+// Where nothing better can lie (here, wholly at 2 or beyond), a ladder looks at its coarse rungs alone
+// and keeps the finer places unlooked, marked with the stretch's range; the places are those of a
+// search without the bounds, x for x. Looked at all the same (for tests), they keep their values.
+TEST(ExtremumScalesTest, SparedStretchesKeepTheirPlacesUnlooked)
 {
   constexpr Extended Edge = 2;
   for (const Extended hi : {Extended(10), Extended(1E6), Extended(1E300)}) {
     SCOPED_TRACE(static_cast<double>(hi));
     TSearchScratch scratch;
     std::map<Extended, Extended> all;
-    Places(-1, hi, scratch, all);
-    const auto skipping = [&](StretchLook beyondEdge) {
-      return [beyondEdge](Extended a, Extended b) { return std::min(a, b) >= Edge ? beyondEdge : StretchLook::Places; };
+    const std::vector<TSearchProbe> every = Places(-1, hi, scratch, all);
+    const auto sparing = [&](StretchLook beyondEdge) {
+      return [beyondEdge](Extended a, Extended b, TSparedRange& range) {
+        if (std::min(a, b) < Edge)
+          return StretchLook::Places;
+        range = {F(std::min(a, b)), F(std::max(a, b))};
+        return beyondEdge;
+      };
     };
     std::map<Extended, Extended> bounded;
-    const std::vector<TSearchProbe> probes = PlacesWith(-1, hi, scratch, bounded, skipping(StretchLook::None));
-    EXPECT_TRUE(std::is_sorted(probes.begin(), probes.end(),
-                               [](const TSearchProbe& a, const TSearchProbe& b) { return a.x < b.x; }));
-    std::map<Extended, Extended> unkept;
-    EXPECT_TRUE(SameProbes(PlacesWith(-1, hi, scratch, unkept, skipping(StretchLook::Unkept)), probes));
-    EXPECT_EQ(unkept, all);
-    std::size_t spared = 0;
-    for (const auto& [x, value] : all) {
-      if (x < Edge) {
-        EXPECT_EQ(bounded.count(x), 1u) << static_cast<double>(x);
+    const std::vector<TSearchProbe> probes = PlacesWith(-1, hi, scratch, bounded, sparing(StretchLook::Spared));
+    const std::vector<TSparedRange> ranges = scratch.spared;
+    ASSERT_EQ(probes.size(), every.size());
+    std::size_t unlooked = 0;
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+      const TSearchProbe& p = probes[i];
+      SCOPED_TRACE(static_cast<double>(p.x));
+      EXPECT_EQ(p.x, every[i].x);
+      if (p.spared != 0) {
+        EXPECT_GE(p.x, Edge);
+        EXPECT_GE(every[i].value, 1);  // a place, not a sample
       }
-      spared += bounded.count(x) == 0 ? 1 : 0;
+      if (p.unlooked) {
+        ++unlooked;
+        ASSERT_GE(p.spared, 1u);
+        ASSERT_LE(p.spared, ranges.size());
+        EXPECT_GE(every[i].value, ranges[p.spared - 1].least);
+        EXPECT_LE(every[i].value, ranges[p.spared - 1].most);
+      } else {
+        EXPECT_EQ(p.value, every[i].value);
+      }
     }
-    for (const auto& [x, value] : bounded)
-      EXPECT_EQ(all.count(x), 1u) << static_cast<double>(x);
-    EXPECT_GT(spared, 0u);
+    EXPECT_GT(unlooked, 0u);
+    std::map<Extended, Extended> looked;
+    const std::vector<TSearchProbe> lookedProbes = PlacesWith(-1, hi, scratch, looked, sparing(StretchLook::SparedLooked));
+    EXPECT_EQ(looked, all);
+    ASSERT_EQ(lookedProbes.size(), probes.size());
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+      EXPECT_EQ(lookedProbes[i].value, every[i].value);
+      EXPECT_EQ(lookedProbes[i].spared, probes[i].spared);
+      EXPECT_FALSE(lookedProbes[i].unlooked);
+    }
   }
 }
 

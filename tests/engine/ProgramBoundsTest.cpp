@@ -54,6 +54,8 @@ TEST_F(ProgramBoundsTest, BoundsCloseAroundWhatTheyCanBoundAndRefuseTheRest)
       {"2^x", -1, 3, 0.5L, 8},
       {"x^0.5", 4, 9, 2, 3},
       {"x^(-1)", 0.5L, 4, 0.25L, 2},
+      {"x^x", 1, 2, 1, 4},  // a positive base and a ranging exponent: the corners
+      {"tan(x)", -1, 1.5L, -1.5574077246549022305L, 14.101419947171719388L},  // within a branch
       {"arctan(x)+tanh(x)", 0, 1E300L, 0, 1.5707963267948966192L + 1},
       {"1E-4900*x^2", 0, 1E-10L, 0, 1E-4920L},
   };
@@ -73,8 +75,8 @@ TEST_F(ProgramBoundsTest, BoundsCloseAroundWhatTheyCanBoundAndRefuseTheRest)
     Extended lo;
     Extended hi;
   } refused[] = {
-      {"1/x", -1, 1}, {"ln(x)", -1, 1}, {"x^(-2)", -1, 1}, {"x^x", 1, 2}, {"frac(x)", 0, 1},
-      {"tan(x)", 0, 1}, {"gamma(x)", 1, 2}, {"arctan2(x,1)", 0, 1}, {"x/(x-x)", 1, 2},
+      {"1/x", -1, 1}, {"ln(x)", -1, 1}, {"x^(-2)", -1, 1}, {"x^x", -1, 1}, {"frac(x)", 0, 1},
+      {"tan(x)", 1, 2}, {"gamma(x)", 1, 2}, {"arctan2(x,1)", 0, 1}, {"x/(x-x)", 1, 2},
   };
   for (const auto& c : refused) {
     TValueRange range;

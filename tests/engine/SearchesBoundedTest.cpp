@@ -1,7 +1,9 @@
-// A search skips the finer places of a stretch where f's bounds show that nothing better than its best
-// can lie. With the bounds off it looks at them and drops them: were a bound wrong, a better value
-// there would change the search's best. Every text leaves the same result, error, variables, "?",
-// minx and recorded variables both ways, bit for bit, on the first Enter and on one that refines.
+// A search spares the finer places of a stretch where f's bounds show that nothing better than its best
+// can lie: it keeps them unlooked, and looks at one only where a neighbour's refinement needs it. With
+// the bounds off it looks at them all: were a bound wrong, a better value there would change the
+// search's best, and were a spared place's neighbours not what they are, what it refines. Every text
+// leaves the same result, error, variables, "?", minx and recorded variables both ways, bit for bit, on
+// the first Enter and on one that refines.
 #include "tests/engine/SearchMemoryTrace.h"
 
 #include <gtest/gtest.h>
