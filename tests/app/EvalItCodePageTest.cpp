@@ -1,7 +1,7 @@
 // The "Eval it" text is 8-bit in code page 1252: the characters it has a byte for survive typing, paste,
 // copy, "Eval it", save and load; one it has none for is refused by name, never turned into a blank.
 
-#include "tests/app/MainWindowFixture.h"
+#include "tests/app/EvalItFixture.h"
 
 #include "controls/textfile/TextFileEditor.h"
 #include "platform/CodePage.h"
@@ -50,33 +50,8 @@ std::string Bytes(const QString& line, const HeldCase& c)
 
 const QString kNotHeld[] = {QStringLiteral("\u2192"), QStringLiteral("\u6570"), QStringLiteral("\U0001F600")};
 
-class EvalItCodePage : public MainWindowTest {
+class EvalItCodePage : public EvalItPageTest {
  protected:
-  controls::TOvcTextFileEditor& Editor() { return *window->EvalIt().OE; }
-  TEvalItPage& Page() { return window->EvalIt(); }
-
-  void OpenOnPage()
-  {
-    Open();
-    window->pcCalc->setCurrentWidget(Page().tsEval);
-    Editor().setFocus();
-  }
-
-  Lines Paras()
-  {
-    Lines out;
-    for (int p = 1; p <= Editor().GetParaCount(); ++p)
-      out.emplace_back(Editor().Core().GetParaText(p));
-    return out;
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-  {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&Editor(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(&Editor(), &release);
-  }
 
   void ClearAndPaste(const QString& text)
   {

@@ -2,7 +2,7 @@
 // "Set variable" question ends the run as the stop button does; an item retried as a complex expression
 // reads "?" as the items before left it.
 
-#include "tests/app/MainWindowFixture.h"
+#include "tests/app/EvalItFixture.h"
 
 #include "app/SetVarDialog.h"
 #include "controls/textfile/TextFileEditor.h"
@@ -23,33 +23,8 @@ enum class TLeave { Escape, CancelButton };
 
 constexpr int kLoneLetters = 2000;
 
-class EvalItQuestion : public MainWindowTest {
+class EvalItQuestion : public EvalItPageTest {
  protected:
-  controls::TOvcTextFileEditor& Editor() { return *window->EvalIt().OE; }
-  TEvalItPage& Page() { return window->EvalIt(); }
-
-  void OpenOnPage()
-  {
-    Open();
-    window->pcCalc->setCurrentWidget(Page().tsEval);
-    Editor().setFocus();
-  }
-
-  Lines Paras()
-  {
-    Lines out;
-    for (int p = 1; p <= Editor().GetParaCount(); ++p)
-      out.emplace_back(Editor().Core().GetParaText(p));
-    return out;
-  }
-
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
-  {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&Editor(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(&Editor(), &release);
-  }
 
   void Paste(const QString& text)
   {

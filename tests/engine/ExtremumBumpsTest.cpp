@@ -50,6 +50,9 @@ class ExtremumBumpsTest : public ExtremumSearchFixture {
 protected:
   // Each row's peak to 12 digits and its place to 1E-12 of itself.
   static void ExpectPeaksFound(const std::vector<Row>& rows);
+  // Each row of a table that gives the bump's width too: its peak to 12 digits and its place within a
+  // twentieth of the width; with unboundedToo, the same to the last bit with the bounds off. The rows.
+  std::size_t ExpectPeaksWithinWidth(const char* table, bool unboundedToo);
 };
 
 void ExtremumBumpsTest::ExpectPeaksFound(const std::vector<Row>& rows)
@@ -64,6 +67,36 @@ void ExtremumBumpsTest::ExpectPeaksFound(const std::vector<Row>& rows)
     EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
     EXPECT_LE(std::fabs(x - abscissa), 1E-12L * std::fabs(abscissa)) << static_cast<double>(x);
   }
+}
+
+std::size_t ExtremumBumpsTest::ExpectPeaksWithinWidth(const char* table, bool unboundedToo)
+{
+  std::size_t count = 0;
+  for (const std::string& line : DataLines(table)) {
+    std::istringstream fields(line);
+    Row row;
+    std::string width;
+    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa >> width;
+    SCOPED_TRACE(row.Text());
+    Extended x = 0;
+    const TCalculation result = Search(row.Text(), x);
+    EXPECT_FALSE(result.Failed) << "error " << result.ErrorCode;
+    if (result.Failed)
+      continue;
+    const Extended value = std::stold(row.value);
+    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
+    EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
+    ++count;
+    if (!unboundedToo)
+      continue;
+    SearchesBounded = false;
+    Extended unboundedX = 0;
+    const TCalculation unbounded = Search(row.Text(), unboundedX);
+    SearchesBounded = true;
+    EXPECT_EQ(unbounded.Value, result.Value);
+    EXPECT_EQ(unboundedX, x);
+  }
+  return count;
 }
 
 TEST_F(ExtremumBumpsTest, TheNarrowBumpIsFoundInEveryBracket)
@@ -94,22 +127,7 @@ TEST_F(ExtremumBumpsTest, ABumpWithinTheRuleIsFoundBesideATermNotLevel)
 // near.
 TEST_F(ExtremumBumpsTest, ASteepBumpIsFoundOnAPowerLaw)
 {
-  std::size_t count = 0;
-  for (const std::string& line : DataLines("extremum-rule-steep.txt")) {
-    std::istringstream fields(line);
-    Row row;
-    std::string width;
-    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa >> width;
-    SCOPED_TRACE(row.Text());
-    Extended x = 0;
-    const TCalculation result = Search(row.Text(), x);
-    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
-    const Extended value = std::stold(row.value);
-    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
-    EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
-    ++count;
-  }
-  EXPECT_GT(count, 100u);
+  EXPECT_GT(ExpectPeaksWithinWidth("extremum-rule-steep.txt", false), 100u);
 }
 
 // A bump at the depth the rule ends at: a Gaussian or exp(-u^4) bump at 1.0 to 2.0 millionths of a
@@ -119,28 +137,7 @@ TEST_F(ExtremumBumpsTest, ASteepBumpIsFoundOnAPowerLaw)
 // are still the neighbours of those refined: the first rows were missed where they were dropped.
 TEST_F(ExtremumBumpsTest, ABumpAtTheRulesDepthIsFoundWithAndWithoutBounds)
 {
-  std::size_t count = 0;
-  for (const std::string& line : DataLines("extremum-rule-floor.txt")) {
-    std::istringstream fields(line);
-    Row row;
-    std::string width;
-    fields >> row.kind >> row.lo >> row.hi >> row.function >> row.value >> row.abscissa >> width;
-    SCOPED_TRACE(row.Text());
-    Extended x = 0;
-    const TCalculation result = Search(row.Text(), x);
-    ASSERT_FALSE(result.Failed) << "error " << result.ErrorCode;
-    const Extended value = std::stold(row.value);
-    EXPECT_LE(std::fabs(result.Value - value), 1E-12L * std::fabs(value)) << result.Text;
-    EXPECT_LE(std::fabs(x - std::stold(row.abscissa)), std::stold(width) / 20) << static_cast<double>(x);
-    SearchesBounded = false;
-    Extended unboundedX = 0;
-    const TCalculation unbounded = Search(row.Text(), unboundedX);
-    SearchesBounded = true;
-    EXPECT_EQ(unbounded.Value, result.Value);
-    EXPECT_EQ(unboundedX, x);
-    ++count;
-  }
-  EXPECT_GT(count, 100u);
+  EXPECT_GT(ExpectPeaksWithinWidth("extremum-rule-floor.txt", true), 100u);
 }
 
 // Each place's value comes from f's text compiled, where it can be: a text that cannot be (it reads a
