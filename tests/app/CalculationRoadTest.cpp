@@ -186,6 +186,9 @@ TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)
       {"1 / 0", "Division by zero: position 5", 4, 1},
       {"1+2)", "", 3, 1},
       {")1+2(", "Syntax error: position 1", 0, 1},
+      {"mean(1,)", "Syntax error: position 8", 7, 1},  // an empty argument: its ")"
+      {"mean(1, )", "Syntax error: position 9", 8, 1},
+      {"mean(min(-1,1,),2)", "Syntax error: position 15", 14, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
