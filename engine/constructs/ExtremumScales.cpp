@@ -138,6 +138,73 @@ std::span<const TLadder> LadderPlaces::Ladders(const TLadderSpan& span)
   return ladders_;
 }
 
+void LadderPlaces::MarkNeededGaps(const TLadder& ladder, std::size_t last, std::span<const TLadder> later)
+{
+  if (last == 0)
+    return;
+  const auto at = [&](std::size_t j) { return ladder.origin + ladder.direction * spare_[j].x; };
+  const bool up = ladder.direction > 0;
+  const Extended least = std::min(at(0), at(last));
+  const Extended most = std::max(at(0), at(last));
+  // The gaps that hold x, between rungs 0 and last: the one between the last rung not nearer the
+  // origin than x and the next, and where x falls on rungs, those above them.
+  const auto mark = [&](Extended x) {
+    if (!(x >= least && x <= most))
+      return;
+    std::size_t from = 0;
+    std::size_t to = last + 1;
+    while (from < to) {
+      const std::size_t middle = from + (to - from) / 2;
+      if (up ? at(middle) >= x : at(middle) <= x)
+        from = middle + 1;
+      else
+        to = middle;
+    }
+    std::size_t j = from - 1;
+    spare_[j].refined = true;
+    while (j > 0 && at(j) == x)
+      spare_[--j].refined = true;
+  };
+  for (auto p = std::lower_bound(probes_.begin(), probes_.end(), least,
+                                 [](const TSearchProbe& probe, Extended x) { return probe.x < x; });
+       p != probes_.end() && p->x <= most; ++p)
+    mark(p->x);
+  // A later ladder's places (all it may have) approach its origin as their distance falls: those
+  // farther than twice the region's far edge are passed over, those past its near edge end the look.
+  for (const TLadder& other : later) {
+    if (!(other.top > 0))
+      continue;
+    if (!std::isfinite(other.top) || (other.origin >= least && other.origin <= most)) {
+      for (std::size_t j = 0; j < last; ++j)
+        spare_[j].refined = true;
+      return;
+    }
+    const bool right = other.direction > 0;
+    if (right ? other.origin > most : other.origin < least)
+      continue;
+    const Extended far = right ? most - other.origin : other.origin - least;
+    const auto past = [&](Extended x) { return right ? x < least : x > most; };
+    Extended d = other.top;
+    while (d * RungFactor > 2 * far && d > 0)
+      d *= RungFactor;
+    for (bool passed = false; d > 0 && !passed; d *= RungFactor) {
+      for (const Extended part : FinerFactors) {
+        const Extended x = other.origin + other.direction * (d * part);
+        passed = past(x);
+        if (passed)
+          break;
+        mark(x);
+      }
+      if (passed)
+        break;
+      const Extended x = other.origin + other.direction * (d * RungFactor);
+      passed = past(x);
+      if (!passed)
+        mark(x);
+    }
+  }
+}
+
 bool LadderPlaces::EndsOnPowerLaw() const
 {
   return spare_.size() >= 4 && GeometricDifferences(spare_.size() - 4);

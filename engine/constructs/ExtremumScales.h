@@ -8,8 +8,9 @@
 // distance |c| (from 0 or from an end), and that distance at least a millionth of the bracket, is seen
 // at every scale they span. The finer rungs of a stretch where f's bounds show nothing better than the
 // best found can lie, and all the rungs of a ladder wholly so, are spared: no bump there is an
-// extremum, so they are looked at only where a neighbour's refinement needs them (the coarse rungs of
-// such a ladder are, for where its finer ones lie).
+// extremum, so they are looked at only where a neighbour's refinement needs them. Of a ladder wholly
+// so, only the places that may become neighbours of a place looked at are kept (where its finer rungs
+// lie there depends on the coarse rungs around, which are looked at).
 
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
@@ -103,6 +104,13 @@ public:
     probes_.push_back(blank_);
     probes_.back().x = x;
   }
+  // Whether the probes were in order of x at the start (a spared ladder is then added in part).
+  bool Sorted() const { return sorted_; }
+  // For a ladder wholly spared, whose rungs (in `Rungs()`, `unlooked` till their values are looked at)
+  // are all placed: marks (as `refined`) the gaps below rungs 0..last - 1 that hold, at either rung or
+  // between them, a probe added before or a place a later ladder of `later` may add. Only there do its
+  // places become neighbours of what may be refined; the gaps from `last` on always do.
+  void MarkNeededGaps(const TLadder& ladder, std::size_t last, std::span<const TLadder> later);
   // The number of a spared stretch of `range`.
   std::uint32_t Spare(const TSparedRange& range);
   // The places from `first` on spared as `spared` says, their values unlooked or not.
@@ -135,8 +143,9 @@ private:
 // finer ones below the top (the samples' spacing there may exceed a bump's width near the ladder's
 // origin) and between two rungs where FinerBelow, each ladder and stretch as `stretch(a, b, range)` (a
 // StretchLook for the places between a and b, and f's range there where they are spared) says: the
-// places of a spared stretch are added unlooked (or looked at, for tests), and those of a spared
-// ladder, its coarse rungs looked at, as spared. False on a stop.
+// places of a spared stretch are added unlooked (or looked at, for tests), and of a spared ladder
+// those that may become neighbours of another probe, its coarse rungs there looked at, as spared.
+// False on a stop.
 template <class Probe, class Stretch>
 bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Probe& probe, const Stretch& stretch,
                            TSearchScratch& scratch)
@@ -227,6 +236,78 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     rungs.emplace_back(d, value, false);
     return true;
   };
+  // A ladder wholly spared (by the bounds, its places unlooked) keeps only the places that may become
+  // neighbours of a place or sample looked at: those of the gaps at its top and bottom and of the gaps
+  // that hold another probe, at the same x as with all its places; their coarse rungs (and those the
+  // finer rungs there depend on) are looked at, the rest not. The other places of such a ladder lie
+  // between two of its coarse rungs with values, which no refinement passes. False with `stopped` on a
+  // stop; false without where a coarse rung has no value (the ladder is then added whole).
+  const auto sparedLadder = [&](const TLadder& ladder, std::span<const TLadder> later, std::uint32_t spared,
+                                bool& stopped) {
+    stopped = false;
+    rungs.clear();
+    for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0;
+         d *= LadderPlaces::RungFactor) {
+      rungs.emplace_back(d, NoValue, false);
+      rungs.back().unlooked = true;
+    }
+    // The values of rungs first..last, looked at where not yet.
+    const auto ensure = [&](std::size_t first, std::size_t last) {
+      for (std::size_t k = first; k <= last && k < rungs.size(); ++k) {
+        if (!rungs[k].unlooked)
+          continue;
+        Extended value = 0;
+        if (!look(ladder.origin + ladder.direction * rungs[k].x, value)) {
+          stopped = true;
+          return false;
+        }
+        if (std::isnan(value))
+          return false;
+        rungs[k].value = value;
+        rungs[k].unlooked = false;
+      }
+      return true;
+    };
+    const std::size_t n = rungs.size();
+    const std::size_t deep = n >= 4 ? n - 4 : 0;
+    if (!ensure(deep, n - 1))
+      return false;
+    if (places.EndsOnPowerLaw()) {
+      for (std::size_t k = 0; k < LadderPlaces::DeeperRungs; ++k) {
+        const Extended d = rungs.back().x * LadderPlaces::RungFactor;
+        if (!(d > 0))
+          break;
+        rungs.emplace_back(d, NoValue, false);
+        rungs.back().unlooked = true;
+        if (!ensure(rungs.size() - 1, rungs.size() - 1))
+          return false;
+      }
+    }
+    const std::size_t all = rungs.size();
+    if (all > 0) {
+      rungs[all - 1].refined = true;
+      places.MarkNeededGaps(ladder, all - 1, later);
+    }
+    // The rungs of the needed gaps and those their finer rungs depend on (FinerBelow).
+    if (!ensure(0, 0))
+      return false;
+    for (std::size_t j = 0; j < all; ++j) {
+      if (rungs[j].refined && !ensure(j >= 2 ? j - 2 : 0, std::min(all - 1, j + 3)))
+        return false;
+    }
+    const bool inside = places.Inside(ladder.origin + ladder.direction * ladder.top) &&
+                        places.Inside(ladder.origin + ladder.direction * ladder.bottom);
+    const std::size_t start = places.Added();
+    finer(ladder, ladder.top, inside, StretchLook::Spared, spared);
+    for (std::size_t j = 0; j < all; ++j) {
+      if (j == 0 || rungs[j - 1].refined || rungs[j].refined)
+        places.Add(ladder.origin + ladder.direction * rungs[j].x, rungs[j].value, spared);
+      if (rungs[j].refined && places.FinerBelow(j, n))
+        finer(ladder, rungs[j].x, inside, StretchLook::Spared, spared);
+    }
+    places.Merge(start, ladder.direction);
+    return true;
+  };
   const std::span<const TLadder> ladders = places.Ladders(span);
   if (lo < 0 && hi > 0) {
     const std::size_t start = places.Added();
@@ -235,7 +316,8 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
       return false;
     places.Merge(start, 1);
   }
-  for (const TLadder& ladder : ladders) {
+  for (std::size_t l = 0; l < ladders.size(); ++l) {
+    const TLadder& ladder = ladders[l];
     if (!(ladder.top > 0))
       continue;
     // Where nothing better than the best can lie along the whole ladder (its deeper rungs too), all its
@@ -246,6 +328,13 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, Pr
     const StretchLook ladderLook =
         stretch(ladder.origin + ladder.direction * deepest, ladder.origin + ladder.direction * ladder.top, ladderRange);
     const std::uint32_t ladderSpared = ladderLook == StretchLook::Places ? 0 : places.Spare(ladderRange);
+    if (ladderLook == StretchLook::Spared && places.Sorted()) {
+      bool stopped = false;
+      if (sparedLadder(ladder, ladders.subspan(l + 1), ladderSpared, stopped))
+        continue;
+      if (stopped)
+        return false;
+    }
     rungs.clear();
     for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0; d *= LadderPlaces::RungFactor) {
       if (!rung(ladder, d))

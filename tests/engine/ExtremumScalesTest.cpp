@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -124,36 +125,95 @@ TEST(ExtremumScalesTest, PlacesAndSamplesMergeInOrderOfXOncePerX)
   }
 }
 
-// Where nothing better can lie (here, wholly at 2 or beyond), a ladder looks at its coarse rungs alone
-// and keeps the finer places unlooked, marked with the stretch's range; the places are those of a
-// search without the bounds, x for x. Looked at all the same (for tests), they keep their values.
+// Around each of `probes` that is no spared place (a sample, or a place looked at), the places up to
+// the nearest one with a value on each side: the same x as in `every` (a search refines such a probe
+// between its neighbours, and a spared neighbour without a value gives way to the next). The probes
+// are among those of `every`, in the same order.
+void ExpectTheSameNeighbourhoods(const std::vector<TSearchProbe>& every, const std::vector<TSearchProbe>& probes)
+{
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < every.size() && j < probes.size(); ++i) {
+    if (every[i].x != probes[j].x)
+      continue;
+    ++j;
+  }
+  ASSERT_EQ(j, probes.size()) << "a probe out of order or not among every place";
+  std::size_t i = 0;
+  for (j = 0; j < probes.size(); ++j) {
+    if (probes[j].spared != 0)
+      continue;
+    while (every[i].x != probes[j].x)
+      ++i;
+    SCOPED_TRACE(static_cast<double>(every[i].x));
+    for (const int step : {-1, 1}) {
+      auto a = static_cast<std::ptrdiff_t>(i);
+      auto b = static_cast<std::ptrdiff_t>(j);
+      for (;;) {
+        a += step;
+        b += step;
+        const bool inEvery = a >= 0 && a < static_cast<std::ptrdiff_t>(every.size());
+        const bool inProbes = b >= 0 && b < static_cast<std::ptrdiff_t>(probes.size());
+        ASSERT_EQ(inEvery, inProbes);
+        if (!inEvery)
+          break;
+        const TSearchProbe& p = probes[static_cast<std::size_t>(b)];
+        ASSERT_EQ(p.x, every[static_cast<std::size_t>(a)].x);
+        if (!p.unlooked)
+          break;
+      }
+    }
+  }
+}
+
+// f's range over [a, b] where f is monotone there.
+TSparedRange RangeOver(Extended a, Extended b)
+{
+  return {std::min(F(a), F(b)), std::max(F(a), F(b))};
+}
+
+// Where nothing better can lie (here, wholly at 3 or beyond, or inside (0, 1]), a ladder looks at its
+// coarse rungs alone and keeps the finer places unlooked, marked with the stretch's range; a ladder
+// wholly so keeps of its places only those that may become neighbours of a probe refined, its coarse
+// rungs there looked at. Every probe refined has the neighbours it has without the bounds. Looked at
+// all the same (for tests), the places are those without the bounds, with their values.
 TEST(ExtremumScalesTest, SparedStretchesKeepTheirPlacesUnlooked)
 {
-  constexpr Extended Edge = 2;
-  for (const Extended hi : {Extended(10), Extended(1E6), Extended(1E300)}) {
+  constexpr Extended Edge = 3;
+  const std::pair<Extended, Extended> brackets[] = {
+      {-1, 10}, {-1, 1E6}, {-1, 1E300}, {-1E6, 1}, {-1E300, 1}, {5, 1E6}, {-1E3, 2}};
+  std::size_t fewer = 0;
+  for (const auto& [lo, hi] : brackets) {
+    SCOPED_TRACE(static_cast<double>(lo));
     SCOPED_TRACE(static_cast<double>(hi));
     TSearchScratch scratch;
     std::map<Extended, Extended> all;
-    const std::vector<TSearchProbe> every = Places(-1, hi, scratch, all);
+    const std::vector<TSearchProbe> every = Places(lo, hi, scratch, all);
     const auto sparing = [&](StretchLook beyondEdge) {
       return [beyondEdge](Extended a, Extended b, TSparedRange& range) {
-        if (std::min(a, b) < Edge)
+        const Extended least = std::min(a, b);
+        const Extended most = std::max(a, b);
+        if (!(least >= Edge || (least > 0 && most <= 1)))
           return StretchLook::Places;
-        range = {F(std::min(a, b)), F(std::max(a, b))};
+        range = RangeOver(least, most);
         return beyondEdge;
       };
     };
     std::map<Extended, Extended> bounded;
-    const std::vector<TSearchProbe> probes = PlacesWith(-1, hi, scratch, bounded, sparing(StretchLook::Spared));
+    const std::vector<TSearchProbe> probes = PlacesWith(lo, hi, scratch, bounded, sparing(StretchLook::Spared));
     const std::vector<TSparedRange> ranges = scratch.spared;
-    ASSERT_EQ(probes.size(), every.size());
+    EXPECT_LT(bounded.size(), all.size());
+    for (const auto& [x, value] : bounded)
+      EXPECT_EQ(all.count(x), 1u);
+    ExpectTheSameNeighbourhoods(every, probes);
+    fewer += probes.size() < every.size() ? 1 : 0;
     std::size_t unlooked = 0;
-    for (std::size_t i = 0; i < probes.size(); ++i) {
-      const TSearchProbe& p = probes[i];
+    std::size_t i = 0;
+    for (const TSearchProbe& p : probes) {
+      while (every[i].x != p.x)
+        ++i;
       SCOPED_TRACE(static_cast<double>(p.x));
-      EXPECT_EQ(p.x, every[i].x);
       if (p.spared != 0) {
-        EXPECT_GE(p.x, Edge);
+        EXPECT_TRUE(p.x >= Edge || (p.x > 0 && p.x <= 1));
         EXPECT_GE(every[i].value, 1);  // a place, not a sample
       }
       if (p.unlooked) {
@@ -168,15 +228,17 @@ TEST(ExtremumScalesTest, SparedStretchesKeepTheirPlacesUnlooked)
     }
     EXPECT_GT(unlooked, 0u);
     std::map<Extended, Extended> looked;
-    const std::vector<TSearchProbe> lookedProbes = PlacesWith(-1, hi, scratch, looked, sparing(StretchLook::SparedLooked));
+    const std::vector<TSearchProbe> lookedProbes =
+        PlacesWith(lo, hi, scratch, looked, sparing(StretchLook::SparedLooked));
     EXPECT_EQ(looked, all);
-    ASSERT_EQ(lookedProbes.size(), probes.size());
-    for (std::size_t i = 0; i < probes.size(); ++i) {
-      EXPECT_EQ(lookedProbes[i].value, every[i].value);
-      EXPECT_EQ(lookedProbes[i].spared, probes[i].spared);
-      EXPECT_FALSE(lookedProbes[i].unlooked);
+    ASSERT_EQ(lookedProbes.size(), every.size());
+    for (std::size_t k = 0; k < every.size(); ++k) {
+      EXPECT_EQ(lookedProbes[k].x, every[k].x);
+      EXPECT_EQ(lookedProbes[k].value, every[k].value);
+      EXPECT_FALSE(lookedProbes[k].unlooked);
     }
   }
+  EXPECT_GE(fewer, 5u);  // wholly spared ladders, beside a later ladder's places too
 }
 
 }  // namespace extremum_scales

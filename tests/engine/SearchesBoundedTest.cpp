@@ -32,7 +32,8 @@ TEST(SearchesBoundedTest, SearchesOfEveryKindLeaveTheSameWithAndWithoutBounds)
 }
 
 // f of every shape the bounds know (powers, a level stretch, kinks, bumps beside a power law, bounded
-// and unbounded built-ins) over brackets around 0, of one sign, beside 0 and wide.
+// and unbounded built-ins) over brackets around 0, of one sign, beside 0, wide and lopsided (a ladder
+// beside 0 among the places of one beside an end).
 TEST(SearchesBoundedTest, GeneratedSearchesLeaveTheSameWithAndWithoutBounds)
 {
   const std::vector<std::string> functions = {
@@ -49,7 +50,8 @@ TEST(SearchesBoundedTest, GeneratedSearchesLeaveTheSameWithAndWithoutBounds)
       "arctan(x)*tanh(x-1)",
       "2^x-x",
   };
-  const std::vector<std::string> brackets = {"-1,1", "-10,10", "0,10", "1E-10,1E3", "-3,2", "-1E6,1E6"};
+  const std::vector<std::string> brackets = {"-1,1", "-10,10", "0,10",   "1E-10,1E3",
+                                             "-3,2", "-1E6,1E6", "-150,1", "-1E-3,20"};
   for (const std::string& f : functions) {
     for (const std::string& bracket : brackets) {
       ExpectTheSameWithAndWithoutBounds("min(" + bracket + "," + f + ")");
