@@ -39,6 +39,28 @@ Extended SearchExtremumAfresh(bool isMax, Extended low, Extended up);
 Extended EvalIfThenElse();
 Extended RunForLoop(int keywordPos, int keywordSpan);
 
+// A min( or max( of a compiled text, whose answer each point takes from memory: where its function
+// text starts in the text under evaluation, its kind, and the nesting the text evaluator adds to the
+// state's depth where it calls it (an input of the search).
+struct TSearchCall {
+  int start = 0;
+  bool isMax = false;
+  int nesting = 0;
+  int namedLast = 0;  // the variable its text named last (0: none)
+};
+
+// The min( or max( whose function text starts at `start` in `text` (the text under evaluation, at the
+// state's nesting), called again within the evaluation under way: false where the evaluation under way
+// holds no answer of it; else where the call leaves the scanner (its closing parenthesis) in `end`.
+bool AnsweredSearch(const std::string& text, int start, int& end, TSearchCall& call);
+// The value a call over [low, up] gives where its answer stands now: the state left as the call leaves
+// it, but for the scanner and the variables it records, which a program leaves to the text's first
+// evaluation. False where the call would search (the text then evaluates the point).
+bool ReplayedSearch(const TSearchCall& call, Extended low, Extended up, Extended& value);
+// The same answer, the state left as it is, where it stands now and giving it leaves every input as it
+// is: then it stands at every later call that finds the state so, whatever X is (the search's own).
+bool SteadySearchAnswer(const TSearchCall& call, Extended low, Extended up, Extended& value);
+
 // Reads the two bounds "low,up," and leaves ExprPos on the first character of the function text.
 bool ReadBounds(Extended& low, Extended& up);
 

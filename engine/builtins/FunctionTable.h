@@ -59,6 +59,7 @@ enum class TFunctionShape : unsigned char {
   EvenIncreasing,       // even, increasing with the size of its argument
   WithinOne,            // between -1 and 1, in either angle unit
   IncreasingByBranch,   // increasing between its poles, at odd quarter turns of the angle unit
+  GammaDipAboveZero,    // above 0, falling to its least at gamma's (x = 1.4616...) and rising beyond
 };
 
 struct TFunctionEntry {

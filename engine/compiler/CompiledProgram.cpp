@@ -20,7 +20,8 @@ namespace {
 class TRunMemory {
 public:
   TRunMemory(const TContextState& state, const TCompiledProgram& program)
-      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data(), named_.data()}
+      : regions_{intermediate_.data(), state.VarValues.data(), program.Constants.data(), named_.data()},
+        searches_(program.Searches)
   {
   }
 
@@ -44,11 +45,13 @@ public:
   }
   const Extended& At(TRegion region, int slot) const { return regions_[static_cast<int>(region)][slot]; }
   void Store(int slot, Extended value) { intermediate_[slot] = value; }
+  const TSearchCall& Search(int index) const { return searches_[static_cast<std::size_t>(index)]; }
 
 private:
   std::array<Extended, MaxProgramStack> intermediate_;
   std::array<Extended, MaxProgramNamed> named_;
   std::array<const Extended*, 4> regions_;
+  const std::vector<TSearchCall>& searches_;
 };
 
 // The operands of the instructions that are not spelled out in RunProgram.
@@ -171,6 +174,9 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const TR
     result = CallBuiltinFunction(instruction.Index, x, y);
     return !state.ErrorFlag;
   }
+  case TOp::Search:
+    return ReplayedSearch(memory.Search(instruction.Index), a, RightOperand(instruction, accumulator, memory),
+                          result);
   case TOp::SineOfVariable:
   case TOp::CosineOfVariable: {
     const int i = instruction.Index;

@@ -8,6 +8,7 @@
 // the caller then evaluates the text to obtain the error exactly.
 
 #include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/Constructs.h"
 #include "engine/number/Extended.h"
 #include "engine/state/VariableSlots.h"
 
@@ -34,6 +35,9 @@ enum class TOp : std::uint8_t {
   SineOfVariable,    // sin of variable Index; its cosine is kept for a CosineOfVariable
   CosineOfVariable,  // the same for cos
   TimesPower,        // Left times Right to the whole power Index (2..4): a WholePower and its product
+  // The answer of the min( or max( Searches[Index] over [Left, Right], given again from its memory
+  // (ReplayedSearch); the run fails where the call would search.
+  Search,
 };
 
 // Where an instruction's operands come from: the accumulator, the auxiliary register or the slots
@@ -157,6 +161,7 @@ struct TCompiledProgram {
   std::string ReadNames;            // the names of the variables 1..VariableCount read, a letter each
   int LastVariableRead = 0;         // of the variables 1..VariableCount, or 0
   int CallDepth = 0;                // the deepest user-function call compiled in
+  std::vector<TSearchCall> Searches; // of the Search instructions
 };
 
 // Runs the program at the variable values of the state, the current context's. False when an

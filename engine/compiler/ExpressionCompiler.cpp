@@ -1,11 +1,13 @@
 #include "engine/compiler/ExpressionCompiler.h"
 
 #include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/Constructs.h"
 #include "engine/number/CharClasses.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/builtins/FunctionTable.h"
 #include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/CutArgument.h"
 #include "engine/evaluator/ListFunctions.h"
 #include "engine/evaluator/NamedOperand.h"
 #include "engine/compiler/ProgramBuilder.h"
@@ -17,6 +19,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +50,11 @@ struct TCompilation {
   // The bodies of the user functions being compiled, the innermost last.
   std::vector<const TPreparedBody*> Calls;
   int Depth = 0;  // operand nesting
+  // Where the whole text starts in the text under evaluation, less 1, where its min( and max( are
+  // compiled (as Search, their answers given again); none where they are not.
+  std::optional<int> SearchOffset;
+  std::string Line;  // that text under evaluation
+  int Aparts = 0;    // texts compiled apart, one inside another: the whole text is the first
 };
 
 // Walks a text with the evaluator's own scanner, step for step as the evaluator's grammar does,
@@ -88,7 +97,10 @@ public:
     ArgListDepth = 0;
     ReadChar();
     const std::size_t depth = builder_.Depth();
-    return Expression() && ExprChar == EndMarker && builder_.Depth() == depth + 1;
+    ++compilation_.Aparts;
+    const bool compiled = Expression() && ExprChar == EndMarker && builder_.Depth() == depth + 1;
+    --compilation_.Aparts;
+    return compiled;
   }
 
 private:
@@ -199,6 +211,8 @@ private:
     // Called at each point as the text evaluator calls it: the call also clears ErrorCode.
     if (IsConstantCode(code))
       return builder_.Call(code, 0, nullptr);
+    if (code == fcMin || code == fcMax)
+      return Search(code == fcMax);
     return IsCompiledFunction(*entry) && Call(*entry);
   }
 
@@ -232,6 +246,39 @@ private:
     }
     ReadChar();
     return builder_.Call(entry.Code, arguments, arguments == 1 ? DirectBuiltinFunction(entry.Code) : nullptr);
+  }
+
+  // min( or max( in the whole text, where the evaluation under way holds its answer (its first
+  // evaluation called it): the bounds "low,up," cut and compiled apart as ReadBounds evaluates them,
+  // the function text passed over to the closing parenthesis, where a call leaves the scanner. Each
+  // point takes the answer where it stands (the text evaluates the point where not).
+  bool Search(bool isMax)
+  {
+    if (!compilation_.SearchOffset || compilation_.Aparts != 1 || !compilation_.Calls.empty())
+      return false;
+    const int offset = *compilation_.SearchOffset;
+    {
+      const ArgumentListLevel list(ArgumentListLevel::List);
+      ReadChar();
+      for (int bound = 0; bound < 2; ++bound) {
+        int end = 0;
+        std::string text;
+        if (!CutArgument(end, text) || ExprChar != ',' || !Apart(text))
+          return false;
+        ReadChar();
+      }
+      int end = 0;
+      TSearchCall call;
+      if (!AnsweredSearch(compilation_.Line, ExprPos + offset, end, call) || end - offset <= ExprPos ||
+          end - offset > static_cast<int>(ExprString->size()))
+        return false;
+      call.isMax = isMax;
+      PlaceScanner(end - offset);
+      if (ExprChar != ')' || !builder_.Search(call))
+        return false;
+    }
+    ReadChar();
+    return true;
   }
 
   // A call of a user function, as ExpandUserFunction makes it: each argument cut out and compiled
@@ -324,14 +371,14 @@ private:
 
 }  // namespace
 
-bool CompileExpression(const std::string& stripped, TCompiledProgram& program)
+bool CompileExpression(const std::string& stripped, TCompiledProgram& program, std::optional<int> searchOffset)
 {
   program = {};
   if (stripped.empty() || NumberBase != nbDecimal)
     return false;
   const TKeptErrorState errors;  // number literals and constants may record errors
   TProgramBuilder builder(program);
-  TCompilation compilation{builder, program, {}, 0};
+  TCompilation compilation{builder, program, {}, 0, searchOffset, searchOffset ? *ExprString : std::string(), 0};
   Compiler compiler(compilation, {});
   const bool compiled = compiler.Apart(stripped) && builder.Finish() && !ErrorFlag;
   if (!compiled)

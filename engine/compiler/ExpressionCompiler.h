@@ -1,12 +1,14 @@
 #pragma once
 // Compiles an expression text, blanks removed, into a flat program with the text evaluator's
 // meaning; calls of user functions are compiled in, their bodies with the arguments bound. Declines
-// (returns false) whatever it cannot compile with that meaning: assignments, constructs, list
-// functions, user variables, user functions that call themselves, "?", random numbers, numbers
-// outside the decimal base, and every text that would give a syntax error.
+// (returns false) whatever it cannot compile with that meaning: assignments, constructs (but min( and
+// max( where CompileExpression says), list functions, user variables, user functions that call
+// themselves, "?", random numbers, numbers outside the decimal base, and every text that would give a
+// syntax error.
 
 #include "engine/compiler/CompiledProgram.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,6 +16,10 @@ namespace engine {
 // The deepest nesting of operands a compiled text has, far below the evaluator's own limit.
 inline constexpr int MaxCompiledNesting = 200;
 
-bool CompileExpression(const std::string& stripped, TCompiledProgram& program);
+// Where `searchOffset` is given, the text stands in the text under evaluation from position
+// searchOffset + 1 on, and its min( and max( of an answer the evaluation under way holds are compiled
+// (as Search); elsewhere they are declined too.
+bool CompileExpression(const std::string& stripped, TCompiledProgram& program,
+                       std::optional<int> searchOffset = std::nullopt);
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -161,6 +162,19 @@ TPointEvaluation::TPointEvaluation(std::string text) : text_(std::move(text))
   std::erase(stripped, ' ');
   auto program = std::make_shared<TCompiledProgram>();
   compiled_ = CompileExpression(stripped, *program);
+  program_ = std::move(program);
+}
+
+TPointEvaluation::TPointEvaluation(std::string text, int offset) : text_(std::move(text))
+{
+  std::string stripped = text_;
+  std::erase(stripped, ' ');
+  // Without blanks, the places in the text are those in the text under evaluation.
+  std::optional<int> searchOffset;
+  if (stripped.size() == text_.size())
+    searchOffset = offset;
+  auto program = std::make_shared<TCompiledProgram>();
+  compiled_ = CompileExpression(stripped, *program, searchOffset);
   program_ = std::move(program);
 }
 

@@ -17,6 +17,10 @@ struct TValueRange;
 class TPointEvaluation {
 public:
   explicit TPointEvaluation(std::string text);
+  // A text that stands in the text under evaluation from position offset + 1 on (an extremum search's
+  // function text): its min( and max( take their answers from memory where they stand (the program
+  // runs only where the text under evaluation is that one).
+  TPointEvaluation(std::string text, int offset);
 
   // Evaluates the text at the current values of the variables as EvalTypedText does: the same
   // value, error state and recorded variables. False when an error was recorded. Over many points

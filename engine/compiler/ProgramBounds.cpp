@@ -186,6 +186,23 @@ bool WithinOneBranch(const TRange& x)
   return std::floor(b) == branch && a - branch > Margin && branch + 1 - b > Margin;
 }
 
+// A function above 0 that falls to its least at an abscissa within [lowTurn, highTurn] and rises
+// beyond: monotone on either side, and where the range holds the turn, no less than at the turn.
+template <class Function>
+bool DipRange(Function function, Extended lowTurn, Extended highTurn, const TRange& x, TRange& range)
+{
+  if (!(x.least > 0))
+    return false;
+  if (x.most <= lowTurn || x.least >= highTurn) {
+    range = Monotone(function, x);
+    return true;
+  }
+  const Extended least = std::min(Side(function, lowTurn, -Unbounded), Side(function, highTurn, -Unbounded));
+  const Extended most = std::max(Side(function, x.least, Unbounded), Side(function, x.most, Unbounded));
+  range = Widened({least, most});
+  return true;
+}
+
 bool BuiltinRange(int code, const TRange& x, TRange& range)
 {
   const TFunctionEntry* entry = FunctionEntryOfCode(code);
@@ -217,6 +234,9 @@ bool BuiltinRange(int code, const TRange& x, TRange& range)
       return false;
     range = Increasing(builtin, x);
     return true;
+  case TFunctionShape::GammaDipAboveZero:
+    // gamma's least lies at 1.46163214496836234126...
+    return DipRange(builtin, 1.4616321449683622L, 1.4616321449683625L, x, range);
   case TFunctionShape::None:
     break;
   }
@@ -374,8 +394,24 @@ private:
     case TOp::CosineOfVariable:
       value = Widened({-1, 1});
       return true;
+    case TOp::Search:
+      return SearchRange(in, value);
     }
     return false;
+  }
+
+  // A search's answer over fixed bounds, where it stands at every point (SteadySearchAnswer): its
+  // search's own variable is X, which the outer text's X does not reach.
+  bool SearchRange(const TInstruction& in, TRange& value) const
+  {
+    const TRange low = Left(in);
+    const TRange up = Right(in);
+    Extended answer = 0;
+    if (!(low.least == low.most && up.least == up.most) || variable_ != 1 ||
+        !SteadySearchAnswer(program_.Searches[static_cast<std::size_t>(in.Index)], low.least, up.least, answer))
+      return false;
+    value = {answer, answer};
+    return true;
   }
 
   bool Combined(TCombine combine, TRange& value) const

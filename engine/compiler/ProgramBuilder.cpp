@@ -173,6 +173,21 @@ bool TProgramBuilder::Call(int code, int arguments, TDirectFunction function)
   return Emit(instruction);
 }
 
+bool TProgramBuilder::Search(const TSearchCall& call)
+{
+  TInstruction instruction;
+  instruction.Op = TOp::Search;
+  instruction.Index = static_cast<int>(program_.Searches.size());
+  program_.Searches.push_back(call);
+  // A run names last what the text does: the search's own last where it names one.
+  if (call.namedLast != 0)
+    program_.LastVariableRead = call.namedLast;
+  instruction.Arguments = 2;
+  instruction.Left = stack_[stack_.size() - 2].Slot;
+  instruction.Right = stack_.back().Slot;
+  return Emit(instruction);
+}
+
 bool TProgramBuilder::EndUserCall(std::size_t arguments)
 {
   TOperand value = Take();

@@ -38,6 +38,8 @@ public:
   bool WholePower(int n);
   // Built-in code of 0, 1 or 2 top operands; Direct when function is given.
   bool Call(int code, int arguments, TDirectFunction function);
+  // A Search of the call over the two top operands, its bounds.
+  bool Search(const TSearchCall& call);
   // A user function's value on top of its arguments: the arguments go, the value takes their place.
   bool EndUserCall(std::size_t arguments);
   // An operand nothing reads (an argument the body does not use): its source checks it all the same.

@@ -20,6 +20,7 @@ int OperandCount(const TInstruction& instruction)
   case TOp::Percent:
   case TOp::Power:
   case TOp::TimesPower:
+  case TOp::Search:
     return 2;
   case TOp::Call:
     return instruction.Arguments;

@@ -27,15 +27,131 @@ void PutMarks(TContextState& state, const TSearchMarks& marks)
   state.ProcDigits = marks.procDigits;
 }
 
-// The memory of the search at `start` in the text under evaluation, or nullptr.
-TSearchMemory* FoundSearch(TContextState& state, int start)
+// The memory of the search at `start` in `text`, or nullptr.
+TSearchMemory* FoundSearch(TContextState& state, const std::string& text, int start)
 {
   const auto found = std::find_if(state.ExtremumSearches.begin(), state.ExtremumSearches.end(),
-                                  [&](const TSearchMemory& m) { return m.start == start && m.text == state.ExprString; });
+                                  [&](const TSearchMemory& m) { return m.start == start && m.text == text; });
   return found == state.ExtremumSearches.end() ? nullptr : &*found;
 }
 
+// The same in the text under evaluation.
+TSearchMemory* FoundSearch(TContextState& state, int start)
+{
+  return FoundSearch(state, state.ExprString, start);
+}
+
+// Whether `inputs == CurrentSearchInputs(ownVariable)`, compared in place.
+bool InputsStand(const TSearchInputs& inputs, int ownVariable)
+{
+  const TContextState& state = CurrentState();
+  for (std::size_t i = 0; i < inputs.variables.size(); ++i) {
+    const Extended now = static_cast<int>(i) == ownVariable ? 0 : state.VarValues[i];
+    if (!(inputs.variables[i] == now))
+      return false;
+  }
+  const auto& named = state.UserVariables.Items();
+  if (!(inputs.lastResult == state.LastResult) || !(inputs.extremumX == state.ExtremumX) ||
+      inputs.arguments != state.ArgumentFrames || inputs.userVariables.size() != named.size() ||
+      !(inputs.marks == MarksOf(state)) || inputs.defining != state.DefiningVariables ||
+      inputs.nestingDepth != state.NestingDepth || inputs.callDepth != state.CallDepth ||
+      inputs.settingChanges != state.SettingChanges)
+    return false;
+  std::size_t k = 0;
+  for (const TUserVariable& variable : named) {
+    const auto& [code, value] = inputs.userVariables[k++];
+    if (code != variable.Code || !(value == variable.Value))
+      return false;
+  }
+  return true;
+}
+
+// The memory of the search at `start` in `text` where the evaluation under way called it and it
+// holds an answer, else nullptr.
+const TSearchMemory* AnsweredMemory(TContextState& state, const std::string& text, int start)
+{
+  const TSearchMemory* const memory = FoundSearch(state, text, start);
+  return memory != nullptr && memory->answered && memory->evaluation == TopLevelEvaluation() ? memory : nullptr;
+}
+
+// The memory of the call's search where its answer stands for a call over [low, up] in the state as it
+// is, else nullptr. The call sets L and U to its bounds before it takes its inputs, at its nesting.
+const TSearchMemory* StandingMemory(const TSearchCall& call, Extended low, Extended up)
+{
+  TContextState& state = CurrentState();
+  const TSearchMemory* const memory = AnsweredMemory(state, state.ExprString, call.start);
+  if (memory == nullptr || !SearchAnswersRecalled)
+    return nullptr;
+  const TSearchPass pass = NextPass(*memory, call.isMax, low, up);
+  const TSearchPass& last = memory->last;
+  if (last.isMax != pass.isMax || !(last.low == pass.low) || !(last.up == pass.up) ||
+      last.subdivisions != pass.subdivisions)
+    return nullptr;
+  const Extended lowBefore = state.VarValues[LowBoundVar];
+  const Extended upBefore = state.VarValues[HighBoundVar];
+  state.VarValues[LowBoundVar] = low;
+  state.VarValues[HighBoundVar] = up;
+  state.NestingDepth += call.nesting;
+  const bool stands = InputsStand(memory->inputs, 1);
+  state.NestingDepth -= call.nesting;
+  state.VarValues[LowBoundVar] = lowBefore;
+  state.VarValues[HighBoundVar] = upBefore;
+  return stands ? memory : nullptr;
+}
+
 }  // namespace
+
+bool AnsweredSearch(const std::string& text, int start, int& end, TSearchCall& call)
+{
+  TContextState& state = CurrentState();
+  const TSearchMemory* const memory = AnsweredMemory(state, text, start);
+  if (memory == nullptr)
+    return false;
+  end = memory->answer.end;
+  call.start = start;
+  call.isMax = memory->last.isMax;
+  call.nesting = memory->inputs.nestingDepth - state.NestingDepth;
+  call.namedLast = memory->answer.currentVarIndex;
+  return true;
+}
+
+bool ReplayedSearch(const TSearchCall& call, Extended low, Extended up, Extended& value)
+{
+  const TSearchMemory* const memory = StandingMemory(call, low, up);
+  if (memory == nullptr)
+    return false;
+  // As ReplayedAnswer leaves it.
+  TContextState& state = CurrentState();
+  const TSearchAnswer& answer = memory->answer;
+  PutMarks(state, answer.marks);
+  if (answer.currentVarIndex != 0)
+    state.CurrentVarIndex = answer.currentVarIndex;
+  if (answer.userFuncErrorCode != 0)
+    state.UserFuncErrorCode = answer.userFuncErrorCode;
+  if (answer.userFuncErrorPos != NoPlaceWritten)
+    state.UserFuncErrorPos = answer.userFuncErrorPos;
+  state.VarValues[LowBoundVar] = answer.lowBound;
+  state.VarValues[HighBoundVar] = answer.highBound;
+  state.LastLowBound = answer.lastLowBound;
+  state.LastHighBound = answer.lastHighBound;
+  state.ExtremumX = answer.x;
+  value = answer.value;
+  return true;
+}
+
+bool SteadySearchAnswer(const TSearchCall& call, Extended low, Extended up, Extended& value)
+{
+  const TSearchMemory* const memory = StandingMemory(call, low, up);
+  if (memory == nullptr)
+    return false;
+  // Of the inputs, the answer writes minx and maxx and the marks; L and U each call sets anew.
+  const TContextState& state = CurrentState();
+  const TSearchAnswer& answer = memory->answer;
+  if (!(answer.x == state.ExtremumX) || !(answer.marks == MarksOf(state)))
+    return false;
+  value = answer.value;
+  return true;
+}
 
 TSearchMemory& RecalledSearch(int start)
 {

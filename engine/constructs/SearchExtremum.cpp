@@ -195,7 +195,7 @@ void ExtremumSearch::Compile()
 {
   if (program_ || !f_.Ended())
     return;
-  program_ = std::make_unique<TPointEvaluation>(f_.Text());
+  program_ = std::make_unique<TPointEvaluation>(f_.Text(), f_.Start() - 1);
   runs_ = program_->Compiled() && SearchesCompiled;
   if (runs_)
     f_.UseProgram(program_.get());

@@ -115,6 +115,12 @@ std::vector<TInterval> Intervals()
       {-1E6L, 1E6L},
       {1E18L, 1E19L},
       {1E300L, 1E301L},
+      {1.4L, 1.5L},  // gamma turns
+      {1.46163214496836L, 1.46163214496837L},
+      {1.4616321449683624L, 1.6L},
+      {0.5L, 12.5L},  // gamma's whole numbers and the change of its method at 12
+      {11.99L, 12.01L},
+      {1754, 1756},  // gamma overflows
   };
   std::mt19937_64 random(20261214);
   for (int n = 0; n < 140; ++n) {
@@ -163,6 +169,8 @@ std::vector<Extended> Places(const TInterval& x, int angleMode)
     addAround(p);
     addAround(-p);
   }
+  addAround(1.46163214496836234126L);  // gamma's least
+  addAround(12);
   const Extended rightAngle = angleMode == 0 ? HalfPi : 90;
   if (std::fabs(x.lo) < 1E6L && std::fabs(x.hi) < 1E6L) {
     const Extended first = std::ceil(x.lo / rightAngle);
