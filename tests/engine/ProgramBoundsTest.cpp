@@ -58,6 +58,9 @@ TEST_F(ProgramBoundsTest, BoundsCloseAroundWhatTheyCanBoundAndRefuseTheRest)
       {"tan(x)", -1, 1.5L, -1.5574077246549022305L, 14.101419947171719388L},  // within a branch
       {"arctan(x)+tanh(x)", 0, 1E300L, 0, 1.5707963267948966192L + 1},
       {"1E-4900*x^2", 0, 1E-10L, 0, 1E-4920L},
+      {"gamma(x)", 1, 2, 0.88560319441088870028L, 1},  // holds its least
+      {"gamma(x)", 0.5L, 1, 1, 1.7724538509055160273L},  // falling
+      {"gamma(x)", 3, 5, 2, 24},                         // rising
   };
   for (const auto& c : bounded) {
     SCOPED_TRACE(c.text);
@@ -76,7 +79,7 @@ TEST_F(ProgramBoundsTest, BoundsCloseAroundWhatTheyCanBoundAndRefuseTheRest)
     Extended hi;
   } refused[] = {
       {"1/x", -1, 1}, {"ln(x)", -1, 1}, {"x^(-2)", -1, 1}, {"x^x", -1, 1}, {"frac(x)", 0, 1},
-      {"tan(x)", 1, 2}, {"gamma(x)", 1, 2}, {"arctan2(x,1)", 0, 1}, {"x/(x-x)", 1, 2},
+      {"tan(x)", 1, 2}, {"gamma(x)", -1, 2}, {"gamma(x)", -2.5L, -2.1L}, {"arctan2(x,1)", 0, 1}, {"x/(x-x)", 1, 2},
   };
   for (const auto& c : refused) {
     TValueRange range;
