@@ -1,6 +1,7 @@
 // The power operator "^".
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
+#include "engine/state/FunctionShortcuts.h"
 #include "engine/state/LibraryRounding.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/number/MathConstants.h"
@@ -12,6 +13,12 @@ namespace engine {
 
 namespace {
 
+// magnitude^exponent as the library gives it.
+Extended LibraryPower(Extended magnitude, Extended exponent)
+{
+  return LibraryResult(std::pow(magnitude, exponent), magnitude, exponent);
+}
+
 // magnitude^exponent with ln of it about logValue: false when it lies below the normal range.
 // The rounded logarithm decides only away from the limit; next to it the power itself does, so
 // that 2^-16382, the smallest normal Extended, is not lost.
@@ -19,8 +26,16 @@ bool NormalPower(Extended magnitude, Extended exponent, Extended logValue, Exten
 {
   if (logValue < ExpUnderflowLimit - 1)
     return false;
-  power = LibraryResult(std::pow(magnitude, exponent), magnitude, exponent);
+  power = LibraryPower(magnitude, exponent);
   return power >= std::numeric_limits<Extended>::min();
+}
+
+// True where magnitude^exponent lies so far inside the normal range that the logarithm the range
+// checks take cannot decide anything: |exponent ln magnitude| <= 128 * 64 ln 2, about 5700, where
+// the limits lie beyond 11000. The power is then the library's, unchecked.
+bool FarInsideRange(Extended magnitude, Extended exponent)
+{
+  return magnitude >= 0x1p-64L && magnitude <= 0x1p64L && std::fabs(exponent) <= 128;
 }
 
 // e^logValue, computed as magnitude^exponent for accuracy; below the normal range error 28.
@@ -102,6 +117,8 @@ Extended EvalPower(Extended base, Extended exponent)
   if (SmallWholeExponent(exponent, n) && MultipliedPower(base, n, multiplied))
     return multiplied;
   if (base > 0) {
+    if (FarInsideRange(base, exponent) && FunctionShortcuts)
+      return LibraryPower(base, exponent);
     // A positive base's power below the normal range is 0, without an error.
     const Extended logValue = exponent * std::log(base);
     if (logValue > ExpOverflowLimit)
@@ -118,7 +135,9 @@ Extended EvalPower(Extended base, Extended exponent)
   }
   if (std::trunc(exponent) != exponent)
     return Fail(ecArgumentNegative);
-  const Extended magnitude = ScaledPower(-base, exponent, exponent * std::log(-base));
+  const Extended magnitude = FarInsideRange(-base, exponent) && FunctionShortcuts
+                                 ? LibraryPower(-base, exponent)
+                                 : ScaledPower(-base, exponent, exponent * std::log(-base));
   const bool odd = std::fmod(exponent, 2.0L) != 0;
   return odd ? -magnitude : magnitude;
 }

@@ -221,25 +221,40 @@ namespace {
 
 // The series of sin r / r and cos r for |r| <= about pi/4, in z = r^2: the sum of (-z)^n / (2n + 1)!
 // (sine) or (-z)^n / (2n)! (cosine), terms up to r^27 and r^28, below 2^-100 of the result. The terms
-// from 1/extendedFrom! on (7 for the sine, 8 for the cosine: z^4 and z^5) are below 2^-20 of the result
-// and are summed in Extended.
-DoubleExtended SinCosSeries(const DoubleExtended& z, int extendedFrom)
+// from 1/7! and 1/8! on (z^4 and z^5) are below 2^-20 of the result and are summed in Extended.
+// Both series run in one loop, each in its own order: the two chains of dependent steps overlap.
+void SineCosineSeries(const DoubleExtended& z, DoubleExtended& sine, DoubleExtended& cosine)
 {
+  constexpr int SineFrom = 7;
+  constexpr int CosineFrom = 8;
+  constexpr int TailSteps = 9;
   const auto& inverse = InverseFactorials();
   const Extended w = -z.hi;
-  DoubleExtended series = Plus(inverse[extendedFrom], w * Tail(w, extendedFrom + 2, extendedFrom + 20, 2));
-  for (int k = extendedFrom - 2; k >= 0; k -= 2)
-    series = series * -z + inverse[k];
-  return series;
+  Extended sineTail = inverse[SineFrom + 2 * TailSteps + 2].hi;
+  Extended cosineTail = inverse[CosineFrom + 2 * TailSteps + 2].hi;
+  for (int k = SineFrom + 2 * TailSteps; k >= SineFrom + 2; k -= 2) {
+    sineTail = sineTail * w + inverse[k].hi;
+    cosineTail = cosineTail * w + inverse[k + 1].hi;
+  }
+  const DoubleExtended minusZ = -z;
+  DoubleExtended s = Plus(inverse[SineFrom], w * sineTail);
+  DoubleExtended c = Plus(inverse[CosineFrom], w * cosineTail);
+  c = c * minusZ + inverse[CosineFrom - 2];
+  for (int k = SineFrom - 2; k >= 0; k -= 2) {
+    s = s * minusZ + inverse[k];
+    c = c * minusZ + inverse[k - 1];
+  }
+  sine = s;
+  cosine = c;
 }
 
 }  // namespace
 
 void SinCosReduced(int q, const DoubleExtended& r, DoubleExtended& s, DoubleExtended& c)
 {
-  const DoubleExtended z = r * r;
-  const DoubleExtended sr = SinCosSeries(z, 7) * r;
-  const DoubleExtended cr = SinCosSeries(z, 8);
+  DoubleExtended sineSeries, cr;
+  SineCosineSeries(r * r, sineSeries, cr);
+  const DoubleExtended sr = sineSeries * r;
   switch (q) {
   case 0: s = sr; c = cr; break;
   case 1: s = cr; c = -sr; break;

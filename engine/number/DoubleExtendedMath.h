@@ -14,6 +14,14 @@ inline Extended NearestWhole(Extended v)
   return (v + Shift) - Shift;
 }
 
+// trunc(v) == v (v whole or infinite), without switching the x87 rounding mode below 2^62.
+inline bool IsWholeNumber(Extended v)
+{
+  if (!(std::fabs(v) < 0x1p62L))
+    return std::trunc(v) == v;
+  return NearestWhole(v) == v;
+}
+
 // A whole number below 2^53 in magnitude as an integer. Through double, because the direct
 // conversion truncates by switching the x87 rounding mode, a stall that can cost more than the
 // arithmetic around it.

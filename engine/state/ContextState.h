@@ -118,6 +118,7 @@ struct TLastingState : TCopiedState {
   bool SearchesCompiled = true;                // false: a search reads f through its text alone (for tests)
   bool SearchesBounded = true;                 // false: a search looks at the places its bounds spare (for tests)
   std::uint64_t LibraryRoundingSeed = 0;      // not 0: the C library's results moved in their last places (for tests)
+  bool FunctionShortcuts = true;               // false: the built-in functions take no shortcut (for tests, which compare both)
   int TopLevelCount = 0;                       // evaluations begun outside any other
 
   std::unique_ptr<std::mt19937_64> RandomSource;  // behind rand, gauss and complex random; made at first use

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Extended FiniteResult(Extended x)
+Extended NonFiniteResult(Extended x)
 {
   if (std::isnan(x))
     return MathError(ecArgumentError);

@@ -3,6 +3,7 @@
 #include "engine/state/ElementaryFunctions.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/FiniteResult.h"
+#include "engine/state/FunctionShortcuts.h"
 #include "engine/transcendental/FunctionAccuracy.h"
 #include "engine/transcendental/LnGammaSeries.h"
 #include "engine/transcendental/LnGammaZeros.h"
@@ -100,6 +101,17 @@ RoundedValue LnGammaModerate(Extended x)
   return {lnD + rest, GammaStepRounding * (steps + 4 + std::fabs(lnD) + std::fabs(rest))};
 }
 
+// ln gamma(1/2), the shape of erf and erfc: taken once, as for any other x; of a volatile, so that
+// the compiler cannot fold the library's logarithm into its own rounding of it.
+Extended LnGammaOfHalf()
+{
+  static const Extended value = [] {
+    const volatile Extended half = 0.5L;
+    return FiniteResult(LnGammaModerate(half).value);
+  }();
+  return value;
+}
+
 }  // namespace
 
 std::int32_t SgnGamma(Extended x)
@@ -143,6 +155,8 @@ Extended LnGammaAbs(Extended x)
     return MathError(ecSingularity);
   if (x > LnGammaOverflowLimit)
     return MathError(ecOverflow);
+  if (x == 0.5L && FunctionShortcuts)
+    return LnGammaOfHalf();
   if (Extended nearZero = 0; x < -2 && LnGammaNearZero(x, nearZero))
     return nearZero;
   if (std::fabs(x) <= 34)
