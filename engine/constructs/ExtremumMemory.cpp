@@ -27,6 +27,23 @@ void PutMarks(TContextState& state, const TSearchMarks& marks)
   state.ProcDigits = marks.procDigits;
 }
 
+// What a search's answer leaves in the state but for the scanner and the variables it recorded.
+void PutAnswerState(TContextState& state, const TSearchAnswer& answer)
+{
+  PutMarks(state, answer.marks);
+  if (answer.currentVarIndex != 0)
+    state.CurrentVarIndex = answer.currentVarIndex;
+  if (answer.userFuncErrorCode != 0)
+    state.UserFuncErrorCode = answer.userFuncErrorCode;
+  if (answer.userFuncErrorPos != NoPlaceWritten)
+    state.UserFuncErrorPos = answer.userFuncErrorPos;
+  state.VarValues[LowBoundVar] = answer.lowBound;
+  state.VarValues[HighBoundVar] = answer.highBound;
+  state.LastLowBound = answer.lastLowBound;
+  state.LastHighBound = answer.lastHighBound;
+  state.ExtremumX = answer.x;
+}
+
 // The memory of the search at `start` in `text`, or nullptr.
 TSearchMemory* FoundSearch(TContextState& state, const std::string& text, int start)
 {
@@ -120,22 +137,8 @@ bool ReplayedSearch(const TSearchCall& call, Extended low, Extended up, Extended
   const TSearchMemory* const memory = StandingMemory(call, low, up);
   if (memory == nullptr)
     return false;
-  // As ReplayedAnswer leaves it.
-  TContextState& state = CurrentState();
-  const TSearchAnswer& answer = memory->answer;
-  PutMarks(state, answer.marks);
-  if (answer.currentVarIndex != 0)
-    state.CurrentVarIndex = answer.currentVarIndex;
-  if (answer.userFuncErrorCode != 0)
-    state.UserFuncErrorCode = answer.userFuncErrorCode;
-  if (answer.userFuncErrorPos != NoPlaceWritten)
-    state.UserFuncErrorPos = answer.userFuncErrorPos;
-  state.VarValues[LowBoundVar] = answer.lowBound;
-  state.VarValues[HighBoundVar] = answer.highBound;
-  state.LastLowBound = answer.lastLowBound;
-  state.LastHighBound = answer.lastHighBound;
-  state.ExtremumX = answer.x;
-  value = answer.value;
+  PutAnswerState(CurrentState(), memory->answer);
+  value = memory->answer.value;
   return true;
 }
 
@@ -216,20 +219,9 @@ Extended ReplayedAnswer(const TSearchAnswer& answer)
 {
   TContextState& state = CurrentState();
   PlaceScanner(answer.end);
-  PutMarks(state, answer.marks);
-  if (answer.currentVarIndex != 0)
-    state.CurrentVarIndex = answer.currentVarIndex;
-  if (answer.userFuncErrorCode != 0)
-    state.UserFuncErrorCode = answer.userFuncErrorCode;
-  if (answer.userFuncErrorPos != NoPlaceWritten)
-    state.UserFuncErrorPos = answer.userFuncErrorPos;
-  state.VarValues[LowBoundVar] = answer.lowBound;
-  state.VarValues[HighBoundVar] = answer.highBound;
-  state.LastLowBound = answer.lastLowBound;
-  state.LastHighBound = answer.lastHighBound;
+  PutAnswerState(state, answer);
   state.UsedVarNames.insert(state.UsedVarNames.end(), answer.usedNames.begin(), answer.usedNames.end());
   state.UsedVarValues.insert(state.UsedVarValues.end(), answer.usedValues.begin(), answer.usedValues.end());
-  state.ExtremumX = answer.x;
   return answer.value;
 }
 
