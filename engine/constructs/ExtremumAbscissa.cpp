@@ -8,7 +8,11 @@
 // that lie closest together stand, sure to twice how far apart they lie or how far f's rounding moves
 // them, whichever is more. That holds whatever the last bits of f's values (the C library's functions
 // round them as the processor has them), where taking the first two that agree did not: a step of f's
-// rounding can make two agree by chance while both are off. A flat extremum (f'' = 0, x^4) shows
+// rounding can make two agree by chance while both are off. Only the spacings that may hold the
+// closest pair are evaluated: from the narrowest at which f's rounding, as f's move at the distance
+// foretells it, leaves the steps sure to a small part of the abscissa, outwards while a closer pair
+// may lie beyond, and no farther once a pair is that sure. The distance's own evaluations at powers
+// of 2 serve the stencils where they fall on their points, and f(x0) is the search's value. A flat extremum (f'' = 0, x^4) shows
 // itself by f moving faster than f'' says, and keeps its place, as does any other where the closest
 // steps pin it no finer than the stretch over which f is level, anywhere in which the search may have
 // ended. Beside an end the nine points move inwards by whole spacings, and the differences are those
@@ -59,6 +63,9 @@ constexpr Extended NoiseAgreement = 2;
 // Once two neighbouring steps lie this many times farther apart than the closest two, the order of the
 // differences has taken over: the wider spacings add nothing.
 constexpr Extended PartingRatio = 64;
+// Once the closest pair pins the abscissa to this part of it (2^-50), a closer one would move it by
+// no more: the walk over the spacings ends.
+constexpr Extended TargetPart = 8.8817841970012523234E-16L;
 // A decimal this many digits shorter than the stretch the steps pin needs is no chance.
 constexpr int ShorterDigits = 2;
 // f's slope at the stencil's edge moves it by this many of its rounding steps over the uncertainty:
@@ -87,6 +94,8 @@ constexpr Extended EndStep = 9.094947017729282379E-13L;
 constexpr std::array<Extended, 4> FirstWeights{4.0L / 5, -1.0L / 5, 4.0L / 105, -1.0L / 280};
 constexpr Extended CentreWeight = -205.0L / 72;
 constexpr std::array<Extended, 4> SecondWeights{8.0L / 5, -1.0L / 5, 8.0L / 315, -1.0L / 560};
+// How many of f's last places one of f' spacing may carry in the central differences.
+constexpr Extended CentralGain = 2 * (4.0L / 5 + 1.0L / 5 + 4.0L / 105 + 1.0L / 280);
 
 // Where the nine points show no abscissa, five of them at twice the spacing may: f's rounding moves
 // their step far less (beside an end, 5 of its last places where the nine's move it by 78).
@@ -139,6 +148,7 @@ struct Sharpened {
 // One Newton step from the place found, at one spacing.
 struct NewtonTrial {
   bool valid = false;
+  int stride = 0;        // the spacing in units
   Extended x = 0;
   Extended spacing = 0;
   Extended noise = 0;    // how far f's rounding may move x
@@ -149,18 +159,18 @@ struct NewtonTrial {
 class Sharpening {
 public:
   // The place found x0, with `below` and `above` of room to the bracket's ends.
-  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended lo, Extended hi)
+  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended f0, Extended lo, Extended hi)
       : f_(f), sign_(sign), x0_(x0), lo_(lo), hi_(hi),
         below_(std::min(x0 - lo, std::numeric_limits<Extended>::max())),
-        above_(std::min(hi - x0, std::numeric_limits<Extended>::max()))
+        above_(std::min(hi - x0, std::numeric_limits<Extended>::max())), f0_(f0)
   {
   }
 
   // The sharpened abscissa and f there, or nothing where the place found stays. False on a stop.
   bool Run(std::optional<Sharpened>& sharpened)
   {
-    if (!Probe(x0_, f0_))
-      return !stopped_;
+    if (!std::isfinite(f0_))
+      return true;
     size_ = std::fabs(f0_);
     Extended distance = 0;
     if (!MovedDistance(distance))
@@ -170,7 +180,7 @@ public:
     if (!(unit_ > 0))
       return true;
     // The five coarser points only where the nine pin nothing.
-    if (!Steps<Points>(0, SpacingLevels - 1))
+    if (!Walk())
       return !stopped_;
     if (!(best_.valid && best_.uncertainty < best_.stretch) && !Steps<CoarsePoints>(1, SpacingLevels))
       return !stopped_;
@@ -205,6 +215,7 @@ private:
   // far they lie apart.
   struct Choice {
     bool valid = false;
+    int stride = 0;
     Extended x = 0;
     Extended uncertainty = 0;
     Extended stretch = 0;
@@ -226,22 +237,105 @@ private:
       NewtonTrial step{};
       if (!NewtonStep<N>(level, step))
         return false;
-      if (previous.valid && step.valid) {
-        const Extended apart = std::fabs(previous.x - step.x);
-        if (apart > PartingRatio * closest)
-          return true;
-        closest = std::min(closest, apart);
-        // Far apart beyond f's rounding: the order of the differences moves the wider spacing more.
-        const NewtonTrial& taken = apart > NoiseAgreement * (previous.noise + step.noise) ? previous : step;
-        const Extended uncertainty = NoiseAgreement * std::max(apart, taken.noise);
-        if (uncertainty < taken.stretch)
-          smooth_ = true;
-        if (!best_.valid || uncertainty < best_.uncertainty)
-          best_ = {true, taken.x, uncertainty, taken.stretch, taken.spacing, taken.curvature};
-      }
+      if (!Weigh(previous, step, closest, best_))
+        return true;
       previous = step;
     }
     return true;
+  }
+
+  // Two neighbouring steps into the choice, `closest` how near the closest two so far lie: false
+  // where they part by far more, the wider spacings adding nothing.
+  bool Weigh(const NewtonTrial& previous, const NewtonTrial& step, Extended& closest, Choice& best)
+  {
+    if (!(previous.valid && step.valid))
+      return true;
+    const Extended apart = std::fabs(previous.x - step.x);
+    if (apart > PartingRatio * closest)
+      return false;
+    closest = std::min(closest, apart);
+    // Far apart beyond f's rounding: the order of the differences moves the wider spacing more.
+    const NewtonTrial& taken = Parted(previous, step) ? previous : step;
+    const Extended uncertainty = NoiseAgreement * std::max(apart, taken.noise);
+    if (uncertainty < taken.stretch)
+      smooth_ = true;
+    if (!best.valid || uncertainty < best.uncertainty)
+      best = {true, taken.stride, taken.x, uncertainty, taken.stretch, taken.spacing, taken.curvature};
+    return true;
+  }
+
+  // Whether two neighbouring steps lie farther apart than f's rounding moves them.
+  static bool Parted(const NewtonTrial& narrower, const NewtonTrial& wider)
+  {
+    return std::fabs(narrower.x - wider.x) > NoiseAgreement * (narrower.noise + wider.noise);
+  }
+
+  // The nine points' steps, from the two levels where f's rounding moves them by less than the
+  // abscissa needs (as f's move at the distance foretells it) outwards, one level at a time, for as
+  // long as a closer pair may lie beyond: downwards while the lowest two lie apart by more than f's
+  // rounding (the order of the differences moves them) or no pair has shown itself, upwards until
+  // the steps part as Steps has them. The choice is made once the closest pair pins the abscissa to
+  // TargetPart of it: the levels beyond would move it by no more. False as Steps.
+  bool Walk()
+  {
+    std::array<NewtonTrial, SpacingLevels> steps{};
+    int first = StartLevel();
+    int last = first + 1;
+    for (int level = first; level <= last; ++level) {
+      if (!NewtonStep<Points>(level, steps[level]))
+        return false;
+    }
+    for (;;) {
+      best_ = {};
+      smooth_ = false;
+      Extended closest = std::numeric_limits<Extended>::infinity();
+      int weighed = first;
+      while (weighed < last && Weigh(steps[weighed], steps[weighed + 1], closest, best_))
+        ++weighed;
+      if (best_.valid && best_.uncertainty <= TargetPart * std::fabs(best_.x))
+        return true;
+      const auto unseen = [this](const NewtonTrial& a, const NewtonTrial& b) {
+        return !(a.valid && b.valid) && !best_.valid;
+      };
+      int next = -1;
+      if (first > 0 && (unseen(steps[first], steps[first + 1]) || Lower(steps[first], steps[first + 1])))
+        next = --first;
+      else if (last < SpacingLevels - 1 && weighed == last)
+        next = ++last;
+      if (next < 0)
+        return true;
+      if (!NewtonStep<Points>(next, steps[next]))
+        return false;
+    }
+  }
+
+  // Whether a closer pair may lie below the lowest two: they lie apart by more than f's rounding, or
+  // the narrower's rounding alone bounds a pair of it and the level below more tightly than the best
+  // (beside an end the wider's points reach out farther on one side, and f's rounding moves it more).
+  bool Lower(const NewtonTrial& narrower, const NewtonTrial& wider) const
+  {
+    if (!(narrower.valid && wider.valid))
+      return false;
+    return Parted(narrower, wider) || (best_.valid && NoiseAgreement * narrower.noise < best_.uncertainty);
+  }
+
+  // The lower of the two levels the walk starts from: the least whose wider neighbour's step f's
+  // rounding moves by less than TargetPart of the abscissa, as f'' from f's move at the distance
+  // says; where it says nothing, or no level is so sure, the narrowest, and the walk goes up from
+  // there as far as the steps keep agreeing.
+  int StartLevel() const
+  {
+    if (!(moved_ > 0))
+      return 0;
+    const Extended rounding = std::max(LastPlace * size_, granule_);
+    // f's rounding over f'' spacing^2, as f moved by f'' distance^2 / 2, times the spacing.
+    const Extended perDistance = rounding * CentralGain / (2 * moved_) * distance_;
+    for (int level = 0; level < SpacingLevels - 2; ++level) {
+      const Extended ratio = Extended(UnitsPerDistance) / (2 << level);  // distance over the wider spacing
+      if (NoiseAgreement * perDistance * ratio <= TargetPart * std::fabs(x0_))
+        return level;
+    }
+    return 0;
   }
 
   // Whether f at the stencil's outermost point moves when its argument moves by the uncertainty,
@@ -252,10 +346,11 @@ private:
   {
     responds = true;
     const Extended reach = HalfPoints * best_.spacing;
+    const int outermost = HalfPoints * best_.stride;
     const Extended point = above_ >= reach ? x0_ + reach : x0_ - reach;
     const Extended shift = Uncertainty();
     Extended there = 0;
-    if (!Probe(point, there))
+    if (!At(above_ >= reach ? outermost : -outermost, there))
       return !stopped_;
     const Extended move = std::fabs(best_.curvature) * reach * shift;
     if (!(move > StaircaseUnits * std::max(LastPlace * std::max(size_, std::fabs(there)), granule_)))
@@ -323,7 +418,9 @@ private:
   // (nothing to see), or on a stop. Where f has moved by less than the part at the farthest, that is
   // the distance. f's size is f(x0), or where f first leaves f(x0) by a step of its rounding larger
   // than f(x0)'s last place (f is 0 at the extremum but rounded as the numbers it is made of are),
-  // the size that step is the last place of.
+  // the size that step is the last place of. Where f(x0) lies within its rounding, f moves by the
+  // part of f(x0) first at that step: the least power at which it has moved, where f is still f(x0)
+  // just below, is the step, and the distance is sought again above it.
   bool MovedDistance(Extended& distance)
   {
     const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
@@ -333,26 +430,44 @@ private:
     const int highest = std::ilogb(std::max(nearer, farther));
     if (highest <= lowest)
       return false;
-    // f is f(x0) up to the first step: not moved below it.
-    int first = 0;
-    std::optional<Extended> step;
-    if (!FirstStep(lowest, highest, first, step))
+    std::optional<Extended> value;
+    if (!AtPower(highest, value) || (value && *value == f0_))
       return false;
-    if (step) {
-      granule_ = std::fabs(*step - f0_);
-      size_ = std::max(size_, StepsPerSize * granule_);
-    }
     int least = 0;
-    if (!LeastMoved(lowest, std::max(lowest, first - 1), highest, least))
+    if (!LeastMoved(lowest - 1, highest, least))
+      return false;
+    distance_ = std::ldexp(Extended(1), least);
+    if (!AtPower(least, value))
+      return false;
+    moved_ = value ? std::fabs(*value - f0_) : 0;
+    int first = least;
+    granule_ = moved_;
+    if (least > lowest) {
+      std::optional<Extended> below;
+      if (!AtPower(least - 1, below))
+        return false;
+      if ((!below || *below != f0_) && !FirstStep(lowest, least - 1, first, granule_))
+        return false;
+    }
+    if (StepsPerSize * granule_ > size_) {
+      size_ = StepsPerSize * granule_;
+      if (!LeastMoved(first - 1, highest, least))
+        return false;
+    }
+    // Moved within a few last places of x0.
+    if (least <= lowest)
       return false;
     distance = std::ldexp(Extended(1), least);
+    distance_ = distance;
+    if (!AtPower(least, value))
+      return false;
+    moved_ = value ? std::fabs(*value - f0_) : 0;
     return true;
   }
 
   // The least power of 2 above `low` (taken as not moved until tried) up to `high` at which f has
-  // moved, or `high` where it has moved by less than the part there. False where it moves at
-  // `lowest`, or on a stop.
-  bool LeastMoved(int lowest, int low, int high, int& least)
+  // moved, or `high` where it has moved by less than the part there. False on a stop.
+  bool LeastMoved(int low, int high, int& least)
   {
     least = high;
     bool moved = false;
@@ -376,32 +491,45 @@ private:
       (moved ? high : low) = middle;
     }
     least = high;
-    return low != lowest || (MovedAt(low, moved, value) && !moved);
+    return true;
   }
 
-  // The least power of 2 from `lowest` to `highest` at which f differs from f(x0) (or has no value),
-  // and f there. False where f is f(x0) at 2^highest, or on a stop.
-  bool FirstStep(int lowest, int highest, int& first, std::optional<Extended>& step)
+  // Where f first leaves f(x0) (or has no value) from `lowest` up to `highest`, where it has left,
+  // and by how much (`step`, where it has a value): from where f'' says f moves by a last place of its
+  // size, upwards to the least power at which it differs; where it differs there already, its move
+  // is within f's rounding there and one power below, and the larger of the two is the step. False
+  // on a stop.
+  bool FirstStep(int lowest, int highest, int& first, Extended& step)
   {
-    if (!AtPower(highest, step))
-      return false;
-    if (step && *step == f0_)
-      return false;
+    first = highest;
+    const Extended at = moved_ > 0 ? distance_ * std::sqrt(LastPlace * size_ / moved_) : 0;
     int low = lowest - 1;
-    int high = highest;
-    while (high - low > 1) {
-      const int middle = low + (high - low) / 2;
-      std::optional<Extended> value;
+    int middle = std::isfinite(at) && at > 0 ? std::clamp(std::ilogb(at), lowest, highest) : lowest;
+    std::optional<Extended> value;
+    for (int tries = 0; first - low > 1; ++tries) {
       if (!AtPower(middle, value))
         return false;
       if (value && *value == f0_) {
         low = middle;
       } else {
-        high = middle;
-        step = value;
+        first = middle;
+        if (tries == 0 && middle > lowest) {
+          step = value ? std::fabs(*value - f0_) : 0;
+          if (!AtPower(middle - 1, value))
+            return false;
+          if (value && *value != f0_) {
+            first = middle - 1;
+            step = std::max(step, std::fabs(*value - f0_));
+          }
+          return true;
+        }
       }
+      // The guess's neighbour above, then halving what is left.
+      middle = tries == 0 ? low + 1 : low + (first - low) / 2;
     }
-    first = high;
+    if (!AtPower(first, value))
+      return false;
+    step = value ? std::fabs(*value - f0_) : 0;
     return true;
   }
 
@@ -415,12 +543,36 @@ private:
     auto& slot = (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
     if (!slot) {
       Extended v = 0;
-      if (!Probe(x0_ + offset * unit_, v))
+      const std::optional<std::optional<Extended>> seen = SeenAt(offset);
+      if (seen) {
+        if (!*seen)
+          return false;
+        v = **seen;
+      } else if (!Probe(x0_ + offset * unit_, v)) {
         return false;
+      }
       slot = v;
     }
     value = *slot;
     return true;
+  }
+
+  // f at x0 + offset units where the distance's search evaluated it there (a power of 2 away, on the
+  // side it took): its value, or nothing where it had none; nothing at all where it did not.
+  std::optional<std::optional<Extended>> SeenAt(int offset) const
+  {
+    const int units = std::abs(offset);
+    if ((units & (units - 1)) != 0)
+      return std::nullopt;
+    const Extended d = units * unit_;
+    if ((offset > 0) != (d <= above_))
+      return std::nullopt;
+    const int exponent = std::ilogb(d);
+    const auto same =
+        std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
+    if (same == powers_.end())
+      return std::nullopt;
+    return same->second;
   }
 
   // The whole spacings the nine points move inwards to stay inside the bracket: 0 where the
@@ -498,6 +650,7 @@ private:
     const int stride = 1 << level;
     const Extended spacing = stride * unit_;
     step.spacing = spacing;
+    step.stride = stride;
     const std::optional<int> shift = Shift(spacing, N / 2);
     if (!shift)
       return true;
@@ -541,10 +694,12 @@ private:
   Extended hi_;
   Extended below_;
   Extended above_;
-  Extended f0_ = 0;
+  Extended f0_;
   Extended size_ = 0;  // |f(x0)|, or the size f's rounding stands for where f(x0) lies within it
   Extended granule_ = 0;  // f's first step away from f(x0): how far f's rounding moves its values
   Extended unit_ = 0;
+  Extended distance_ = 0;  // where f has moved by the part of its size
+  Extended moved_ = 0;     // how far f has moved there
   bool stopped_ = false;
   bool smooth_ = false;
   Choice best_{};
@@ -602,7 +757,7 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   const Extended above = hi - x;
   if (!std::isfinite(std::min(below, above)))
     return true;
-  Sharpening sharpening(f, sign, x, lo, hi);
+  Sharpening sharpening(f, sign, x, value, lo, hi);
   std::optional<Sharpened> sharpened;
   if (!sharpening.Run(sharpened))
     return false;

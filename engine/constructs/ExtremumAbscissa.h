@@ -20,7 +20,7 @@ enum class AbscissaProbeResult { Value, NoValue, Stop };
 using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& value)>;
 
 // The extremum of sign * f (1 a minimum, -1 a maximum) found at x in [lo, hi], to the digits the
-// differences pin, and `value` f there where x moves: x keeps the place found at an end that f leaves
+// differences pin; `value` is f(x) on entry (not evaluated again), and f there where x moves: x keeps the place found at an end that f leaves
 // as a slope, at 0, at a flat extremum (f'' = 0), where f has no value at a probe, or where the steps
 // pin it no finer than the stretch over which f is level. A decimal far shorter than chance gives
 // within how sure the abscissa is (0, 1) is taken where f there is as good. `smooth` where f'' showed

@@ -286,6 +286,7 @@ TEST_F(ExtremumAbscissaTest, AStopAtAnyProbeEndsIt)
     Counted stopped(f);
     stopped.stopAt = stopAt;
     Extended y = 0.3678794L;
+    value = f(y);
     EXPECT_FALSE(SharpenAbscissa(stopped.Probe(), 1, 0.1L, 2, y, value, smooth));
     EXPECT_EQ(stopped.calls, stopAt);
   }
