@@ -63,9 +63,9 @@ constexpr Extended NoiseAgreement = 2;
 // Once two neighbouring steps lie this many times farther apart than the closest two, the order of the
 // differences has taken over: the wider spacings add nothing.
 constexpr Extended PartingRatio = 64;
-// Once the closest pair pins the abscissa to this part of it (2^-50), a closer one would move it by
-// no more: the walk over the spacings ends.
-constexpr Extended TargetPart = 8.8817841970012523234E-16L;
+// Once the closest pair pins the abscissa to this part of it (2^-48, below half a unit of the 14th
+// digit it shows), a closer one would move it by no more: the walk over the spacings ends.
+constexpr Extended TargetPart = 3.5527136788005009294E-15L;
 // A decimal this many digits shorter than the stretch the steps pin needs is no chance.
 constexpr int ShorterDigits = 2;
 // f's slope at the stencil's edge moves it by this many of its rounding steps over the uncertainty:

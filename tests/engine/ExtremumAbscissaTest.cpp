@@ -249,6 +249,41 @@ TEST_F(ExtremumAbscissaTest, SmoothExtremaAreSharpenedFlatOnesAndEndsKept)
   }
 }
 
+// A smooth extremum with room on both sides costs a few stencils, not every spacing (which cost some
+// forty evaluations): the steps at the narrowest spacings agree to far below the abscissa's last
+// shown digit, and the walk stops there, the abscissa sure to 2^-48 of it, and as near the decimal
+// it moves to.
+TEST_F(ExtremumAbscissaTest, ASmoothExtremumWithRoomCostsAFewStencils)
+{
+  struct Case {
+    const char* name;
+    std::function<Extended(Extended)> f;
+    Extended sign;
+    Extended lo;
+    Extended hi;
+    Extended expected;
+  };
+  const Extended e = std::exp(Extended(1));
+  const Case cases[] = {
+      {"erf(x) - x^2/4", [](Extended x) { return std::erf(x) - x * x / 4; }, -1, -2, 2, 0.93735099595325184315L},
+      {"tan(x)^2 - x", [](Extended x) { return std::tan(x) * std::tan(x) - x; }, 1, -1, 1.5L, 0.40089940449996159253L},
+      {"x^x", [](Extended x) { return std::pow(x, x); }, 1, 0.1L, 1, 1 / e},
+      {"gamma(x)", [](Extended x) { return std::tgamma(x); }, 1, 1, 5, 1.4616321449683623413L},
+      {"ln(x)/x", [](Extended x) { return std::log(x) / x; }, -1, 0.5L, 9, e},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Counted f(c.f);
+    Extended x = c.expected * (1 + 3E-10L);
+    Extended value = c.f(x);
+    bool smooth = false;
+    ASSERT_TRUE(SharpenAbscissa(f.Probe(), c.sign, c.lo, c.hi, x, value, smooth));
+    EXPECT_TRUE(smooth);
+    EXPECT_LE(std::fabs(x - c.expected), 1E-14L * c.expected) << static_cast<double>(x / c.expected - 1);
+    EXPECT_LE(f.calls, 28);
+  }
+}
+
 // A probe without a value never shows: the place found stays, or another place of the stencils serves.
 TEST_F(ExtremumAbscissaTest, AProbeWithoutAValueKeepsThePlaceFound)
 {
