@@ -319,10 +319,10 @@ private:
     return Parted(narrower, wider) || (best_.valid && NoiseAgreement * narrower.noise < best_.uncertainty);
   }
 
-  // The lower of the two levels the walk starts from: the least whose wider neighbour's step f's
-  // rounding moves by less than TargetPart of the abscissa, as f'' from f's move at the distance
-  // says; where it says nothing, or no level is so sure, the narrowest, and the walk goes up from
-  // there as far as the steps keep agreeing.
+  // The lower of the two levels the walk starts from: the least below the widest two whose wider
+  // neighbour's step f's rounding moves by less than TargetPart of the abscissa, as f'' from f's move
+  // at the distance says; where it says nothing, or none is so sure, the narrowest, and the walk goes
+  // up from there as far as the steps keep agreeing.
   int StartLevel() const
   {
     if (!(moved_ > 0))
