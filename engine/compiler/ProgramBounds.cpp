@@ -153,18 +153,34 @@ bool PowerRange(const TRange& base, const TRange& exponent, TRange& range)
   }
   // Both ranging (x^x): a positive base's power is monotone in each operand while the other stays (in
   // the base as the exponent's sign says, in the exponent as the base's side of 1), so its least and
-  // most lie at corners. With no value at a corner, nothing bounds it.
+  // most lie at corners: where the base lies on one side of 1 and the exponent on one side of 0, at
+  // two known ones; elsewhere at any of the four. With no value at a corner, nothing bounds it.
   const Extended none = std::numeric_limits<Extended>::quiet_NaN();
-  range = {Unbounded, -Unbounded};
-  for (const Extended b : {base.least, base.most}) {
-    for (const Extended e : {exponent.least, exponent.most}) {
-      const Extended corner = Side([e](Extended x) { return EvalPower(x, e); }, b, none);
-      if (std::isnan(corner)) {
-        range = {-Unbounded, Unbounded};
-        return true;
-      }
-      range = {std::min(range.least, corner), std::max(range.most, corner)};
+  const auto corner = [none](Extended b, Extended e) {
+    return Side([e](Extended x) { return EvalPower(x, e); }, b, none);
+  };
+  const bool baseOneSide = base.most <= 1 || base.least >= 1;
+  const bool exponentOneSide = exponent.least >= 0 || exponent.most <= 0;
+  std::array<Extended, 4> corners{};
+  std::size_t count = 0;
+  if (baseOneSide && exponentOneSide) {
+    const bool risingInBase = exponent.least >= 0;
+    const bool risingInExponent = base.least >= 1;
+    corners[count++] = corner(risingInBase ? base.least : base.most, risingInExponent ? exponent.least : exponent.most);
+    corners[count++] = corner(risingInBase ? base.most : base.least, risingInExponent ? exponent.most : exponent.least);
+  } else {
+    for (const Extended b : {base.least, base.most}) {
+      for (const Extended e : {exponent.least, exponent.most})
+        corners[count++] = corner(b, e);
     }
+  }
+  range = {Unbounded, -Unbounded};
+  for (std::size_t k = 0; k < count; ++k) {
+    if (std::isnan(corners[k])) {
+      range = {-Unbounded, Unbounded};
+      return true;
+    }
+    range = {std::min(range.least, corners[k]), std::max(range.most, corners[k])};
   }
   range = Widened(range);
   return true;
