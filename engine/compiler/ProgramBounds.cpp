@@ -219,6 +219,14 @@ bool DipRange(Function function, Extended lowTurn, Extended highTurn, const TRan
   return true;
 }
 
+// x^x for x over a range above 0, as EvalPower gives it: falling to its least at 1/e and rising beyond
+// (its logarithm x ln x turns there).
+bool SelfPowerRange(const TRange& x, TRange& range)
+{
+  const auto power = [](Extended v) { return EvalPower(v, v); };
+  return DipRange(power, 0.36787944117144232L, 0.36787944117144234L, x, range);
+}
+
 bool BuiltinRange(int code, const TRange& x, TRange& range)
 {
   const TFunctionEntry* entry = FunctionEntryOfCode(code);
@@ -395,6 +403,10 @@ private:
       return Enclosing({std::sqrt(std::max(a.least, Extended(0))), std::sqrt(a.most)}, value);
     }
     case TOp::Power:
+      // A value to its own power (x^x): one operand, not two ranging apart.
+      if (in.Operands == TOperands::SlotSlot && in.LeftRegion == in.RightRegion && in.Left == in.Right &&
+          in.LeftRegion != TRegion::Intermediate && SelfPowerRange(Left(in), value))
+        return true;
       return PowerRange(Left(in), Right(in), value);
     case TOp::WholePower:
       return PowerRange(Left(in), {Extended(in.Index), Extended(in.Index)}, value);

@@ -121,6 +121,9 @@ std::vector<TInterval> Intervals()
       {0.5L, 12.5L},  // gamma's whole numbers and the change of its method at 12
       {11.99L, 12.01L},
       {1754, 1756},  // gamma overflows
+      {0.3L, 0.4L},  // x^x turns
+      {0.3678794411714423L, 0.3678794411714424L},
+      {0.1L, 0.17875L},
   };
   std::mt19937_64 random(20261214);
   for (int n = 0; n < 140; ++n) {
@@ -170,6 +173,7 @@ std::vector<Extended> Places(const TInterval& x, int angleMode)
     addAround(-p);
   }
   addAround(1.46163214496836234126L);  // gamma's least
+  addAround(0.36787944117144232160L);  // x^x's least, at 1/e
   addAround(12);
   const Extended rightAngle = angleMode == 0 ? HalfPi : 90;
   if (std::fabs(x.lo) < 1E6L && std::fabs(x.hi) < 1E6L) {
