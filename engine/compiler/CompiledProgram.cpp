@@ -3,6 +3,7 @@
 #include "engine/builtins/BuiltinFunctions.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/evaluator/Host.h"
 #include "engine/compiler/ProgramOperations.h"
 #include "engine/state/UserVariableList.h"
 
@@ -46,10 +47,25 @@ public:
   const Extended& At(TRegion region, int slot) const { return regions_[static_cast<int>(region)][slot]; }
   void Store(int slot, Extended value) { intermediate_[slot] = value; }
   const TSearchCall& Search(int index) const { return searches_[static_cast<std::size_t>(index)]; }
+  void Assign(int index, Extended value) { assigned_[static_cast<std::size_t>(index)] = value; }
+
+  // The assignments of a run that succeeded, as the text evaluator makes each: a write, then the
+  // user variable set through the host. False where the list then holds no variable of the code
+  // the host gives (the text evaluator then gives its error).
+  bool MakeAssignments(const std::vector<std::string>& names, TContextState& state) const
+  {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      ++state.StateWrites;
+      if (state.UserVariables.ByCode(Host().SetUserVariable(names[k], assigned_[k])) == nullptr)
+        return false;
+    }
+    return true;
+  }
 
 private:
   std::array<Extended, MaxProgramStack> intermediate_;
   std::array<Extended, MaxProgramNamed> named_;
+  std::array<Extended, MaxProgramAssignments> assigned_;
   std::array<const Extended*, 4> regions_;
   const std::vector<TSearchCall>& searches_;
 };
@@ -160,7 +176,7 @@ struct TCircularValues {
 // The other operations: the calls but the direct ones, the percentage, the root, the other whole
 // powers. The
 // accumulator comes by value: its address taken would keep it in memory throughout the run.
-bool CallingStep(const TInstruction& instruction, Extended accumulator, const TRunMemory& memory,
+bool CallingStep(const TInstruction& instruction, Extended accumulator, TRunMemory& memory,
                  TContextState& state, TCircularValues& circular, Extended& result)
 {
   const Extended a = instruction.Operands == TOperands::None ? 0 : LeftOperand(instruction, accumulator, memory);
@@ -198,6 +214,10 @@ bool CallingStep(const TInstruction& instruction, Extended accumulator, const TR
   case TOp::WholePower:
     result = EvalWholePower(a, instruction.Index);
     return !state.ErrorFlag;
+  case TOp::Assign:
+    memory.Assign(instruction.Index, a);
+    result = a;
+    return true;
   default:  // the arithmetic dispatched in RunProgram
     return false;
   }
@@ -360,7 +380,7 @@ bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended&
     }
   }
   value = program.ResultInAccumulator ? accumulator : memory.At(program.ResultRegion, program.Result);
-  return true;
+  return program.Assignments.empty() || memory.MakeAssignments(program.Assignments, state);
 }
 
 }  // namespace engine

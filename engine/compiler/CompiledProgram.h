@@ -38,6 +38,8 @@ enum class TOp : std::uint8_t {
   // The answer of the min( or max( Searches[Index] over [Left, Right], given again from its memory
   // (ReplayedSearch); the run fails where the call would search.
   Search,
+  // "(name=Left)": Left, and Assignments[Index] takes it once the whole run has succeeded.
+  Assign,
 };
 
 // Where an instruction's operands come from: the accumulator, the auxiliary register or the slots
@@ -143,6 +145,7 @@ struct TInstruction {
 inline constexpr int MaxProgramStack = 64;
 inline constexpr int MaxProgramConstants = 256;
 inline constexpr int MaxProgramNamed = 16;
+inline constexpr int MaxProgramAssignments = 16;
 inline constexpr int VariableSlot(int variable) { return MaxProgramStack + variable; }
 inline constexpr int FirstConstantSlot = VariableSlot(VariableCount + 1);
 inline constexpr int FirstNamedSlot = FirstConstantSlot + MaxProgramConstants;
@@ -162,11 +165,13 @@ struct TCompiledProgram {
   int LastVariableRead = 0;         // of the variables 1..VariableCount, or 0
   int CallDepth = 0;                // the deepest user-function call compiled in
   std::vector<TSearchCall> Searches; // of the Search instructions
+  std::vector<std::string> Assignments;  // the names of the Assign instructions, as typed
 };
 
 // Runs the program at the variable values of the state, the current context's. False when an
 // instruction fails (an undefined variable, a named one gone or not usable, an arithmetic or function
-// error); the error state may then hold a partial record.
+// error); the error state may then hold a partial record. The assignments are made at the end, in
+// order, as the text makes them (through the host), and only where every instruction succeeded.
 bool RunProgram(const TCompiledProgram& program, TContextState& state, Extended& value);
 
 }  // namespace engine

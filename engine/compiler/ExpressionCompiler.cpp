@@ -14,6 +14,7 @@
 #include "engine/state/ScannerPlace.h"
 #include "engine/state/ScannerState.h"
 #include "engine/evaluator/UserFunctions.h"
+#include "engine/evaluator/UserVariables.h"
 #include "engine/evaluator/Variables.h"
 #include "engine/state/UserVariableList.h"
 
@@ -216,13 +217,26 @@ private:
     return IsCompiledFunction(*entry) && Call(*entry);
   }
 
-  // A named user variable read, where the list holds one of that name; not an assignment.
+  // A named user variable read, where the list holds one of that name, or assigned.
   bool UserVariable(int nameStart)
   {
     if (ExprChar == '=')
-      return false;
+      return Assignment(nameStart);
     const TUserVariable* variable = TypedUserVariable(nameStart);
     return variable != nullptr && builder_.NamedVariable(variable->Code);
+  }
+
+  // "name=expression)" as AssignUserVariable reads it: the name as typed, the expression up to the
+  // ")" that must follow it, and its value as the operand. Only in the whole text of a search, which
+  // stands in the text under evaluation as it is, and not in a user function's body.
+  bool Assignment(int nameStart)
+  {
+    if (!compilation_.SearchOffset || compilation_.Aparts != 1 || !compilation_.Calls.empty())
+      return false;
+    std::string name(std::string_view(*ExprString).substr(static_cast<std::size_t>(nameStart - 1),
+                                                          static_cast<std::size_t>(ExprPos - nameStart)));
+    ReadChar();
+    return Expression() && ExprChar == ')' && builder_.Assign(std::move(name));
   }
 
   bool Call(const TFunctionEntry& entry)
@@ -369,6 +383,23 @@ private:
   std::vector<bool> read_;  // of each parameter
 };
 
+// Whether the program's assignments keep it from the text's meaning, made as they are at the run's
+// end: where it reads a named user variable it also assigns (its reads take the values at the start
+// of a run), or takes a search's answer (from the inputs as they stood before the assignments).
+bool AssignmentsDeclined(const TCompiledProgram& program)
+{
+  if (program.Assignments.empty())
+    return false;
+  if (!program.Searches.empty())
+    return true;
+  for (const std::string& name : program.Assignments) {
+    const TUserVariable* assigned = UserVariables->Find(std::string_view(name).substr(0, TUserVariables::MaxNameLength));
+    if (assigned != nullptr && std::find(program.Named.begin(), program.Named.end(), assigned->Code) != program.Named.end())
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool CompileExpression(const std::string& stripped, TCompiledProgram& program, std::optional<int> searchOffset)
@@ -380,7 +411,7 @@ bool CompileExpression(const std::string& stripped, TCompiledProgram& program, s
   TProgramBuilder builder(program);
   TCompilation compilation{builder, program, {}, 0, searchOffset, searchOffset ? *ExprString : std::string(), 0};
   Compiler compiler(compilation, {});
-  const bool compiled = compiler.Apart(stripped) && builder.Finish() && !ErrorFlag;
+  const bool compiled = compiler.Apart(stripped) && builder.Finish() && !ErrorFlag && !AssignmentsDeclined(program);
   if (!compiled)
     program = {};
   return compiled;

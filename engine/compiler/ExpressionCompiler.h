@@ -1,10 +1,10 @@
 #pragma once
 // Compiles an expression text, blanks removed, into a flat program with the text evaluator's
 // meaning; calls of user functions are compiled in, their bodies with the arguments bound. Declines
-// (returns false) whatever it cannot compile with that meaning: assignments, constructs (but min( and
-// max( where CompileExpression says), list functions, user variables, user functions that call
-// themselves, "?", random numbers, numbers outside the decimal base, and every text that would give a
-// syntax error.
+// (returns false) whatever it cannot compile with that meaning: assignments (but of named user
+// variables where CompileExpression says), constructs (but min( and max( where CompileExpression
+// says), list functions, user variables, user functions that call themselves, "?", random numbers,
+// numbers outside the decimal base, and every text that would give a syntax error.
 
 #include "engine/compiler/CompiledProgram.h"
 
@@ -18,7 +18,9 @@ inline constexpr int MaxCompiledNesting = 200;
 
 // Where `searchOffset` is given, the text stands in the text under evaluation from position
 // searchOffset + 1 on, and its min( and max( of an answer the evaluation under way holds are compiled
-// (as Search); elsewhere they are declined too.
+// (as Search); elsewhere they are declined too. There its assignments of named user variables outside
+// user functions are compiled too (Assign), where the text neither reads what it assigns nor holds a
+// Search; such a program runs only for EvaluateCompiled, which records no read, and has no bounds.
 bool CompileExpression(const std::string& stripped, TCompiledProgram& program,
                        std::optional<int> searchOffset = std::nullopt);
 

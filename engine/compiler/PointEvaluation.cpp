@@ -190,8 +190,9 @@ bool TPointEvaluation::EvaluateText(Extended& value) const
 bool TPointEvaluation::Evaluate(Extended& value) const
 {
   // The state of the current context, fetched once for the whole point.
+  // The text records what it assigns among its reads; a program that assigns is left to the text.
   TContextState& state = CurrentState();
-  if (!Run(state, value))
+  if (!program_->Assignments.empty() || !Run(state, value))
     return EvaluateText(value);
   state.ErrorPos = 0;
   RecordReads(*program_, state);

@@ -424,6 +424,8 @@ private:
       return true;
     case TOp::Search:
       return SearchRange(in, value);
+    case TOp::Assign:
+      return false;
     }
     return false;
   }
@@ -471,7 +473,8 @@ private:
 bool BoundProgram(const TCompiledProgram& program, TContextState& state, int variable, Extended lo, Extended hi,
                   TValueRange& range)
 {
-  if (!(lo <= hi))
+  // Spared places would leave out assignments the text makes there.
+  if (!(lo <= hi) || !program.Assignments.empty())
     return false;
   const TKeptErrorState kept;
   TRange result{};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 
@@ -185,6 +186,18 @@ bool TProgramBuilder::Search(const TSearchCall& call)
   instruction.Arguments = 2;
   instruction.Left = stack_[stack_.size() - 2].Slot;
   instruction.Right = stack_.back().Slot;
+  return Emit(instruction);
+}
+
+bool TProgramBuilder::Assign(std::string name)
+{
+  if (program_.Assignments.size() == MaxProgramAssignments)
+    return false;
+  TInstruction instruction;
+  instruction.Op = TOp::Assign;
+  instruction.Index = static_cast<int>(program_.Assignments.size());
+  instruction.Left = stack_.back().Slot;
+  program_.Assignments.push_back(std::move(name));
   return Emit(instruction);
 }
 

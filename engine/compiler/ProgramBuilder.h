@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -40,6 +41,8 @@ public:
   bool Call(int code, int arguments, TDirectFunction function);
   // A Search of the call over the two top operands, its bounds.
   bool Search(const TSearchCall& call);
+  // The top operand assigned to the named user variable (typed so); false past MaxProgramAssignments.
+  bool Assign(std::string name);
   // A user function's value on top of its arguments: the arguments go, the value takes their place.
   bool EndUserCall(std::size_t arguments);
   // An operand nothing reads (an argument the body does not use): its source checks it all the same.

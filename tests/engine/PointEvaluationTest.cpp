@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -236,6 +238,80 @@ TEST_F(PointEvaluationTest, NamedUserVariablesAreReadAsTheTextReadsThem)
     const TPointEvaluation evaluation(c.text);
     EXPECT_EQ(evaluation.Compiled(), c.compiled) << c.text;
     expectTheText(evaluation, "in a case");
+  }
+}
+
+// A search's text (one given its place in the line) compiles its assignments of named user variables.
+// A run makes them as the text makes them, through the host and each with its writes, and only where
+// the whole run succeeds; the text at that point then makes them itself. A text that reads what it
+// assigns, or assigns a letter variable or in a user function's body, is left to the text.
+TEST_F(PointEvaluationTest, ASearchsTextCompilesItsAssignmentsAndMakesThemAsTheTextDoes)
+{
+  ASSERT_TRUE(UserFunctions->Add("GT(a)=(t=a)*0+a"));
+  const auto startList = [] {
+    UserVariables->Clear();
+    UserVariables->Set("t", 1);
+    UserVariables->Set("s", 0.5L);
+  };
+  const auto listText = [] {
+    std::string text;
+    for (const TUserVariable& variable : UserVariables->Items()) {
+      char value[48];
+      std::snprintf(value, sizeof value, "%La", variable.Value);
+      text += variable.Name + "#" + std::to_string(variable.Code) + "=" + value + " ";
+    }
+    return text;
+  };
+  const struct {
+    const char* text;
+    bool compiled;
+  } cases[] = {
+      {"(t=x)*0-abs(x-1)", true},  {"(T=x^2)+s", true},        {"(t=x)+(s=x/2)", true},
+      {"(t=(s=x))*2", true},       {"sin(t=x)", true},         {"-(t=ln(x))", true},
+      {"(t=5)*0+x", true},         {"(newname=x)*y", true},    {"(abcdefghijklmnopqrstuv=x)", true},
+      {"(t=x)*0+t", false},        {"(t=x)*0+GT(x)", false},   {"(x=y)*0+x", false},
+      {"(t=x,1)", false},          {"(t=x", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    startList();
+    const TPointEvaluation evaluation(c.text, 0);
+    EXPECT_EQ(evaluation.Compiled(), c.compiled);
+    EXPECT_FALSE(TPointEvaluation(c.text).Compiled());  // without its place in the line
+    for (const Extended x : {1.5L, -2.0L}) {
+      startList();
+      StartPoint(x, 3);
+      const std::uint64_t writes = StateWrites;
+      Extended byText = 0;
+      const bool textSucceeded = EvalTypedText(c.text, byText);
+      const std::string textList = listText();
+      const std::uint64_t textWrites = StateWrites - writes;
+
+      startList();
+      StartPoint(x, 3);
+      const std::uint64_t before = StateWrites;
+      Extended byProgram = 0;
+      if (evaluation.EvaluateCompiled(byProgram)) {
+        EXPECT_TRUE(textSucceeded);
+        EXPECT_TRUE(SameBits(byProgram, byText)) << x;
+        EXPECT_EQ(listText(), textList) << x;
+        EXPECT_EQ(StateWrites - before, textWrites) << x;
+      } else {
+        EXPECT_TRUE(!c.compiled || !textSucceeded) << x;
+        const std::string untouched = listText();
+        startList();
+        EXPECT_EQ(untouched, listText()) << x;
+        EXPECT_EQ(StateWrites, before) << x;
+      }
+      // Evaluate records the assigned variable as the text does: the text evaluates it.
+      startList();
+      const TOutcome points = ByPoints(evaluation, x, 3);
+      const std::string pointsList = listText();
+      startList();
+      const TOutcome typed = ByText(c.text, x, 3);
+      EXPECT_TRUE(SameOutcome(points, typed)) << x << ": " << Describe(points) << " / " << Describe(typed);
+      EXPECT_EQ(pointsList, listText()) << x;
+    }
   }
 }
 

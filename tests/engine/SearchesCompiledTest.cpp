@@ -29,5 +29,28 @@ TEST(SearchesCompiledTest, SearchesOfEveryKindLeaveTheSameThroughTheProgramAndTh
     ExpectTheSameBothWays(text, 2);
 }
 
+// A text that assigns named user variables runs its program too (their writes made as the text makes
+// them, point by point): the variables, "?" and the records come out as through the text alone, also
+// where f fails at some points, where the text reads them after the search, or gives them new names.
+TEST(SearchesCompiledTest, AssigningTextsLeaveTheSameThroughTheProgramAndTheText)
+{
+  for (const char* text : {
+           "min(-1,1,(t=x)*0-abs(x-0.3))",
+           "max(-2,3,(T=x^2)*0+cos(x))+t",
+           "min(0.1,2,(t=ln(x))+x*ln(x))",
+           "min(-1,1,(t=1/x)*0+x^2)",
+           "min(-1,1,(newname=x)*0+(x-0.3)^2)+newname",
+           "max(-1,1,(t=x)+(s=x/2))*2+t+s",
+           "min(-1,1,sin(t=x)^2+x)",
+           "min(-1,1,(t=(s=x^3))*0+(x-0.5)^4)+s",
+           "min(-1,1,(t=x)*0+x^2)+min(-2,2,(t=-x)*0+(x-1)^2)+t",
+           "(t=7)*0+min(-1,1,(t=x)*0+x^2)+t",
+           "min(-1E300,1E300,(t=x)*0+abs(x-0.3))",
+           "min(-1,1,(t=x)*0+GT(x))",
+           "min(-1,1,(averyveryverylongname12345=x)*0+x^2)",
+       })
+    ExpectTheSameBothWays(text, 2);
+}
+
 }  // namespace searches_compiled_test
 }  // namespace engine
