@@ -158,18 +158,28 @@ Extended ShortestBetween(Extended a, Extended b)
   int exponent = 0;
   if (!DigitsOf(least, digits, exponent))
     return a;
-  // least cut to `count` digits lies below it, or is it; one unit of that digit beyond, above.
-  for (std::size_t count = 1; count <= digits.size(); ++count) {
+  // least's digits cut to `count` lie below it, or are it; one unit of the last beyond, above. The
+  // fewest digits where either reads inside [least, most] are sought by halving: where one of `count`
+  // digits does, one of count + 1 does too (the cut rises towards least's digits, the unit beyond
+  // falls towards them, and each reads between least and that one). All the digits read as least.
+  Extended found = least;
+  const auto inside = [&](std::size_t count) {
     const std::string cut = digits.substr(0, count);
     const int place = exponent - static_cast<int>(count) + 1;
     const Extended below = Read(cut, place, false);
-    if (below >= least && below <= most)
-      return negative ? -below : below;
-    const Extended above = Read(NextUp(cut), place, false);
-    if (above >= least && above <= most)
-      return negative ? -above : above;
+    const Extended candidate = below >= least && below <= most ? below : Read(NextUp(cut), place, false);
+    if (!(candidate >= least && candidate <= most))
+      return false;
+    found = candidate;
+    return true;
+  };
+  std::size_t none = 0;              // of these many digits, none reads inside
+  std::size_t some = digits.size();  // of these, one does: the one found
+  while (some - none > 1) {
+    const std::size_t middle = none + (some - none) / 2;
+    (inside(middle) ? some : none) = middle;
   }
-  return negative ? -least : least;
+  return negative ? -found : found;
 }
 
 bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Extended& x, Extended value)

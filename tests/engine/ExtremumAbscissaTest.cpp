@@ -13,9 +13,12 @@
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/LastingState.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -418,6 +421,67 @@ TEST_F(ExtremumAbscissaTest, TheShortestDecimalOfALevelStretch)
     Extended y = 0.3L + 1E-19L;
     EXPECT_FALSE(ShortestInLevelStretch(stopped.Probe(), 0, 1, y, kink(y)));
     EXPECT_EQ(stopped.calls, stopAt);
+  }
+}
+
+// The decimal of fewest digits in [least, most], 0 < least <= most, looked for digit count by digit
+// count: least's shortest digits cut to each count, and one unit of the last beyond.
+Extended FewestDigitsOneByOne(Extended least, Extended most)
+{
+  char text[64];
+  const auto written = std::to_chars(text, text + sizeof text, least, std::chars_format::scientific);
+  const std::string whole(text, written.ptr);
+  std::string digits;
+  for (const char c : whole.substr(0, whole.find('e')))
+    if (c != '.')
+      digits += c;
+  const int exponent = std::stoi(whole.substr(whole.find('e') + 1));
+  const auto read = [](const std::string& d, int place) {
+    return std::strtold((d + "E" + std::to_string(place)).c_str(), nullptr);
+  };
+  for (std::size_t count = 1; count <= digits.size(); ++count) {
+    std::string cut = digits.substr(0, count);
+    const int place = exponent - static_cast<int>(count) + 1;
+    Extended candidate = read(cut, place);
+    if (!(candidate >= least && candidate <= most)) {
+      std::size_t i = cut.size();
+      while (i > 0 && cut[i - 1] == '9')
+        cut[--i] = '0';
+      cut = i == 0 ? "1" + cut : (++cut[i - 1], cut);
+      candidate = read(cut, place);
+    }
+    if (candidate >= least && candidate <= most)
+      return candidate;
+  }
+  return least;
+}
+
+// The shortest decimal of a stretch, also over random stretches of every width and scale, either
+// side of 0, as the count-by-count search finds it.
+TEST_F(ExtremumAbscissaTest, TheShortestDecimalBetweenTwoNumbers)
+{
+  const struct {
+    Extended a;
+    Extended b;
+    Extended expected;
+  } cases[] = {
+      {0.3L, 0.4L, 0.3L},          {1.23456L, 1.23499L, 1.2346L}, {-1.23499L, -1.23456L, -1.2346L},
+      {-1E-300L, 2E-300L, 0},      {99.95L, 100.04L, 100},        {1E300L, 1.5E300L, 1E300L},
+      {2.5L, 2.5L, 2.5L},          {0.7L, 0.2L, 0.2L},           {1E-4940L, 1.5E-4940L, 1E-4940L},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ShortestBetween(c.a, c.b), c.expected) << static_cast<double>(c.a) << " " << static_cast<double>(c.b);
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int k = 0; k < 4000; ++k) {
+    const Extended a = std::ldexp(static_cast<Extended>(unit(random)) + 0.5L, static_cast<int>(unit(random) * 400) - 200) *
+                       (unit(random) < 0.5 ? -1 : 1);
+    const Extended width = std::fabs(a) * std::ldexp(static_cast<Extended>(unit(random)), -static_cast<int>(unit(random) * 66));
+    const Extended b = a + width;
+    const Extended expected = a <= 0 && b >= 0 ? 0
+                              : a > 0          ? FewestDigitsOneByOne(a, b)
+                                               : -FewestDigitsOneByOne(-b, -a);
+    ASSERT_EQ(ShortestBetween(a, b), expected) << static_cast<double>(a) << " " << static_cast<double>(b);
   }
 }
 
