@@ -4,13 +4,15 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 option(VEXAL_FENCE_CHECK "Run the fence check before the libraries compile" ON)
 
 # Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
-# standard headers, most of a file's cost, are read once per batch instead of once per file.
+# standard headers, and the inline and template code they bring, most of a file's cost, are read and
+# compiled once per batch instead of once per file. Batches of 32 take a fifth less time than batches
+# of 16 for the tests, a tenth less for the libraries; a test program in one batch takes no less.
 # A library's file-private names are each its own (the fence checks it), so no batch can change which
 # function a call reaches. A test file keeps its private names (helpers, fixtures and its tests) in a
 # namespace named after the file, as chart { line_series_test { ... } }, so that it joins the batches; one
 # whose names still clash with a neighbour's is compiled on its own: vexal_compile_apart.
 option(VEXAL_UNITY_BUILD "Compile sources in batches" ON)
-set(VEXAL_UNITY_BATCH 16 CACHE STRING "Sources per batch of the unity build")
+set(VEXAL_UNITY_BATCH 32 CACHE STRING "Sources per batch of the unity build")
 set(CMAKE_UNITY_BUILD ${VEXAL_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VEXAL_UNITY_BATCH})
 
@@ -156,6 +158,10 @@ function(vexal_test name)
   endif()
   add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Linked at a fixed address: a start relocates none of the program's own data (the sanitizers' global
+  # tables, the vtables, the tests' registry), which takes a third of the start of a large test program,
+  # and every suite starts its program anew.
+  target_link_options(${name} PRIVATE -no-pie)
   # A test may reach every folder: its own fixtures, tests/support and the code under test.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gtest GTest::gmock)
