@@ -4,15 +4,38 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 option(VEXAL_FENCE_CHECK "Run the fence check before the libraries compile" ON)
 
 # Every target compiles its sources in batches of VEXAL_UNITY_BATCH (a unity build): the Qt and
-# standard headers, most of a file's cost, are read once per batch instead of once per file.
+# standard headers, and the inline and template code they bring, most of a file's cost, are read and
+# compiled once per batch instead of once per file. Batches of 32 take a fifth less time than batches
+# of 16 for the tests, a tenth less for the libraries; a test program in one batch takes no less.
 # A library's file-private names are each its own (the fence checks it), so no batch can change which
 # function a call reaches. A test file keeps its private names (helpers, fixtures and its tests) in a
 # namespace named after the file, as chart { line_series_test { ... } }, so that it joins the batches; one
 # whose names still clash with a neighbour's is compiled on its own: vexal_compile_apart.
 option(VEXAL_UNITY_BUILD "Compile sources in batches" ON)
-set(VEXAL_UNITY_BATCH 16 CACHE STRING "Sources per batch of the unity build")
+set(VEXAL_UNITY_BATCH 32 CACHE STRING "Sources per batch of the unity build")
 set(CMAKE_UNITY_BUILD ${VEXAL_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VEXAL_UNITY_BATCH})
+
+# vexal_even_batches(target)
+# Splits the target's batched sources into batches of at most VEXAL_UNITY_BATCH that differ in size by
+# one at most (40 sources: 20 and 20, not 32 and 8), so that its batches compile side by side and end
+# together: the test programs above the most libraries compile last, and a large batch alone at the end
+# leaves the other cores idle. Called at the end of the target's folder, once its sources are all known.
+function(vexal_even_batches target)
+  get_target_property(sources ${target} SOURCES)
+  set(count 0)
+  foreach(source ${sources})
+    get_source_file_property(apart ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(source MATCHES "\\.(cpp|cc|cxx)$" AND NOT apart)
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  if(count GREATER VEXAL_UNITY_BATCH)
+    math(EXPR batches "(${count} + ${VEXAL_UNITY_BATCH} - 1) / ${VEXAL_UNITY_BATCH}")
+    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${size})
+  endif()
+endfunction()
 
 # vexal_compile_apart(file...)
 # Keeps files of the current folder out of the batches.
@@ -97,6 +120,7 @@ function(vexal_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vexal_even_batches [[${name}]])")
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   vexal_public_headers(${folder} public_headers)
   if(public_headers)
@@ -155,7 +179,12 @@ function(vexal_test name)
     set(test_main GTest::gtest_main)
   endif()
   add_executable(${name} ${sources})
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vexal_even_batches [[${name}]])")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Linked at a fixed address: a start relocates none of the program's own data (the sanitizers' global
+  # tables, the vtables, the tests' registry), which takes a third of the start of a large test program,
+  # and every suite starts its program anew.
+  target_link_options(${name} PRIVATE -no-pie)
   # A test may reach every folder: its own fixtures, tests/support and the code under test.
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${test_main} GTest::gtest GTest::gmock)

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace grid {
-namespace {
+namespace grid_base_test {
 
 class RecordingBase : public TCustomGrid_ts {
  public:
@@ -156,5 +156,5 @@ TEST(GridBase, CurrentCellStaysInsideTheGrid)
   EXPECT_EQ(g.AnchorCell(), (TGridCoord{2, 4}));
 }
 
-}  // namespace
+}  // namespace grid_base_test
 }  // namespace grid

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace plot::test {
-namespace {
+namespace axis_draw_test {
 
 using platform::TCanvasOp;
 using platform::TPoint;
@@ -274,5 +274,5 @@ TEST(AxisDraw, PaperDrawsWhiteAndBlackAndWhiteAxesInBlack)
   EXPECT_EQ(f.Lines().front().color, platform::clRed);
 }
 
-}  // namespace
+}  // namespace axis_draw_test
 }  // namespace plot::test
