@@ -239,14 +239,14 @@ void TUserFunctionsPage::BitBtn8Click()
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
   if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
                         QStringLiteral("User functions files (*.FNC)|*.FNC")) ||
-      !RowsMayBeReplaced())
+      !RowsMayBeDropped())
     return;
   // A file that cannot be read leaves the rows and the functions as they were.
   if (engine::LoadUserFunctions(EngineFileName(dialog.FileName)))
     TakeLoadedRows();
 }
 
-bool TUserFunctionsPage::RowsMayBeReplaced()
+bool TUserFunctionsPage::RowsMayBeDropped()
 {
   return !HasUnsavedChanges() || MayDropChanges(kUnsavedFunctionsQuestion, [this] { return SaveRows(); });
 }
