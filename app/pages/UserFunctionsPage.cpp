@@ -229,7 +229,8 @@ void TUserFunctionsPage::BitBtn5Click()
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, Latin1Lines(FunctionRows)))
     return;
   RowsSaved();
-  WriteFilesKey(QStringLiteral("Functions"), dialog.FileName);
+  FunctionsFile = dialog.FileName;
+  WriteFilesKey(QStringLiteral("Functions"), FunctionsFile);
 }
 
 void TUserFunctionsPage::BitBtn8Click()

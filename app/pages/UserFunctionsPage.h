@@ -57,7 +57,7 @@ class TUserFunctionsPage : public QObject {
   void bbAddFuncClick();
   void bbDeleteFuncClick();
   void BitBtn7Click();  // Save
-  void BitBtn5Click();  // Save As
+  void BitBtn5Click();  // Save As: the file chosen is FunctionsFile from then on
   void BitBtn8Click();  // Load
 
  private:
