@@ -1,7 +1,8 @@
 #pragma once
 // The window system's close of a window that a modal window blocks: Qt drops it, so the window stays and
 // the program goes on behind the modal window. A window that honours its close all the same (the main
-// window, whose close ends the program) is closed as its own close does, right after the request.
+// window, whose close ends the program) is closed as its own close does, right after the request. And the
+// closes refused while a close of the window asks the user something.
 
 #include <QObject>
 #include <QWidget>
