@@ -13,6 +13,7 @@
 #include "app/Settings.h"
 #include "app/Vkeys.h"
 #include "app/WindowPlacement.h"
+#include "app/pages/PageFiles.h"
 
 #include "controls/small/RxCursors.h"
 
@@ -426,24 +427,22 @@ bool TfmCalc::CloseQuery()
       modalRunsEnded_.emplace();
     return false;
   }
-  OfferToSaveWork();
+  if (!OfferToSaveWork())
+    return false;
   WriteSettingsAndHistory();
   return true;
 }
 
-void TfmCalc::OfferToSaveWork()
+bool TfmCalc::OfferToSaveWork()
 {
-  const auto saveFirst = [](const QString& question) {
-    return platform::MessageDlg(question, platform::mtConfirmation, platform::mbYesNo) == platform::mrYes;
+  const platform::TClosesRefused closesWhileAsking(*this);
+  const auto tapeMayBeDropped = [this] {
+    return !tapeCalc_->HasUnsavedChanges() ||
+           MayDropChanges(QStringLiteral("The Tape calc text has changes that are not saved. Save them first?"),
+                          [this] { return tapeCalc_->SpeedButton84Click(); });
   };
-  if (evalIt_->HasUnsavedChanges() &&
-      saveFirst(QStringLiteral("The Eval it text has changes that are not saved. Save them first?")))
-    evalIt_->SaveEvalText();
-  if (tapeCalc_->HasUnsavedChanges() &&
-      saveFirst(QStringLiteral("The Tape calc text has changes that are not saved. Save them first?")))
-    tapeCalc_->SpeedButton84Click();
-  if (userFunctions_->HasUnsavedChanges() && saveFirst(kUnsavedFunctionsQuestion))
-    userFunctions_->SaveRows();
+  const QString evalItQuestion = QStringLiteral("The Eval it text has changes that are not saved. Save them first?");
+  return evalIt_->ChangesMayBeDropped(evalItQuestion) && tapeMayBeDropped() && userFunctions_->RowsMayBeDropped();
 }
 
 void TfmCalc::closeEvent(QCloseEvent* event)

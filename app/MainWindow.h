@@ -217,9 +217,10 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   void FormCreate();
   void FormShow();
   void WriteSettingsAndHistory();
-  // Each page whose work changed since it was last saved or loaded asks whether to save it first; the
-  // close goes on whatever the answers.
-  void OfferToSaveWork();
+  // Each page whose work changed since it was last saved or loaded asks whether to save it first: Yes
+  // saves it, No drops it. False (the window stays as it was) on Cancel, and when a save was cancelled or
+  // failed. A close asked meanwhile is refused.
+  bool OfferToSaveWork();
   void pcCalcChange();
 
   // Modes

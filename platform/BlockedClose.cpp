@@ -1,9 +1,11 @@
 #include "platform/BlockedClose.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -57,7 +59,29 @@ class TBlockedCloseFilter : public QObject, public QAbstractNativeEventFilter {
   xcb_atom_t deleteWindow_;
 };
 
+// Ignores every close event of the objects it filters.
+class TCloseRefusal : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() != QEvent::Close)
+      return false;
+    event->ignore();
+    return true;
+  }
+};
+
 }  // namespace
+
+TClosesRefused::TClosesRefused(QWidget& window) : filter_(std::make_unique<TCloseRefusal>())
+{
+  // The window's own close reaches its window handle first; a close event sent to the widget alone too.
+  window.installEventFilter(filter_.get());
+  if (QWindow* handle = window.windowHandle())
+    handle->installEventFilter(filter_.get());
+}
+
+TClosesRefused::~TClosesRefused() = default;
 
 void HonourCloseWhileBlocked(QWidget& window)
 {

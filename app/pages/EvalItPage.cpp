@@ -16,6 +16,7 @@
 #include "controls/textfile/TextFileEditor.h"
 #include "engine/evaluator/AskOnceHost.h"
 #include "platform/Application.h"
+#include "platform/AtomicFile.h"
 #include "platform/ClipboardText.h"
 #include "platform/CodePage.h"
 #include "platform/Exceptions.h"
@@ -47,6 +48,17 @@ bool Reported(Operation operation)
     platform::MessageDlg(QString::fromLatin1(error.what()), platform::mtError, platform::mbOK);
   }
   return false;
+}
+
+// The save dialog for a text, then write with the file chosen; false when cancelled or the write failed
+// (shown).
+template <typename Write>
+bool SavedThroughDialog(Write write)
+{
+  platform::TSaveDialog dialog;
+  dialog.Filter = kTextFileFilter;
+  dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
+  return dialog.Execute() && Reported([&] { write(dialog.FileName); });
 }
 
 void ShowNotFound(const QString& text)
@@ -143,6 +155,7 @@ TEvalItPage::TEvalItPage(TfmCalc& calc) : frmFindReplace(&calc), calc_(calc)
   cmbFormat->setCurrentText(QStringLiteral("10:3"));
   row->addWidget(cmbFormat);
   column->addLayout(row);
+  savedSource_ = OE->FileText();
 }
 
 TEvalItPage::~TEvalItPage() = default;
@@ -170,13 +183,13 @@ void TEvalItPage::SpeedButton7Click()
                          platform::mtError, platform::mbOK);
     return;
   }
+  std::string evaluatedSource = OE->FileText();
   TEvalOutcome outcome;
   platform::TEightBitFileText source;
   bool evaluated = false;
   {
     const CalculationScope scope(calc_);
     evaluated = Reported([&] {
-      evalSourceEdited_ = evalSourceEdited_ || OE->Modified();
       OE->SaveToFile(in);
       // The engine reads 8-bit text: the source is evaluated as the editor holds it and written back in
       // the file's coding.
@@ -206,6 +219,8 @@ void TEvalItPage::SpeedButton7Click()
   });
   if (!shown)
     return;
+  resultSource_ = std::move(evaluatedSource);
+  savedResult_ = OE->FileText();
   ShowsSource(false);
   OE->setFocus();
 }
@@ -228,6 +243,7 @@ void TEvalItPage::SpeedButton39Click()
 
 void TEvalItPage::ShowsSource(bool source)
 {
+  showsResult_ = !source;
   SpeedButton7->setEnabled(source);
   SpeedButton39->setEnabled(!source);
 }
@@ -256,9 +272,12 @@ void TEvalItPage::sbtNewProjectClick()
     return;
   OE->SetIsOpen(false);
   OE->SetFileName(dialog.FileName);
-  // A loaded text is a source: "Eval it" evaluates it rather than "Edit source" replacing it.
-  evalSourceEdited_ = false;
-  if (Reported([&] { OE->SetIsOpen(true); })) {
+  const bool opened = Reported([&] { OE->SetIsOpen(true); });
+  // The text is as its file holds it (empty after a failed open).
+  savedSource_ = OE->FileText();
+  resultSource_ = savedResult_ = savedSource_;
+  if (opened) {
+    // A loaded text is a source: "Eval it" evaluates it rather than "Edit source" replacing it.
     ShowsSource(true);
     if (OE->HeldAsBytes())
       platform::MessageDlg(platform::HeldAsBytesReason(OE->NotHeld()) +
@@ -277,25 +296,49 @@ void TEvalItPage::spbSaveClick()
 
 bool TEvalItPage::SaveEvalText()
 {
-  platform::TSaveDialog dialog;
-  dialog.Filter = kTextFileFilter;
-  dialog.Options = platform::ofOverwritePrompt | platform::ofHideReadOnly | platform::ofPathMustExist;
-  if (!dialog.Execute() || !Reported([&] { OE->SaveToFile(dialog.FileName); }))
+  if (!SavedThroughDialog([this](const QString& name) { OE->SaveToFile(name); }))
     return false;
-  evalSourceEdited_ = false;
+  (showsResult_ ? savedResult_ : savedSource_) = OE->FileText();
   return true;
+}
+
+bool TEvalItPage::SaveResultSource()
+{
+  const QByteArray bytes(resultSource_.data(), qsizetype(resultSource_.size()));
+  if (!SavedThroughDialog([&bytes](const QString& name) { platform::WriteFileAtomic(name, bytes); }))
+    return false;
+  savedSource_ = resultSource_;
+  return true;
+}
+
+bool TEvalItPage::ResultSourceUnsaved() const
+{
+  return showsResult_ && resultSource_ != savedSource_;
+}
+
+bool TEvalItPage::ShownTextUnsaved() const
+{
+  return OE->FileText() != (showsResult_ ? savedResult_ : savedSource_);
 }
 
 bool TEvalItPage::HasUnsavedChanges() const
 {
-  return evalSourceEdited_ || OE->Modified();
+  return ResultSourceUnsaved() || ShownTextUnsaved();
+}
+
+bool TEvalItPage::ChangesMayBeDropped(const QString& textQuestion)
+{
+  if (ResultSourceUnsaved() &&
+      !MayDropChanges(QStringLiteral("The source of the Eval it result has changes that are not saved. Save the "
+                                     "source first?"),
+                      [this] { return SaveResultSource(); }))
+    return false;
+  return !ShownTextUnsaved() || MayDropChanges(textQuestion, [this] { return SaveEvalText(); });
 }
 
 bool TEvalItPage::EvalTextMayBeReplaced()
 {
-  return !HasUnsavedChanges() ||
-         MayDropChanges(QStringLiteral("The text has changes that are not saved. Save them first?"),
-                        [this] { return SaveEvalText(); });
+  return ChangesMayBeDropped(QStringLiteral("The text has changes that are not saved. Save them first?"));
 }
 
 void TEvalItPage::SpeedButton36Click()

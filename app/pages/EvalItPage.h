@@ -7,7 +7,9 @@
 #include "platform/VirtualKeys.h"
 
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QPushButton;
@@ -48,12 +50,15 @@ class TEvalItPage : public QObject {
   void SpeedButton39Click();
   void sbtNewProjectClick();  // load a source
   void spbSaveClick();
-  bool SaveEvalText();  // through the save dialog; false when not saved
-  // The text has edits since it was last opened or saved.
+  bool SaveEvalText();  // the text shown, through the save dialog; false when not saved
+  // The source differs from the text last opened or saved, or the result shown from the result as
+  // evaluated or saved.
   bool HasUnsavedChanges() const;
-  // Before the text is replaced by another file: a text with edits not saved is saved on Yes and
-  // dropped on No; false on Cancel or when the save did not happen.
-  bool EvalTextMayBeReplaced();
+  // Before the text is dropped (another file opened, the close): while the result is shown, a source not
+  // saved asks first (Yes saves the source); then a text shown that is not saved asks textQuestion (Yes
+  // saves it). No drops it; false on Cancel or when a save did not happen.
+  bool ChangesMayBeDropped(const QString& textQuestion);
+  bool EvalTextMayBeReplaced();  // before another file is opened
   void SpeedButton20Click();  // find
   void SpeedButton24Click();  // replace
   void SpeedButton36Click();  // print
@@ -62,6 +67,11 @@ class TEvalItPage : public QObject {
  private:
   // Which text the editor shows: the source ("Eval it" enabled) or the result ("Edit source" enabled).
   void ShowsSource(bool source);
+  // The source of the result shown differs from the source last opened or saved.
+  bool ResultSourceUnsaved() const;
+  bool ShownTextUnsaved() const;
+  // The source of the result shown, through the save dialog; false when not saved.
+  bool SaveResultSource();
   // "Edit source" is one step of the editor's undo history: undone, the result is shown again.
   void FollowUndo();
   // The find or replace dialog (option) on the word at the caret; true when the user went on.
@@ -69,9 +79,13 @@ class TEvalItPage : public QObject {
 
   TfmCalc& calc_;
   std::unique_ptr<controls::TOvcController> editorController_;  // key tables and timers of the editor
-  // The source was edited since it was opened or saved, though "Eval it" wrote it to its work file (the
-  // editor's own flag only knows the last load or save).
-  bool evalSourceEdited_ = false;
+  // The texts as their files hold them (the editor's FileText): the source as last opened or saved, the
+  // source of the last result shown as it was evaluated, and that result as evaluated or saved. Text
+  // typed and deleted again is no change.
+  std::string savedSource_;
+  std::string resultSource_;
+  std::string savedResult_;
+  bool showsResult_ = false;
 };
 
 }  // namespace app

@@ -229,7 +229,8 @@ void TUserFunctionsPage::BitBtn5Click()
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, Latin1Lines(FunctionRows)))
     return;
   RowsSaved();
-  WriteFilesKey(QStringLiteral("Functions"), dialog.FileName);
+  FunctionsFile = dialog.FileName;
+  WriteFilesKey(QStringLiteral("Functions"), FunctionsFile);
 }
 
 void TUserFunctionsPage::BitBtn8Click()
@@ -239,14 +240,14 @@ void TUserFunctionsPage::BitBtn8Click()
   platform::TOpenDialog& dialog = calc_.DM.OpenDialog1;
   if (!ChooseFileToLoad(dialog, QStringLiteral("Load functions from File"), QStringLiteral("FNC"),
                         QStringLiteral("User functions files (*.FNC)|*.FNC")) ||
-      !RowsMayBeReplaced())
+      !RowsMayBeDropped())
     return;
   // A file that cannot be read leaves the rows and the functions as they were.
   if (engine::LoadUserFunctions(EngineFileName(dialog.FileName)))
     TakeLoadedRows();
 }
 
-bool TUserFunctionsPage::RowsMayBeReplaced()
+bool TUserFunctionsPage::RowsMayBeDropped()
 {
   return !HasUnsavedChanges() || MayDropChanges(kUnsavedFunctionsQuestion, [this] { return SaveRows(); });
 }

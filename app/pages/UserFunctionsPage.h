@@ -50,17 +50,17 @@ class TUserFunctionsPage : public QObject {
   bool HasUnsavedChanges() const { return FunctionRows != savedRows_; }
   // The rows written to FunctionsFile; false after the error box.
   bool SaveRows();
+  // Before the rows are dropped (a load over them, the close): rows not saved are saved on Yes and dropped
+  // on No; false on Cancel or when the save failed.
+  bool RowsMayBeDropped();
   void lbFuncsClick();
   void bbAddFuncClick();
   void bbDeleteFuncClick();
   void BitBtn7Click();  // Save
-  void BitBtn5Click();  // Save As
+  void BitBtn5Click();  // Save As: the file chosen is FunctionsFile from then on
   void BitBtn8Click();  // Load
 
  private:
-  // Before a load replaces the rows: rows not saved are saved on Yes and dropped on No; false on Cancel
-  // or when the save failed.
-  bool RowsMayBeReplaced();
   // The rows are those of the file now.
   void RowsSaved() { savedRows_ = FunctionRows; }
 

@@ -202,7 +202,8 @@ void TUserVariablesPage::bnSaveAsClick()
                   platform::ofOverwritePrompt | platform::ofHideReadOnly);
   if (!dialog.Execute() || !WriteLinesOrSay(dialog.FileName, UserVariablesFileLines()))
     return;
-  WriteFilesKey(QStringLiteral("Variables"), dialog.FileName);
+  VariablesFile = dialog.FileName;
+  WriteFilesKey(QStringLiteral("Variables"), VariablesFile);
 }
 
 void TUserVariablesPage::btLoadClick()

@@ -55,7 +55,7 @@ class TUserVariablesPage : public QObject {
   void btDeleteClick();
   void lbVarsDblClick();
   void bbSaveClick();
-  void bnSaveAsClick();
+  void bnSaveAsClick();  // the file chosen is VariablesFile from then on
   void btLoadClick();
 
  private:

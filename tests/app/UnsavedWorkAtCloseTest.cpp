@@ -1,7 +1,8 @@
 // Work not saved when the program closes: the Eval it text, the Tape calc lines and the user functions
 // each ask whether to save them first, as Eval it's Open does, and only when they changed since they were
-// last saved or loaded; the program closes whatever the answers. A load of functions over rows not saved
-// asks too.
+// last saved or loaded. Yes saves, No drops, and the program closes; Cancel, Escape, a cancelled or failed
+// save keep it open as it was, and a close asked while the question is up adds nothing. A load of
+// functions over rows not saved asks too.
 #include "MainWindowFixture.h"
 #include "WindowKeys.h"
 
@@ -11,9 +12,13 @@
 #include "platform/MessageDlg.h"
 #include "tests/support/MouseInput.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <map>
 
 namespace app::testing {
 namespace unsaved_work_at_close_test {
@@ -22,6 +27,8 @@ const QString kEvalQuestion = QStringLiteral("The Eval it text has changes that 
 const QString kTapeQuestion = QStringLiteral("The Tape calc text has changes that are not saved. Save them first?");
 const QString kFunctionsQuestion =
     QStringLiteral("The user functions have changes that are not saved. Save them first?");
+const QString kResultSourceQuestion =
+    QStringLiteral("The source of the Eval it result has changes that are not saved. Save the source first?");
 const QByteArray kFunctionsFile = "SQ(a)=a*a\r\nCUBE(a)=a*a*a\r\n";
 
 class UnsavedWorkAtCloseTest : public MainWindowTest {
@@ -46,6 +53,13 @@ class UnsavedWorkAtCloseTest : public MainWindowTest {
     window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
     window->TapeCalc().OET->setFocus();
     TypeInWindow(*window, text);
+  }
+
+  // Backspace pressed count times in the widget with the focus.
+  void DeleteBack(int count)
+  {
+    for (int i = 0; i < count; ++i)
+      PressInWindow(*window, Qt::Key_Backspace);
   }
 
   void AddFunction(const QString& name, const QString& body)
@@ -83,7 +97,32 @@ class UnsavedWorkAtCloseTest : public MainWindowTest {
     return script.Answered();
   }
 
-  // A step that answers a question of Yes and No with the text given.
+  // Asks the program to close as the window system does, from inside its event loop; true when the
+  // program ended, false when the close left its window open.
+  bool CloseEndsTheProgram()
+  {
+    constexpr int kStillOpen = 7;
+    const ProgramRun run = RunProgram([this] {
+      QCloseEvent close;
+      QCoreApplication::sendEvent(window->windowHandle(), &close);
+      if (window->isVisible())
+        QCoreApplication::exit(kStillOpen);
+    });
+    EXPECT_FALSE(run.endedByWatchdog);
+    EXPECT_TRUE(run.code == 0 || run.code == kStillOpen) << run.code;
+    return run.code == 0 && !window->isVisible();
+  }
+
+  // The files of the program folder and their bytes.
+  std::map<QString, QByteArray> FolderFiles() const
+  {
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+      files[name] = ReadFile(name);
+    return files;
+  }
+
+  // A step that answers a question of Yes, No and Cancel with the text given.
   static platform::ModalScript::Step Question(const QString& text, platform::TModalResult answer)
   {
     return [text, answer](platform::ModalSubject& subject) {
@@ -91,10 +130,23 @@ class UnsavedWorkAtCloseTest : public MainWindowTest {
       EXPECT_NE(box, nullptr) << subject.Describe().toStdString();
       if (box) {
         EXPECT_EQ(box->Text(), text);
-        EXPECT_EQ(box->Buttons(), platform::mbYesNo);  // the close goes on: no Cancel
+        EXPECT_EQ(box->Buttons(), platform::mbYesNoCancel);
       }
       return answer;
     };
+  }
+
+  // A step that shows the question to the user as a box, checks it, and lets act end it.
+  static void ShowQuestion(platform::ModalScript& script, const QString& text,
+                           const std::function<void(QMessageBox&)>& act)
+  {
+    script.ShowAsForReal([text, act](QWidget& shown) {
+      auto* box = qobject_cast<QMessageBox*>(&shown);
+      ASSERT_NE(box, nullptr) << shown.metaObject()->className();
+      EXPECT_EQ(box->text(), text);
+      EXPECT_NE(box->button(QMessageBox::Cancel), nullptr);
+      act(*box);
+    });
   }
 };
 
@@ -131,6 +183,32 @@ TEST_F(UnsavedWorkAtCloseTest, NoQuestionWhenNothingChangedSinceItWasSavedOrLoad
          ClickChoosing(*window->EvalIt().sbtNewProject, QStringLiteral("lines.txt"));
          testing_support::Click(*window->EvalIt().SpeedButton7);
          testing_support::Click(*window->EvalIt().SpeedButton39);
+       }},
+      {"an Eval it text typed and deleted again",
+       [this] {
+         TypeIntoEvalIt(QStringLiteral("2+2"));
+         DeleteBack(3);
+       }},
+      {"an Eval it text opened, typed into and deleted again",
+       [this] {
+         window->pcCalc->setCurrentWidget(window->EvalIt().tsEval);
+         ClickChoosing(*window->EvalIt().sbtNewProject, QStringLiteral("lines.txt"));
+         TypeIntoEvalIt(QStringLiteral("9"));
+         DeleteBack(1);
+       }},
+      {"an Eval it text opened and evaluated, the result back by Undo after Edit source",
+       [this] {
+         window->pcCalc->setCurrentWidget(window->EvalIt().tsEval);
+         ClickChoosing(*window->EvalIt().sbtNewProject, QStringLiteral("lines.txt"));
+         testing_support::Click(*window->EvalIt().SpeedButton7);
+         testing_support::Click(*window->EvalIt().SpeedButton39);
+         testing_support::Click(*window->EvalIt().SpeedButton40);
+         ASSERT_TRUE(window->EvalIt().SpeedButton39->isEnabled());
+       }},
+      {"Tape calc lines typed and deleted again",
+       [this] {
+         TypeIntoTapeCalc(QStringLiteral("5*6"));
+         DeleteBack(3);
        }},
       {"Tape calc lines typed and saved",
        [this] {
@@ -196,9 +274,8 @@ TEST_F(UnsavedWorkAtCloseTest, EachPageWithChangesAsksAtCloseAndYesSavesThroughI
   }
 }
 
-// Only the pages with changes ask; a Yes whose save dialog is cancelled saves nothing, and the program
-// still closes. Lines a calculation wrote on the Tape calc page are changes too.
-TEST_F(UnsavedWorkAtCloseTest, OnlyThePagesWithChangesAskAndACancelledSaveStillCloses)
+// Only the pages with changes ask. Lines a calculation wrote on the Tape calc page are changes too.
+TEST_F(UnsavedWorkAtCloseTest, OnlyThePagesWithChangesAskAndLinesACalculationWroteAreChanges)
 {
   Open();
   TypeIntoTapeCalc(QStringLiteral("2*21"));
@@ -206,11 +283,206 @@ TEST_F(UnsavedWorkAtCloseTest, OnlyThePagesWithChangesAskAndACancelledSaveStillC
   testing_support::Click(*window->TapeCalc().SpeedButton85);
   ASSERT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("2*21\n----------------------\n4.2E+1"));
   platform::ModalScript script;
-  script.Then(Question(kTapeQuestion, platform::mrYes));
-  script.Dismiss(platform::ModalKind::SaveDialog);
-  EXPECT_EQ(CloseAsked(script).size(), 2);
+  script.Then(Question(kTapeQuestion, platform::mrNo));
+  EXPECT_EQ(CloseAsked(script).size(), 1);
   EXPECT_EQ(ReadFile(QStringLiteral("tape.txt")), "2*21\r\n");
   EXPECT_EQ(ReadFile(QStringLiteral("Vexal.FNC")), kFunctionsFile);
+}
+
+enum class TAnswer { YesSaved, YesDialogCancelled, YesSaveFails, No, Cancel, Escape, SecondClose };
+
+struct TAnswerRow {
+  const char* what;
+  TAnswer answer;
+  bool ends;  // the program
+};
+
+struct TWorkKind {
+  const char* what;
+  QString question;
+  std::function<void()> change;
+  QString target;      // the file a Yes writes, there before with its bytes
+  bool chosen;         // in a save dialog (else the functions file, written at once)
+  QByteArray saved;    // its bytes after a Yes
+  std::function<QString()> shown;  // the work as the page shows it
+};
+
+// Each kind of work at each answer to the close's question: whether the program ends, and the files on
+// disk afterwards. A program that stays is as it was, files and work, and its next close asks again.
+TEST_F(UnsavedWorkAtCloseTest, EachAnswerToTheCloseQuestionEndsTheProgramOrLeavesItAsItWas)
+{
+  const QByteArray kOldText = "old text\r\n";
+  const TWorkKind kinds[] = {
+      {"Eval it text", kEvalQuestion, [this] { TypeIntoEvalIt(QStringLiteral("2+2")); }, QStringLiteral("saved.txt"),
+       true, "2+2\r\n", [this] { return QString::fromStdString(window->EvalIt().OE->FileText()); }},
+      {"Tape calc lines", kTapeQuestion, [this] { TypeIntoTapeCalc(QStringLiteral("5*6")); },
+       QStringLiteral("saved.txt"), true, "5*6\r\n", [this] { return window->TapeCalc().OET->toPlainText(); }},
+      {"user functions", kFunctionsQuestion,
+       [this] { AddFunction(QStringLiteral("G(x)"), QStringLiteral("x+1")); }, QStringLiteral("Vexal.FNC"), false,
+       "G(x) = x+1\r\n" + kFunctionsFile,
+       [this] { return window->UserFunctions().lbFuncs->Items().join(QLatin1Char('\n')); }},
+  };
+  const TAnswerRow answers[] = {
+      {"Yes, saved", TAnswer::YesSaved, true},
+      {"Yes, the save dialog cancelled", TAnswer::YesDialogCancelled, false},
+      {"Yes, the save failing", TAnswer::YesSaveFails, false},
+      {"No", TAnswer::No, true},
+      {"Cancel", TAnswer::Cancel, false},
+      {"Escape", TAnswer::Escape, false},
+      {"a second close while the question is up, then Cancel", TAnswer::SecondClose, false},
+  };
+  for (const TWorkKind& kind : kinds)
+    for (const TAnswerRow& row : answers) {
+      if (row.answer == TAnswer::YesDialogCancelled && !kind.chosen)
+        continue;
+      SCOPED_TRACE(std::string(kind.what) + ", " + row.what);
+      const QString target = File(kind.target);
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+      WriteFile(kind.target, kind.target == QStringLiteral("Vexal.FNC") ? kFunctionsFile : kOldText);
+      QFile::remove(File(QStringLiteral("Vexal.INI")));
+      QFile::remove(File(QStringLiteral("Vexal.HST")));
+      ResetEngine();
+      Open();
+      kind.change();
+      if (row.answer == TAnswer::YesSaveFails) {
+        ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+      }
+      const std::map<QString, QByteArray> before = FolderFiles();
+      const QString shownBefore = kind.shown();
+
+      platform::ModalScript script;
+      const auto yes = [&] {
+        script.Then(Question(kind.question, platform::mrYes));
+        if (!kind.chosen)
+          return;
+        script.Choose(target);
+        script.ExpectMessage(target + QStringLiteral(" already exists.\nDo you want to replace it?"), platform::mrYes);
+      };
+      switch (row.answer) {
+        case TAnswer::YesSaved:
+          yes();
+          break;
+        case TAnswer::YesDialogCancelled:
+          script.Then(Question(kind.question, platform::mrYes));
+          script.Dismiss(platform::ModalKind::SaveDialog);
+          break;
+        case TAnswer::YesSaveFails:
+          yes();
+          script.ExpectMessage(QStringLiteral("Can't create file ") + target, platform::mrOk);
+          break;
+        case TAnswer::No:
+          script.Then(Question(kind.question, platform::mrNo));
+          break;
+        case TAnswer::Cancel:
+          script.Then(Question(kind.question, platform::mrCancel));
+          break;
+        case TAnswer::Escape:
+          ShowQuestion(script, kind.question, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+          break;
+        case TAnswer::SecondClose:
+          ShowQuestion(script, kind.question, [this](QMessageBox& box) {
+            window->close();  // as the close of a window a modal window blocks is honoured
+            QCloseEvent again;
+            QCoreApplication::sendEvent(window->windowHandle(), &again);
+            EXPECT_TRUE(window->isVisible());
+            box.button(QMessageBox::Cancel)->click();
+          });
+          break;
+      }
+      EXPECT_EQ(CloseEndsTheProgram(), row.ends);
+      EXPECT_EQ(script.StepsLeft(), 0);
+      std::map<QString, QByteArray> after = FolderFiles();
+      if (row.ends) {
+        EXPECT_EQ(after[kind.target], row.answer == TAnswer::YesSaved ? kind.saved : before.at(kind.target));
+        EXPECT_TRUE(after.contains(QStringLiteral("Vexal.INI")));
+        for (const QString& name : {kind.target, QStringLiteral("Vexal.INI"), QStringLiteral("Vexal.HST")})
+          after.erase(name);
+        std::map<QString, QByteArray> others = before;
+        others.erase(kind.target);
+        EXPECT_EQ(after, others);
+        window.reset();
+        continue;
+      }
+      EXPECT_EQ(after, before);
+      EXPECT_TRUE(window->isVisible());
+      EXPECT_EQ(kind.shown(), shownBefore);
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+      platform::ModalScript again;
+      again.Then(Question(kind.question, platform::mrNo));
+      EXPECT_TRUE(CloseEndsTheProgram());
+      EXPECT_EQ(again.StepsLeft(), 0);
+      window.reset();
+    }
+}
+
+struct TResultCase {
+  const char* what;
+  std::function<void()> act;
+  QStringList questions;  // each answered Yes, its save dialog choosing the file of the same place
+  QList<QByteArray> saved;
+};
+
+// While Eval it shows the result of a source not saved, the close asks for the source and Yes saves the
+// source; a text shown with changes of its own (a result typed into, the source shown again) asks as
+// before and Yes saves the text shown.
+TEST_F(UnsavedWorkAtCloseTest, TheSourceOfAResultShownIsWhatTheCloseOffersToSave)
+{
+  const auto typeAndEvaluate = [this] {
+    TypeIntoEvalIt(QStringLiteral("2+3"));
+    testing_support::Click(*window->EvalIt().SpeedButton7);
+    ASSERT_TRUE(window->EvalIt().SpeedButton39->isEnabled());
+  };
+  const TResultCase cases[] = {
+      {"a source typed and evaluated", typeAndEvaluate, {kResultSourceQuestion}, {"2+3\r\n"}},
+      {"a source typed and evaluated, the result typed into",
+       [&] {
+         typeAndEvaluate();
+         TypeIntoEvalIt(QStringLiteral("x"));
+       },
+       {kResultSourceQuestion, kEvalQuestion},
+       {"2+3\r\n", "x     5.000\r\n"}},
+      {"a source typed, saved and evaluated, the result typed into",
+       [&] {
+         TypeIntoEvalIt(QStringLiteral("2+3"));
+         ClickChoosing(*window->EvalIt().spbSave, QStringLiteral("first.txt"));
+         testing_support::Click(*window->EvalIt().SpeedButton7);
+         TypeIntoEvalIt(QStringLiteral("x"));
+       },
+       {kEvalQuestion},
+       {"x     5.000\r\n"}},
+      {"a source typed and evaluated, shown again and typed into",
+       [&] {
+         typeAndEvaluate();
+         testing_support::Click(*window->EvalIt().SpeedButton39);
+         TypeIntoEvalIt(QStringLiteral("1+"));
+       },
+       {kEvalQuestion},
+       {"1+2+3\r\n"}},
+      {"a source typed and evaluated, shown again, and the result back by Undo",
+       [&] {
+         typeAndEvaluate();
+         testing_support::Click(*window->EvalIt().SpeedButton39);
+         testing_support::Click(*window->EvalIt().SpeedButton40);
+       },
+       {kResultSourceQuestion},
+       {"2+3\r\n"}},
+  };
+  for (const TResultCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    c.act();
+    platform::ModalScript script;
+    for (int i = 0; i < c.questions.size(); ++i) {
+      script.Then(Question(c.questions[i], platform::mrYes));
+      script.Choose(File(QStringLiteral("saved%1.txt").arg(i)));
+    }
+    CloseAsked(script);
+    for (int i = 0; i < c.saved.size(); ++i) {
+      EXPECT_EQ(ReadFile(QStringLiteral("saved%1.txt").arg(i)), c.saved[i]);
+      QFile::remove(File(QStringLiteral("saved%1.txt").arg(i)));
+    }
+    ResetEngine();
+  }
 }
 
 struct LoadCase {

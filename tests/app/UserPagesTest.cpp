@@ -13,11 +13,14 @@
 #include "tests/support/ScreenPixels.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 namespace app::testing {
 namespace user_pages_test {
@@ -198,7 +201,8 @@ class SaveAsTest : public MainWindowTest {
     }
     EXPECT_EQ(Lines(variables), std::vector<std::string>{"rate = 5.0E-2"});
     EXPECT_EQ(Lines(functions), std::vector<std::string>{"SQ(a) = a*a"});
-    EXPECT_EQ(window->UserVariables().VariablesFile, File("Vexal.USR"));  // this run keeps saving where it did
+    EXPECT_EQ(window->UserVariables().VariablesFile, variables);  // Save writes there from now on
+    EXPECT_EQ(window->UserFunctions().FunctionsFile, functions);
     Close();
 
     const platform::TIniFile ini(File("Vexal.INI"));
@@ -222,6 +226,117 @@ TEST_F(SaveAsTest, FilesInAFolderNamedBeyondLatin1LoadAtTheNextStart)
   const QString name = QStringLiteral("Rechnungen \u6570\u5B66 \u0645\u0644\u0641 \U0001F4C1");
   ASSERT_TRUE(QDir(folder.path()).mkdir(name));
   SaveAsAndStartAgain(File(name + QStringLiteral("/mine.USR")), File(name + QStringLiteral("/mine.FNC")));
+}
+
+struct TSaveAsCase {
+  const char* what;
+  std::function<void()> act;                  // the first run, up to its close
+  std::map<QString, QByteArray> files;        // the files afterwards
+  QString listed;                             // the first row the next start lists
+  bool variables;                             // on the User Variables page, else User Functions
+};
+
+// The file Save As chose is the one the page's Save and the close write from then on, and the one the
+// next start loads; a Load of another file leaves Save writing to the file it wrote before.
+TEST_F(SaveAsTest, SaveAndTheCloseWriteTheFileSaveAsChose)
+{
+  const QByteArray sq = "SQ(a)=a*a\r\n";
+  const QByteArray half = "HALF(x)=x/2\r\n";
+  const QByteArray oldVariable = "OLDV = 1.0E+0\r\n";
+  const QByteArray otherVariable = "OTHV = 2.0E+0\r\n";
+  const auto choosing = [](QPushButton& button, const QString& file) {
+    platform::ModalScript script;
+    script.Choose(file);
+    button.click();
+    EXPECT_EQ(script.StepsLeft(), 0);
+  };
+  const auto addNewFunction = [this] {
+    window->UserFunctions().edFuncName->setText(QStringLiteral("NEWF(a)"));
+    window->UserFunctions().edFuncExpres->setText(QStringLiteral("a*7"));
+    window->UserFunctions().bbAddFunc->click();
+  };
+  const auto addNewVariable = [this] {
+    window->UserVariables().edName->setText(QStringLiteral("NEWV"));
+    window->UserVariables().edValue->setText(QStringLiteral("7"));
+    window->UserVariables().btAdd->click();
+  };
+  const TSaveAsCase cases[] = {
+      {"functions: Save As, a function added, the close answered Yes",
+       [&] {
+         choosing(*window->UserFunctions().BitBtn5, File("mine.FNC"));
+         addNewFunction();
+         platform::ModalScript script;
+         script.ExpectMessage(kUnsavedFunctionsQuestion, platform::mrYes);
+         Close();
+         EXPECT_EQ(script.StepsLeft(), 0);
+       },
+       {{"Vexal.FNC", sq}, {"mine.FNC", "NEWF(a) = a*7\r\n" + sq}},
+       QStringLiteral("NEWF(a) = a*7"),
+       false},
+      {"functions: Save As, a function added, Save",
+       [&] {
+         choosing(*window->UserFunctions().BitBtn5, File("mine.FNC"));
+         addNewFunction();
+         window->UserFunctions().BitBtn7->click();
+         Close();
+       },
+       {{"Vexal.FNC", sq}, {"mine.FNC", "NEWF(a) = a*7\r\n" + sq}},
+       QStringLiteral("NEWF(a) = a*7"),
+       false},
+      {"functions: another file loaded, a function added, Save",
+       [&] {
+         choosing(*window->UserFunctions().BitBtn8, File("other.FNC"));
+         addNewFunction();
+         window->UserFunctions().BitBtn7->click();
+         Close();
+       },
+       {{"Vexal.FNC", "NEWF(a) = a*7\r\n" + half}, {"other.FNC", half}, {"mine.FNC", "<missing>"}},
+       QStringLiteral("NEWF(a) = a*7"),
+       false},
+      {"variables: Save As, a variable added, Save",
+       [&] {
+         choosing(*window->UserVariables().bnSaveAs, File("mine.USR"));
+         addNewVariable();
+         window->UserVariables().bbSave->click();
+         Close();
+       },
+       {{"Vexal.USR", oldVariable}, {"mine.USR", "NEWV = 7.0E+0\r\n" + oldVariable}},
+       QStringLiteral("NEWV = 7.0E+0"),
+       true},
+      {"variables: another file loaded, a variable added, Save",
+       [&] {
+         choosing(*window->UserVariables().btLoad, File("other.USR"));
+         addNewVariable();
+         window->UserVariables().bbSave->click();
+         Close();
+       },
+       {{"Vexal.USR", "NEWV = 7.0E+0\r\n" + otherVariable}, {"other.USR", otherVariable}, {"mine.USR", "<missing>"}},
+       QStringLiteral("NEWV = 7.0E+0"),
+       true},
+  };
+  for (const TSaveAsCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+      QFile::remove(File(name));
+    WriteFile(QStringLiteral("Vexal.FNC"), sq);
+    WriteFile(QStringLiteral("other.FNC"), half);
+    WriteFile(QStringLiteral("Vexal.USR"), oldVariable);
+    WriteFile(QStringLiteral("other.USR"), otherVariable);
+    ResetEngine();
+    Open();
+    c.act();
+    for (const auto& [name, bytes] : c.files)
+      EXPECT_EQ(ReadFile(name), bytes) << name.toStdString();
+
+    ResetEngine();
+    Open();
+    const controls::TTextListBox& list =
+        c.variables ? *window->UserVariables().lbVars : *window->UserFunctions().lbFuncs;
+    EXPECT_EQ(list.ItemText(0), c.listed);
+    Calculate(c.variables ? QStringLiteral("newv*2") : QStringLiteral("newf(2)"));
+    EXPECT_EQ(Result(), QStringLiteral("1.4E+1"));
+    Close();
+  }
 }
 
 TEST_F(MainWindowTest, FunctionsLoadedFromAFileNamedBeyondLatin1Calculate)
