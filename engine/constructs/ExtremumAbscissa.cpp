@@ -159,7 +159,7 @@ struct NewtonTrial {
 class Sharpening {
 public:
   // The place found x0, with `below` and `above` of room to the bracket's ends.
-  Sharpening(const AbscissaProbe& f, Extended sign, Extended x0, Extended f0, Extended lo, Extended hi)
+  Sharpening(const PlaceProbe& f, Extended sign, Extended x0, Extended f0, Extended lo, Extended hi)
       : f_(f), sign_(sign), x0_(x0), lo_(lo), hi_(hi),
         below_(std::min(x0 - lo, std::numeric_limits<Extended>::max())),
         above_(std::min(hi - x0, std::numeric_limits<Extended>::max())), f0_(f0)
@@ -376,9 +376,9 @@ private:
 private:
   bool Probe(Extended x, Extended& value)
   {
-    const AbscissaProbeResult result = f_(x, value);
-    stopped_ = result == AbscissaProbeResult::Stop;
-    return result == AbscissaProbeResult::Value && std::isfinite(value);
+    const Tried tried = f_(x, value);
+    stopped_ = tried == Tried::Stopped;
+    return tried == Tried::Value && std::isfinite(value);
   }
 
   // f at x0 + 2^exponent (x0 - 2^exponent where only that side has room), each place evaluated once;
@@ -687,7 +687,7 @@ private:
     return true;
   }
 
-  const AbscissaProbe& f_;
+  const PlaceProbe& f_;
   Extended sign_;
   Extended x0_;
   Extended lo_;
@@ -712,7 +712,7 @@ private:
 // of x, or a few of its last places) it has moved from `value`, the second time about twice as far.
 // From a smooth extremum a hair inside f moves by nothing its rounding shows there, or four times as
 // far. No value there counts as a slope. False on a stop.
-bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extended value, bool& slope)
+bool LeavesAsASlope(const PlaceProbe& f, Extended x, Extended inside, Extended value, bool& slope)
 {
   const Extended unit = std::fabs(std::nextafter(x, inside) - x);
   const Extended d = std::min(std::max(std::fabs(x) * EndStep, 4 * unit), std::fabs(inside - x) / 4);
@@ -721,10 +721,10 @@ bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extende
   slope = true;
   for (int k = 1; k <= 2; ++k) {
     Extended there = 0;
-    const AbscissaProbeResult result = f(x + direction * k * d, there);
-    if (result == AbscissaProbeResult::Stop)
+    const Tried tried = f(x + direction * k * d, there);
+    if (tried == Tried::Stopped)
       return false;
-    if (result == AbscissaProbeResult::NoValue || !std::isfinite(there))
+    if (tried == Tried::NoValue || !std::isfinite(there))
       return true;
     moved[k - 1] = std::fabs(there - value);
   }
@@ -734,7 +734,7 @@ bool LeavesAsASlope(const AbscissaProbe& f, Extended x, Extended inside, Extende
 
 }  // namespace
 
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value,
+bool SharpenAbscissa(const PlaceProbe& f, Extended sign, Extended lo, Extended hi, Extended& x, Extended& value,
                      bool& smooth)
 {
   smooth = false;
@@ -782,10 +782,10 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
   if (shorter != 0 && !(ShortestDigits(shorter) + ShorterDigits <= byChance))
     return true;
   Extended there = 0;
-  const AbscissaProbeResult result = f(shorter, there);
-  if (result == AbscissaProbeResult::Stop)
+  const Tried tried = f(shorter, there);
+  if (tried == Tried::Stopped)
     return false;
-  if (result != AbscissaProbeResult::Value || !std::isfinite(there))
+  if (tried != Tried::Value || !std::isfinite(there))
     return true;
   const bool asGood = std::fabs(shorter - x) <= uncertainty
                           ? sign * (there - value) <= RoundingPart * std::max(std::fabs(there), std::fabs(value))
@@ -799,12 +799,8 @@ bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extende
 
 bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, TExtremumPoint& best)
 {
-  const AbscissaProbe probe = [&f](Extended at, Extended& value) {
-    if (PumpAndCheckBreak())
-      return AbscissaProbeResult::Stop;
-    if (TryPlace([&] { value = f.At(at); }))
-      return AbscissaProbeResult::Value;
-    return ErrorFlag ? AbscissaProbeResult::Stop : AbscissaProbeResult::NoValue;
+  const PlaceProbe probe = [&f](Extended at, Extended& value) {
+    return PumpAndCheckBreak() ? Tried::Stopped : TryPlace(f, at, value);
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;
