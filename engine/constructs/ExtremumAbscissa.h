@@ -6,18 +6,12 @@
 // leaves.
 
 #include "engine/constructs/ExtremumRefinement.h"
+#include "engine/constructs/FunctionAtPlace.h"
 #include "engine/number/Extended.h"
-
-#include <functional>
 
 namespace engine {
 
 class FunctionText;
-
-enum class AbscissaProbeResult { Value, NoValue, Stop };
-
-// f at x: its value, no value there (an error), or a stop of the calculation.
-using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& value)>;
 
 // The extremum of sign * f (1 a minimum, -1 a maximum) found at x in [lo, hi], to the digits the
 // differences pin; `value` is f(x) on entry (not evaluated again), and f there where x moves: x keeps the place found at an end that f leaves
@@ -25,7 +19,7 @@ using AbscissaProbe = std::function<AbscissaProbeResult(Extended x, Extended& va
 // pin it no finer than the stretch over which f is level. A decimal far shorter than chance gives
 // within how sure the abscissa is (0, 1) is taken where f there is as good. `smooth` where f'' showed
 // itself at x: x sharpened (or confirmed). False on a stop.
-bool SharpenAbscissa(const AbscissaProbe& f, Extended sign, Extended lo, Extended hi, Extended& x,
+bool SharpenAbscissa(const PlaceProbe& f, Extended sign, Extended lo, Extended hi, Extended& x,
                      Extended& value, bool& smooth);
 
 // The same for a search's best point; an error at a probe never shows. Where f at the sharpened

@@ -13,9 +13,9 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/constructs/ExtremumScales.h"
+#include "engine/constructs/FunctionAtPlace.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/constructs/ShortestAbscissa.h"
-#include "engine/state/KeptErrorState.h"
 #include "engine/number/KnownDigits.h"
 #include "engine/state/MathError.h"
 #include "engine/evaluator/UserBreak.h"
@@ -82,6 +82,14 @@ bool Narrow(Extended low, Extended high)
 bool WithinFloor(Extended low, Extended high, Extended floor)
 {
   return std::fabs(low) <= 4 * floor && std::fabs(high) <= 4 * floor;
+}
+
+// sign * f at x, as TryPlace gives f there.
+Tried SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
+{
+  const Tried tried = TryPlace(f, x, value);
+  value = sign * value;
+  return tried;
 }
 
 // A point of the search: t its coordinate in the current stage, x the abscissa, value sign * f(x).
@@ -276,39 +284,31 @@ private:
     if (!(low_.x <= 0 && high_.x >= 0))
       return true;
     Extended value = 0;
-    if (!TryPlace([&] { value = sign_ * f_.At(0); }))
-      return !ErrorFlag;
+    const Tried tried = SignedAt(f_, sign_, 0, value);
+    if (tried != Tried::Value)
+      return tried != Tried::Stopped;
     if (value < best_.value)
       best_ = {0, 0, value};
     return true;
   }
 
-  // f at a trial point. A value too small for Extended there (f^4 of the floor's numbers) is 0 to the
-  // search, which seeks beside the samples what it must not report as the user's error.
+  // f at a trial point, "?" kept; an error there fails the search. But a value too small for Extended
+  // there (f^4 of the floor's numbers) is 0 to the search, which seeks beside the samples what it must
+  // not report as the user's error: that error is dropped.
   bool Evaluate(Extended t, Extended x, Trial& trial)
   {
-    bool failed = false;
-    int code = 0;
-    int pos = 0;
-    int span = 0;
     Extended value = 0;
     {
-      const TKeptErrorState kept;
+      TKeptTrial kept;
       value = f_.At(x);
-      failed = ErrorFlag && ErrorCode != ecUnderflow;
-      code = ErrorCode;
-      pos = ErrorPos;
-      span = ErrorSpan;
-      if (ErrorFlag && !failed)
+      const Tried tried = kept.Outcome();
+      if (tried == Tried::NoValue && ErrorCode == ecUnderflow)
         value = 0;
+      else if (tried != Tried::Value)
+        kept.PassError();
     }
-    if (failed) {
-      ErrorFlag = true;
-      ErrorCode = code;
-      ErrorPos = pos;
-      ErrorSpan = span;
+    if (ErrorFlag)
       return false;
-    }
     trial = {t, x, sign_ * value};
     return true;
   }
@@ -429,13 +429,6 @@ bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, 
   return true;
 }
 
-// sign * f at x, where it has a value; an error there leaves the engine's error state as it was, but
-// for a user break (TryPlace).
-bool SignedAt(FunctionText& f, Extended sign, Extended x, Extended& value)
-{
-  return TryPlace([&] { value = sign * f.At(x); });
-}
-
 // A place beside the best, inside [a, b], where sign * f is lower by more than f's rounding there
 // (and the error the search left): the best is then a point on a slope, not the extremum. Beyond an
 // end the search left open, distances doubling from the bracket's width are looked at while f stays
@@ -465,7 +458,7 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
     for (int rung = 0; rung < MaxRungs; ++rung, distance *= 2) {
       const Extended x = side < 0 ? std::max(a, best.x - distance) : std::min(b, best.x + distance);
       Extended value = 0;
-      if (x == best.x || !SignedAt(f, sign, x, value))
+      if (x == best.x || SignedAt(f, sign, x, value) != Tried::Value)
         break;
       if (value < best.value) {
         beside = {x, x, value};
@@ -480,7 +473,7 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
   for (const int side : {0, 1}) {
     const Extended x = side == 0 ? best.x - step : best.x + step;
     Extended value = 0;
-    if (!(x >= a && x <= b) || !SignedAt(f, sign, x, value))
+    if (!(x >= a && x <= b) || SignedAt(f, sign, x, value) != Tried::Value)
       continue;
     stepBeside.values[side] = value;
     if (value < level) {
@@ -505,7 +498,7 @@ void MeetingOfLines(FunctionText& f, Extended sign, Extended a, Extended b, cons
   for (const int side : {0, 1}) {
     const Extended x = side == 0 ? best.x - 2 * step : best.x + 2 * step;
     const Extended rise = beside.values[side] - best.value;
-    if (!(x >= a && x <= b) || !(rise > 0) || !SignedAt(f, sign, x, far[side]))
+    if (!(x >= a && x <= b) || !(rise > 0) || SignedAt(f, sign, x, far[side]) != Tried::Value)
       return;
     const Extended ratio = (far[side] - best.value) / rise;
     if (!(ratio > 1.75L && ratio < 2.25L))
@@ -522,8 +515,8 @@ void MeetingOfLines(FunctionText& f, Extended sign, Extended a, Extended b, cons
   const Extended width = unit / std::max(left, right);
   for (const Extended x : {meeting, meeting - width, meeting + width}) {
     Extended value = 0;
-    if (x > best.x - step && x < best.x + step && x != found.best.x && SignedAt(f, sign, x, value) &&
-        value < found.best.value)
+    if (x > best.x - step && x < best.x + step && x != found.best.x &&
+        SignedAt(f, sign, x, value) == Tried::Value && value < found.best.value)
       found.best = {x, x, value};
   }
 }
@@ -543,17 +536,9 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   const Extended floor = FloorOf(a, b);
   if (!Narrow(a, b) && !WithinFloor(a, b, floor) && std::fabs(refined.best.x) > 4 * floor) {
     SearchEnd plain{};
-    bool stopped = false;
     bool searched = false;
-    {
-      const TKeptErrorState kept;
-      searched = Search(f, sign, a, c, b, scale, false, plain);
-      stopped = !searched && FailedByBreak();
-    }
-    if (stopped) {
-      RecordUserBreak();
+    if (TryKept([&] { searched = Search(f, sign, a, c, b, scale, false, plain); }) == Tried::Stopped)
       return false;
-    }
     if (searched && plain.best.value < refined.best.value)
       refined = plain;
   }

@@ -6,6 +6,7 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/EvaluateApart.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/evaluator/KeptTrial.h"
 
 namespace engine {
 
@@ -41,8 +42,11 @@ bool ReadKeyword(const char* keyword)
   const int start = ExprPos;
   int end = 0;
   std::string text;
-  CutToParenthesis(end, text);
-  ErrorFlag = false;
+  {
+    // A cut that finds no "(" fails: the check below records the error.
+    const TKeptTrial cut;
+    CutToParenthesis(end, text);
+  }
   for (char& c : text)
     c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
   if (text != keyword || ExprChar != '(') {

@@ -8,6 +8,7 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/evaluator/Host.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/number/KnownDigits.h"
 #include "engine/constructs/Quadrature.h"
 #include "engine/evaluator/ResultText.h"
@@ -187,14 +188,10 @@ bool Integration::Estimate(Extended a, Extended b, const Piece* parent, Piece& p
 
 bool Integration::TryAt(Extended x, Extended& fx)
 {
+  // What f leaves stands, as at the nodes; but an error there, which a stop's is not.
+  const TKeptTrial trial(TKeptTrial::Leaves::ErrorCleared);
   fx = f_.At(x);
-  if (!ErrorFlag || FailedByBreak())
-    return !ErrorFlag;
-  ErrorFlag = false;
-  ErrorCode = 0;
-  ErrorPos = 0;
-  ErrorSpan = 0;
-  return false;
+  return trial.Outcome() == Tried::Value;
 }
 
 bool Integration::SingularAtAnEnd(const Piece& piece)

@@ -12,9 +12,9 @@
 #include "engine/constructs/ExtremumMemory.h"
 #include "engine/constructs/ExtremumRefinement.h"
 #include "engine/constructs/ExtremumScales.h"
+#include "engine/constructs/FunctionAtPlace.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/constructs/ShortestAbscissa.h"
-#include "engine/state/KeptErrorState.h"
 #include "engine/evaluator/UserBreak.h"
 #include "engine/evaluator/Variables.h"
 #include "engine/number/ExtendedOrder.h"
@@ -83,13 +83,6 @@ Extended PointAt(Extended low, Extended spacing, int k)
 {
   const Extended x = low + k * spacing;
   return std::isfinite(x) ? x : 2 * (low / 2 + k * (spacing / 2));
-}
-
-// f(x) where it has a value; an error there leaves the engine's error state as it was, but for a
-// user break (TryPlace).
-bool ProbeAt(FunctionText& f, Extended x, Extended& value)
-{
-  return TryPlace([&] { value = f.At(x); });
 }
 
 // How far from 0 and from the ends a search over [lo, hi] with samples `step` apart looks at places:
@@ -169,12 +162,14 @@ private:
   bool LookAtSpared(std::vector<TProbe>& probes, std::size_t i);
   bool FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint& best);
   void Compile();
-  // f(x) where it has a value, as ProbeAt gives it: through the program straight where it runs.
+  // f at x, as TryPlace gives it: through the program straight where it runs.
   // (x is copied as bytes: through the floating unit an 80-bit load and store cost more.)
-  bool ValueAt(const Extended& x, Extended& value)
+  Tried ValueAt(const Extended& x, Extended& value)
   {
     std::memcpy(&VarValues[f_.Variable()], &x, sizeof x);
-    return (runs_ && program_->EvaluateCompiled(value)) || ProbeAt(f_, x, value);
+    if (runs_ && program_->EvaluateCompiled(value))
+      return Tried::Value;
+    return TryPlace(f_, x, value);
   }
   // The finer places between a and b (either way round): spared, with f's range there, where f
   // provably has no value there better than `than` (looked at all the same, with the bounds off for
@@ -255,8 +250,9 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
     Extended value = 0;
     if (stopped)
       return false;
-    if (!ValueAt(x, value)) {
-      stopped = ErrorFlag;
+    const Tried tried = ValueAt(x, value);
+    if (tried != Tried::Value) {
+      stopped = tried == Tried::Stopped;
       return false;
     }
     if (!Better(value, fe))
@@ -298,16 +294,8 @@ bool ExtremumSearch::RefineBesideSamples(Extended a, Extended c, Extended b, Ext
 {
   TExtremumPoint refined{};
   bool found = false;
-  bool stopped = false;
-  {
-    const TKeptErrorState kept;
-    found = RefineExtremum(f_, isMax_ ? -1 : 1, a, c, b, scale, refined);
-    stopped = !found && FailedByBreak();
-  }
-  if (stopped) {
-    RecordUserBreak();
+  if (TryKept([&] { found = RefineExtremum(f_, isMax_ ? -1 : 1, a, c, b, scale, refined); }) == Tried::Stopped)
     return false;
-  }
   if (found && Better(refined.value, best.value))
     best = refined;
   return true;
@@ -399,7 +387,7 @@ ExtremumSearch::Verdict ExtremumSearch::LocalBest(const std::vector<TProbe>& pro
 bool ExtremumSearch::LookAtSpared(std::vector<TProbe>& probes, std::size_t i)
 {
   Extended value = 0;
-  if (!ValueAt(probes[i].x, value)) {
+  if (ValueAt(probes[i].x, value) != Tried::Value) {
     probes.erase(probes.begin() + static_cast<std::ptrdiff_t>(i));
     return false;
   }
@@ -513,8 +501,9 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   const auto probe = [&](const Extended& x, Extended& value) {
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
       return PlaceLook::Stopped;
-    if (!ValueAt(x, value))
-      return ErrorFlag ? PlaceLook::Stopped : PlaceLook::NoValue;
+    const Tried tried = ValueAt(x, value);
+    if (tried != Tried::Value)
+      return tried == Tried::Stopped ? PlaceLook::Stopped : PlaceLook::NoValue;
     if (Better(value, best.value))
       best = {x, value, value};
     return PlaceLook::Value;
@@ -646,7 +635,7 @@ Extended SearchExtremum(bool isMax)
   // A repeat refines: it shows nothing worse than f at the place the pass before found.
   Extended there = 0;
   if (pass.subdivisions > 1 && earlier.x >= std::min(low, up) && earlier.x <= std::max(low, up) &&
-      ProbeAt(f, earlier.x, there) && search.Better(there, best.value))
+      TryPlace(f, earlier.x, there) == Tried::Value && search.Better(there, best.value))
     best = {earlier.x, there, there};
   if (ErrorFlag || !SharpenExtremumAbscissa(f, isMax, low, up, best)) {
     RememberPass(start, pass);

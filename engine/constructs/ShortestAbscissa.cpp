@@ -19,21 +19,13 @@ namespace engine {
 
 namespace {
 
-enum class Level { Same, Other, Stopped };
-
-// Whether f at x is `value`: no value there counts as another.
-Level LevelAt(const AbscissaProbe& f, Extended x, Extended value)
+// Whether f at x is `value` (`same`): no value there counts as another. False on a stop.
+bool LevelAt(const PlaceProbe& f, Extended x, Extended value, bool& same)
 {
   Extended there = 0;
-  switch (f(x, there)) {
-  case AbscissaProbeResult::Stop:
-    return Level::Stopped;
-  case AbscissaProbeResult::NoValue:
-    return Level::Other;
-  case AbscissaProbeResult::Value:
-    break;
-  }
-  return there == value ? Level::Same : Level::Other;
+  const Tried tried = f(x, there);
+  same = tried == Tried::Value && there == value;
+  return tried != Tried::Stopped;
 }
 
 // How far from x towards `end` f may stay `value`: past `level` it need not, and at `beyond` it is
@@ -44,7 +36,7 @@ struct Reach {
 };
 
 // The reach towards `end`, f being `value` at x's neighbour there. False on a stop.
-bool ReachTowards(const AbscissaProbe& f, Extended x, Extended end, Extended value, Reach& reach)
+bool ReachTowards(const PlaceProbe& f, Extended x, Extended end, Extended value, Reach& reach)
 {
   const Extended room = std::min(std::fabs(end - x), std::numeric_limits<Extended>::max());
   reach = {std::fabs(std::nextafter(x, end) - x), room};
@@ -54,9 +46,7 @@ bool ReachTowards(const AbscissaProbe& f, Extended x, Extended end, Extended val
   if (high <= low)
     return true;
   const auto levelAt = [&](int exponent, bool& same) {
-    const Level level = LevelAt(f, x + direction * std::ldexp(Extended(1), exponent), value);
-    same = level == Level::Same;
-    return level != Level::Stopped;
+    return LevelAt(f, x + direction * std::ldexp(Extended(1), exponent), value, same);
   };
   bool same = false;
   if (!levelAt(high, same))
@@ -182,7 +172,7 @@ Extended ShortestBetween(Extended a, Extended b)
   return negative ? -found : found;
 }
 
-bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Extended& x, Extended value)
+bool ShortestInLevelStretch(const PlaceProbe& f, Extended lo, Extended hi, Extended& x, Extended value)
 {
   if (x == 0 || !(x > lo && x < hi))
     return true;
@@ -190,10 +180,10 @@ bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Ex
   Reach up{};
   for (const Extended end : {lo, hi}) {
     Reach& reach = end < x ? down : up;
-    const Level neighbour = LevelAt(f, std::nextafter(x, end), value);
-    if (neighbour == Level::Stopped)
+    bool same = false;
+    if (!LevelAt(f, std::nextafter(x, end), value, same))
       return false;
-    if (neighbour == Level::Same && !ReachTowards(f, x, end, value, reach))
+    if (same && !ReachTowards(f, x, end, value, reach))
       return false;
   }
   if (down.beyond == 0 && up.beyond == 0)
@@ -205,11 +195,11 @@ bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Ex
   const auto take = [&](Extended place) {
     if (!(place >= least && place <= most && place >= lo && place <= hi) || place == x)
       return true;
-    const Level level = LevelAt(f, place, value);
-    taken = level == Level::Same;
+    if (!LevelAt(f, place, value, taken))
+      return false;
     if (taken)
       x = place;
-    return level != Level::Stopped;
+    return true;
   };
   if (!take(0))
     return false;

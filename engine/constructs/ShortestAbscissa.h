@@ -3,7 +3,7 @@
 // place over a stretch, every number of it is as good an abscissa as any other: minx and maxx show the
 // one with the fewest digits (0 before all), a place the text may well name.
 
-#include "engine/constructs/ExtremumAbscissa.h"
+#include "engine/constructs/FunctionAtPlace.h"
 #include "engine/number/Extended.h"
 
 #include <cstddef>
@@ -23,6 +23,6 @@ Extended ShortestBetween(Extended a, Extended b);
 // x, inside (lo, hi) where f is `value`, moved to the shortest decimal of the stretch around it where
 // f stays `value` to the last place (f level up to the stretch's edges and not just beyond them). x
 // stays where f differs at both its neighbours. False on a stop.
-bool ShortestInLevelStretch(const AbscissaProbe& f, Extended lo, Extended hi, Extended& x, Extended value);
+bool ShortestInLevelStretch(const PlaceProbe& f, Extended lo, Extended hi, Extended& x, Extended value);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/constructs/ExtremumScales.h"
+#include "engine/constructs/FunctionAtPlace.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/number/KnownDigits.h"
 #include "engine/evaluator/UserBreak.h"
@@ -173,9 +174,10 @@ Extended SolveEquation()
   Extended f0 = 0;
   bool defined = false;
   if (low < 0 && up > 0) {
-    defined = TryPlace([&] { f0 = f.At(0); });
-    if (ErrorFlag)
+    const Tried tried = TryPlace(f, 0, f0);
+    if (tried == Tried::Stopped)
       return 0;
+    defined = tried == Tried::Value;
   }
   if (defined && f0 == 0)
     return 0;

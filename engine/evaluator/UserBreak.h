@@ -4,9 +4,6 @@
 
 #include "engine/state/UserBreakSeam.h"
 
-#include "engine/state/EngineState.h"
-#include "engine/state/KeptErrorState.h"
-
 namespace engine {
 
 // Lets the main window process its pending events.
@@ -23,27 +20,5 @@ bool BreakStands();
 bool FailedByBreak();
 // Records the user break at the scanner's place.
 void RecordUserBreak();
-
-// A construct's try of f at one place (`evaluate`), with the engine's error state kept: true where it
-// gave a value. A user break there is no place without a value: it stays recorded (ErrorFlag is
-// set after a false only then), and ends the construct and every one around it; every try after it
-// fails at once.
-template <typename Evaluate>
-bool TryPlace(Evaluate&& evaluate)
-{
-  if (FailedByBreak())
-    return false;
-  bool valued = false;
-  bool broke = false;
-  {
-    const TKeptErrorState kept;
-    evaluate();
-    valued = !ErrorFlag;
-    broke = !valued && FailedByBreak();
-  }
-  if (broke)
-    RecordUserBreak();
-  return valued;
-}
 
 }  // namespace engine

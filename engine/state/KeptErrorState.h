@@ -1,7 +1,9 @@
 #pragma once
 // The error state and the last result ("?") of the current context, put back as they were when the keeper
-// goes out of scope: for work that may record an error, or set "?" as a for loop's passes do, which the
-// caller must not see. The work begins without an error.
+// goes out of scope: for work that may record an error the caller must not see, and that evaluates no
+// text (a format, a literal's reading, a compile, a bound), so no stop reaches it. A construct's try of
+// f keeps the state through TKeptTrial (engine/evaluator/KeptTrial.h), which keeps a user break
+// recorded. The work begins without an error.
 
 #include "engine/state/EngineState.h"
 

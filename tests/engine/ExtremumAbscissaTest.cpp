@@ -168,16 +168,16 @@ public:
   {
   }
 
-  AbscissaProbe Probe()
+  PlaceProbe Probe()
   {
     return [this](Extended x, Extended& value) {
       ++calls;
       if (calls == stopAt)
-        return AbscissaProbeResult::Stop;
+        return Tried::Stopped;
       if (defined_ && !defined_(x))
-        return AbscissaProbeResult::NoValue;
+        return Tried::NoValue;
       value = f_(x);
-      return AbscissaProbeResult::Value;
+      return Tried::Value;
     };
   }
 

@@ -1,0 +1,193 @@
+// One keeper of the error state serves every construct. A try of f whose error state is kept by hand
+// (put back around f, a failure taken for a place without a value) swallows the Yes to the stop question
+// when the stop comes inside f: the construct goes on to a value. The keeper (TKeptTrial, TryKept) keeps
+// the user break recorded whatever it puts back, and the constructs keep the error state through it
+// alone.
+#include "ExtremumSearchFixture.h"
+#include "StopAtPump.h"
+
+#include "engine/evaluator/EvaluateApart.h"
+#include "engine/evaluator/KeptTrial.h"
+#include "engine/state/ErrorCodes.h"
+#include "engine/state/ErrorText.h"
+#include "engine/state/KeptErrorState.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace kept_trial {
+
+// An f of each construct, each pumping more than twice: the stop lands inside the construct.
+const std::vector<std::string> Constructs = {
+    "if(min(-1,1,abs(x-0.3))<<1)then(1)else(2)",
+    "forJtoKstepMdo(J)",
+    "solve(-1,1,x-0.3)",
+    "integral(0,1,x)",
+    "min(-1,1,abs(x-0.3))",
+    "max(-1,1,-abs(x-0.3))",
+};
+constexpr int StopAt = 2;
+
+// A construct's try of f with the error state kept by hand around f, and a failure taken for a place
+// where f has no value, which the construct goes on without.
+bool TriedByHand(const std::string& f, Extended& value)
+{
+  bool valued = false;
+  {
+    const TKeptErrorState kept;
+    value = EvaluateApart(f);
+    valued = !ErrorFlag;
+  }
+  return valued;
+}
+
+// The same try through the keeper, in each way it leaves the state.
+struct KeeperCase {
+  const char* name;
+  std::function<Tried(const std::string& f)> tryF;
+};
+
+const std::vector<KeeperCase> KeeperCases = {
+    {"the state before", [](const std::string& f) { return TryKept([&] { EvaluateApart(f); }); }},
+    {"the error cleared",
+     [](const std::string& f) {
+       const TKeptTrial trial(TKeptTrial::Leaves::ErrorCleared);
+       EvaluateApart(f);
+       return trial.Outcome();
+     }},
+    {"the error passed",
+     [](const std::string& f) {
+       TKeptTrial trial;
+       EvaluateApart(f);
+       if (trial.Outcome() != Tried::Value)
+         trial.PassError();
+       return trial.Outcome();
+     }},
+};
+
+class KeptTrialTest : public ExtremumSearchFixture {
+protected:
+  StopAtPump host;
+
+  void SetUp() override
+  {
+    ExtremumSearchFixture::SetUp();
+    SetHost(&host);
+    VarValues[7] = 1;
+    VarValues[8] = 4;
+    VarValues[9] = 1;
+  }
+
+  // A construct about to try f, as a calculation starts: no error, no stop, the pumps counted afresh,
+  // a stop at the pump `stopAt` (-1: none) answered Yes.
+  void Begin(int stopAt)
+  {
+    ForgetExtremumSearch();
+    ClearError();
+    StopFlag = StopNone;
+    host.pumps = 0;
+    host.questions = 0;
+    host.stopAt = stopAt;
+  }
+
+  void ExpectUserBreakAskedOnce()
+  {
+    EXPECT_TRUE(ErrorFlag);
+    EXPECT_EQ(ErrorText(ErrorCode), "User break");
+    EXPECT_EQ(ErrorCode, ecUserBreak);
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(host.pumps, StopAt);  // nothing pumps once the stop is confirmed
+  }
+};
+
+TEST_F(KeptTrialTest, AStopInsideEachConstructIsSwallowedByHandAndKeptByTheKeeper)
+{
+  for (const std::string& f : Constructs) {
+    SCOPED_TRACE(f);
+    Begin(-1);
+    Extended value = 0;
+    ASSERT_TRUE(TriedByHand(f, value));
+    ASSERT_GT(host.pumps, StopAt);
+
+    Begin(StopAt);
+    EXPECT_FALSE(TriedByHand(f, value));
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_FALSE(ErrorFlag) << "kept by hand, the Yes is gone and the construct goes on";
+
+    for (const KeeperCase& keeper : KeeperCases) {
+      SCOPED_TRACE(keeper.name);
+      Begin(StopAt);
+      EXPECT_EQ(keeper.tryF(f), Tried::Stopped);
+      ExpectUserBreakAskedOnce();
+      // Every try after it stops at once, unasked and unpumped, and the break stays.
+      EXPECT_EQ(TryKept([&] { EvaluateApart(f); }), Tried::Stopped);
+      ExpectUserBreakAskedOnce();
+    }
+  }
+}
+
+// Without a stop the keeper puts back what it says: the state before the try (an error of f, and the
+// "?" a for loop's passes set, dropped), or what f left but its error (cleared with its code and
+// place), or f's error standing with "?" put back.
+TEST_F(KeptTrialTest, WithoutAStopTheKeeperLeavesTheStateAsItSays)
+{
+  Begin(-1);
+  EvaluateApart("1/0");
+  const int divideByZero = ErrorCode;
+  ASSERT_TRUE(ErrorFlag);
+  struct Case {
+    std::size_t keeper;
+    const char* f;
+    Tried tried;
+    Extended lastResult;  // "?" after the try, from 7 before it
+    bool failed;          // the error flag after the try
+    int errorCode;        // from a code 5 marked but not raised before it
+  };
+  const Case cases[] = {
+      {0, "forJtoKstepMdo(J*2)", Tried::Value, 7, false, 5},
+      {0, "1/0", Tried::NoValue, 7, false, 5},
+      {1, "forJtoKstepMdo(J*2)", Tried::Value, 8, false, 5},
+      {1, "1/0", Tried::NoValue, 7, false, 0},
+      {2, "forJtoKstepMdo(J*2)", Tried::Value, 7, false, 5},
+      {2, "1/0", Tried::NoValue, 7, true, divideByZero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(KeeperCases[c.keeper].name) + ": " + c.f);
+    Begin(-1);
+    LastResult = 7;
+    ErrorCode = 5;
+    EXPECT_EQ(KeeperCases[c.keeper].tryF(c.f), c.tried);
+    EXPECT_EQ(LastResult, c.lastResult);
+    EXPECT_EQ(ErrorFlag, c.failed);
+    EXPECT_EQ(ErrorCode, c.errorCode);
+  }
+}
+
+// The constructs keep the engine's error state through the keeper alone: no construct puts it back or
+// clears it by hand, where a stop inside f would be swallowed.
+TEST_F(KeptTrialTest, TheConstructsKeepTheErrorStateThroughTheKeeperAlone)
+{
+  const std::regex byHand(R"((TKeptErrorState|TSavedErrorState|ClearError\s*\()|)"
+                          R"((^|[^.\w])(ErrorFlag|ErrorCode|ErrorPos|ErrorSpan)\s*=[^=])");
+  const std::filesystem::path folder = std::filesystem::path(VEXAL_SOURCE_DIR) / "engine" / "constructs";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    std::ifstream file(entry.path());
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+      const bool names = line.find("Error") != std::string::npos;  // each name refused holds it
+      EXPECT_FALSE(names && std::regex_search(line, byHand))
+          << entry.path().filename().string() << ':' << number << ": " << line;
+    }
+  }
+  EXPECT_GT(files, 10);
+}
+
+}  // namespace kept_trial
+}  // namespace engine
