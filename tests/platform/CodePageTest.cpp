@@ -107,7 +107,7 @@ TEST(CodePage, FileBytesComeBackAsRead)
     EXPECT_EQ(text.Form.FinalLineEnd, c.finalLineEnd);
     EXPECT_EQ(FileBytesFromEightBit(text.Text, text.Form, text.AsBytes), c.file);
     const TFileText unicode = DecodedFileText(c.file);
-    if (unicode.Valid) {
+    if (unicode.Valid()) {
       const QByteArray back = EncodedFileText(unicode.Text, unicode.Form);
       EXPECT_EQ(std::string(back.constData(), std::size_t(back.size())), c.file);
     }
