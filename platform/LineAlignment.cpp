@@ -88,12 +88,8 @@ std::vector<TLineOrigin> AlignedLines(std::size_t beforeCount, std::size_t after
   for (const auto& [before, after] : matches) {
     const std::size_t replaced = before - nextBefore;
     const std::size_t count = after - nextAfter;
-    for (std::size_t t = 0; t < count && replaced > 0; ++t) {
-      if (t + 1 == count)
-        origins[nextAfter + t].Before = before - 1;
-      else if (t + 1 < replaced)
-        origins[nextAfter + t].Before = nextBefore + t;
-    }
+    for (std::size_t t = 0; t < count && replaced > 0; ++t)
+      origins[nextAfter + t].Before = t + 1 == count ? before - 1 : nextBefore + std::min(t, replaced - 1);
     if (after < afterCount)
       origins[after] = {before, true};
     nextBefore = before + 1;

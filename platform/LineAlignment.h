@@ -19,10 +19,11 @@ struct TLineOrigin {
   bool Same = false;          // it is that line, unchanged
 };
 
-// One origin per line after. Between two unchanged lines, k lines before and m after: the first m-1
-// replace the first k-1 in turn, the last replaces the last (a line joined to the next ends as the
-// next did, a line broken in two ends its second part as it did), the others are new. Past
-// maxEdits lines removed and added, the lines between those alike at the ends count as one such stretch.
+// One origin per line after. Between two unchanged lines, k lines before and m after: with k > 0, line t
+// of the m replaces line t of the k, but the last of the m and those beyond the k replace the last of the k
+// (a line joined to the next ends as the next did, both parts of a line broken in two end as it did); with
+// k = 0 they are new. Past maxEdits lines removed and added, the lines between those alike at the ends
+// count as one such stretch.
 std::vector<TLineOrigin> AlignedLines(std::size_t beforeCount, std::size_t afterCount, const TSameLine& same,
                                       std::size_t maxEdits = 256);
 

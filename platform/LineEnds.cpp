@@ -142,9 +142,12 @@ TLineEnds CarriedLineEnds(const TLineEnds& before, TLineEnd first, bool finalLin
     const std::size_t from = origins[line].Before;
     bool carried = from != TLineOrigin::kNew;
     TLineEnd end = carried ? before[from] : above;
-    // A line joined to the next stays so only while that next line still follows it.
-    if (carried && end == TLineEnd::None && line + 1 < afterCount)
-      carried = origins[line + 1].Before == from + 1;
+    // A U+2029 or a join to the next line stays once, after the last line that stands for its line; a
+    // join only while that next line still follows.
+    if (carried && !IsFileLineEnd(end) && line + 1 < afterCount) {
+      const std::size_t next = origins[line + 1].Before;
+      carried = end == TLineEnd::None ? next == from + 1 : next != from;
+    }
     if (line + 1 == afterCount)
       end = !finalLineEnd ? TLineEnd::None : carried && IsFileLineEnd(end) ? end : above;
     else if (!carried)

@@ -212,15 +212,22 @@ void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text,
   const std::string_view shown = std::string_view(text.Text).substr(0, end);
   const platform::TLineEnds lineEnds = platform::LineEndsOf(shown);
   finalLineEnd_ = lineEnds.empty() || lineEnds.back() != platform::TLineEnd::None;
-  // The pieces of a line too long for one paragraph are joined again in the file.
+  readLines_ = Lines();
+  // The pieces of a line too long for one paragraph are joined again in the file, unless the blanks
+  // where it was split were trimmed.
   const std::vector<std::string> lines = SplitTextFileLines(shown);
   readEnds_.clear();
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::size_t pieces = ParaPieces(lines[line], Core().ParaList().ParaLengthLimit()).size();
-    readEnds_.insert(readEnds_.end(), pieces - 1, platform::TLineEnd::None);
+    const std::vector<std::string_view> pieces = ParaPieces(lines[line], Core().ParaList().ParaLengthLimit());
+    const platform::TLineEnd split =
+        platform::IsFileLineEnd(lineEnds[line]) ? lineEnds[line] : platform::LineEndOf(form_.LineEnd);
+    for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
+      const std::size_t para = readEnds_.size();
+      const bool whole = para < readLines_.size() && readLines_[para] == pieces[piece];
+      readEnds_.push_back(whole ? platform::TLineEnd::None : split);
+    }
     readEnds_.push_back(lineEnds[line]);
   }
-  readLines_ = Lines();
   readEnds_.resize(readLines_.size(), platform::LineEndOf(form_.LineEnd));
 }
 

@@ -4,8 +4,8 @@
 // optionally keeping the previous file as a backup. Saving replaces the file atomically. The text is
 // 8-bit (code page 1252) and is saved in the form of the file read (platform/FileCoding.h): its coding
 // (code page, UTF-8, UTF-16 or UTF-32), its byte-order mark, each line's own end (platform/LineEnds.h: a
-// line split into paragraphs is one line again) and a last line with or without one, and what follows the
-// end-of-file code as it was; a text as it was read is saved as the file's own bytes. A file whose text
+// line split into paragraphs is one line again where no blanks were trimmed at the split) and a last line
+// with or without one, and what follows the end-of-file code as it was; a text as it was read is saved as the file's own bytes. A file whose text
 // the code page can't hold (a character it lacks, or a file platform::TUnreadable names) is held as the
 // file's bytes and is read-only, so that nothing typed puts code-page bytes among those of another coding.
 
