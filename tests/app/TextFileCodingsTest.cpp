@@ -334,5 +334,26 @@ TEST_F(TextFileCodings, TapeCalcResultLinesEndAsTheLinesAbove)
   }
 }
 
+// Shift+Enter in Tape calc starts a line as Enter does, never a line separator that a file would keep as a
+// character of the line.
+TEST_F(TextFileCodings, ShiftEnterStartsALineInTapeCalc)
+{
+  Open();
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  TLinesMemo& memo = *window->TapeCalc().OET;
+  WriteFile(QStringLiteral("file.txt"), "1+\n");
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+  memo.setFocus();
+  Key(memo, Qt::Key_End, Qt::ControlModifier);
+  Key(memo, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+  Key(memo, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("2"));
+  EXPECT_EQ(memo.document()->blockCount(), 2);
+  Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape.txt"));
+  EXPECT_EQ(ReadFile(QStringLiteral("tape.txt")), "1+\n2\n");
+  Key(memo, Qt::Key_Z, Qt::ControlModifier);
+  Key(memo, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("1+"));
+}
+
 }  // namespace TextFileCodingsTest
 }  // namespace app::testing
