@@ -355,5 +355,25 @@ TEST_F(TextFileCodings, ShiftEnterStartsALineInTapeCalc)
   EXPECT_EQ(memo.toPlainText(), QStringLiteral("1+"));
 }
 
+// A file opened below Tape calc lines of another file: each line keeps its own file's end, and the lines
+// are saved in the coding of the file opened last. A file holding a character the memo would take for a
+// line break is refused with its reason.
+TEST_F(TextFileCodings, TapeCalcLinesOfTwoFilesKeepTheirEnds)
+{
+  Open();
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  WriteFile(QStringLiteral("a.txt"), "1+\n2+\n");
+  WriteFile(QStringLiteral("b.txt"), Utf16LE(U"3\r\n"));
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("a.txt"));
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("b.txt"));
+  Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape.txt"));
+  EXPECT_EQ(ReadFile(QStringLiteral("tape.txt")), Utf16LE(U"1+\n2+\n3\r\n"));
+
+  WriteFile(QStringLiteral("frame.txt"), "4\xEF\xB7\x90\n");
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("frame.txt"),
+         {QStringLiteral("The file holds the character \"\uFDD0\" (U+FDD0), which the text can't hold") + kNotOpened});
+  EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("1+\n2+\n3"));
+}
+
 }  // namespace TextFileCodingsTest
 }  // namespace app::testing
