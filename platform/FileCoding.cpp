@@ -18,6 +18,11 @@ constexpr std::string_view kUtf32LEMark{"\xFF\xFE\0\0", 4};
 constexpr std::string_view kUtf32BEMark{"\0\0\xFE\xFF", 4};
 constexpr char32_t kMarkCharacter = 0xFEFF;
 
+bool IsUtf32(TFileCoding coding)
+{
+  return coding == TFileCoding::Utf32LE || coding == TFileCoding::Utf32BE;
+}
+
 bool BigEndian(TFileCoding coding)
 {
   return coding == TFileCoding::Utf16BE || coding == TFileCoding::Utf32BE;
@@ -135,7 +140,7 @@ TDetected Detected(std::string_view bytes)
 // code units, an unpaired surrogate, or in UTF-32 a code beyond U+10FFFF.
 std::optional<QString> WideText(std::string_view bytes, TFileCoding coding)
 {
-  const std::size_t unitSize = coding == TFileCoding::Utf32LE || coding == TFileCoding::Utf32BE ? 4 : 2;
+  const std::size_t unitSize = IsUtf32(coding) ? 4 : 2;
   if (bytes.size() % unitSize != 0)
     return std::nullopt;
   QString text;
@@ -173,7 +178,7 @@ void AppendUnit(QByteArray& bytes, char32_t unit, std::size_t size, bool bigEndi
 // read as UTF-16 again gets it.
 QByteArray WideBytes(const QString& text, TFileCoding coding, bool mark)
 {
-  const bool utf32 = coding == TFileCoding::Utf32LE || coding == TFileCoding::Utf32BE;
+  const bool utf32 = IsUtf32(coding);
   const bool bigEndian = BigEndian(coding);
   QByteArray bytes;
   bytes.reserve(text.size() * (utf32 ? 4 : 2) + 4);
@@ -244,8 +249,7 @@ TFileText DecodedFileText(std::string_view bytes)
     if (std::optional<QString> text = WideText(body, detected.Coding)) {
       result.Text = std::move(*text);
     } else {
-      const bool utf32 = detected.Coding == TFileCoding::Utf32LE || detected.Coding == TFileCoding::Utf32BE;
-      result.Unreadable = utf32 ? TUnreadable::NoUtf32AfterMark : TUnreadable::NoUtf16AfterMark;
+      result.Unreadable = IsUtf32(detected.Coding) ? TUnreadable::NoUtf32AfterMark : TUnreadable::NoUtf16AfterMark;
       result.Text = FromCodePage(bytes);
     }
     break;
