@@ -158,6 +158,15 @@ bool TLinesMemo::event(QEvent* event)
 void TLinesMemo::keyPressEvent(QKeyEvent* event)
 {
   const TUndoKey key = isReadOnly() ? TUndoKey::None : UndoKeyOf(*event);
+  if (key == TUndoKey::None && event->matches(QKeySequence::InsertLineSeparator)) {
+    // A line break typed starts a line: the memo's lines are its paragraphs, and a line separator
+    // (U+2028) would stay one character of its line in a file.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    const QScopedValueRollback<const QKeyEvent*> pressed(key_, &enter);
+    QPlainTextEdit::keyPressEvent(&enter);
+    event->setAccepted(enter.isAccepted());
+    return;
+  }
   if (key == TUndoKey::None) {
     const QScopedValueRollback<const QKeyEvent*> pressed(key_, event);
     QPlainTextEdit::keyPressEvent(event);

@@ -3,6 +3,7 @@
 // and which takes pasted lines ending with CR LF, LF or CR. Its undo history holds the user's edits alone
 // (`TMemoUndo`): the lines the program adds are none of them, and they stay through every undo and redo.
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, whatever the desktop's own keys; a paste is one step.
+// Shift+Enter starts a line as Enter does.
 
 #include "app/MemoUndo.h"
 

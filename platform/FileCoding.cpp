@@ -14,6 +14,38 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LEMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BEMark = "\xFE\xFF";
+constexpr std::string_view kUtf32LEMark{"\xFF\xFE\0\0", 4};
+constexpr std::string_view kUtf32BEMark{"\0\0\xFE\xFF", 4};
+constexpr char32_t kMarkCharacter = 0xFEFF;
+
+bool IsUtf32(TFileCoding coding)
+{
+  return coding == TFileCoding::Utf32LE || coding == TFileCoding::Utf32BE;
+}
+
+bool BigEndian(TFileCoding coding)
+{
+  return coding == TFileCoding::Utf16BE || coding == TFileCoding::Utf32BE;
+}
+
+std::string_view MarkOf(TFileCoding coding)
+{
+  switch (coding) {
+  case TFileCoding::Utf8:
+    return kUtf8Mark;
+  case TFileCoding::Utf16LE:
+    return kUtf16LEMark;
+  case TFileCoding::Utf16BE:
+    return kUtf16BEMark;
+  case TFileCoding::Utf32LE:
+    return kUtf32LEMark;
+  case TFileCoding::Utf32BE:
+    return kUtf32BEMark;
+  case TFileCoding::CodePage:
+    break;
+  }
+  return {};
+}
 
 // Valid UTF-8 beyond plain ASCII (a mark alone counts).
 bool ReadsAsUtf8(std::string_view bytes)
@@ -33,31 +65,96 @@ QString Utf8Text(std::string_view bytes)
   return decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-bool StartsWithUtf16Mark(std::string_view bytes)
+// The code unit of `size` bytes at `at`.
+char32_t UnitAt(std::string_view bytes, std::size_t at, std::size_t size, bool bigEndian)
 {
-  return bytes.substr(0, 2) == kUtf16LEMark || bytes.substr(0, 2) == kUtf16BEMark;
+  char32_t unit = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[at + (bigEndian ? i : size - 1 - i)]);
+    unit = (unit << 8) | byte;
+  }
+  return unit;
 }
 
-}  // namespace
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
-bool ReadsAsCodePage(std::string_view bytes)
+// A control character that text has no use for: C0 but tab, LF, VT, FF and CR; DEL and C1.
+bool IsStrayControl(char32_t unit)
 {
-  return !StartsWithUtf16Mark(bytes) && !ReadsAsUtf8(bytes);
+  return (unit < 0x20 && (unit < 0x09 || unit > 0x0D)) || (unit >= 0x7F && unit < 0xA0);
 }
 
-namespace {
-
-// The text of UTF-16 bytes (after the mark); nothing for an odd length or a surrogate without its pair.
-std::optional<QString> Utf16Text(std::string_view bytes, bool bigEndian)
+// UTF-16 without a mark in that byte order: more than half its characters at U+0001-U+00FF (each a NUL
+// byte on the high side), none NUL or a stray control, no U+FFFE or U+FFFF, every surrogate paired.
+bool ReadsAsUnmarkedUtf16(std::string_view bytes, bool bigEndian)
 {
-  if (bytes.size() % 2 != 0)
+  const std::size_t units = bytes.size() / 2;
+  std::size_t latin = 0;
+  bool highBefore = false;
+  for (std::size_t i = 0; i < units; ++i) {
+    const char32_t unit = UnitAt(bytes, 2 * i, 2, bigEndian);
+    if (highBefore != IsLowSurrogate(unit) || unit == 0 || unit == 0xFFFE || unit == 0xFFFF || IsStrayControl(unit))
+      return false;
+    highBefore = IsHighSurrogate(unit);
+    latin += unit < 0x100;
+  }
+  return !highBefore && 2 * latin > units;
+}
+
+std::optional<TFileCoding> UnmarkedUtf16(std::string_view bytes)
+{
+  if (bytes.size() < 2 || bytes.size() % 2 != 0 || bytes.find('\0') == std::string_view::npos)
     return std::nullopt;
-  QString text(qsizetype(bytes.size() / 2), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (std::size_t i = 0; i < bytes.size(); i += 2) {
-    const auto first = static_cast<unsigned char>(bytes[i]);
-    const auto second = static_cast<unsigned char>(bytes[i + 1]);
-    *out++ = QChar(char16_t(bigEndian ? (first << 8) | second : (second << 8) | first));
+  if (ReadsAsUnmarkedUtf16(bytes, false))
+    return TFileCoding::Utf16LE;
+  if (ReadsAsUnmarkedUtf16(bytes, true))
+    return TFileCoding::Utf16BE;
+  return std::nullopt;
+}
+
+// The coding a file's bytes are read in and the length of their mark.
+struct TDetected {
+  TFileCoding Coding = TFileCoding::CodePage;
+  std::size_t Mark = 0;
+};
+
+TDetected Detected(std::string_view bytes)
+{
+  for (const TFileCoding marked : {TFileCoding::Utf32LE, TFileCoding::Utf32BE, TFileCoding::Utf16LE,
+                                   TFileCoding::Utf16BE}) {
+    const std::string_view mark = MarkOf(marked);
+    if (bytes.substr(0, mark.size()) == mark)
+      return {marked, mark.size()};
+  }
+  if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark && ReadsAsUtf8(bytes))
+    return {TFileCoding::Utf8, kUtf8Mark.size()};
+  if (const std::optional<TFileCoding> utf16 = UnmarkedUtf16(bytes))
+    return {*utf16, 0};
+  if (ReadsAsUtf8(bytes))
+    return {TFileCoding::Utf8, 0};
+  return {};
+}
+
+// The text of UTF-16 or UTF-32 bytes (after the mark); nothing for a length that is no whole number of
+// code units, an unpaired surrogate, or in UTF-32 a code beyond U+10FFFF.
+std::optional<QString> WideText(std::string_view bytes, TFileCoding coding)
+{
+  const std::size_t unitSize = IsUtf32(coding) ? 4 : 2;
+  if (bytes.size() % unitSize != 0)
+    return std::nullopt;
+  QString text;
+  text.reserve(qsizetype(bytes.size() / 2));
+  for (std::size_t at = 0; at < bytes.size(); at += unitSize) {
+    const char32_t unit = UnitAt(bytes, at, unitSize, BigEndian(coding));
+    if (unitSize == 4 && (unit > 0x10FFFF || IsHighSurrogate(unit) || IsLowSurrogate(unit)))
+      return std::nullopt;
+    if (QChar::requiresSurrogates(unit)) {
+      text += QChar(QChar::highSurrogate(unit));
+      text += QChar(QChar::lowSurrogate(unit));
+    } else {
+      text += QChar(char16_t(unit));
+    }
   }
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -68,16 +165,34 @@ std::optional<QString> Utf16Text(std::string_view bytes, bool bigEndian)
   return text;
 }
 
-QByteArray Utf16Bytes(const QString& text, bool bigEndian)
+void AppendUnit(QByteArray& bytes, char32_t unit, std::size_t size, bool bigEndian)
 {
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::size_t shift = 8 * (bigEndian ? size - 1 - i : i);
+    bytes += char((unit >> shift) & 0xFF);
+  }
+}
+
+// The bytes of UTF-16 or UTF-32 text. A text that starts with the mark's character gets the mark too, so
+// that reading drops the mark alone; UTF-32 always has it, and UTF-16 without one whose bytes would not
+// read as UTF-16 again gets it.
+QByteArray WideBytes(const QString& text, TFileCoding coding, bool mark)
+{
+  const bool utf32 = IsUtf32(coding);
+  const bool bigEndian = BigEndian(coding);
   QByteArray bytes;
-  bytes.reserve(text.size() * 2 + 2);
-  bytes += bigEndian ? QByteArray(kUtf16BEMark.data(), 2) : QByteArray(kUtf16LEMark.data(), 2);
-  for (const QChar c : text) {
-    const auto high = char(c.unicode() >> 8);
-    const auto low = char(c.unicode() & 0xFF);
-    bytes += bigEndian ? high : low;
-    bytes += bigEndian ? low : high;
+  bytes.reserve(text.size() * (utf32 ? 4 : 2) + 4);
+  if (utf32) {
+    for (const char32_t c : text.toUcs4())
+      AppendUnit(bytes, c, 4, bigEndian);
+  } else {
+    for (const QChar c : text)
+      AppendUnit(bytes, c.unicode(), 2, bigEndian);
+  }
+  const std::string_view unmarked(bytes.constData(), std::size_t(bytes.size()));
+  if (mark || utf32 || text.startsWith(QChar(char16_t(kMarkCharacter))) || UnmarkedUtf16(unmarked) != coding) {
+    const std::string_view markBytes = MarkOf(coding);
+    bytes.prepend(markBytes.data(), qsizetype(markBytes.size()));
   }
   return bytes;
 }
@@ -86,64 +201,60 @@ QByteArray Utf16Bytes(const QString& text, bool bigEndian)
 QByteArray Utf8Bytes(const QString& text, bool mark)
 {
   QByteArray bytes = text.toUtf8();
-  if (mark || text.startsWith(QChar(0xFEFF)))
+  if (mark || text.startsWith(QChar(char16_t(kMarkCharacter))))
     bytes.prepend(kUtf8Mark.data(), qsizetype(kUtf8Mark.size()));
   return bytes;
 }
 
-// The first line end and whether the text ends with one; a text of 8-bit or of 16-bit characters.
+// The line ends of a text of 8-bit or of 16-bit characters.
 template <typename Text>
-void LineEndsOf(const Text& text, TFileForm& form)
+void FormLineEnds(const Text& text, TFileForm& form)
 {
-  const auto size = text.size();
-  const auto isEnd = [&text](decltype(text.size()) i) { return text[i] == u'\r' || text[i] == u'\n'; };
-  decltype(text.size()) end = 0;
-  while (end < size && !isEnd(end))
-    ++end;
-  if (end == size)
-    form.LineEnd = "\r\n";
-  else if (text[end] == u'\n')
-    form.LineEnd = "\n";
-  else
-    form.LineEnd = end + 1 < size && text[end + 1] == u'\n' ? "\r\n" : "\r";
-  form.FinalLineEnd = size == 0 || isEnd(size - 1);
+  form.Ends = LineEndsOf(text);
+  const auto first = std::find_if(form.Ends.begin(), form.Ends.end(), IsFileLineEnd);
+  form.LineEnd = first == form.Ends.end() ? "\r\n" : std::string(LineEndBytes(*first));
+  form.FinalLineEnd = form.Ends.empty() || form.Ends.back() != TLineEnd::None;
 }
 
 }  // namespace
 
-bool IsUtf16(TFileCoding coding)
+bool ReadsAsCodePage(std::string_view bytes)
 {
-  return coding == TFileCoding::Utf16LE || coding == TFileCoding::Utf16BE;
+  return Detected(bytes).Coding == TFileCoding::CodePage;
 }
 
 void ReadLineEnds(std::string_view text, TFileForm& form)
 {
-  LineEndsOf(text, form);
+  FormLineEnds(text, form);
 }
 
 TFileText DecodedFileText(std::string_view bytes)
 {
   TFileText result;
   TFileForm& form = result.Form;
-  const bool littleEndian = bytes.substr(0, 2) == kUtf16LEMark;
-  if (StartsWithUtf16Mark(bytes)) {
-    form.Coding = littleEndian ? TFileCoding::Utf16LE : TFileCoding::Utf16BE;
-    form.Mark = true;
-    std::optional<QString> text = Utf16Text(bytes.substr(2), !littleEndian);
-    result.Valid = text.has_value();
-    result.Text = text ? std::move(*text) : FromCodePage(bytes);
-  } else if (bytes.substr(0, 3) == kUtf8Mark && ReadsAsUtf8(bytes)) {
-    form.Coding = TFileCoding::Utf8;
-    form.Mark = true;
-    bytes.remove_prefix(3);
-    result.Text = Utf8Text(bytes);
-  } else if (ReadsAsUtf8(bytes)) {
-    form.Coding = TFileCoding::Utf8;
-    result.Text = Utf8Text(bytes);
-  } else {
+  const TDetected detected = Detected(bytes);
+  form.Coding = detected.Coding;
+  form.Mark = detected.Mark > 0;
+  const std::string_view body = bytes.substr(detected.Mark);
+  switch (detected.Coding) {
+  case TFileCoding::Utf8:
+    result.Text = Utf8Text(body);
+    break;
+  case TFileCoding::CodePage:
     result.Text = FromCodePage(bytes);
+    if (bytes.size() % 2 == 0 && bytes.find('\0') != std::string_view::npos)
+      result.Unreadable = TUnreadable::NulBytes;
+    break;
+  default:
+    if (std::optional<QString> text = WideText(body, detected.Coding)) {
+      result.Text = std::move(*text);
+    } else {
+      result.Unreadable = IsUtf32(detected.Coding) ? TUnreadable::NoUtf32AfterMark : TUnreadable::NoUtf16AfterMark;
+      result.Text = FromCodePage(bytes);
+    }
+    break;
   }
-  LineEndsOf(result.Text, form);
+  FormLineEnds(result.Text, form);
   return result;
 }
 
@@ -152,7 +263,9 @@ QByteArray EncodedFileText(const QString& text, const TFileForm& form)
   switch (form.Coding) {
   case TFileCoding::Utf16LE:
   case TFileCoding::Utf16BE:
-    return Utf16Bytes(text, form.Coding == TFileCoding::Utf16BE);
+  case TFileCoding::Utf32LE:
+  case TFileCoding::Utf32BE:
+    return WideBytes(text, form.Coding, form.Mark);
   case TFileCoding::Utf8:
     return Utf8Bytes(text, form.Mark);
   case TFileCoding::CodePage:
@@ -168,21 +281,21 @@ TEightBitFileText EightBitFromFileBytes(std::string_view bytes)
 {
   TFileText text = DecodedFileText(bytes);
   TEightBitFileText result;
-  result.Form = text.Form;
+  result.Form = std::move(text.Form);
+  result.Unreadable = text.Unreadable;
   TCodePageText eightBit;
-  if (text.Valid && text.Form.Coding == TFileCoding::CodePage)
+  if (text.Valid() && result.Form.Coding == TFileCoding::CodePage)
     eightBit.Text = std::string(bytes);
-  else if (text.Valid)
+  else if (text.Valid())
     eightBit = ToCodePage(text.Text);
-  if (!text.Valid || !eightBit.Held()) {
+  result.AsBytes = !text.Valid() || !eightBit.Held();
+  if (result.AsBytes) {
     result.Text = std::string(bytes);
-    result.AsBytes = true;
     result.NotHeld = eightBit.NotHeld;
+    ReadLineEnds(result.Text, result.Form);
   } else {
     result.Text = std::move(eightBit.Text);
   }
-  if (!text.Valid)
-    ReadLineEnds(result.Text, result.Form);
   return result;
 }
 
@@ -194,12 +307,20 @@ std::string FileBytesFromEightBit(std::string_view text, const TFileForm& form, 
   return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 
-QString HeldAsBytesReason(char32_t notHeld)
+QString HeldAsBytesReason(char32_t notHeld, TUnreadable unreadable)
 {
-  if (notHeld != 0)
-    return QStringLiteral("The file holds the character ") + DescribedCharacter(notHeld) +
-           QStringLiteral(", which the text can't hold");
-  return QStringLiteral("The file is marked as UTF-16 text, but its bytes are no UTF-16");
+  switch (unreadable) {
+  case TUnreadable::NoUtf16AfterMark:
+    return QStringLiteral("The file is marked as UTF-16 text, but its bytes are no UTF-16");
+  case TUnreadable::NoUtf32AfterMark:
+    return QStringLiteral("The file is marked as UTF-32 text, but its bytes are no UTF-32");
+  case TUnreadable::NulBytes:
+    return QStringLiteral("The file holds NUL bytes as UTF-16 or UTF-32 text does, but can't be read as either");
+  case TUnreadable::No:
+    break;
+  }
+  return QStringLiteral("The file holds the character ") + DescribedCharacter(notHeld) +
+         QStringLiteral(", which the text can't hold");
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileCoding.h"
 #include "platform/FileDialogs.h"
+#include "platform/LineEnds.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 
@@ -31,6 +32,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace app {
 namespace {
@@ -76,22 +79,24 @@ std::optional<std::string> EightBitOrNothing(const QString& text)
   return std::move(eightBit.Text);
 }
 
-// The evaluated text (lines ending in CR LF, the last without) with the source file's line ends.
+// The evaluated text (lines ending in CR LF, the last without) with the source file's line ends: its
+// lines are the source's, line for line.
 std::string WithLineEnds(const std::string& text, const platform::TFileForm& form)
 {
-  std::string ended;
-  ended.reserve(text.size() + form.LineEnd.size());
+  if (form.Ends.empty())
+    return text;
+  std::vector<std::string> lines;
   for (std::size_t start = 0;;) {
     const std::size_t at = text.find("\r\n", start);
-    ended.append(text, start, at == std::string::npos ? std::string::npos : at - start);
+    lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
     if (at == std::string::npos)
       break;
-    ended += form.LineEnd;
     start = at + 2;
   }
-  if (form.FinalLineEnd && !ended.empty())
-    ended += form.LineEnd;
-  return ended;
+  const platform::TLineEnds ends = platform::CarriedLineEnds(
+      form.Ends, platform::LineEndOf(form.LineEnd), form.FinalLineEnd, lines.size(),
+      [](std::size_t, std::size_t) { return false; });
+  return platform::JoinedLines(lines, ends);
 }
 
 }  // namespace
@@ -176,9 +181,9 @@ void TEvalItPage::SpeedButton7Click()
     cmbFormat->setFocus();
     return;
   }
-  // The engine would read UTF-16 held as its bytes as code-page characters, and its values would
-  // stand among them as bytes of another coding.
-  if (OE->HeldAsBytes() && platform::IsUtf16(OE->Form().Coding)) {
+  // The engine would read UTF-16, UTF-32 or NUL-rich bytes held as they are as code-page characters,
+  // and its values would stand among them as bytes of another coding; UTF-8 it reads as it is.
+  if (OE->HeldAsBytes() && OE->Form().Coding != platform::TFileCoding::Utf8) {
     platform::MessageDlg(QStringLiteral("The text is shown as the file's bytes: it can't be evaluated"),
                          platform::mtError, platform::mbOK);
     return;
@@ -280,7 +285,7 @@ void TEvalItPage::sbtNewProjectClick()
     // A loaded text is a source: "Eval it" evaluates it rather than "Edit source" replacing it.
     ShowsSource(true);
     if (OE->HeldAsBytes())
-      platform::MessageDlg(platform::HeldAsBytesReason(OE->NotHeld()) +
+      platform::MessageDlg(platform::HeldAsBytesReason(OE->NotHeld(), OE->Unreadable()) +
                                QStringLiteral(": the text shows the file's bytes and can't be edited, and Save "
                                               "writes them unchanged"),
                            platform::mtWarning, platform::mbOK);

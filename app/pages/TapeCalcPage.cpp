@@ -13,6 +13,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
+#include "platform/LineEnds.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 
@@ -98,25 +99,46 @@ void TTapeCalcPage::SpeedButton83Click()
   OET->setFocus();
 }
 
+namespace {
+
+// A character the memo takes for a break between lines without being one (U+FDD0, U+FDD1); 0 for none.
+char32_t FrameMarkIn(const QString& text)
+{
+  for (const QChar c : text)
+    if (c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+      return c.unicode();
+  return 0;
+}
+
+}  // namespace
+
 void TTapeCalcPage::OpenFile(const QString& name)
 {
   const QByteArray bytes = platform::ReadFileBytes(name);
   const platform::TFileText text = platform::DecodedFileText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-  if (!text.Valid) {  // its code-page reading would be saved over it as text of another coding
-    platform::ShowError(platform::HeldAsBytesReason(0) + QStringLiteral(": it was not opened"));
+  // Its code-page reading would be saved over it as text of another coding, or a character would turn
+  // into a line end.
+  const char32_t frameMark = FrameMarkIn(text.Text);
+  if (!text.Valid() || frameMark != 0) {
+    platform::ShowError(platform::HeldAsBytesReason(frameMark, text.Unreadable) + QStringLiteral(": it was not opened"));
     return;
   }
   const bool empty = OET->document()->isEmpty();
-  const QStringList lines = platform::UnicodeLines(text.Text);
-  if (!lines.isEmpty())  // one edit, undone in one step
-    OET->appendPlainText(lines.join(QLatin1Char('\n')));
+  const QStringList before = MemoLines();
+  // The lines there keep their ends, the last one gaining one before the file's lines.
+  platform::TLineEnds ends = form_ ? CarriedEnds(before, true)
+                                   : platform::TLineEnds(std::size_t(before.size()), platform::LineEndOf(text.Form.LineEnd));
+  const platform::TEndedLines lines = platform::MemoLinesOf(text.Text);
+  if (!lines.Lines.isEmpty())  // one edit, undone in one step
+    OET->appendPlainText(lines.Lines.join(QLatin1Char('\n')));
+  ends.insert(ends.end(), lines.Ends.begin(), lines.Ends.end());
   form_ = text.Form;
-  readLines_.reset();
-  readBytes_.clear();
-  if (empty) {
-    readLines_ = MemoLines();
-    readBytes_ = bytes;
-  }
+  baseLines_ = MemoLines();
+  ends.resize(std::size_t(baseLines_.size()));  // an empty memo shows a file of one empty line as no line
+  baseEnds_ = std::move(ends);
+  baseBytes_.reset();
+  if (empty)
+    baseBytes_ = bytes;
 }
 
 QStringList TTapeCalcPage::MemoLines() const
@@ -125,8 +147,32 @@ QStringList TTapeCalcPage::MemoLines() const
   if (OET->document()->isEmpty())
     return lines;
   for (QTextBlock block = OET->document()->begin(); block.isValid(); block = block.next())
-    lines += block.text().split(QChar::LineSeparator);
+    lines += block.text();
   return lines;
+}
+
+platform::TLineEnds TTapeCalcPage::CarriedEnds(const QStringList& lines, bool finalLineEnd) const
+{
+  return platform::CarriedLineEnds(baseEnds_, platform::LineEndOf(form_->LineEnd), finalLineEnd,
+                                   std::size_t(lines.size()), [&](std::size_t before, std::size_t after) {
+                                     return baseLines_[qsizetype(before)] == lines[qsizetype(after)];
+                                   });
+}
+
+void TTapeCalcPage::WriteLines(const QString& name, const QStringList& lines)
+{
+  if (!form_) {
+    platform::WriteUnicodeLines(name, lines);
+    return;
+  }
+  platform::TLineEnds ends = CarriedEnds(lines, form_->FinalLineEnd);
+  const QByteArray bytes = baseBytes_ && lines == baseLines_
+                               ? *baseBytes_
+                               : platform::EncodedFileText(platform::JoinedLines(lines, ends), *form_);
+  platform::WriteFileAtomic(name, bytes);
+  baseLines_ = lines;
+  baseEnds_ = std::move(ends);
+  baseBytes_ = bytes;
 }
 
 bool TTapeCalcPage::SpeedButton84Click()
@@ -138,14 +184,8 @@ bool TTapeCalcPage::SpeedButton84Click()
   if (!dialog.Execute())
     return false;
   const QString text = OET->toPlainText();
-  const QStringList lines = MemoLines();
   try {
-    if (!form_)
-      platform::WriteUnicodeLines(dialog.FileName, lines);
-    else if (lines == readLines_)
-      platform::WriteFileAtomic(dialog.FileName, readBytes_);
-    else
-      platform::WriteFileAtomic(dialog.FileName, platform::FileBytesOfLines(lines, *form_));
+    WriteLines(dialog.FileName, MemoLines());
   } catch (const platform::EFileError& error) {
     platform::ShowError(error.Message());
     return false;

@@ -1,10 +1,12 @@
 #pragma once
 // The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a
 // rule; the lines loaded from, saved to and printed. Save writes in the form of the file last opened
-// (platform/FileCoding.h): its coding, mark and line ends; lines as opened into an empty memo are saved as
-// the file's own bytes.
+// (platform/FileCoding.h): its coding and mark, and each line's own end (platform/LineEnds.h), carried over
+// from the lines the last open or save left; lines as opened into an empty memo are saved as the file's
+// own bytes.
 
 #include "platform/FileCoding.h"
+#include "platform/LineEnds.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -44,14 +46,20 @@ class TTapeCalcPage : public QObject {
  private:
   // Appends the file's lines and takes its form.
   void OpenFile(const QString& name);
-  // The memo's lines with every character as it stands (a no-break space stays one).
+  // The memo's lines with every character as it stands (a no-break space stays one, and so does a line
+  // separator U+2028); a U+2029 of a file is a break between lines, as the memo shows it.
   QStringList MemoLines() const;
+  // The ends of the memo's lines, carried over from the lines the last open or save left.
+  platform::TLineEnds CarriedEnds(const QStringList& lines, bool finalLineEnd) const;
+  // Writes the lines in the form of the file opened (raises platform::EFileError).
+  void WriteLines(const QString& name, const QStringList& lines);
 
   TfmCalc& calc_;
   QString savedText_;                         // the text as last saved or opened
   std::optional<platform::TFileForm> form_;  // none before a file is opened
-  std::optional<QStringList> readLines_;      // the lines of the file opened into an empty memo
-  QByteArray readBytes_;                      // and its bytes
+  QStringList baseLines_;                     // the lines as the last open or save left them
+  platform::TLineEnds baseEnds_;              // and the end of each in its file
+  std::optional<QByteArray> baseBytes_;       // the file's bytes, when it holds those lines alone
 };
 
 }  // namespace app

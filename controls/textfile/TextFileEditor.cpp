@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
 #include "platform/Exceptions.h"
+#include "platform/LineEnds.h"
 #include "platform/TextFile.h"
 
 #include <QFile>
@@ -199,20 +200,46 @@ void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text,
 {
   form_ = text.Form;
   notHeld_ = text.NotHeld;
+  unreadable_ = text.Unreadable;
   if (asBytes_ != text.AsBytes) {
     asBytes_ = text.AsBytes;
     SetReadOnly(asBytes_);
     Core().SetReadOnlyHistory(asBytes_);  // "Edit source" and its undo switch texts, never edit them
   }
   readBytes_ = bytes;
-  readText_ = JoinedParas();
+  const std::size_t end = TextFileEnd(text.Text);
+  tail_ = text.Text.substr(end);
+  const std::string_view shown = std::string_view(text.Text).substr(0, end);
+  const platform::TLineEnds lineEnds = platform::LineEndsOf(shown);
+  finalLineEnd_ = lineEnds.empty() || lineEnds.back() != platform::TLineEnd::None;
+  readLines_ = Lines();
+  // The pieces of a line too long for one paragraph are joined again in the file, unless the blanks
+  // where it was split were trimmed.
+  const std::vector<std::string> lines = SplitTextFileLines(shown);
+  readEnds_.clear();
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    const std::vector<std::string_view> pieces = ParaPieces(lines[line], Core().ParaList().ParaLengthLimit());
+    const platform::TLineEnd split =
+        platform::IsFileLineEnd(lineEnds[line]) ? lineEnds[line] : platform::LineEndOf(form_.LineEnd);
+    for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
+      const std::size_t para = readEnds_.size();
+      const bool whole = para < readLines_.size() && readLines_[para] == pieces[piece];
+      readEnds_.push_back(whole ? platform::TLineEnd::None : split);
+    }
+    readEnds_.push_back(lineEnds[line]);
+  }
+  readEnds_.resize(readLines_.size(), platform::LineEndOf(form_.LineEnd));
 }
 
 void TOvcCustomTextFileEditor::ForgetFile()
 {
   form_ = {};
   notHeld_ = 0;
-  readText_.clear();
+  unreadable_ = platform::TUnreadable::No;
+  readLines_.clear();
+  readEnds_.clear();
+  finalLineEnd_ = true;
+  tail_.clear();
   readBytes_.clear();
   if (asBytes_) {
     asBytes_ = false;
@@ -221,31 +248,28 @@ void TOvcCustomTextFileEditor::ForgetFile()
   }
 }
 
-std::string TOvcCustomTextFileEditor::JoinedParas() const
+std::vector<std::string> TOvcCustomTextFileEditor::Lines() const
 {
-  // A loaded text ends with an empty paragraph, after the line end of the file's last line, whether or
-  // not the file has one there.
-  std::string text;
-  const int count = GetParaCount();
-  for (int para = 1; para <= count; ++para) {
-    text += Core().ParaList().GetParaText(para);
-    if (para < count)
-      text += form_.LineEnd;
-  }
-  const bool lastEmpty = count == 0 || Core().ParaList().GetParaText(count).empty();
-  if (!lastEmpty && form_.FinalLineEnd)
-    text += form_.LineEnd;
-  else if (lastEmpty && !form_.FinalLineEnd && count > 1)
-    text.resize(text.size() - form_.LineEnd.size());
-  return text;
+  std::vector<std::string> lines;
+  const TOvcParaList& list = Core().ParaList();
+  int count = GetParaCount();
+  if (count > 0 && list.GetParaText(count).empty())
+    --count;
+  lines.reserve(std::size_t(count));
+  for (int para = 1; para <= count; ++para)
+    lines.emplace_back(list.GetParaText(para));
+  return lines;
 }
 
 std::string TOvcCustomTextFileEditor::FileText() const
 {
-  std::string text = JoinedParas();
-  if (text == readText_)
+  const std::vector<std::string> lines = Lines();
+  if (lines == readLines_)
     return std::string(readBytes_.constData(), std::size_t(readBytes_.size()));
-  return platform::FileBytesFromEightBit(text, form_, asBytes_);
+  const platform::TLineEnds ends =
+      platform::CarriedLineEnds(readEnds_, platform::LineEndOf(form_.LineEnd), finalLineEnd_, lines.size(),
+                                [&](std::size_t before, std::size_t after) { return readLines_[before] == lines[after]; });
+  return platform::FileBytesFromEightBit(platform::JoinedLines(lines, ends) + tail_, form_, asBytes_);
 }
 
 void TOvcCustomTextFileEditor::SaveToFile(const QString& name)

@@ -3,10 +3,11 @@
 // the paragraph limit is split, never cut), saved with every character as held (tabs stay tabs),
 // optionally keeping the previous file as a backup. Saving replaces the file atomically. The text is
 // 8-bit (code page 1252) and is saved in the form of the file read (platform/FileCoding.h): its coding
-// (code page, UTF-8 or UTF-16), its byte-order mark, its line ends and a last line with or without one; a
-// text as it was read is saved as the file's own bytes. A file whose text the code page can't hold (a
-// character it lacks, or bytes after a UTF-16 mark that are no UTF-16) is held as the file's bytes and is
-// read-only, so that nothing typed puts code-page bytes among those of another coding.
+// (code page, UTF-8, UTF-16 or UTF-32), its byte-order mark, each line's own end (platform/LineEnds.h: a
+// line split into paragraphs is one line again where no blanks were trimmed at the split) and a last line
+// with or without one, and what follows the end-of-file code as it was; a text as it was read is saved as the file's own bytes. A file whose text
+// the code page can't hold (a character it lacks, or a file platform::TUnreadable names) is held as the
+// file's bytes and is read-only, so that nothing typed puts code-page bytes among those of another coding.
 
 #include "controls/editor/Editor.h"
 #include "platform/TextFile.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace controls {
 
@@ -52,9 +54,10 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   // The form of the file read, in which the text is saved (a new text's: code page, CR LF).
   const platform::TFileForm& Form() const { return form_; }
   // The text is the file's bytes, read-only (with NotHeld, the first character the 8-bit text can't
-  // hold; 0 for bytes after a UTF-16 mark that are no UTF-16).
+  // hold; 0 for a file Unreadable).
   bool HeldAsBytes() const { return asBytes_; }
   char32_t NotHeld() const { return notHeld_; }
+  platform::TUnreadable Unreadable() const { return unreadable_; }
 
   // Shares other's text store and takes its file name.
   void Attach(TOvcCustomTextFileEditor& other);
@@ -63,11 +66,12 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   int AppendPara(std::string_view text);
   void AppendLine(std::string_view text);
   void LoadText(const platform::TEightBitFileText& text);
-  // Takes the file's form and bytes, and the text its paragraphs now hold as the text read.
+  // Takes the file's form and bytes, and the lines its paragraphs now hold as the lines read.
   void TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes);
   void ForgetFile();
-  // The paragraphs joined by the file's line end, as the file holds them before its coding.
-  std::string JoinedParas() const;
+  // The paragraphs as lines of the file: a text ends with an empty paragraph, after the last line's end
+  // (or where it would be), which is no line.
+  std::vector<std::string> Lines() const;
   void MakeBackupFile(const QString& name) const;
 
   std::string backupExt_ = "BAK";
@@ -77,8 +81,13 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   platform::TFileForm form_;
   bool asBytes_ = false;
   char32_t notHeld_ = 0;
-  // The file read and its text as the paragraphs held it: that text is saved as these bytes.
-  std::string readText_;
+  platform::TUnreadable unreadable_ = platform::TUnreadable::No;
+  // The file read and its lines as the paragraphs held them (these are saved as its bytes), each
+  // paragraph's end and whether the last line had one; the text from its end-of-file code on.
+  std::vector<std::string> readLines_;
+  platform::TLineEnds readEnds_;
+  bool finalLineEnd_ = true;
+  std::string tail_;
   QByteArray readBytes_;
   // The last ReplaceFromFile: its text store and its step.
   const TOvcParaList* replacedList_ = nullptr;

@@ -1,12 +1,18 @@
 #include "controls/textfile/TextFileLines.h"
 
+#include <algorithm>
+
 namespace controls {
+
+std::size_t TextFileEnd(std::string_view bytes)
+{
+  constexpr char kEndOfFile = 26;
+  return std::min(bytes.find(kEndOfFile), bytes.size());
+}
 
 std::vector<std::string> SplitTextFileLines(std::string_view bytes)
 {
-  constexpr char kEndOfFile = 26;
-  if (const auto end = bytes.find(kEndOfFile); end != std::string_view::npos)
-    bytes = bytes.substr(0, end);
+  bytes = bytes.substr(0, TextFileEnd(bytes));
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < bytes.size()) {

@@ -9,5 +9,7 @@
 namespace controls {
 
 std::vector<std::string> SplitTextFileLines(std::string_view bytes);
+// Where the file's text ends: at its first code 26, else at its physical end.
+std::size_t TextFileEnd(std::string_view bytes);
 
 }  // namespace controls

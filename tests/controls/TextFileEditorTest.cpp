@@ -154,6 +154,38 @@ TEST_F(TextFileEditorTest, ALineBeyondTheParagraphLimitIsSplitNotCut)
   EXPECT_EQ(Text(), (Lines{"alpha", "beta gamma", ""}));
 }
 
+// A character typed into a line leaves every line's own end and the last line's want of one; a line
+// split into paragraphs is one line again unless blanks were trimmed where it was split, and what follows
+// the end-of-file code stays.
+TEST_F(TextFileEditorTest, ACharacterTypedKeepsEveryLinesEnd)
+{
+  struct Case {
+    const char* name;
+    std::string file;
+    int paraLimit;
+    bool trim;
+    std::string saved;  // with "x" typed at the start of the second paragraph
+  };
+  const Case cases[] = {
+      {"three ways and none", "1\r\n2\n3\r4", 32767, true, "1\r\nx2\n3\r4"},
+      {"a hard split", "0123456789ab\nc\r\n", 10, true, "0123456789xab\nc\r\n"},
+      {"a split at a blank, untrimmed", "alpha beta gamma\rz\r", 11, false, "alpha beta xgamma\rz\r"},
+      {"a split at a trimmed blank", "alpha beta gamma\rz\r", 11, true, "alpha beta\rxgamma\rz\r"},
+      {"text after the end-of-file code", "a\nb\x1a" "c\r\nd", 32767, true, "a\nxb\x1a" "c\r\nd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor->SetParaLengthLimit(c.paraLimit);
+    editor->SetTrimWhiteSpace(c.trim);
+    Write("in.txt", c.file);
+    editor->LoadFromFile(Path("in.txt"));
+    editor->SetSelection(2, 1, 2, 1, false);
+    editor->InsertString("x");
+    editor->SaveToFile(Path("out.txt"));
+    EXPECT_EQ(Read("out.txt"), c.saved);
+  }
+}
+
 TEST_F(TextFileEditorTest, StoreLimitsDuringALoadRaiseTheLibraryText)
 {
   editor->SetParaLimit(2);

@@ -1,5 +1,6 @@
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
+#include "tests/support/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST(CodePage, FileBytesComeBackAsRead)
     EXPECT_EQ(text.Form.FinalLineEnd, c.finalLineEnd);
     EXPECT_EQ(FileBytesFromEightBit(text.Text, text.Form, text.AsBytes), c.file);
     const TFileText unicode = DecodedFileText(c.file);
-    if (unicode.Valid) {
+    if (unicode.Valid()) {
       const QByteArray back = EncodedFileText(unicode.Text, unicode.Form);
       EXPECT_EQ(std::string(back.constData(), std::size_t(back.size())), c.file);
     }
@@ -118,6 +119,99 @@ TEST(CodePage, FileBytesComeBackAsRead)
   EXPECT_EQ(EightBitFromFileBytes(written).Text, "\xC3\xA9");
   EXPECT_EQ(EncodedFileText(QStringLiteral("\u20AC \u2192"), TFileForm{}), QByteArray("\xE2\x82\xAC \xE2\x86\x92"));
   EXPECT_EQ(EncodedFileText(QStringLiteral("\u20AC \u00A0"), TFileForm{}), QByteArray("\x80 \xA0"));
+}
+
+// Wide text is read for what it is: UTF-32 after its mark (never as UTF-16), UTF-16 without a mark by the
+// NUL bytes of mostly Latin text. NUL bytes in a file of even length that reads as neither (other text,
+// binary bytes, NUL padding) hold it as its bytes; a file of odd length is no wide text and reads as the
+// code page, NUL bytes and all.
+TEST(CodePage, WideCodingsAreReadForWhatTheyAre)
+{
+  using namespace testsupport;
+  using C = TFileCoding;
+  using U = TUnreadable;
+  struct Case {
+    const char* name;
+    std::string file;
+    C coding;
+    bool mark;
+    U unreadable;
+    QString text = {};
+  };
+  const Case cases[] = {
+      {"UTF-16 LE without a mark", Utf16LE(U"1+1\r\n\u00E9\n"), C::Utf16LE, false, U::No,
+       QStringLiteral("1+1\r\n\u00E9\n")},
+      {"UTF-16 BE without a mark, a pair beyond U+FFFF", Utf16BE(U"ab \U0001F600\n"), C::Utf16BE, false, U::No,
+       QStringLiteral("ab \U0001F600\n")},
+      {"UTF-16 of one Latin letter", Utf16LE(U"\u00E9"), C::Utf16LE, false, U::No, QStringLiteral("\u00E9")},
+      {"UTF-32 LE with its mark", MarkedUtf32LE(U"1\n\U0001F600"), C::Utf32LE, true, U::No,
+       QStringLiteral("1\n\U0001F600")},
+      {"UTF-32 BE with its mark", MarkedUtf32BE(U"\u00E9\r"), C::Utf32BE, true, U::No, QStringLiteral("\u00E9\r")},
+      {"UTF-32 LE mark of no UTF-32", std::string("\xFF\xFE\0\0" "a\0", 6), C::Utf32LE, true, U::NoUtf32AfterMark},
+      {"UTF-32 beyond U+10FFFF", std::string("\0\0\xFE\xFF\0\x11\0\0", 8), C::Utf32BE, true, U::NoUtf32AfterMark},
+      {"UTF-32 of a surrogate", MarkedUtf32LE(U"a") + WideBytes(U"\xD800", 4, TOrder::Little), C::Utf32LE, true,
+       U::NoUtf32AfterMark},
+      {"UTF-16 of mostly Cyrillic text", Utf16LE(U"\u041F\u0440\u0438\u0432\u0435\u0442 \u043C\u0438\u0440\n"),
+       C::CodePage, false, U::NulBytes},
+      {"UTF-32 without a mark", WideBytes(U"ab\n", 4, TOrder::Little), C::CodePage, false, U::NulBytes},
+      {"NUL padding", std::string("text\0\0\0\0", 8), C::CodePage, false, U::NulBytes},
+      {"control characters between NULs", Utf16LE(U"a\x01" "b\x02"), C::CodePage, false, U::NulBytes},
+      {"UTF-16 with an unpaired surrogate", Utf16LE(U"ab\n") + std::string("\0\xD8", 2), C::CodePage, false,
+       U::NulBytes},
+      {"two NULs", std::string("\0\0", 2), C::CodePage, false, U::NulBytes},
+      {"a NUL in a file of odd length", std::string("1+1\r\nnul\0 2*3\r\n", 15), C::CodePage, false, U::No,
+       QStringLiteral("1+1\r\nnul") + QChar(0) + QStringLiteral(" 2*3\r\n")},
+      {"Latin letters of even length", "abcd", C::CodePage, false, U::No, QStringLiteral("abcd")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TFileText text = DecodedFileText(c.file);
+    EXPECT_EQ(text.Form.Coding, c.coding);
+    EXPECT_EQ(text.Form.Mark, c.mark);
+    EXPECT_EQ(text.Unreadable, c.unreadable);
+    const TEightBitFileText eightBit = EightBitFromFileBytes(c.file);
+    EXPECT_EQ(eightBit.AsBytes, !text.Valid() || !ToCodePage(text.Text).Held());
+    EXPECT_EQ(eightBit.Unreadable, c.unreadable);
+    EXPECT_EQ(FileBytesFromEightBit(eightBit.Text, eightBit.Form, eightBit.AsBytes), c.file);
+    if (!text.Valid())
+      continue;
+    EXPECT_EQ(text.Text, c.text);
+    EXPECT_EQ(EncodedFileText(text.Text, text.Form).toStdString(), c.file);
+  }
+  EXPECT_EQ(HeldAsBytesReason(0, TUnreadable::NulBytes),
+            QStringLiteral("The file holds NUL bytes as UTF-16 or UTF-32 text does, but can't be read as either"));
+  EXPECT_EQ(HeldAsBytesReason(0, TUnreadable::NoUtf32AfterMark),
+            QStringLiteral("The file is marked as UTF-32 text, but its bytes are no UTF-32"));
+}
+
+// An edited text is written in the coding it was read in; UTF-16 without a mark whose text would no longer
+// read so gets the mark, and so does one that starts with the mark's character.
+TEST(CodePage, EditedWideTextStaysInItsCoding)
+{
+  using namespace testsupport;
+  struct Case {
+    const char* name;
+    std::string file;
+    QString edited;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"UTF-16 LE", Utf16LE(U"a\r\nb\n"), QStringLiteral("xa\r\nb\n"), Utf16LE(U"xa\r\nb\n")},
+      {"UTF-16 BE, now mostly Cyrillic", Utf16BE(U"1\n"), QStringLiteral("\u0416\u0416\u0416\n"),
+       "\xFE\xFF" + Utf16BE(U"\u0416\u0416\u0416\n")},
+      {"UTF-16 LE, now starting with U+FEFF", Utf16LE(U"a"), QStringLiteral("\uFEFFa"), "\xFF\xFE" + Utf16LE(U"\uFEFFa")},
+      {"UTF-32 BE", MarkedUtf32BE(U"a"), QStringLiteral("a\U0001F600\u2028"), MarkedUtf32BE(U"a\U0001F600\u2028")},
+      {"UTF-32 LE emptied", MarkedUtf32LE(U"a\n"), QString(), MarkedUtf32LE(U"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TFileText read = DecodedFileText(c.file);
+    const QByteArray written = EncodedFileText(c.edited, read.Form);
+    EXPECT_EQ(written.toStdString(), c.written);
+    const TFileText again = DecodedFileText(written.toStdString());
+    EXPECT_EQ(again.Form.Coding, read.Form.Coding);
+    EXPECT_EQ(again.Text, c.edited);
+  }
 }
 
 }  // namespace CodePageTest

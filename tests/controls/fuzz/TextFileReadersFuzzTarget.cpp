@@ -57,6 +57,7 @@ void EditorFileTarget(std::string_view bytes)
   for (int i = 1; i <= editor->Core().ParaList().ParaCount(); ++i)
     loaded += editor->Core().ParaList().GetParaLength(i);
   Require(loaded <= textSize, "the editor holds no more than the file");
+  Require(editor->FileText() == bytes, "a text as loaded is saved as the file's bytes");
 }
 
 void CommandTableFileTarget(std::string_view bytes)

@@ -3,6 +3,7 @@
 #include "platform/IniFile.h"
 #include "tests/support/HostileInputs.h"
 #include "tests/support/ScratchFile.h"
+#include "tests/support/WideText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,24 @@ TEST(TextReadersFuzz, HostileFilesReadAsLines)
 {
   for (const std::string& bytes : testsupport::HostileFiles(kSettingsFiles, 600))
     fuzz::TextFileTarget(bytes);
+}
+
+// Files of every coding, mark and line end.
+TEST(TextReadersFuzz, HostileFilesOfEveryCodingWriteBackInIt)
+{
+  using namespace testsupport;
+  const std::vector<std::string> files = {
+      "1+1\r\ncaf\xE9\n\x80 2*3\r4",
+      "\xEF\xBB\xBF" "d\xC3\xA9j\xC3\xA0\r\n\xE2\x82\xAC\n",
+      "\xFF\xFE" + Utf16LE(U"1+1 \u00E9\r\n\u2192\n"),
+      Utf16LE(U"a\r\nb\nc\rd \u00E9 \U0001F600"),
+      Utf16BE(U"first 1+1\nlast \u20AC\r\n"),
+      MarkedUtf32LE(U"1+1\n\u00E9\r\n\U0001F600"),
+      MarkedUtf32BE(U"2*3\r\u2028\u2029x"),
+      std::string("1+1\0\0\0\0\r\nabc\0\0\r\n", 16),
+  };
+  for (const std::string& bytes : HostileFiles(files, 1500))
+    fuzz::FileCodingTarget(bytes);
 }
 
 TEST(TextReadersFuzz, HostileSettingsFilesReadAndKeepWhatTheyHold)

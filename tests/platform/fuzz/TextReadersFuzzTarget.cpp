@@ -1,10 +1,13 @@
 #include "tests/platform/fuzz/TextReadersFuzzTarget.h"
 
+#include "platform/FileCoding.h"
 #include "platform/IniFile.h"
+#include "platform/LineEnds.h"
 #include "platform/TextFile.h"
 #include "tests/support/FuzzCheck.h"
 #include "tests/support/ScratchFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -28,6 +31,42 @@ void TextFileTarget(std::string_view bytes)
   const QString copy = testsupport::ScratchPath("fuzz-copy.txt");
   platform::WriteTextLines(copy, lines);
   Require(platform::ReadTextLines(copy) == lines, "written lines read back");
+}
+
+void FileCodingTarget(std::string_view bytes)
+{
+  const platform::TFileText text = platform::DecodedFileText(bytes);
+  Require(text.Form.Ends.size() == std::size_t(platform::UnicodeLines(text.Text).size()), "each line has its end");
+  if (text.Valid()) {
+    const QByteArray written = platform::EncodedFileText(text.Text, text.Form);
+    Require(std::string_view(written.constData(), std::size_t(written.size())) == bytes,
+            "a text as read is written as the file's bytes");
+  }
+  const platform::TEightBitFileText eightBit = platform::EightBitFromFileBytes(bytes);
+  Require(platform::FileBytesFromEightBit(eightBit.Text, eightBit.Form, eightBit.AsBytes) == bytes,
+          "8-bit text as read is written as the file's bytes");
+  const std::vector<std::string> lines = platform::SplitLines(eightBit.Text);
+  Require(platform::JoinedLines(lines, eightBit.Form.Ends) == eightBit.Text, "the lines with their ends are the text");
+  if (eightBit.AsBytes)
+    return;
+
+  // A line typed at the top: every line read keeps its end, and the file its coding.
+  std::vector<std::string> edited = lines;
+  edited.insert(edited.begin(), "x");
+  const platform::TLineEnds ends = platform::CarriedLineEnds(
+      eightBit.Form.Ends, platform::LineEndOf(eightBit.Form.LineEnd), eightBit.Form.FinalLineEnd, edited.size(),
+      [&](std::size_t before, std::size_t after) { return lines[before] == edited[after]; });
+  Require(std::equal(ends.begin() + 1, ends.end(), eightBit.Form.Ends.begin(), eightBit.Form.Ends.end()),
+          "a line typed leaves every other line's end");
+  const std::string editedText = platform::JoinedLines(edited, ends);
+  const std::string saved = platform::FileBytesFromEightBit(editedText, eightBit.Form);
+  const bool codePage = eightBit.Form.Coding == platform::TFileCoding::CodePage;
+  if (codePage && editedText.find('\0') != std::string::npos)
+    return;  // code-page text with NUL bytes may read as UTF-16 once edited: no coding writes it unmistakably
+  const platform::TEightBitFileText again = platform::EightBitFromFileBytes(saved);
+  Require(again.Form.Coding == eightBit.Form.Coding || (codePage && again.Form.Coding == platform::TFileCoding::Utf8),
+          "an edited file keeps its coding");
+  Require(again.Text == editedText, "an edited file reads back as the text typed");
 }
 
 namespace {
