@@ -16,7 +16,7 @@ public:
 
   int DigitGroup() const override { return outer_.DigitGroup(); }
   bool AskVariableValue(int i) override { return outer_.AskVariableValue(i); }
-  void EvalVariableEdit(int i) override { outer_.EvalVariableEdit(i); }
+  std::optional<int> EvalVariableEdit(int i) override { return outer_.EvalVariableEdit(i); }
   int SetUserVariable(const std::string& name, Extended value) override { return outer_.SetUserVariable(name, value); }
   std::string ChooseFunctionsFile() override { return outer_.ChooseFunctionsFile(); }
   void ShowError(const std::string& message) override { outer_.ShowError(message); }
