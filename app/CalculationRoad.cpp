@@ -456,18 +456,15 @@ bool TfmCalc::AskVariableValue(int i)
   return SetVar.Ask(i);
 }
 
-void TfmCalc::EvalVariableEdit(int i)
+std::optional<int> TfmCalc::EvalVariableEdit(int i)
 {
-  if (i >= 1 && i <= 10) {
-    QLineEdit& exprEdit = *variables_->VarExprEdits[std::size_t(i - 1)];
-    // A definition made by an assignment shows in the edit before it is evaluated from there.
-    if (exprEdit.text().isEmpty())
-      exprEdit.setText(FromLatin1(engine::VarExprs[std::size_t(i)]));
-    variables_->EvalVariableEdit(i, exprEdit, *variables_->VarValueEdits[std::size_t(i - 1)]);
-  }
-  else {
-    engine::EvaluateVariableDefinition(i);
-  }
+  if (i < 1 || i > 10)
+    return EngineHost::EvalVariableEdit(i);
+  QLineEdit& exprEdit = *variables_->VarExprEdits[std::size_t(i - 1)];
+  // A definition made by an assignment shows in the edit before it is evaluated from there.
+  if (exprEdit.text().isEmpty())
+    exprEdit.setText(FromLatin1(engine::VarExprs[std::size_t(i)]));
+  return variables_->EvalVariableEdit(i, exprEdit, *variables_->VarValueEdits[std::size_t(i - 1)]);
 }
 
 int TfmCalc::SetUserVariable(const std::string& name, engine::Extended value)

@@ -186,7 +186,7 @@ class TfmCalc : public platform::Form, public engine::EngineHost {
   // engine::EngineHost
   int DigitGroup() const override { return DigitGroupBits; }
   bool AskVariableValue(int i) override;
-  void EvalVariableEdit(int i) override;
+  std::optional<int> EvalVariableEdit(int i) override;
   int SetUserVariable(const std::string& name, engine::Extended value) override;
   std::string ChooseFunctionsFile() override;
   void ShowError(const std::string& message) override;

@@ -8,8 +8,10 @@
 #include "engine/state/EvaluatorSeam.h"
 #include "engine/evaluator/ResultText.h"
 #include "engine/state/StateView.h"
+#include "engine/state/UserBreakSeam.h"
 #include "engine/state/VariablesSeam.h"
 
+#include "platform/ScopedValue.h"
 #include "platform/Shell.h"
 
 #include <QCheckBox>
@@ -81,6 +83,13 @@ TSetVar::TSetVar(QWidget* parent) : Form(parent, true)
 
 bool TSetVar::Ask(int i)
 {
+  // Each form asks for a variable without a value or definition, and an answer becomes its definition
+  // before it is evaluated: the forms over one another are at most one per variable.
+  if (asking_) {
+    TSetVar over(this);
+    return over.Ask(i);
+  }
+  const platform::TScopedValue<bool> asking(asking_, true);
   variable_ = i;
   const QString letter(QLatin1Char(engine::VarName(i)));
   lbValue->setText(letter);
@@ -123,6 +132,11 @@ void TSetVar::OKBtnClick()
   }
   if (!engine::ErrorFlag)
     return;  // an empty expression keeps the dialog open
+  // A question the answer led to was cancelled, or the calculation is ending: so is this question.
+  if (engine::FailedByBreak()) {
+    SetModalResult(platform::mrCancel);
+    return;
+  }
   Edit2->setEnabled(true);
   ShowValueText(QString::fromLatin1(engine::ErrorText(engine::ErrorCode).c_str()) +
                     QStringLiteral(": position ") + QString::number(engine::ErrorPos),

@@ -15,6 +15,8 @@ class TSetVar : public platform::Form {
   explicit TSetVar(QWidget* parent = nullptr);
 
   // Runs the dialog for variable i (1..12); true when it ended with OK and the variable has its value.
+  // A question the answer leads to (it reads another variable without a value) is asked by a form of
+  // its own, over this one; a Cancel there cancels this one too.
   bool Ask(int i);
 
   QLineEdit* Edit1;  // the expression
@@ -35,6 +37,7 @@ class TSetVar : public platform::Form {
   void ShowValueText(const QString& text, bool error);
 
   int variable_ = 1;
+  bool asking_ = false;
 };
 
 }  // namespace app

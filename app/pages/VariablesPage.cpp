@@ -95,11 +95,11 @@ void TVariablesPage::ShowVariables()
   }
 }
 
-void TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
+std::optional<int> TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit)
 {
   const QString typed = exprEdit.text();
   if (typed.isEmpty())
-    return;
+    return std::nullopt;
   // The evaluation that asked for this variable goes on with its own text.
   const engine::ScannerState outer;
   std::string text = ToEngineText(typed).Text;
@@ -111,7 +111,7 @@ void TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& val
     if (exprEdit.isVisible())
       exprEdit.setFocus();
     exprEdit.setSelection(std::max(calculation.ErrorPos - 1, 0), calculation.ErrorSpan);
-    return;
+    return calculation.ErrorCode;
   }
   std::erase(text, ' ');
   engine::SetVariableDefinition(i, std::move(text));
@@ -119,6 +119,7 @@ void TVariablesPage::EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& val
   // A value the number base cannot show reads as the format leaves it.
   valueEdit.setText(ValueText(i));
   lbError->clear();
+  return std::nullopt;
 }
 
 void TVariablesPage::CalculateAll()

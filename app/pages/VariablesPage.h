@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -30,8 +31,8 @@ class TVariablesPage : public QObject {
   // The engine's definitions and values in the edits.
   void ShowVariables();
   // Calculates the definition in exprEdit into variable i and valueEdit; an error is shown under the
-  // edits and selected in exprEdit.
-  void EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit);
+  // edits and selected in exprEdit, and its code returned (none for an empty edit or a success).
+  std::optional<int> EvalVariableEdit(int i, QLineEdit& exprEdit, QLineEdit& valueEdit);
   void CalculateAll();
   void SaveVariablesFile();  // "Save"
   void LoadVariablesFile();  // "Load"

@@ -2,21 +2,11 @@
 
 namespace engine {
 
-TAskOnceHost::TAskOnceHost(TCancelEnds cancelEnds) : outer_(Host()), cancelEnds_(cancelEnds)
-{
-  SetHost(this);
-}
-
-TAskOnceHost::~TAskOnceHost()
-{
-  SetHost(&outer_);
-}
-
 bool TAskOnceHost::AskVariableValue(int i)
 {
   if (cancelled_ || !askedVariables_.insert(i).second)
     return false;
-  if (outer_.AskVariableValue(i))
+  if (Outer().AskVariableValue(i))
     return true;
   cancelled_ = true;
   return false;
@@ -24,7 +14,7 @@ bool TAskOnceHost::AskVariableValue(int i)
 
 bool TAskOnceHost::QuitRequested() const
 {
-  return (cancelled_ && cancelEnds_ == TCancelEnds::Run) || outer_.QuitRequested();
+  return (cancelled_ && cancelEnds_ == TCancelEnds::Run) || Outer().QuitRequested();
 }
 
 }  // namespace engine

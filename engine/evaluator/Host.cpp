@@ -18,9 +18,11 @@ bool EngineHost::AskVariableValue(int i)
   return false;
 }
 
-void EngineHost::EvalVariableEdit(int i)
+std::optional<int> EngineHost::EvalVariableEdit(int i)
 {
-  EvaluateVariableDefinition(i);
+  if (EvaluateVariableDefinition(i) || !ErrorFlag)
+    return std::nullopt;
+  return ErrorCode;
 }
 
 int EngineHost::SetUserVariable(const std::string& name, Extended value)

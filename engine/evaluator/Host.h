@@ -5,6 +5,7 @@
 #include "engine/number/Extended.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,8 +21,9 @@ public:
   // Asks the user for a value of variable i (1..12); true after OK. The dialog evaluates what the
   // user typed with EvalVariableText. The default answers Cancel.
   virtual bool AskVariableValue(int i);
-  // Re-evaluates variable i from its defining expression. The default is EvaluateVariableDefinition.
-  virtual void EvalVariableEdit(int i);
+  // Re-evaluates variable i from its defining expression: the code of the error that failed it, none
+  // when it has its value or nothing was evaluated. The default is EvaluateVariableDefinition.
+  virtual std::optional<int> EvalVariableEdit(int i);
   // Creates or updates a named user variable; returns its code. The default updates UserVariables.
   virtual int SetUserVariable(const std::string& name, Extended value);
 

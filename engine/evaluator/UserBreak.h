@@ -15,9 +15,6 @@ bool ConfirmStop();
 bool CheckUserBreak();
 // The calculation ends at its next step unasked: the stop was confirmed, or the program is closing.
 bool BreakStands();
-// The error just recorded ends the calculation: a user break (a stop, a cancelled question), or any
-// error once the break stands (a construct may have recorded its own over it).
-bool FailedByBreak();
 // Records the user break at the scanner's place.
 void RecordUserBreak();
 

@@ -11,6 +11,7 @@
 #include "engine/state/ScannerState.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -40,15 +41,17 @@ bool DefineVariable(int i, int pos)
     SetEvalErrorAt(ecStackOverflow, pos);
     return false;
   }
+  std::optional<int> failure;
   {
     const EvaluatingMark mark(i);
     ++StateWrites;
-    Host().EvalVariableEdit(i);
+    failure = Host().EvalVariableEdit(i);
   }
   if (VarValues[i] != UndefinedValue)
     return true;
-  // The defining expression failed: so does the evaluation that needed it.
-  SetEvalErrorAt(ErrorFlag ? ErrorCode : ecSyntax, pos);
+  // The defining expression failed: so does the evaluation that needed it, by the same error (a
+  // definition that reads itself, through others too, by the stack overflow).
+  SetEvalErrorAt(failure.value_or(ecSyntax), pos);
   return false;
 }
 

@@ -19,6 +19,9 @@ void ClearStopRequest();
 // pump, then CheckUserBreak (UserBreak.h): after the stop button it asks once, and on Yes records
 // error 22 and returns true, as every step after does without asking or pumping.
 bool PumpAndCheckBreak();
+// The error just recorded ends the calculation: a user break (a stop, a cancelled question), or any
+// error once the break stands (a construct may have recorded its own over it).
+bool FailedByBreak();
 // The next step pumps at once: each evaluation that starts outside any other begins so.
 void ResetPumpClock();
 

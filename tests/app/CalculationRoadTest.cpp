@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "tests/app/CountedPumps.h"
+
 #include "platform/IniFile.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
@@ -312,19 +314,51 @@ TEST_F(MainWindowTest, ALongCalculationStopsWithTheStopButtonAndYes)
   EXPECT_EQ(Result(), QStringLiteral("2.0E+0"));
 }
 
+// The window's host pumping at every step, without the window's events, counting the outer search's looks
+// at f in the nest below (each writes t=5).
+class TOuterLooks : public TCountedPumps {
+ public:
+  using TCountedPumps::TCountedPumps;
+
+  int Looks() const { return looks_; }
+
+  int SetUserVariable(const std::string& name, engine::Extended value) override
+  {
+    looks_ += name == "t" && value == 5 ? 1 : 0;
+    return TCountedPumps::SetUserVariable(name, value);
+  }
+
+ private:
+  int looks_ = 0;
+};
+
 // The stop comes while the outer search of a nest looks at its places, each an inner search: one
-// question, and its Yes ends the whole calculation.
+// question, and its Yes ends the whole calculation there, unpumped. The stop lands at the first pump after
+// the outer search's 500th look, past its samples and the refinements beside its ends (the first few
+// hundred looks) and far from its last (some thousands).
 TEST_F(MainWindowTest, OneYesEndsANestOfSearchesAfterOneQuestion)
 {
   Open();
   int extraBoxes = 0;
   platform::ModalScript script([&](const QString&) { ++extraBoxes; });
   script.ExpectMessage(QStringLiteral("Do you really want to stop the calculation?"), platform::mrYes);
-  // The outer search's samples take a small part of the run: half a second is among its places.
-  QTimer::singleShot(500, window.get(), [&] { testing_support::Click(*window->sbStop); });
+  constexpr int StopLook = 500;
+  int stopPump = 0;
+  const TOuterLooks* counted = nullptr;
+  TOuterLooks looks(
+      [&](int pump) {
+        if (stopPump == 0 && counted->Looks() >= StopLook) {
+          stopPump = pump;
+          testing_support::Click(*window->sbStop);
+        }
+      },
+      TWindowEvents::Skipped);
+  counted = &looks;
   Calculate(QStringLiteral("min(-1,1,(t=5)*0+min(-1,1,(t=7)*0+abs(x-0.3))+t)"));
   EXPECT_EQ(script.StepsLeft(), 0);
   EXPECT_EQ(extraBoxes, 0);
+  EXPECT_EQ(looks.Looks(), StopLook);
+  EXPECT_EQ(looks.Pumps(), stopPump);
   EXPECT_TRUE(Result().startsWith(QStringLiteral("User break"))) << Result().toStdString();
   EXPECT_TRUE(ResultIsRed());
 }

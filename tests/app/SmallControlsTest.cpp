@@ -99,17 +99,20 @@ TEST(RxTimer, ADestroyedClockGetsNoTick)
     auto clock = std::make_unique<controls::TRxClock>();
     clock->OnGetTime = [&, destroyed](QTime&) { ++(*destroyed ? lateTicks : liveTicks); };
     clock->ClockTimer().SetInterval(1);
+    // The clock ticks once, however late its worker comes; then its worker goes on handing ticks over.
+    const int before = liveTicks;
     QElapsedTimer wait;
     wait.start();
-    while (wait.elapsed() < 5)
+    while (liveTicks == before && wait.elapsed() < 5000)
       QApplication::processEvents();
-    while (wait.elapsed() < 8)
-      ;  // the worker goes on handing ticks over
+    ASSERT_GT(liveTicks, before);
+    const qint64 ticked = wait.elapsed();
+    while (wait.elapsed() < ticked + 3)
+      ;
     *destroyed = true;
     clock.reset();
     QApplication::processEvents();
   }
-  EXPECT_GT(liveTicks, 0);
   EXPECT_EQ(lateTicks, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "LongHintCheck.h"
 #include "MainWindowFixture.h"
 
+#include "tests/app/CountedPumps.h"
+
 #include "app/EngineText.h"
 #include "app/pages/UserFunctionsPage.h"
 #include "controls/small/TextListBox.h"
@@ -18,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -99,24 +100,19 @@ TEST_F(MainWindowTest, RowsOfVariablesALoopAssignsShowTheirValuesAtEveryPumpAndA
     return true;
   };
   constexpr int Looks = 20;
-  int looks = 0;
   bool shown = true;
-  QTimer pump;
-  pump.setInterval(0);
-  QObject::connect(&pump, &QTimer::timeout, [&] {
+  TCountedPumps pumps([&](int pump) {
     shown = shown && rowsShowTheValues();
-    if (++looks == Looks)
+    if (pump == Looks)
       window->sbStop->click();
   });
-  pump.start();
   platform::ModalScript script;
   script.Then([](platform::ModalSubject&) { return platform::mrYes; });
   engine::VarValues[7] = 1;        // J
   engine::VarValues[8] = 1000000;  // K
   engine::VarValues[9] = 1;        // M
   Calculate(QStringLiteral("for J to K step M do((step=J)+(twice=2*J))"));
-  pump.stop();
-  EXPECT_GE(looks, Looks);
+  EXPECT_EQ(pumps.Pumps(), Looks);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(Result().startsWith(QStringLiteral("User break"))) << Result().toStdString();
   ASSERT_EQ(engine::UserVariables->Count(), 3u);

@@ -34,6 +34,32 @@ TEST_F(MainWindowTest, CalculateAllFollowsTheDefinitionsInAnyOrder)
   EXPECT_FALSE(engine::ErrorFlag);
 }
 
+// A calculation that reads a variable whose definition fails fails by the definition's own error, at the
+// variable's place; a definition that reads itself through another is a stack overflow.
+TEST_F(MainWindowTest, ADefinitionThatFailsFailsTheCalculationByItsError)
+{
+  Open();
+  const struct {
+    const char* X;
+    const char* Y;
+    const char* Result;
+  } cases[] = {
+      {"1/0", "", "Division by zero: position 3"},
+      {"y", "x*2", "Stack overflow: position 3"},
+      {"x+1", "", "Stack overflow: position 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.X);
+    window->Variables().VarExprEdits[0]->setText(QLatin1String(c.X));
+    window->Variables().VarExprEdits[1]->setText(QLatin1String(c.Y));
+    window->Variables().CalculateAll();
+    Calculate(QStringLiteral("2+x"));
+    EXPECT_EQ(Result(), QLatin1String(c.Result));
+    EXPECT_TRUE(ResultIsRed());
+    EXPECT_EQ(engine::VarValues[1], engine::UndefinedValue);
+  }
+}
+
 // The mark of a variable without a value is never shown as a number: after a failed definition, after a
 // definition whose value is the mark itself, and after a Save and Load of a file that holds the mark.
 TEST_F(MainWindowTest, AVariableWithoutAValueShowsSoThroughSaveAndLoad)

@@ -2,6 +2,7 @@
 
 #include "engine/builtins/Constructs.h"
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -339,7 +340,9 @@ namespace {
 class CountingHost : public EngineHost {
 public:
   int pumps = 0;
+  std::chrono::milliseconds interval{};
   void PumpMessages() override { ++pumps; }
+  std::chrono::milliseconds PumpInterval() const override { return interval; }
 };
 
 TEST_F(EngineFixture, LongLoopsPumpAtTheirFirstStepAndThenByElapsedTime)
@@ -349,13 +352,21 @@ TEST_F(EngineFixture, LongLoopsPumpAtTheirFirstStepAndThenByElapsedTime)
   VarValues[7] = 1;
   VarValues[8] = 20000;
   VarValues[9] = 1;
+  // An interval no loop of a test lasts: the first step pumps, and none after it.
+  host.interval = std::chrono::hours(1);
   EXPECT_EQ(Value("forJtoKstepMdo(J)"), 20000);
-  EXPECT_GE(host.pumps, 1);
-  EXPECT_LT(host.pumps, 2000);  // every few milliseconds, not at each of the 20000 steps
+  EXPECT_EQ(host.pumps, 1);
+  // No interval: every step.
   host.pumps = 0;
+  host.interval = {};
+  EXPECT_EQ(Value("forJtoKstepMdo(J)"), 20000);
+  EXPECT_EQ(host.pumps, 20000);
+  // Each calculation pumps at its first step, however short the time since the last pump.
+  host.pumps = 0;
+  host.interval = std::chrono::hours(1);
   VarValues[8] = 1;
   EXPECT_EQ(Value("forJtoKstepMdo(J)"), 1);
-  EXPECT_EQ(host.pumps, 1);  // each calculation pumps at its first step
+  EXPECT_EQ(host.pumps, 1);
   SetHost(nullptr);
 }
 
