@@ -40,6 +40,8 @@ constexpr Extended PowerLawTolerance = 1E-10L;
 // width (half the millionth the rule holds to, for the rounding of the rungs' distances).
 constexpr Extended RuleDepth = 5E-7L;
 constexpr int RungOrders = 3;
+// A ladder's coarse rungs are counted by the walk as far as this many.
+constexpr std::size_t WalkedRungs = 64;
 
 // Four units of e's last place.
 Extended LastPlaces(Extended e)
@@ -72,7 +74,13 @@ std::size_t PlacesBound(std::size_t coarse)
 
 Extended RungDistance(const TLadder& ladder, std::size_t k)
 {
+  const Extended least = std::numeric_limits<Extended>::min();
   const auto steps = static_cast<long>(k) + 1;
+  if (ladder.top >= least && k <= RungsAtMost) {
+    const Extended d = std::ldexp(ladder.top, static_cast<int>(-RungOrders * steps));
+    if (d >= least)
+      return d;
+  }
   long exact = 0;
   if (ladder.top >= std::numeric_limits<Extended>::min()) {
     const long normalOrders = std::ilogb(ladder.top) - std::ilogb(std::numeric_limits<Extended>::min());
@@ -84,13 +92,19 @@ Extended RungDistance(const TLadder& ladder, std::size_t k)
   return d;
 }
 
+// The first rungs by the walk itself, the rest by halving.
 std::size_t CoarseRungs(const TLadder& ladder)
 {
   if (!(ladder.top > 0))
     return 0;
+  std::size_t walked = 0;
+  for (Extended d = ladder.top * RungFactor; walked < WalkedRungs; d *= RungFactor, ++walked) {
+    if (!IsCoarse(ladder, d))
+      return walked;
+  }
   if (IsCoarse(ladder, RungDistance(ladder, RungsAtMost)))
     return RungsAtMost;
-  std::size_t from = 0;  // the rungs before `from` are coarse, rung `to` is not
+  std::size_t from = walked;  // the rungs before `from` are coarse, rung `to` is not
   std::size_t to = RungsAtMost;
   while (from < to) {
     const std::size_t middle = from + (to - from) / 2;
@@ -100,6 +114,20 @@ std::size_t CoarseRungs(const TLadder& ladder)
       to = middle;
   }
   return from;
+}
+
+void LadderRungs::Begin(const TLadder& ladder, bool every)
+{
+  ladder_ = &ladder;
+  rungs_.clear();
+  coarse_ = ladder.coarse;
+  total_ = coarse_;
+  every_ = every || coarse_ <= WalkedRungs;
+  if (every)
+    return;
+  Extended d = ladder.top * RungFactor;
+  for (std::size_t k = 0; k < coarse_ && every_; ++k, d *= RungFactor)
+    Hold(k, d);
 }
 
 std::size_t LadderRungs::FindAmongSome(std::size_t k) const
@@ -189,7 +217,7 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
   if (last == 0)
     return true;
   const TLadder& ladder = rungs.Ladder();
-  const auto at = [&](std::size_t j) { return PlaceAt(ladder, RungDistance(ladder, j)); };
+  const auto at = [&](std::size_t j) { return PlaceAt(ladder, rungs.Distance(j)); };
   const bool up = ladder.direction > 0;
   const Extended least = std::min(at(0), at(last));
   const Extended most = std::max(at(0), at(last));
@@ -278,10 +306,10 @@ std::span<const TLadder> LadderPlaces::Ladders(const TLadderSpan& span)
   ladders_[3] = {hi, -1, hi != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(hi))};
   std::size_t places = 1;  // 0
   std::size_t rungs = 0;
-  for (const TLadder& ladder : ladders_) {
-    const std::size_t coarse = CoarseRungs(ladder);
-    places += ladder.top > 0 ? PlacesBound(coarse) : 0;
-    rungs = std::max(rungs, coarse + DeeperRungs);
+  for (TLadder& ladder : ladders_) {
+    ladder.coarse = CoarseRungs(ladder);
+    places += ladder.top > 0 ? PlacesBound(ladder.coarse) : 0;
+    rungs = std::max(rungs, ladder.coarse + DeeperRungs);
   }
   rungs_.reserve(rungs);
   probes_.reserve(probes_.size() + places);

@@ -29,12 +29,14 @@ inline constexpr std::size_t RungsAtMost = 11000;
 // The value of a place f has none at, or not looked at yet: a NaN, which compares with nothing.
 inline constexpr Extended NoPlaceValue = std::numeric_limits<Extended>::quiet_NaN();
 
-// The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom.
+// The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom
+// (its `coarse` rungs).
 struct TLadder {
   Extended origin;
   Extended direction;
   Extended top;
   Extended bottom;
+  std::size_t coarse = 0;
 };
 
 // The place at distance d from the ladder's origin.
@@ -53,7 +55,7 @@ inline Extended FinerPlace(const TLadder& ladder, Extended d, std::size_t part)
 // rounds it (each step is exact while it gives a normal number, and rounded among the subnormal ones).
 // The coarse rungs are those at least the ladder's bottom (and more than 0); deeper ones continue it.
 Extended RungDistance(const TLadder& ladder, std::size_t k);
-std::size_t CoarseRungs(const TLadder& ladder);
+std::size_t CoarseRungs(const TLadder& ladder);  // (TLadder::coarse)
 
 // The coarse rungs of the ladder looked along, by number: all of them, or, along a ladder wholly
 // spared, those its kept gaps read. A rung's value is known once it is looked at.
@@ -61,15 +63,9 @@ class LadderRungs {
 public:
   LadderRungs(std::vector<TLadderRung>& rungs, Extended ruleFloor) : rungs_(rungs), ruleFloor_(ruleFloor) {}
 
-  // The rungs of `ladder`, none held yet; `every` where they are all held in turn, from 0.
-  void Begin(const TLadder& ladder, bool every)
-  {
-    ladder_ = &ladder;
-    every_ = every;
-    rungs_.clear();
-    coarse_ = CoarseRungs(ladder);
-    total_ = coarse_;
-  }
+  // The rungs of `ladder`, none held yet; `every` where they are all held in turn, from 0. A ladder
+  // of few rungs holds them all at once (not looked at): the walk costs less than finding them.
+  void Begin(const TLadder& ladder, bool every);
   const TLadder& Ladder() const { return *ladder_; }
   std::size_t Coarse() const { return coarse_; }
   // The coarse rungs and the deeper ones.
@@ -81,6 +77,8 @@ public:
   TLadderRung& HoldDeeper(Extended d) { return Hold(total_++, d); }
   TLadderRung& operator[](std::size_t k) { return rungs_[Find(k)]; }
   const TLadderRung& operator[](std::size_t k) const { return rungs_[Find(k)]; }
+  // Rung k's distance, held or not.
+  Extended Distance(std::size_t k) const { return every_ && k < rungs_.size() ? rungs_[k].distance : RungDistance(*ladder_, k); }
   Extended Place(std::size_t k) const { return PlaceAt(*ladder_, (*this)[k].distance); }
   bool Valued(std::size_t k) const { return (*this)[k].valued; }
 

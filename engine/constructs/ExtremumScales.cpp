@@ -256,7 +256,7 @@ bool LadderLook::LookAtRung(TLadderRung& rung, bool untilMissing)
 LadderLook::RungsLook LadderLook::LookAtRungs(std::size_t first, std::size_t last, bool untilMissing)
 {
   const std::size_t end = std::min(last + 1, rungs_.Total());
-  Extended d = first < end ? RungDistance(rungs_.Ladder(), first) : 0;
+  Extended d = first < end ? rungs_.Distance(first) : 0;
   for (std::size_t k = first; k < end; ++k, d *= RungFactor) {
     TLadderRung& rung = rungs_.Hold(k, d);
     if (!rung.looked && !LookAtRung(rung, untilMissing))
