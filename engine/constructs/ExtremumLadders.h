@@ -78,7 +78,10 @@ public:
   TLadderRung& operator[](std::size_t k) { return rungs_[Find(k)]; }
   const TLadderRung& operator[](std::size_t k) const { return rungs_[Find(k)]; }
   // Rung k's distance, held or not.
-  Extended Distance(std::size_t k) const { return every_ && k < rungs_.size() ? rungs_[k].distance : RungDistance(*ladder_, k); }
+  Extended Distance(std::size_t k) const
+  {
+    return every_ && k < rungs_.size() ? rungs_[k].distance : RungDistance(*ladder_, k);
+  }
   Extended Place(std::size_t k) const { return PlaceAt(*ladder_, (*this)[k].distance); }
   bool Valued(std::size_t k) const { return (*this)[k].valued; }
 

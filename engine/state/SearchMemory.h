@@ -109,7 +109,8 @@ struct TSparedRange {
 };
 
 // A coarse rung of the ladder a search looks along: its number (0 the farthest from the ladder's origin),
-// its distance and f's value there (a NaN where f has none or the rung lies outside the bracket).
+// its distance and, once looked at, f's value there (a NaN where f has none or the rung lies outside
+// the bracket).
 struct TLadderRung {
   Extended distance = 0;
   Extended value = 0;

@@ -1,13 +1,13 @@
 // The places a search looks at on every scale, merged with its samples: in order of x, one per x, a
 // sample kept before a place at its x, every place inside the bracket where f has a value and no other;
-// the same in buffers a wider bracket left as in fresh ones.
+// the same in buffers a wider bracket left as in fresh ones. Where f's bounds spare places, those a
+// refinement may need are kept, with the neighbours they have without the bounds.
 #include "engine/constructs/ExtremumScales.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -61,7 +61,7 @@ bool HasValueOffTheHalfOrders(Extended x)
   return !(fraction >= 0.4L && fraction < 0.6L);
 }
 
-// A function the tests look at, monotone on each side of 3 (its minimum, 1).
+// A function the tests look at, its minimum 1 at 3.
 struct TFunction {
   Extended (*value)(Extended);
   bool (*hasValue)(Extended);
@@ -100,8 +100,8 @@ std::vector<TSearchProbe> PlacesWith(Extended lo, Extended hi, TSearchScratch& s
   return scratch.probes;
 }
 
-std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch, std::map<Extended, Extended>& looked,
-                                 const TFunction& f = Kink)
+std::vector<TSearchProbe> Places(Extended lo, Extended hi, TSearchScratch& scratch,
+                                 std::map<Extended, Extended>& looked, const TFunction& f = Kink)
 {
   const auto places = [](Extended, Extended, TSparedRange&) { return StretchLook::Places; };
   return PlacesWith(lo, hi, scratch, looked, places, f);
@@ -342,8 +342,8 @@ TEST(ExtremumScalesTest, RungsShownNoLocalBestNeedNoNeighbours)
       const TSearchProbe& p = every[i];
       if (p.x > Edge && p.value >= 1 && every[i - 1].value > p.value && every[i + 1].value > p.value) {
         ++localBests;
-        const auto kept = std::find_if(probes.begin(), probes.end(), [&](const TSearchProbe& q) { return q.x == p.x; });
-        EXPECT_NE(kept, probes.end()) << "a local best at " << static_cast<double>(p.x) << " left out";
+        const auto found = std::find_if(probes.begin(), probes.end(), [&](const TSearchProbe& q) { return q.x == p.x; });
+        EXPECT_NE(found, probes.end()) << "a local best at " << static_cast<double>(p.x) << " left out";
       }
     }
     if (f.value == DippedAtRungs) {
