@@ -147,6 +147,10 @@ void BM_ExtremumWidestShifted(benchmark::State& state)
 }
 void BM_ExtremumWidestOneSided(benchmark::State& state) { Evaluate(state, "min(1E-10,1E3900,x*ln(x))", true); }
 void BM_ExtremumWidestCold(benchmark::State& state) { EvaluateCold(state, "min(-1E4000,1E4000,abs(x)+1)"); }
+void BM_ExtremumWidestOneSidedCold(benchmark::State& state) { EvaluateCold(state, "min(1E-10,1E3900,x*ln(x))"); }
+// A bracket of a million each way, the minimum beside 0: ladders from 0 and from the ends at every scale.
+void BM_ExtremumMillionKink(benchmark::State& state) { Evaluate(state, "min(-1E6,1E6,abs(x-3)+1)", true); }
+void BM_ExtremumMillionKinkCold(benchmark::State& state) { EvaluateCold(state, "min(-1E6,1E6,abs(x-3)+1)"); }
 // The same reading a named variable, and with a text the compiler leaves to the text evaluator (an
 // inner search whose text assigns runs so at each call).
 void BM_ExtremumWidestNamed(benchmark::State& state)
@@ -230,6 +234,9 @@ BENCHMARK(BM_ExtremumWidest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestShifted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestOneSided)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumWidestOneSidedCold)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumMillionKink)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumMillionKinkCold)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestNamed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumWidestByText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumNestedFixed)->Unit(benchmark::kMillisecond);

@@ -1,31 +1,27 @@
-// Why finer rungs, half a binary order apart, and where. A bump of width w = c / 5 at c between two
-// rungs r < c < 8 r shows at the nearer of them at least exp(-(35 / 9)^2) = 2.7E-7 of its height (at
-// c = 4.5 r, as far from both as can be), and a steeper one, exp(-|u|^p), far less (for p = 8 nothing
-// at all): nothing beside the slope of a broader, higher feature. Rungs a factor 2^(1/2) apart see it,
-// at the nearest, at half its height or more, and that rung is better than both its neighbours (a
-// local best, refined) while the broader feature's slope there is below about two thirds of the
-// bump's height per distance c (more for wider bumps). Such rungs everywhere would cost six times the
-// coarse ones; they are looked at only between two coarse rungs where f is not level to its last place
-// across them and their neighbours (no value at the coarse rungs bounds a steep bump between them, but
-// one on a level f has no tails, which the rule the program states leaves out), and, where the rule
-// makes no promise (below a millionth of the bracket from 0 or an end), where f does not follow a
-// power law either.
-// The depths far below a feature, where f is f(0), and the far tails, where it is constant, stay coarse.
-// So, below the rule's depths, do the stretches where f follows a power law, a + b d^q at distance d
-// (the far tails of |x| or a polynomial, a polynomial near its 0): there the differences between
-// neighbouring rungs form a geometric progression. A Gaussian bump between two rungs that stands out
-// of such an f as an extremum changes the nearer rung by at least 1E-8 of the difference across them;
-// three checks of four rungs each, which hold both rungs of the gap and which no pair of changes passes
-// together, see that.
+// Which places are kept. The search refines its local bests (a probe no worse than either neighbour
+// and better than one) and its best place, each between its neighbours; a spared place is never
+// refined itself. So a place matters only where it may be refined, or may become the neighbour of a
+// probe that may: beside it, or beyond spared places not looked at that turn out to have no value (a
+// look that finds none drops the place). A ladder wholly spared keeps the places of its top and bottom
+// gaps and of the gaps that hold, or may get, a probe of another origin; the rest of it lies between
+// coarse rungs with values, all spared. Along another ladder, a gap of spared places between two rungs
+// with values, with no probe of another origin there, is clean. A rung beside a clean gap whose place
+// next to it there, looked at, is better than it is settled (it is tried on the side of a better
+// neighbouring rung): no local best and not the best place, it needs no neighbours. A rung is kept
+// where it is not settled, where anything but a clean gap or its neighbouring rung lies beside it, and
+// where places not looked at lead to it from a rung not settled; a settled rung kept keeps the place
+// that settles it. Of a clean gap the first place is kept where the rung above needs it and the last
+// where the rung below does, each looked at; all five where one of these has no value (as they are
+// without the bounds), none where neither rung needs them.
 #include "engine/constructs/ExtremumScales.h"
 
-#include "engine/number/ExtendedOrder.h"
+#include "engine/constructs/ExtremumLadders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <span>
 #include <vector>
@@ -35,39 +31,598 @@ namespace engine {
 namespace {
 
 constexpr int ManyOrders = 20;
-// Neighbouring differences of f at four rungs whose ratios agree to this part follow a power law.
-constexpr Extended PowerLawTolerance = 1E-10L;
-// A ladder looks at the finer rungs of every gap not level that reaches this part of the bracket's
-// width (half the millionth the rule holds to, for the rounding of the rungs' distances).
-constexpr Extended RuleDepth = 5E-7L;
 // Around 0 a bracket too small for the floor is sought down to this many binary orders below its size.
 constexpr int OrdersBelowSize = 64;
+// A gap's places and rungs lie at least a twentieth of its upper rung's distance d apart (0.177 - 0.125
+// of d), and each is rounded by less than (|origin| + d) 2^-64: from d = |origin| 2^-55 on (and far
+// above the subnormal numbers) they stand apart.
+constexpr Extended ApartFromOrigin = 2.7755575615628913511E-17L;  // 2^-55
 
-// Four units of e's last place.
-Extended LastPlaces(Extended e)
+// One look along the ladders of a bracket: 0, then each ladder; its coarse rungs first, then, by falling
+// distance, those and the finer places below its top and in the gaps between rungs that get them,
+// each ladder and gap as f's bounds there say.
+class LadderLook {
+public:
+  LadderLook(Extended lo, Extended hi, bool isMax, PlacesProbe& f, TSearchScratch& scratch)
+      : places_(lo, hi, scratch), rungs_(scratch.rungs, places_.RuleFloor()), gaps_(scratch.gaps), lo_(lo),
+        hi_(hi), isMax_(isMax), f_(f)
+  {
+  }
+  LadderLook(const LadderLook&) = delete;
+  LadderLook& operator=(const LadderLook&) = delete;
+
+  // False on a stop.
+  bool Run(const TLadderSpan& span);
+
+private:
+  enum class RungsLook { Looked, Missing, Stopped };
+  // How a coarse rung with a value stands: a neighbour looked at, better than it and sure to stay its
+  // neighbour, settles it (it is no local best, nor the best place).
+  enum class Settled { No, ByUpper, ByLower };
+  // What a look at a clean gap's first or last place found.
+  struct TEnd {
+    bool looked = false;
+    bool valued = false;
+    Extended value = 0;
+  };
+  // What is known of a gap with finer places (below the coarse rung of its number) and of that rung,
+  // while the look along a ladder added whole passes them.
+  struct TGapState {
+    bool finer = false;        // the gap has finer places
+    StretchLook look = StretchLook::Places;
+    TSparedRange range{};
+    std::uint32_t spared = 0;  // its range's number, once a place of it is kept
+    bool clean = false;
+    TEnd ends[2];              // its first place (beside the rung above) and its last
+    std::size_t looked = 0;    // its places looked at (those with a value), kept till the gap is added
+    TSearchProbe places[FinerCount];
+    Settled settled = Settled::No;  // the rung above the gap
+    bool kept = false;              // that rung is added
+  };
+  // The gaps passed and not added yet (the rung below a gap is decided with the gap after it).
+  static constexpr std::size_t Passing = 4;
+
+  bool Better(Extended a, Extended b) const { return isMax_ ? a > b : a < b; }
+  // f at x, where it lies inside: its value, or NoPlaceValue. False on a stop.
+  bool Look(Extended x, Extended& value);
+  // The places from `first` on, added without their values: f at each in turn, and those where it has
+  // none dropped. (Their values go straight to where they are kept: nothing is held across the calls
+  // of f.) False on a stop.
+  bool LookFrom(std::size_t first);
+  bool LookAtZero();
+  bool LookAlong(const TLadder& ladder, std::span<const TLadder> later);
+
+  // The rung walk's values: the rungs first..last held, looked at where not yet, in turn (until one
+  // without a value, where `untilMissing`); then the deeper rungs where the coarse ones end on a
+  // power law.
+  RungsLook LookAtRungs(std::size_t first, std::size_t last, bool untilMissing);
+  bool LookAtRung(TLadderRung& rung, bool untilMissing);
+  RungsLook LookDeeper(bool untilMissing);
+
+  // A ladder wholly spared: the places that may become neighbours of a probe of another origin, at
+  // the same x as with all its places; their coarse rungs (and those the finer rungs there depend on)
+  // looked at, the rest not. Missing where a coarse rung has no value (the ladder is then added whole).
+  RungsLook AddSparedLadder(const TLadder& ladder, std::span<const TLadder> later, std::uint32_t spared);
+  // Any other: all its coarse rungs looked at, and the finer places of each gap as its stretch says.
+  bool AddWholeLadder(const TLadder& ladder, std::span<const TLadder> later, StretchLook ladderLook,
+                      std::uint32_t ladderSpared);
+
+  // The finer places below the distance d, down to the next rung: those at least the bottom and
+  // inside (`inside_`: all of the ladder's places from its bottom to its top do).
+  void AddFinerPlaces(Extended d);
+  // Those places, as `look` and `spared` say: unlooked, or looked at (those without a value dropped).
+  bool AddGapPlaces(Extended d, StretchLook look, std::uint32_t spared);
+
+  // The steps along a ladder added whole, gap by gap: its stretch asked (and its places looked at,
+  // where they are), the rung above it settled, the rung before kept or not, and the gap before that
+  // added. A rung's fate waits for the gaps on both sides of it and of its neighbours.
+  TGapState& State(std::size_t j) { return passing_[j % Passing]; }
+  bool PassGap(std::size_t j);
+  bool SettleRung(std::size_t j);
+  bool KeepRung(std::size_t j);
+  bool AddGap(std::size_t j);
+  std::uint32_t SparedOf(TGapState& gap);
+  // A spared gap between two rungs with values, with no probe of another origin at them or between,
+  // whose five places lie inside and apart.
+  bool Clean(std::size_t j);
+  // Rung j + 1 has a value and is rung j's neighbour (no finer places between).
+  bool NextRungBeside(std::size_t j);
+  // Gap j keeps its rungs apart from anything but its own places: it is clean, or its rungs are
+  // neighbours.
+  bool Apart(std::size_t j);
+  // The first (end 0) or last place of clean gap j, looked at where not yet.
+  bool LookAtEnd(std::size_t j, std::size_t end);
+  // A clean gap's places that a rung added needs: the first or last place where it has a value, all
+  // five where such a one has none.
+  bool AddCleanGap(std::size_t j);
+  void MarkOthers();
+
+  LadderPlaces places_;
+  LadderRungs rungs_;
+  std::vector<std::size_t>& gaps_;
+  Extended lo_;
+  Extended hi_;
+  bool isMax_;
+  PlacesProbe& f_;
+  // Along the ladder added whole:
+  bool inside_ = false;
+  StretchLook whole_ = StretchLook::Places;
+  std::uint32_t wholeSpared_ = 0;
+  std::span<const TLadder> later_;
+  Extended apartFrom_ = 0;  // the least distance of a gap whose places surely stand apart
+  std::size_t ladderStart_ = 0;  // the first of its places among the probes
+  bool othersMarked_ = false;
+  std::array<TGapState, Passing> passing_{};
+};
+
+bool LadderLook::Run(const TLadderSpan& span)
 {
-  return 4 * std::fabs(std::nextafter(e, Extended(0)) - e);
+  const std::span<const TLadder> ladders = places_.Ladders(span);
+  if (!LookAtZero())
+    return false;
+  for (std::size_t l = 0; l < ladders.size(); ++l) {
+    if (ladders[l].top > 0 && !LookAlong(ladders[l], ladders.subspan(l + 1)))
+      return false;
+  }
+  places_.Unique();
+  return true;
 }
 
-bool SameLevel(Extended a, Extended b)
+bool LadderLook::Look(Extended x, Extended& value)
 {
-  return a == b || (std::isnan(a) && std::isnan(b));
+  if (places_.Inside(x)) {
+    switch (f_.At(x, value)) {
+    case PlaceLook::Stopped:
+      return false;
+    case PlaceLook::Value:
+      return true;
+    case PlaceLook::NoValue:
+      break;
+    }
+  }
+  value = NoPlaceValue;
+  return true;
 }
 
-bool ByX(const TSearchProbe& a, const TSearchProbe& b)
+bool LadderLook::LookFrom(std::size_t first)
 {
-  return a.x < b.x;
+  std::vector<TSearchProbe>& added = places_.Probes();
+  std::size_t kept = first;
+  for (std::size_t i = first; i < added.size(); ++i) {
+    TSearchProbe& place = added[i];
+    switch (f_.At(place.x, place.value)) {
+    case PlaceLook::Stopped:
+      return false;
+    case PlaceLook::NoValue:
+      continue;
+    case PlaceLook::Value:
+      break;
+    }
+    if (kept != i)
+      added[kept] = place;
+    ++kept;
+  }
+  added.resize(kept);
+  return true;
 }
 
-// The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
-std::size_t PlacesBound(const TLadder& ladder)
+bool LadderLook::LookAtZero()
 {
-  if (!(ladder.top > 0))
-    return 0;
-  std::size_t coarse = 0;
-  for (Extended d = ladder.top * LadderPlaces::RungFactor; d >= ladder.bottom && d > 0; d *= LadderPlaces::RungFactor)
-    ++coarse;
-  return coarse + LadderPlaces::DeeperRungs + std::size(LadderPlaces::FinerFactors) * std::max<std::size_t>(coarse, 1);
+  if (!(lo_ < 0 && hi_ > 0))
+    return true;
+  const std::size_t start = places_.Added();
+  places_.AddWithoutValue(0);
+  if (!LookFrom(start))
+    return false;
+  places_.Merge(start, 1);
+  return true;
+}
+
+// Where nothing better than the best can lie along the whole ladder (its deeper rungs too), all its
+// places are spared: its coarse rungs looked at (where the finer ones lie depends on them), the finer
+// ones not.
+bool LadderLook::LookAlong(const TLadder& ladder, std::span<const TLadder> later)
+{
+  const Extended deepest = ladder.bottom * (RungFactor * RungFactor);
+  TSparedRange range;
+  const StretchLook look = f_.Stretch(PlaceAt(ladder, deepest), PlaceAt(ladder, ladder.top), range);
+  const std::uint32_t spared = look == StretchLook::Places ? 0 : places_.Spare(range);
+  if (look == StretchLook::Spared && places_.Sorted()) {
+    switch (AddSparedLadder(ladder, later, spared)) {
+    case RungsLook::Looked:
+      return true;
+    case RungsLook::Stopped:
+      return false;
+    case RungsLook::Missing:
+      break;
+    }
+  }
+  return AddWholeLadder(ladder, later, look, spared);
+}
+
+// f at a rung (its value written where it is kept). False on a stop (the rung counts as looked at)
+// or, where `untilMissing`, where f has no value there.
+bool LadderLook::LookAtRung(TLadderRung& rung, bool untilMissing)
+{
+  rung.looked = true;
+  if (!Look(PlaceAt(rungs_.Ladder(), rung.distance), rung.value))
+    return false;
+  rung.valued = !std::isnan(rung.value);
+  rung.looked = rung.valued || !untilMissing;
+  return rung.looked;
+}
+
+// The walk steps on from rung `first`, past those held already.
+LadderLook::RungsLook LadderLook::LookAtRungs(std::size_t first, std::size_t last, bool untilMissing)
+{
+  const std::size_t end = std::min(last + 1, rungs_.Total());
+  Extended d = first < end ? rungs_.Distance(first) : 0;
+  for (std::size_t k = first; k < end; ++k, d *= RungFactor) {
+    TLadderRung& rung = rungs_.Hold(k, d);
+    if (!rung.looked && !LookAtRung(rung, untilMissing))
+      return rung.looked ? RungsLook::Stopped : RungsLook::Missing;
+  }
+  return RungsLook::Looked;
+}
+
+LadderLook::RungsLook LadderLook::LookDeeper(bool untilMissing)
+{
+  if (!rungs_.EndsOnPowerLaw())
+    return RungsLook::Looked;
+  for (std::size_t k = 0; k < DeeperRungs; ++k) {
+    const Extended d = rungs_.DeeperDistance();
+    if (!(d > 0))
+      break;
+    TLadderRung& rung = rungs_.HoldDeeper(d);
+    if (!LookAtRung(rung, untilMissing))
+      return rung.looked ? RungsLook::Stopped : RungsLook::Missing;
+  }
+  return RungsLook::Looked;
+}
+
+// The gaps kept are those at its top and bottom and those that hold another probe; the other places
+// of such a ladder lie between two of its coarse rungs with values, which no refinement passes. Its
+// rungs are looked at in the order: the last four, the deeper ones, the first, then around each gap
+// kept.
+LadderLook::RungsLook LadderLook::AddSparedLadder(const TLadder& ladder, std::span<const TLadder> later,
+                                                  std::uint32_t spared)
+{
+  rungs_.Begin(ladder, false);
+  const std::size_t n = rungs_.Coarse();
+  if (n > 0) {
+    const std::size_t deep = n >= 4 ? n - 4 : 0;
+    const RungsLook looked = LookAtRungs(deep, n - 1, true);
+    if (looked != RungsLook::Looked)
+      return looked;
+  }
+  if (const RungsLook looked = LookDeeper(true); looked != RungsLook::Looked)
+    return looked;
+  const std::size_t all = rungs_.Total();
+  std::vector<std::size_t>& gaps = gaps_;
+  gaps.clear();
+  if (all > 0) {
+    if (!GapsWithOthers(rungs_, all - 1, places_.Probes(), later, gaps)) {
+      for (std::size_t j = 0; j + 1 < all; ++j)
+        gaps.push_back(j);
+    }
+    if (gaps.empty() || gaps.back() != all - 1)
+      gaps.push_back(all - 1);
+  }
+  if (const RungsLook looked = LookAtRungs(0, 0, true); looked != RungsLook::Looked)
+    return looked;
+  for (const std::size_t j : gaps) {
+    const std::size_t first = j >= 2 ? j - 2 : 0;
+    const std::size_t last = std::min(all - 1, j + 3);
+    if (const RungsLook looked = LookAtRungs(first, last, true); looked != RungsLook::Looked)
+      return looked;
+  }
+  inside_ = places_.Inside(PlaceAt(ladder, ladder.top)) && places_.Inside(PlaceAt(ladder, ladder.bottom));
+  const std::size_t start = places_.Added();
+  AddGapPlaces(ladder.top, StretchLook::Spared, spared);
+  // Rung j is kept where a gap beside it is, its finer places where the gap below it is.
+  std::size_t next = 0;  // the first rung not passed yet
+  const auto addRung = [&](std::size_t j) {
+    if (j < next || j >= all)
+      return;
+    places_.Add(rungs_.Place(j), rungs_[j].value, spared);
+    next = j + 1;
+  };
+  if (all > 0)
+    addRung(0);
+  for (const std::size_t j : gaps) {
+    addRung(j);
+    if (rungs_.FinerBelow(j))
+      AddGapPlaces(rungs_[j].distance, StretchLook::Spared, spared);
+    addRung(j + 1);
+  }
+  places_.Merge(start, ladder.direction);
+  return RungsLook::Looked;
+}
+
+bool LadderLook::AddWholeLadder(const TLadder& ladder, std::span<const TLadder> later, StretchLook ladderLook,
+                                std::uint32_t ladderSpared)
+{
+  rungs_.Begin(ladder, true);
+  if (rungs_.Coarse() > 0 && LookAtRungs(0, rungs_.Coarse() - 1, false) == RungsLook::Stopped)
+    return false;
+  if (LookDeeper(false) == RungsLook::Stopped)
+    return false;
+  // The places move monotonically with the distance: all lie inside where those at the ends do.
+  inside_ = places_.Inside(PlaceAt(ladder, ladder.top)) && places_.Inside(PlaceAt(ladder, ladder.bottom));
+  // Where nothing better than the best can lie along the stretches with finer rungs (the best may be
+  // better now), none of them is asked apart.
+  whole_ = ladderLook;
+  wholeSpared_ = ladderSpared;
+  if (ladderLook == StretchLook::Places) {
+    TSparedRange range;
+    whole_ = f_.Stretch(PlaceAt(ladder, ladder.bottom), PlaceAt(ladder, ladder.top), range);
+    if (whole_ != StretchLook::Places)
+      wholeSpared_ = places_.Spare(range);
+  }
+  later_ = later;
+  othersMarked_ = false;
+  apartFrom_ = std::max(std::fabs(ladder.origin) * ApartFromOrigin, 16 * std::numeric_limits<Extended>::min());
+  const std::size_t start = places_.Added();
+  ladderStart_ = start;
+  StretchLook topLook = whole_;
+  std::uint32_t topSpared = wholeSpared_;
+  if (whole_ == StretchLook::Places) {
+    TSparedRange range;
+    topLook = f_.Stretch(PlaceAt(ladder, ladder.top * RungFactor), PlaceAt(ladder, ladder.top), range);
+    if (topLook != StretchLook::Places)
+      topSpared = places_.Spare(range);
+  }
+  if (!AddGapPlaces(ladder.top, topLook, topSpared))
+    return false;
+  const std::size_t m = rungs_.Total();
+  for (std::size_t j = 0; j <= m; ++j) {
+    if (j < m && (!PassGap(j) || !SettleRung(j)))
+      return false;
+    if (j >= 1 && !KeepRung(j - 1))
+      return false;
+    if (j >= 2 && !AddGap(j - 2))
+      return false;
+    if (j >= 1 && State(j - 1).kept)
+      places_.Add(rungs_.Place(j - 1), rungs_[j - 1].value, ladderSpared);
+  }
+  if (m >= 1 && !AddGap(m - 1))
+    return false;
+  places_.Merge(start, ladder.direction);
+  return true;
+}
+
+void LadderLook::AddFinerPlaces(Extended d)
+{
+  const TLadder& ladder = rungs_.Ladder();
+  for (std::size_t part = 0; part < FinerCount; ++part) {
+    if (d * FinerFactors[part] >= ladder.bottom) {
+      const Extended x = FinerPlace(ladder, d, part);
+      if (inside_ || places_.Inside(x))
+        places_.AddWithoutValue(x);
+    }
+  }
+}
+
+bool LadderLook::AddGapPlaces(Extended d, StretchLook look, std::uint32_t spared)
+{
+  const std::size_t first = places_.Added();
+  AddFinerPlaces(d);
+  if (look == StretchLook::Spared) {
+    places_.MarkSpared(first, spared, true);
+    return true;
+  }
+  if (!LookFrom(first))
+    return false;
+  if (look == StretchLook::SparedLooked)
+    places_.MarkSpared(first, spared, false);
+  return true;
+}
+
+// A gap whose places are looked at has them looked at as it is passed (what they find may make the
+// best better before the next gap's stretch is asked), and kept till it is added.
+bool LadderLook::PassGap(std::size_t j)
+{
+  TGapState& gap = State(j);
+  gap.finer = rungs_.FinerBelow(j);
+  gap.spared = 0;
+  gap.clean = false;
+  gap.ends[0].looked = false;
+  gap.ends[1].looked = false;
+  gap.looked = 0;
+  if (!gap.finer)
+    return true;
+  gap.look = whole_;
+  gap.spared = wholeSpared_;
+  const Extended d = rungs_[j].distance;
+  if (whole_ == StretchLook::Places)
+    gap.look = f_.Stretch(PlaceAt(rungs_.Ladder(), d * RungFactor), PlaceAt(rungs_.Ladder(), d), gap.range);
+  if (gap.look == StretchLook::Spared) {
+    gap.clean = Clean(j);
+    return true;
+  }
+  const std::size_t first = places_.Added();
+  AddFinerPlaces(d);
+  if (!LookFrom(first))
+    return false;
+  std::vector<TSearchProbe>& probes = places_.Probes();
+  gap.looked = probes.size() - first;
+  std::copy(probes.begin() + static_cast<std::ptrdiff_t>(first), probes.end(), gap.places);
+  probes.resize(first);
+  return true;
+}
+
+std::uint32_t LadderLook::SparedOf(TGapState& gap)
+{
+  if (gap.spared == 0 && gap.look != StretchLook::Places)
+    gap.spared = places_.Spare(gap.range);
+  return gap.spared;
+}
+
+// A rung is tried on the side of a better neighbouring rung (and, where both are better, on the
+// other too); one better than both is likely a local best, and is not tried.
+bool LadderLook::SettleRung(std::size_t j)
+{
+  TGapState& below = State(j);
+  below.settled = Settled::No;
+  if (!rungs_.Valued(j))
+    return true;
+  const Extended value = rungs_[j].value;
+  const std::size_t m = rungs_.Total();
+  if (j + 1 < m && below.clean && Better(rungs_[j + 1].value, value)) {
+    if (!LookAtEnd(j, 0))
+      return false;
+    if (below.ends[0].valued && Better(below.ends[0].value, value)) {
+      below.settled = Settled::ByLower;
+      return true;
+    }
+  }
+  if (j > 0 && State(j - 1).clean && Better(rungs_[j - 1].value, value)) {
+    if (!LookAtEnd(j - 1, 1))
+      return false;
+    const TEnd& end = State(j - 1).ends[1];
+    if (end.valued && Better(end.value, value))
+      below.settled = Settled::ByUpper;
+  }
+  return true;
+}
+
+// A rung is kept where it may be refined (it is not settled), where it lies beside places kept
+// whole or a probe of another origin, and where a chain of places that may turn out to have no value
+// leads to it from a neighbouring rung not settled (or that rung itself is its neighbour).
+bool LadderLook::KeepRung(std::size_t j)
+{
+  TGapState& gap = State(j);
+  gap.kept = false;
+  if (!rungs_.Valued(j))
+    return true;
+  const std::size_t m = rungs_.Total();
+  gap.kept = gap.settled == Settled::No || j == 0 || j + 1 == m || !Apart(j - 1) || !Apart(j);
+  if (!gap.kept && State(j - 1).settled == Settled::No) {
+    if (State(j - 1).finer && !LookAtEnd(j - 1, 0))
+      return false;
+    gap.kept = !State(j - 1).finer || !State(j - 1).ends[0].valued;
+  }
+  if (!gap.kept && State(j + 1).settled == Settled::No) {
+    if (gap.finer && !LookAtEnd(j, 1))
+      return false;
+    gap.kept = !gap.finer || !gap.ends[1].valued;
+  }
+  return true;
+}
+
+bool LadderLook::AddGap(std::size_t j)
+{
+  TGapState& gap = State(j);
+  if (!gap.finer)
+    return true;
+  if (gap.clean)
+    return AddCleanGap(j);
+  if (gap.look == StretchLook::Spared) {
+    AddGapPlaces(rungs_[j].distance, gap.look, SparedOf(gap));
+    return true;
+  }
+  const std::uint32_t spared = gap.look == StretchLook::SparedLooked ? SparedOf(gap) : 0;
+  for (std::size_t k = 0; k < gap.looked; ++k) {
+    places_.Probes().push_back(gap.places[k]);
+    if (gap.look == StretchLook::SparedLooked)
+      places_.MarkSpared(places_.Added() - 1, spared, false);
+  }
+  return true;
+}
+
+// The probes of another origin are those before the ladder's own, and the places later ladders may add.
+void LadderLook::MarkOthers()
+{
+  othersMarked_ = true;
+  const std::size_t last = rungs_.Total() - 1;
+  const std::span<const TSearchProbe> before(places_.Probes().data(), ladderStart_);
+  const bool some = places_.Sorted() && GapsWithOthers(rungs_, last, before, later_, gaps_);
+  for (std::size_t j = 0; j <= last; ++j)
+    rungs_[j].othersBelow = !some;
+  for (const std::size_t j : gaps_)
+    rungs_[j].othersBelow = true;
+}
+
+bool LadderLook::Clean(std::size_t j)
+{
+  if (j + 1 >= rungs_.Total() || !rungs_.Valued(j) || !rungs_.Valued(j + 1))
+    return false;
+  if (!othersMarked_)
+    MarkOthers();
+  if (rungs_[j].othersBelow)
+    return false;
+  // The places lie between the rungs, which lie inside. They stand apart where d is at least
+  // `apartFrom_`; else each is compared with the one before.
+  const TLadder& ladder = rungs_.Ladder();
+  const Extended d = rungs_[j].distance;
+  if (!(d * FinerFactors[FinerCount - 1] >= ladder.bottom))
+    return false;
+  if (d >= apartFrom_)
+    return true;
+  Extended above = rungs_.Place(j);
+  for (std::size_t part = 0; part < FinerCount; ++part) {
+    const Extended x = FinerPlace(ladder, d, part);
+    if (!(ladder.direction * (above - x) > 0))
+      return false;
+    above = x;
+  }
+  return ladder.direction * (above - rungs_.Place(j + 1)) > 0;
+}
+
+bool LadderLook::NextRungBeside(std::size_t j)
+{
+  if (j + 1 >= rungs_.Total() || !rungs_.Valued(j) || !rungs_.Valued(j + 1))
+    return false;
+  if (!othersMarked_)
+    MarkOthers();
+  return !rungs_[j].othersBelow && rungs_.Place(j) != rungs_.Place(j + 1);
+}
+
+bool LadderLook::Apart(std::size_t j)
+{
+  const TGapState& gap = State(j);
+  return gap.finer ? gap.clean : NextRungBeside(j);
+}
+
+bool LadderLook::LookAtEnd(std::size_t j, std::size_t end)
+{
+  TEnd& found = State(j).ends[end];
+  if (found.looked)
+    return true;
+  if (!Look(FinerPlace(rungs_.Ladder(), rungs_[j].distance, end == 0 ? 0 : FinerCount - 1), found.value))
+    return false;
+  found.looked = true;
+  found.valued = !std::isnan(found.value);
+  return true;
+}
+
+bool LadderLook::AddCleanGap(std::size_t j)
+{
+  TGapState& gap = State(j);
+  const TGapState& below = State(j + 1);
+  const bool topNeeded = gap.settled == Settled::No || (gap.settled == Settled::ByLower && gap.kept);
+  const bool bottomNeeded = below.settled == Settled::No || (below.settled == Settled::ByUpper && below.kept);
+  if ((topNeeded && !LookAtEnd(j, 0)) || (bottomNeeded && !LookAtEnd(j, 1)))
+    return false;
+  if (!topNeeded && !bottomNeeded)
+    return true;
+  const std::uint32_t spared = SparedOf(gap);
+  const TLadder& ladder = rungs_.Ladder();
+  const Extended d = rungs_[j].distance;
+  const bool all = (topNeeded && !gap.ends[0].valued) || (bottomNeeded && !gap.ends[1].valued);
+  for (std::size_t part = 0; part < FinerCount; ++part) {
+    const bool atEnd = part == 0 || part + 1 == FinerCount;
+    const TEnd& end = gap.ends[part == 0 ? 0 : 1];
+    const bool needed = part == 0 ? topNeeded : bottomNeeded;
+    const Extended x = FinerPlace(ladder, d, part);
+    if (atEnd && end.looked && end.valued && (all || needed)) {
+      places_.Add(x, end.value, spared);
+    } else if (all) {
+      places_.AddWithoutValue(x);
+      places_.MarkSpared(places_.Added() - 1, spared, true);
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -91,216 +646,12 @@ bool SpansManyOrders(Extended lo, Extended hi)
   return (lo > 0 || hi < 0) && large >= std::ldexp(small, ManyOrders);
 }
 
-LadderPlaces::LadderPlaces(Extended lo, Extended hi, TSearchScratch& scratch)
-    : lo_(lo), hi_(hi), ruleFloor_((hi / 2 - lo / 2) * (2 * RuleDepth)), probes_(scratch.probes),
-      spare_(scratch.rungs), ranges_(scratch.spared), sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
+bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, bool isMax, PlacesProbe& f,
+                           TSearchScratch& scratch)
 {
-  ranges_.clear();
-}
-
-std::uint32_t LadderPlaces::Spare(const TSparedRange& range)
-{
-  ranges_.push_back(range);
-  return static_cast<std::uint32_t>(ranges_.size());
-}
-
-// An unlooked place's value is a NaN: nothing compares with it as if it were known.
-void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked)
-{
-  for (std::size_t i = first; i < probes_.size(); ++i) {
-    probes_[i].spared = spared;
-    probes_[i].unlooked = unlooked;
-    if (unlooked)
-      probes_[i].value = std::numeric_limits<Extended>::quiet_NaN();
-  }
-}
-
-std::span<const TLadder> LadderPlaces::Ladders(const TLadderSpan& span)
-{
-  // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket
-  // (or of the reach).
-  const Extended lo = lo_;
-  const Extended hi = hi_;
-  const Extended half = hi / 2 - lo / 2;
-  ladders_[0] = {0, -1, lo <= 0 && hi >= 0 ? std::min(-lo, span.reach) : 0, span.floor};
-  ladders_[1] = {0, 1, lo <= 0 && hi >= 0 ? std::min(hi, span.reach) : 0, span.floor};
-  ladders_[2] = {lo, 1, lo != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(lo))};
-  ladders_[3] = {hi, -1, hi != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(hi))};
-  std::size_t places = 1;  // 0
-  std::size_t largest = 0;
-  for (const TLadder& ladder : ladders_) {
-    const std::size_t ladderPlaces = PlacesBound(ladder);
-    places += ladderPlaces;
-    largest = std::max(largest, ladderPlaces);
-  }
-  spare_.reserve(largest + probes_.size());
-  probes_.reserve(probes_.size() + places);
-  return ladders_;
-}
-
-void LadderPlaces::MarkNeededGaps(const TLadder& ladder, std::size_t last, std::span<const TLadder> later)
-{
-  if (last == 0)
-    return;
-  const auto at = [&](std::size_t j) { return ladder.origin + ladder.direction * spare_[j].x; };
-  const bool up = ladder.direction > 0;
-  const Extended least = std::min(at(0), at(last));
-  const Extended most = std::max(at(0), at(last));
-  // The gaps that hold x, between rungs 0 and last: the one between the last rung not nearer the
-  // origin than x and the next, and where x falls on rungs, those above them.
-  const auto mark = [&](Extended x) {
-    if (!(x >= least && x <= most))
-      return;
-    std::size_t from = 0;
-    std::size_t to = last + 1;
-    while (from < to) {
-      const std::size_t middle = from + (to - from) / 2;
-      if (up ? at(middle) >= x : at(middle) <= x)
-        from = middle + 1;
-      else
-        to = middle;
-    }
-    std::size_t j = from - 1;
-    spare_[j].refined = true;
-    while (j > 0 && at(j) == x)
-      spare_[--j].refined = true;
-  };
-  for (auto p = std::lower_bound(probes_.begin(), probes_.end(), least,
-                                 [](const TSearchProbe& probe, Extended x) { return probe.x < x; });
-       p != probes_.end() && p->x <= most; ++p)
-    mark(p->x);
-  // A later ladder's places (all it may have) approach its origin as their distance falls: those
-  // farther than twice the region's far edge are passed over, those past its near edge end the look.
-  for (const TLadder& other : later) {
-    if (!(other.top > 0))
-      continue;
-    if (!std::isfinite(other.top) || (other.origin >= least && other.origin <= most)) {
-      for (std::size_t j = 0; j < last; ++j)
-        spare_[j].refined = true;
-      return;
-    }
-    const bool right = other.direction > 0;
-    if (right ? other.origin > most : other.origin < least)
-      continue;
-    const Extended far = right ? most - other.origin : other.origin - least;
-    const auto past = [&](Extended x) { return right ? x < least : x > most; };
-    Extended d = other.top;
-    while (d * RungFactor > 2 * far && d > 0)
-      d *= RungFactor;
-    for (bool passed = false; d > 0 && !passed; d *= RungFactor) {
-      for (const Extended part : FinerFactors) {
-        const Extended x = other.origin + other.direction * (d * part);
-        passed = past(x);
-        if (passed)
-          break;
-        mark(x);
-      }
-      if (passed)
-        break;
-      const Extended x = other.origin + other.direction * (d * RungFactor);
-      passed = past(x);
-      if (!passed)
-        mark(x);
-    }
-  }
-}
-
-bool LadderPlaces::EndsOnPowerLaw() const
-{
-  return spare_.size() >= 4 && GeometricDifferences(spare_.size() - 4);
-}
-
-// The gap below the last coarse rung (down to the ladder's bottom) gets them where it reaches the
-// rule's depths: a ladder that ends not far below them would pass over a bump there.
-bool LadderPlaces::FinerBelow(std::size_t j, std::size_t n) const
-{
-  if (j + 1 == n)
-    return spare_[j].x >= ruleFloor_ && !Level(j == 0 ? 0 : j - 1, j);
-  return j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) && !(spare_[j].x < ruleFloor_ && PowerLaw(j));
-}
-
-// Whether f is level (or has no value) at every coarse rung from `first` to `last`.
-bool LadderPlaces::Level(std::size_t first, std::size_t last) const
-{
-  for (std::size_t k = first + 1; k <= last; ++k) {
-    if (!SameLevel(spare_[k].value, spare_[first].value))
-      return false;
-  }
-  return true;
-}
-
-// Whether f follows a power law across the coarse rungs j and j + 1 and two more on each side: the
-// three runs of four rungs that hold both have their differences in a geometric progression.
-bool LadderPlaces::PowerLaw(std::size_t j) const
-{
-  if (j < 2 || j + 3 >= spare_.size())
-    return false;
-  return GeometricDifferences(j - 2) && GeometricDifferences(j - 1) && GeometricDifferences(j);
-}
-
-// Whether the differences of the values at the coarse rungs first..first + 3 are of one sign and
-// their ratios agree to PowerLawTolerance (NaNs, zeros and infinities do not).
-bool LadderPlaces::GeometricDifferences(std::size_t first) const
-{
-  const Extended a = spare_[first].value - spare_[first + 1].value;
-  const Extended b = spare_[first + 1].value - spare_[first + 2].value;
-  const Extended c = spare_[first + 2].value - spare_[first + 3].value;
-  const Extended outer = a / b;
-  const Extended inner = b / c;
-  return outer > 0 && inner > 0 && std::isfinite(outer) && std::isfinite(inner) &&
-         std::fabs(outer - inner) <= PowerLawTolerance * inner;
-}
-
-// Merged stably (the earlier first at the same x). Where both are in order of x, the probes before
-// the first added one stay, those after the last added one move up, and only those between go
-// through the spare buffer (which the ladder's rungs are done with) with the added ones; a ladder
-// beside 0 or an end moves few. Out of order (samples that rounding put out of order), all are merged
-// through it. The added ones are in order: origin + direction * d rounds monotonically in d.
-void LadderPlaces::Merge(std::size_t start, Extended direction)
-{
-  const auto first = probes_.begin();
-  const auto middle = first + static_cast<std::ptrdiff_t>(start);
-  const auto last = probes_.end();
-  if (direction > 0)
-    std::reverse(middle, last);
-  spare_.clear();
-  if (!sorted_) {
-    std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
-    probes_.swap(spare_);
-    return;
-  }
-  if (middle == last)
-    return;
-  const auto from = std::upper_bound(first, middle, *middle, ByX);
-  const auto to = std::upper_bound(from, middle, *(last - 1), ByX);
-  spare_.insert(spare_.end(), from, to);
-  const auto between = static_cast<std::ptrdiff_t>(spare_.size());
-  spare_.insert(spare_.end(), middle, last);
-  std::move_backward(to, middle, last);
-  std::merge(spare_.begin(), spare_.begin() + between, spare_.begin() + between, spare_.end(), from, ByX);
-}
-
-// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
-void LadderPlaces::Unique()
-{
-  const std::size_t n = probes_.size();
-  if (n == 0)
-    return;
-  TOrderKey last;
-  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
-  std::size_t kept = 1;
-  for (std::size_t i = 1; i < n; ++i) {
-    TOrderKey key;
-    const bool keyed = OrderKeyOf(probes_[i].x, key);
-    if (keyed && lastKeyed && key == last)
-      continue;
-    last = key;
-    lastKeyed = keyed;
-    if (kept != i)
-      probes_[kept] = probes_[i];
-    ++kept;
-  }
-  probes_.resize(kept);
+  if (!(lo < hi))
+    return true;
+  return LadderLook(lo, hi, isMax, f, scratch).Run(span);
 }
 
 }  // namespace engine

@@ -509,7 +509,7 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     return PlaceLook::Value;
   };
   const auto stretch = [&](Extended a, Extended b, TSparedRange& spared) { return Stretch(a, b, best.value, spared); };
-  if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), probe, stretch, *held))
+  if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), isMax_, probe, stretch, *held))
     return false;
   for (const std::size_t i : LocalBests(probes, best, (*held).spared)) {
     const Extended a = i > 0 ? probes[i - 1].x : lo;

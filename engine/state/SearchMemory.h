@@ -8,6 +8,7 @@
 #include "engine/state/VariableSlots.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -107,12 +108,27 @@ struct TSparedRange {
   Extended most = 0;
 };
 
+// A coarse rung of the ladder a search looks along: its number (0 the farthest from the ladder's origin),
+// its distance and, once looked at, f's value there (a NaN where f has none or the rung lies outside
+// the bracket).
+struct TLadderRung {
+  Extended distance = 0;
+  Extended value = 0;
+  std::uint32_t number = 0;
+  bool looked = false;
+  bool valued = false;            // f has a value there
+  bool othersBelow = false;       // the gap below it holds, or may get, a probe of another origin
+  std::int8_t finerBelow = -1;    // whether the gap below it gets finer rungs (-1 till asked)
+};
+
 // The buffers of the places a search looks at: taken from the context for a search and given back, so
 // a search over the widest ladders takes no fresh memory, nor does a search inside it that runs anew.
 struct TSearchScratch {
-  std::vector<TSearchProbe> rungs;  // a ladder's coarse rungs (distance and value), and a spare
+  std::vector<TLadderRung> rungs;     // the coarse rungs of the ladder looked along, by number
+  std::vector<std::size_t> gaps;      // the gaps of that ladder that hold probes of another origin
   std::vector<TSearchProbe> probes;
-  std::vector<TSparedRange> spared;  // the ranges of the spared stretches
+  std::vector<TSearchProbe> spare;    // the probes a merge moves
+  std::vector<TSparedRange> spared;   // the ranges of the spared stretches
 };
 
 // The searches remembered at least: beyond them the oldest of an earlier evaluation is forgotten first

@@ -1,0 +1,394 @@
+// Why finer rungs, half a binary order apart, and where. A bump of width w = c / 5 at c between two
+// rungs r < c < 8 r shows at the nearer of them at least exp(-(35 / 9)^2) = 2.7E-7 of its height (at
+// c = 4.5 r, as far from both as can be), and a steeper one, exp(-|u|^p), far less (for p = 8 nothing
+// at all): nothing beside the slope of a broader, higher feature. Rungs a factor 2^(1/2) apart see it,
+// at the nearest, at half its height or more, and that rung is better than both its neighbours (a
+// local best, refined) while the broader feature's slope there is below about two thirds of the
+// bump's height per distance c (more for wider bumps). Such rungs everywhere would cost six times the
+// coarse ones; they are looked at only between two coarse rungs where f is not level to its last place
+// across them and their neighbours (no value at the coarse rungs bounds a steep bump between them, but
+// one on a level f has no tails, which the rule the program states leaves out), and, where the rule
+// makes no promise (below a millionth of the bracket from 0 or an end), where f does not follow a
+// power law either.
+// The depths far below a feature, where f is f(0), and the far tails, where it is constant, stay coarse.
+// So, below the rule's depths, do the stretches where f follows a power law, a + b d^q at distance d
+// (the far tails of |x| or a polynomial, a polynomial near its 0): there the differences between
+// neighbouring rungs form a geometric progression. A Gaussian bump between two rungs that stands out
+// of such an f as an extremum changes the nearer rung by at least 1E-8 of the difference across them;
+// three checks of four rungs each, which hold both rungs of the gap and which no pair of changes passes
+// together, see that.
+#include "engine/constructs/ExtremumLadders.h"
+
+#include "engine/number/ExtendedOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Neighbouring differences of f at four rungs whose ratios agree to this part follow a power law.
+constexpr Extended PowerLawTolerance = 1E-10L;
+// A ladder looks at the finer rungs of every gap not level that reaches this part of the bracket's
+// width (half the millionth the rule holds to, for the rounding of the rungs' distances).
+constexpr Extended RuleDepth = 5E-7L;
+constexpr int RungOrders = 3;
+// A ladder's coarse rungs are counted by the walk as far as this many.
+constexpr std::size_t WalkedRungs = 64;
+
+// Four units of e's last place.
+Extended LastPlaces(Extended e)
+{
+  return 4 * std::fabs(std::nextafter(e, Extended(0)) - e);
+}
+
+bool SameLevel(Extended a, Extended b)
+{
+  return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool ByX(const TSearchProbe& a, const TSearchProbe& b)
+{
+  return a.x < b.x;
+}
+
+bool IsCoarse(const TLadder& ladder, Extended d)
+{
+  return d >= ladder.bottom && d > 0;
+}
+
+// The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
+std::size_t PlacesBound(std::size_t coarse)
+{
+  return coarse + DeeperRungs + FinerCount * std::max<std::size_t>(coarse, 1);
+}
+
+}  // namespace
+
+Extended RungDistance(const TLadder& ladder, std::size_t k)
+{
+  const Extended least = std::numeric_limits<Extended>::min();
+  const auto steps = static_cast<long>(k) + 1;
+  if (ladder.top >= least && k <= RungsAtMost) {
+    const Extended d = std::ldexp(ladder.top, static_cast<int>(-RungOrders * steps));
+    if (d >= least)
+      return d;
+  }
+  long exact = 0;
+  if (ladder.top >= std::numeric_limits<Extended>::min()) {
+    const long normalOrders = std::ilogb(ladder.top) - std::ilogb(std::numeric_limits<Extended>::min());
+    exact = std::min(steps, normalOrders / RungOrders);
+  }
+  Extended d = std::ldexp(ladder.top, static_cast<int>(-RungOrders * exact));
+  for (long step = exact; step < steps && d != 0; ++step)
+    d *= RungFactor;
+  return d;
+}
+
+// The first rungs by the walk itself, the rest by halving.
+std::size_t CoarseRungs(const TLadder& ladder)
+{
+  if (!(ladder.top > 0))
+    return 0;
+  std::size_t walked = 0;
+  for (Extended d = ladder.top * RungFactor; walked < WalkedRungs; d *= RungFactor, ++walked) {
+    if (!IsCoarse(ladder, d))
+      return walked;
+  }
+  if (IsCoarse(ladder, RungDistance(ladder, RungsAtMost)))
+    return RungsAtMost;
+  std::size_t from = walked;  // the rungs before `from` are coarse, rung `to` is not
+  std::size_t to = RungsAtMost;
+  while (from < to) {
+    const std::size_t middle = from + (to - from) / 2;
+    if (IsCoarse(ladder, RungDistance(ladder, middle)))
+      from = middle + 1;
+    else
+      to = middle;
+  }
+  return from;
+}
+
+void LadderRungs::Begin(const TLadder& ladder, bool every)
+{
+  ladder_ = &ladder;
+  rungs_.clear();
+  coarse_ = ladder.coarse;
+  total_ = coarse_;
+  every_ = every || coarse_ <= WalkedRungs;
+  if (every)
+    return;
+  Extended d = ladder.top * RungFactor;
+  for (std::size_t k = 0; k < coarse_ && every_; ++k, d *= RungFactor)
+    Hold(k, d);
+}
+
+std::size_t LadderRungs::FindAmongSome(std::size_t k) const
+{
+  const auto found = std::lower_bound(rungs_.begin(), rungs_.end(), k,
+                                      [](const TLadderRung& r, std::size_t n) { return r.number < n; });
+  return static_cast<std::size_t>(found - rungs_.begin());
+}
+
+TLadderRung& LadderRungs::Hold(std::size_t k, Extended d)
+{
+  std::size_t at = rungs_.size();
+  if (every_ && k < at)
+    return rungs_[k];
+  if (!every_ && !rungs_.empty() && rungs_.back().number >= k) {
+    at = Find(k);
+    if (rungs_[at].number == k)
+      return rungs_[at];
+  }
+  // (A blank rung is copied as bytes: setting its value through the floating unit costs more.)
+  static constexpr TLadderRung Blank{};
+  TLadderRung& rung = *rungs_.insert(rungs_.begin() + static_cast<std::ptrdiff_t>(at), Blank);
+  rung.distance = d;
+  rung.number = static_cast<std::uint32_t>(k);
+  return rung;
+}
+
+bool LadderRungs::FinerBelow(std::size_t j)
+{
+  TLadderRung& rung = (*this)[j];
+  if (rung.finerBelow < 0)
+    rung.finerBelow = FinerBelowAsked(j) ? 1 : 0;
+  return rung.finerBelow == 1;
+}
+
+// The gap below the last coarse rung (down to the ladder's bottom) gets them where it reaches the
+// rule's depths: a ladder that ends not far below them would pass over a bump there.
+bool LadderRungs::FinerBelowAsked(std::size_t j) const
+{
+  const std::size_t n = coarse_;
+  if (j + 1 == n)
+    return (*this)[j].distance >= ruleFloor_ && !Level(j == 0 ? 0 : j - 1, j);
+  return j + 1 < n && !Level(j == 0 ? 0 : j - 1, std::min(n - 1, j + 2)) &&
+         !((*this)[j].distance < ruleFloor_ && PowerLaw(j));
+}
+
+// Whether f is level (or has no value) at every coarse rung from `first` to `last`.
+bool LadderRungs::Level(std::size_t first, std::size_t last) const
+{
+  const Extended level = (*this)[first].value;
+  for (std::size_t k = first + 1; k <= last; ++k) {
+    if (!SameLevel((*this)[k].value, level))
+      return false;
+  }
+  return true;
+}
+
+// Whether f follows a power law across the coarse rungs j and j + 1 and two more on each side: the
+// three runs of four rungs that hold both have their differences in a geometric progression.
+bool LadderRungs::PowerLaw(std::size_t j) const
+{
+  if (j < 2 || j + 3 >= total_)
+    return false;
+  return GeometricDifferences(j - 2) && GeometricDifferences(j - 1) && GeometricDifferences(j);
+}
+
+// Whether the differences of the values at the coarse rungs first..first + 3 are of one sign and
+// their ratios agree to PowerLawTolerance (NaNs, zeros and infinities do not).
+bool LadderRungs::GeometricDifferences(std::size_t first) const
+{
+  const Extended a = (*this)[first].value - (*this)[first + 1].value;
+  const Extended b = (*this)[first + 1].value - (*this)[first + 2].value;
+  const Extended c = (*this)[first + 2].value - (*this)[first + 3].value;
+  const Extended outer = a / b;
+  const Extended inner = b / c;
+  return outer > 0 && inner > 0 && std::isfinite(outer) && std::isfinite(inner) &&
+         std::fabs(outer - inner) <= PowerLawTolerance * inner;
+}
+
+// The gaps between the rungs 0..last of the ladder looked along that hold, at either rung or between
+// them, a probe of `probes` (in order of x) or a place a ladder of `later` may add, by number into
+// `gaps` (in order, once each). False where every gap may (`gaps` is then left empty).
+bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const TSearchProbe> probes,
+                    std::span<const TLadder> later, std::vector<std::size_t>& gaps)
+{
+  gaps.clear();
+  if (last == 0)
+    return true;
+  const TLadder& ladder = rungs.Ladder();
+  const auto at = [&](std::size_t j) { return PlaceAt(ladder, rungs.Distance(j)); };
+  const bool up = ladder.direction > 0;
+  const Extended least = std::min(at(0), at(last));
+  const Extended most = std::max(at(0), at(last));
+  // The gaps that hold x: the one between the last rung not nearer the origin than x and the next,
+  // and where x falls on rungs, those above them.
+  const auto mark = [&](Extended x) {
+    if (!(x >= least && x <= most))
+      return;
+    std::size_t from = 0;
+    std::size_t to = last + 1;
+    while (from < to) {
+      const std::size_t middle = from + (to - from) / 2;
+      if (up ? at(middle) >= x : at(middle) <= x)
+        from = middle + 1;
+      else
+        to = middle;
+    }
+    std::size_t j = from - 1;
+    gaps.push_back(j);
+    while (j > 0 && at(j) == x)
+      gaps.push_back(--j);
+  };
+  for (auto p = std::lower_bound(probes.begin(), probes.end(), least,
+                                 [](const TSearchProbe& probe, Extended x) { return probe.x < x; });
+       p != probes.end() && p->x <= most; ++p)
+    mark(p->x);
+  // A later ladder's places (all it may have) approach its origin as their distance falls: those
+  // farther than twice the region's far edge are passed over, those past its near edge end the look.
+  for (const TLadder& other : later) {
+    if (!(other.top > 0))
+      continue;
+    if (!std::isfinite(other.top) || (other.origin >= least && other.origin <= most)) {
+      gaps.clear();
+      return false;
+    }
+    const bool right = other.direction > 0;
+    if (right ? other.origin > most : other.origin < least)
+      continue;
+    const Extended far = right ? most - other.origin : other.origin - least;
+    const auto past = [&](Extended x) { return right ? x < least : x > most; };
+    Extended d = other.top;
+    while (d * RungFactor > 2 * far && d > 0)
+      d *= RungFactor;
+    for (bool passed = false; d > 0 && !passed; d *= RungFactor) {
+      for (std::size_t part = 0; part < FinerCount && !passed; ++part) {
+        const Extended x = FinerPlace(other, d, part);
+        passed = past(x);
+        if (!passed)
+          mark(x);
+      }
+      if (passed)
+        break;
+      const Extended x = PlaceAt(other, d * RungFactor);
+      passed = past(x);
+      if (!passed)
+        mark(x);
+    }
+  }
+  std::sort(gaps.begin(), gaps.end());
+  gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
+  return true;
+}
+
+LadderPlaces::LadderPlaces(Extended lo, Extended hi, TSearchScratch& scratch)
+    : lo_(lo), hi_(hi), probes_(scratch.probes), spare_(scratch.spare), rungs_(scratch.rungs),
+      ranges_(scratch.spared), sorted_(std::is_sorted(probes_.begin(), probes_.end(), ByX))
+{
+  ranges_.clear();
+}
+
+Extended LadderPlaces::RuleFloor() const
+{
+  return (hi_ / 2 - lo_ / 2) * (2 * RuleDepth);
+}
+
+std::span<const TLadder> LadderPlaces::Ladders(const TLadderSpan& span)
+{
+  // Half the width (the whole may overflow): the ladder beside an end starts at an eighth of the bracket
+  // (or of the reach).
+  const Extended lo = lo_;
+  const Extended hi = hi_;
+  const Extended half = hi / 2 - lo / 2;
+  ladders_[0] = {0, -1, lo <= 0 && hi >= 0 ? std::min(-lo, span.reach) : 0, span.floor};
+  ladders_[1] = {0, 1, lo <= 0 && hi >= 0 ? std::min(hi, span.reach) : 0, span.floor};
+  ladders_[2] = {lo, 1, lo != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(lo))};
+  ladders_[3] = {hi, -1, hi != 0 ? std::min(half, span.reach) : 0, std::max(span.endFloor, LastPlaces(hi))};
+  std::size_t places = 1;  // 0
+  std::size_t rungs = 0;
+  for (TLadder& ladder : ladders_) {
+    ladder.coarse = CoarseRungs(ladder);
+    places += ladder.top > 0 ? PlacesBound(ladder.coarse) : 0;
+    rungs = std::max(rungs, ladder.coarse + DeeperRungs);
+  }
+  rungs_.reserve(rungs);
+  probes_.reserve(probes_.size() + places);
+  return ladders_;
+}
+
+std::uint32_t LadderPlaces::Spare(const TSparedRange& range)
+{
+  ranges_.push_back(range);
+  return static_cast<std::uint32_t>(ranges_.size());
+}
+
+// An unlooked place's value is a NaN: nothing compares with it as if it were known.
+void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked)
+{
+  for (std::size_t i = first; i < probes_.size(); ++i) {
+    probes_[i].spared = spared;
+    probes_[i].unlooked = unlooked;
+    if (unlooked)
+      probes_[i].value = NoPlaceValue;
+  }
+}
+
+// Merged stably (the earlier first at the same x). Where both are in order of x, the probes before
+// the first added one stay, and those after it are set aside (a ladder beside 0 or an end passes few):
+// the added ones move down into place, merged with those set aside between them, and the rest follow.
+// A write never passes the added ones not read yet. Out of order (samples that rounding put out of
+// order), all are merged through the spare buffer. The added ones are in order: origin + direction * d
+// rounds monotonically in d.
+void LadderPlaces::Merge(std::size_t start, Extended direction)
+{
+  const auto first = probes_.begin();
+  const auto middle = first + static_cast<std::ptrdiff_t>(start);
+  const auto last = probes_.end();
+  if (direction > 0)
+    std::reverse(middle, last);
+  spare_.clear();
+  if (!sorted_) {
+    std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
+    probes_.swap(spare_);
+    return;
+  }
+  if (middle == last)
+    return;
+  const auto from = std::upper_bound(first, middle, *middle, ByX);
+  const auto to = std::upper_bound(from, middle, *(last - 1), ByX);
+  spare_.assign(from, middle);
+  const auto between = spare_.begin() + (to - from);
+  auto out = from;
+  auto aside = spare_.begin();
+  auto added = middle;
+  while (aside != between && added != last)
+    *out++ = ByX(*added, *aside) ? *added++ : *aside++;
+  out = std::copy(aside, between, out);
+  out = std::copy(added, last, out);
+  std::copy(between, spare_.end(), out);
+}
+
+// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
+void LadderPlaces::Unique()
+{
+  const std::size_t n = probes_.size();
+  if (n == 0)
+    return;
+  TOrderKey last;
+  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
+  std::size_t kept = 1;
+  for (std::size_t i = 1; i < n; ++i) {
+    TOrderKey key;
+    const bool keyed = OrderKeyOf(probes_[i].x, key);
+    if (keyed && lastKeyed && key == last)
+      continue;
+    last = key;
+    lastKeyed = keyed;
+    if (kept != i)
+      probes_[kept] = probes_[i];
+    ++kept;
+  }
+  probes_.resize(kept);
+}
+
+}  // namespace engine
