@@ -172,11 +172,11 @@ bool LadderLook::Look(Extended x, Extended& value)
 {
   if (places_.Inside(x)) {
     switch (f_.At(x, value)) {
-    case PlaceLook::Stopped:
+    case Tried::Stopped:
       return false;
-    case PlaceLook::Value:
+    case Tried::Value:
       return true;
-    case PlaceLook::NoValue:
+    case Tried::NoValue:
       break;
     }
   }
@@ -191,11 +191,11 @@ bool LadderLook::LookFrom(std::size_t first)
   for (std::size_t i = first; i < added.size(); ++i) {
     TSearchProbe& place = added[i];
     switch (f_.At(place.x, place.value)) {
-    case PlaceLook::Stopped:
+    case Tried::Stopped:
       return false;
-    case PlaceLook::NoValue:
+    case Tried::NoValue:
       continue;
-    case PlaceLook::Value:
+    case Tried::Value:
       break;
     }
     if (kept != i)

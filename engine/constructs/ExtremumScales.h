@@ -13,6 +13,7 @@
 // coarse rungs between them that a place looked at shows to be no local best (ExtremumScales.cpp
 // tells which).
 
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
 
@@ -30,9 +31,6 @@ Extended FloorOf(Extended lo, Extended hi);
 // Whether [lo, hi] spans many orders: wider than 2^20 (the scale of 1 and its neighbours lie far
 // below its samples' spacing), or with ends of one sign 2^20 or more apart in size.
 bool SpansManyOrders(Extended lo, Extended hi);
-
-// What a look at f in one place found: a value, none (f fails there), or a stop of the search.
-enum class PlaceLook { Value, NoValue, Stopped };
 
 // What a stretch between two coarse rungs (or a whole ladder) gets: its places, looked at; or, f's
 // bounds showing nothing better than the best found can lie there, its places spared (kept where a
@@ -52,7 +50,7 @@ struct TLadderSpan {
 // they are spared.
 class PlacesProbe {
 public:
-  virtual PlaceLook At(const Extended& x, Extended& value) = 0;
+  virtual Tried At(const Extended& x, Extended& value) = 0;
   virtual StretchLook Stretch(Extended a, Extended b, TSparedRange& range) = 0;
 
 protected:
@@ -66,7 +64,7 @@ protected:
 bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, bool isMax, PlacesProbe& f,
                            TSearchScratch& scratch);
 
-// The same through `probe` (PlaceLook(const Extended& x, Extended& value)) and `stretch`
+// The same through `probe` (Tried(const Extended& x, Extended& value)) and `stretch`
 // (StretchLook(Extended a, Extended b, TSparedRange& range)).
 template <class ProbeFn, class StretchFn>
 bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, bool isMax, ProbeFn& probe,
@@ -75,7 +73,7 @@ bool AddPlacesAtEveryScale(Extended lo, Extended hi, const TLadderSpan& span, bo
   class Asked final : public PlacesProbe {
   public:
     Asked(ProbeFn& probe, const StretchFn& stretch) : probe_(probe), stretch_(stretch) {}
-    PlaceLook At(const Extended& x, Extended& value) override { return probe_(x, value); }
+    Tried At(const Extended& x, Extended& value) override { return probe_(x, value); }
     StretchLook Stretch(Extended a, Extended b, TSparedRange& range) override { return stretch_(a, b, range); }
 
   private:

@@ -500,13 +500,13 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
   int looked = 0;
   const auto probe = [&](const Extended& x, Extended& value) {
     if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
-      return PlaceLook::Stopped;
+      return Tried::Stopped;
     const Tried tried = ValueAt(x, value);
     if (tried != Tried::Value)
-      return tried == Tried::Stopped ? PlaceLook::Stopped : PlaceLook::NoValue;
+      return tried;
     if (Better(value, best.value))
       best = {x, value, value};
-    return PlaceLook::Value;
+    return Tried::Value;
   };
   const auto stretch = [&](Extended a, Extended b, TSparedRange& spared) { return Stretch(a, b, best.value, spared); };
   if (!AddPlacesAtEveryScale(lo, hi, SpanOfPlaces(lo, hi, step, everyScale), isMax_, probe, stretch, *held))

@@ -89,10 +89,10 @@ std::vector<TSearchProbe> PlacesWith(Extended lo, Extended hi, TSearchScratch& s
   scratch.probes = SamplesOf(lo, hi);
   const auto probe = [&](Extended x, Extended& value) {
     if (!f.hasValue(x))
-      return PlaceLook::NoValue;
+      return Tried::NoValue;
     value = f.value(x);
     looked[x] = value;
-    return PlaceLook::Value;
+    return Tried::Value;
   };
   // Every scale, from the bracket's size down to its floor.
   const TLadderSpan span{std::numeric_limits<Extended>::infinity(), FloorOf(lo, hi), 0};
