@@ -112,13 +112,40 @@ TEndedLines MemoLinesOf(const QString& text)
   return lines;
 }
 
+TLineEnds ReadableLineEnds(const std::vector<bool>& emptyLines, TLineEnds ends)
+{
+  assert(emptyLines.size() == ends.size());
+  const std::size_t count = ends.size();
+  // An empty last line without an end is no line to a reader where a file line end or a join is before it:
+  // it ends as the nearest line above with a file line end.
+  if (count > 1 && emptyLines[count - 1] && ends[count - 1] == TLineEnd::None &&
+      ends[count - 2] != TLineEnd::ParagraphSeparator) {
+    TLineEnd above = TLineEnd::CrLf;
+    for (std::size_t line = count - 1; line-- > 0;)
+      if (IsFileLineEnd(ends[line])) {
+        above = ends[line];
+        break;
+      }
+    ends[count - 1] = above;
+  }
+  // A CR before the LF of an empty line reads as one CR LF: it is written as CR LF itself.
+  for (std::size_t line = 0; line + 1 < count; ++line)
+    if (ends[line] == TLineEnd::Cr && emptyLines[line + 1] && ends[line + 1] == TLineEnd::Lf)
+      ends[line] = TLineEnd::CrLf;
+  return ends;
+}
+
 std::string JoinedLines(const std::vector<std::string>& lines, const TLineEnds& ends)
 {
   assert(lines.size() == ends.size());
+  std::vector<bool> empty(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    empty[i] = lines[i].empty();
+  const TLineEnds readable = ReadableLineEnds(empty, ends);
   std::string text;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     text += lines[i];
-    text += LineEndBytes(ends[i]);
+    text += LineEndBytes(readable[i]);
   }
   return text;
 }
@@ -126,9 +153,13 @@ std::string JoinedLines(const std::vector<std::string>& lines, const TLineEnds& 
 QString JoinedLines(const QStringList& lines, const TLineEnds& ends)
 {
   assert(std::size_t(lines.size()) == ends.size());
+  std::vector<bool> empty(ends.size());
+  for (qsizetype i = 0; i < lines.size(); ++i)
+    empty[std::size_t(i)] = lines[i].isEmpty();
+  const TLineEnds readable = ReadableLineEnds(empty, ends);
   QString text;
   for (qsizetype i = 0; i < lines.size(); ++i)
-    text += lines[i] + LineEndChars(ends[std::size_t(i)]);
+    text += lines[i] + LineEndChars(readable[std::size_t(i)]);
   return text;
 }
 

@@ -41,7 +41,11 @@ struct TEndedLines {
 // line follows even at the end of the text.
 TEndedLines MemoLinesOf(const QString& text);
 
-// The text of lines, each followed by its end.
+// The ends to write after lines (empty or not) so that the text reads back as the same lines: a CR
+// before an empty line that ends LF becomes CR LF, and an empty last line without an end after a file
+// line end or a join ends as the nearest line above.
+TLineEnds ReadableLineEnds(const std::vector<bool>& emptyLines, TLineEnds ends);
+// The text of lines, each followed by its end as ReadableLineEnds writes it.
 std::string JoinedLines(const std::vector<std::string>& lines, const TLineEnds& ends);
 QString JoinedLines(const QStringList& lines, const TLineEnds& ends);
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace platform {
 namespace LineEndsTest {
 
@@ -109,6 +111,42 @@ TEST(LineEnds, ManyEditsReplaceTheMiddleLineForLine)
     origins.push_back(origin.Same ? origin.Before : TLineOrigin::kNew);
   constexpr std::size_t kNew = TLineOrigin::kNew;
   EXPECT_EQ(origins, (std::vector<std::size_t>{0, kNew, 1, kNew, 2, kNew, 5}));
+}
+
+// Lines with any ends written and read again are the same lines, empty ones too: a CR before an empty
+// line's LF, or an empty last line without an end, would otherwise merge or vanish.
+TEST(LineEnds, WrittenLinesReadBackAsTheSameLines)
+{
+  const TLineEnd fileEnds[] = {E::CrLf, E::Lf, E::Cr};
+  const char* const texts[] = {"", "", "a", "bc"};
+  std::mt19937 random(130);
+  for (int round = 0; round < 4000; ++round) {
+    const std::size_t count = 1 + random() % 6;
+    QStringList lines;
+    TLineEnds ends;
+    for (std::size_t line = 0; line < count; ++line) {
+      lines << QString::fromLatin1(texts[random() % 4]);
+      ends.push_back(fileEnds[random() % 3]);
+    }
+    if (random() % 2)
+      ends.back() = E::None;
+    const QString text = JoinedLines(lines, ends);
+    const TEndedLines read = MemoLinesOf(text);
+    QStringList expected = lines;
+    if (expected == QStringList{QString()} && ends.back() == E::None)
+      expected.clear();  // one empty line without an end is an empty text
+    ASSERT_EQ(read.Lines, expected) << text.toStdString();
+    std::vector<std::string> eightBit;
+    for (const QString& line : lines)
+      eightBit.push_back(line.toStdString());
+    ASSERT_EQ(JoinedLines(eightBit, ends), text.toStdString());
+    for (std::size_t line = 0; line < read.Ends.size(); ++line)
+      if (read.Ends[line] != ends[line]) {
+        const bool crBeforeEmptyLf = ends[line] == E::Cr && read.Ends[line] == E::CrLf;
+        const bool emptyLastEnded = line + 1 == count && lines[qsizetype(line)].isEmpty() && ends[line] == E::None;
+        EXPECT_TRUE(crBeforeEmptyLf || emptyLastEnded) << text.toStdString() << " line " << line;
+      }
+  }
 }
 
 }  // namespace LineEndsTest
