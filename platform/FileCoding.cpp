@@ -245,7 +245,10 @@ TFileText DecodedFileText(std::string_view bytes)
     if (bytes.size() % 2 == 0 && bytes.find('\0') != std::string_view::npos)
       result.Unreadable = TUnreadable::NulBytes;
     break;
-  default:
+  case TFileCoding::Utf16LE:
+  case TFileCoding::Utf16BE:
+  case TFileCoding::Utf32LE:
+  case TFileCoding::Utf32BE:
     if (std::optional<QString> text = WideText(body, detected.Coding)) {
       result.Text = std::move(*text);
     } else {
