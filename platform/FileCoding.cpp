@@ -1,6 +1,7 @@
 #include "platform/FileCoding.h"
 
 #include "platform/CodePage.h"
+#include "platform/FileFormBytes.h"
 
 #include <QStringDecoder>
 
@@ -261,7 +262,7 @@ TFileText DecodedFileText(std::string_view bytes)
   return result;
 }
 
-QByteArray EncodedFileText(const QString& text, const TFileForm& form)
+QByteArray FormBytes(const QString& text, const TFileForm& form)
 {
   switch (form.Coding) {
   case TFileCoding::Utf16LE:
@@ -302,11 +303,11 @@ TEightBitFileText EightBitFromFileBytes(std::string_view bytes)
   return result;
 }
 
-std::string FileBytesFromEightBit(std::string_view text, const TFileForm& form, bool asBytes)
+std::string EightBitFormBytes(std::string_view text, const TFileForm& form, bool asBytes)
 {
   if (asBytes || (form.Coding == TFileCoding::CodePage && ReadsAsCodePage(text)))
     return std::string(text);
-  const QByteArray encoded = EncodedFileText(FromCodePage(text), form);
+  const QByteArray encoded = FormBytes(FromCodePage(text), form);
   return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 

@@ -10,7 +10,9 @@
 #include "platform/TextFile.h"
 #include "tests/support/WideText.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -48,7 +50,8 @@ struct FileCase {
   std::size_t mark = 0;
   QString warning = {};      // shown on opening in "Eval it", which then holds the file's bytes read-only
   QString tapeRefusal = {};  // why Tape calc does not open it
-  std::string Typed() const { return file.substr(0, mark) + e + file.substr(mark); }
+  std::string typed = {};    // the file written after "é" typed, where not the file's coding with it
+  std::string Typed() const { return typed.empty() ? file.substr(0, mark) + e + file.substr(mark) : typed; }
 };
 
 // Each file's lines hold words, which stay, and expressions, which "Eval it" replaces by their values.
@@ -74,7 +77,9 @@ const std::vector<FileCase>& Files()
        NotHeld(QStringLiteral("\u2192"), "U+2192")},
       {"no UTF-16 after its mark", "\xFE\xFF\0" "1\0"s, "", "", 0, kNoUtf16 + kEditedNot, kNoUtf16 + kNotOpened},
       {"invalid UTF-8", "caf\xE9 1+1\r\n\xC3( 2*3\r\n", "caf\xE9      2.000\r\n\xC3(      6.000\r\n", "\xE9"},
-      {"NUL bytes", "1+1\r\nnul\0 2*3\r\n"s, "     2.000\r\nnul\0      6.000\r\n"s, "\xE9"},
+      // A character typed makes the length even: in the code page the file would read as no text.
+      {"NUL bytes", "1+1\r\nnul\0 2*3\r\n"s, "     2.000\r\nnul\0      6.000\r\n"s, "\xE9", 0, {}, {},
+       "\xEF\xBB\xBF\xC3\xA9" "1+1\r\nnul\0 2*3\r\n"s},
       {"CR alone", "1+1\r2*3\r", "     2.000\r     6.000\r", "\xE9"},
       {"no last line end", "first 1+1\r\nlast 2*3", "first      2.000\r\nlast      6.000", "\xE9"},
       {"lines ending in three ways", "first 1+1\r\nsecond 2*3\nthird 3*4\rlast 4*5\r\n",
@@ -373,6 +378,54 @@ TEST_F(TextFileCodings, TapeCalcLinesOfTwoFilesKeepTheirEnds)
   Choose(window->TapeCalc().SpeedButton83, QStringLiteral("frame.txt"),
          {QStringLiteral("The file holds the character \"\uFDD0\" (U+FDD0), which the text can't hold") + kNotOpened});
   EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("1+\n2+\n3"));
+}
+
+// Where no coding writes the text so that it reads back, the save is refused with its reason: the file
+// stays as it was and the text as it is. Tape calc: half of a surrogate pair pasted. "Eval it": a UTF-8
+// file held as its bytes whose result would read as UTF-16 is not shown.
+TEST_F(TextFileCodings, TextThatWouldReadBackAsOtherTextIsNotWritten)
+{
+  Open();
+  const QString target = QStringLiteral("kept.txt");
+  const std::string kept = "kept\r\n";
+  WriteFile(target, kept);
+
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  TLinesMemo& memo = *window->TapeCalc().OET;
+  WriteFile(QStringLiteral("file.txt"), "\xFF\xFE" + Utf16LE(U"1+1\r\n"));
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+  memo.setFocus();
+  Key(memo, Qt::Key_End, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(QStringLiteral("2") + QChar(0xD83D));
+  window->TapeCalc().SpeedButton93->click();  // Paste
+  const QString shown = memo.toPlainText();
+  ASSERT_TRUE(shown.endsWith(QChar(0xD83D)));
+  platform::ModalScript script;
+  script.Choose(File(target));
+  script.ExpectMessage(File(target) + QStringLiteral(" already exists.\nDo you want to replace it?"), platform::mrYes);
+  script.ExpectMessage(QStringLiteral("The text holds U+D83D, one half of a surrogate pair without the other, which "
+                                      "no file coding writes: nothing was written"),
+                       platform::mrOk);
+  window->TapeCalc().SpeedButton84->click();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(ReadFile(target), kept);
+  EXPECT_EQ(memo.toPlainText(), shown);
+  EXPECT_TRUE(window->TapeCalc().HasUnsavedChanges());
+
+  // U+0100 held as bytes; "1+1" evaluated makes the length even, and most units Latin text in UTF-16 LE.
+  std::string held = "\xC4\x80";
+  for (int i = 0; i < 8; ++i)
+    held += "a\0"s;
+  held += "  1+1";
+  WriteFile(QStringLiteral("file.txt"), held);
+  OpenInEvalIt(FileCase{"held", held, "", "", 0, NotHeld(QStringLiteral("\u0100"), "U+0100")});
+  const std::string out = "the last result";
+  WriteFile(QStringLiteral("temp.out"), out);
+  Click(Page().SpeedButton7, QStringLiteral("The text shows the file's bytes, which would read back as text of another "
+                                            "coding once written: nothing was written"));
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), out);
+  EXPECT_EQ(Editor().FileText(), held);
+  EXPECT_TRUE(Page().SpeedButton7->isEnabled()) << "the source is shown";
 }
 
 }  // namespace TextFileCodingsTest
