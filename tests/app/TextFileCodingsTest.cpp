@@ -6,6 +6,7 @@
 
 #include "app/LinesMemo.h"
 #include "controls/textfile/TextFileEditor.h"
+#include "platform/CodePage.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 #include "tests/support/WideText.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace app::testing {
 namespace TextFileCodingsTest {
@@ -378,6 +380,98 @@ TEST_F(TextFileCodings, TapeCalcLinesOfTwoFilesKeepTheirEnds)
   Choose(window->TapeCalc().SpeedButton83, QStringLiteral("frame.txt"),
          {QStringLiteral("The file holds the character \"\uFDD0\" (U+FDD0), which the text can't hold") + kNotOpened});
   EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("1+\n2+\n3"));
+}
+
+// Edits whose bytes in the file's own form would read as other text (code-page text with NUL bytes in an
+// even length reads as no text, a UTF-16 LE mark before U+0000 as the UTF-32 mark), and text after an
+// end-of-file code (26): each page's save, and "Eval it"'s result, read back as the text edited, the part
+// after a 26 byte for byte.
+TEST_F(TextFileCodings, EditedTextReadsBackAsEdited)
+{
+  Open();
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string typed;                   // "x" typed at the end of the first line
+    std::optional<std::string> deleted;  // the first line deleted
+    std::string evaluated;               // "Eval it"'s result
+  };
+  const Case cases[] = {
+      {"code page a, NUL, b", "a\0b"s, "a\0bx"s, std::nullopt, "a\0b"s},
+      {"code page with NUL bytes", "1+1\r\na\0bc\r\n"s, "1+1x\r\na\0bc\r\n"s, "a\0bc\r\n"s,
+       "     2.000\r\na\0bc\r\n"s},
+      {"UTF-16 LE coming to start with U+0000", "\xFF\xFE\n\0\0\0a\0"s, "x\n\0a"s, "\0a"s, "\n\0a"s},
+      {"text after an end-of-file code", "one 1+1\r\ntwo 2*2\r\n\x1A after 3*3\r\nmore 4*4\n",
+       "one 1+1x\r\ntwo 2*2\r\n\x1A after 3*3\r\nmore 4*4\n", "two 2*2\r\n\x1A after 3*3\r\nmore 4*4\n",
+       "one      2.000\r\ntwo      4.000\r\n\x1A after 3*3\r\nmore 4*4\n"},
+      {"UTF-16 LE after an end-of-file code", "\xFF\xFE" + Utf16LE(U"1+1\r\n\x1A 2*2\r\n"), "1+1x\r\n\x1A 2*2\r\n",
+       "\x1A 2*2\r\n", "     2.000\r\n\x1A 2*2\r\n"},
+      {"NUL after an end-of-file code", "1+1\r\n\x1A\0"s, "1+1x\r\n\x1A\0"s, "\x1A\0"s, "     2.000\r\n\x1A\0"s},
+  };
+  const auto type = [this](QWidget& target) {
+    Key(target, Qt::Key_Home, Qt::ControlModifier);
+    Key(target, Qt::Key_End);
+    Key(target, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
+  };
+  const auto deleteFirstLine = [this](QWidget& target) {
+    Key(target, Qt::Key_Home, Qt::ControlModifier);
+    Key(target, Qt::Key_Down, Qt::ShiftModifier);
+    Key(target, Qt::Key_Delete);
+  };
+  // "Eval it" reads the file as 8-bit text, Tape calc as Unicode text.
+  const auto expectEvalIt = [this](const QString& name, const std::string& text) {
+    const platform::TEightBitFileText read = platform::EightBitFromFileBytes(ReadFile(name));
+    EXPECT_FALSE(read.AsBytes) << name.toStdString();
+    EXPECT_EQ(read.Text, text) << name.toStdString();
+  };
+  const auto expectTapeCalc = [this](const QString& name, const std::string& text) {
+    const platform::TFileText read = platform::DecodedFileText(ReadFile(name));
+    EXPECT_TRUE(read.Valid()) << name.toStdString();
+    EXPECT_EQ(read.Text, platform::FromCodePage(text)) << name.toStdString();
+  };
+  TLinesMemo& memo = *window->TapeCalc().OET;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(QStringLiteral("file.txt"), c.file);
+
+    OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+    type(Editor());
+    Save(Page().spbSave, QStringLiteral("typed.txt"));
+    expectEvalIt(QStringLiteral("typed.txt"), c.typed);
+    if (c.deleted) {
+      OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+      deleteFirstLine(Editor());
+      Save(Page().spbSave, QStringLiteral("deleted.txt"));
+      expectEvalIt(QStringLiteral("deleted.txt"), *c.deleted);
+    }
+    OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+    Click(Page().SpeedButton7);
+    expectEvalIt(QStringLiteral("temp.out"), c.evaluated);
+    Save(Page().spbSave, QStringLiteral("result.txt"));
+    expectEvalIt(QStringLiteral("result.txt"), c.evaluated);
+    Click(Page().SpeedButton39);  // Edit source
+    Save(Page().spbSave, QStringLiteral("source.txt"));
+    EXPECT_EQ(ReadFile(QStringLiteral("source.txt")), c.file);
+    Click(Page().SpeedButton40);  // Undo
+    Save(Page().spbSave, QStringLiteral("result-again.txt"));
+    expectEvalIt(QStringLiteral("result-again.txt"), c.evaluated);
+
+    window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+    memo.clear();
+    Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+    memo.setFocus();
+    type(memo);
+    Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape-typed.txt"));
+    expectTapeCalc(QStringLiteral("tape-typed.txt"), c.typed);
+    if (c.deleted) {
+      memo.clear();
+      Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+      memo.setFocus();
+      deleteFirstLine(memo);
+      Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape-deleted.txt"));
+      expectTapeCalc(QStringLiteral("tape-deleted.txt"), *c.deleted);
+    }
+  }
 }
 
 // Where no coding writes the text so that it reads back, the save is refused with its reason: the file
