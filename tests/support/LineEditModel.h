@@ -66,6 +66,14 @@ class TLineEditModel {
   void Type(TModelPlace at, const std::string& text) { Replace(at, at, {text}); }
   void Split(TModelPlace at) { Replace(at, at, {"", ""}); }
 
+  // The last edit joins the step before it, and one undo takes both back (as a text box's history grows
+  // one step while typing or deleting goes on at one place).
+  void GrowStep()
+  {
+    assert(done_.size() >= 2);
+    done_.pop_back();
+  }
+
   bool Undo() { return Step(done_, undone_); }
   bool Redo() { return Step(undone_, done_); }
 
