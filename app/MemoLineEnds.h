@@ -7,7 +7,8 @@
 //    the last line's want of one) stays once, after the last part, and the parts before it end as the
 //    nearest line above with a file line end (at the top, as the text's first);
 //  - lines joined end as the last of them whose text is still in the line (the line after, where some of
-//    its text is left or none of the first line's; else the first line), and a last line keeps its end.
+//    its text is left, or none of the first line's and the first was not empty; else the first line),
+//    and a last line keeps its end.
 // A change records in its edit the ends it replaced and put, which an undo or redo puts back.
 
 #include "app/MemoUndo.h"

@@ -445,6 +445,8 @@ TEST_F(TapeCalcLineEnds, EditsBesideALineLeaveItsEnd)
       {"the line above a blank line deleted from the end of the line above", "a 1+1\rb 2+2\n\nc 3+3\n",
        deleted({0, 5}, {1, 5}), "a 1+1\r\n\nc 3+3\n"},
       {"the last line after a blank line deleted", "a 1+1\r\n\r\nb 2+2", deleted({1, 0}, {2, 5}), "a 1+1\r\n\r\n"},
+      {"the line below a blank line deleted from the blank line's end", "a 1+1\n\rb 2+2\r\nc 3+3\n",
+       deleted({1, 0}, {2, 5}), "a 1+1\n\rc 3+3\n"},
       {"the line below a line typed at deleted",  "one\r\ntwo\nthree\rfour\r\n",
        [](TTwin& twin) {
          twin.Type({1, 0}, QStringLiteral("x"));
