@@ -6,7 +6,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/builtins/FunctionTable.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/evaluator/CutArgument.h"
 #include "engine/evaluator/ListFunctions.h"
 #include "engine/evaluator/NamedOperand.h"
@@ -407,7 +407,7 @@ bool CompileExpression(const std::string& stripped, TCompiledProgram& program, s
   program = {};
   if (stripped.empty() || NumberBase != nbDecimal)
     return false;
-  const TKeptErrorState errors;  // number literals and constants may record errors
+  const TKeptTrial errors;  // number literals and constants may record errors
   TProgramBuilder builder(program);
   TCompilation compilation{builder, program, {}, 0, searchOffset, searchOffset ? *ExprString : std::string(), 0};
   Compiler compiler(compilation, {});

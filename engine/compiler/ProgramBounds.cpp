@@ -14,7 +14,7 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/number/MathConstants.h"
 #include "engine/state/EngineState.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/state/UserVariableList.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ Extended Side(Function function, Extended x, Extended otherwise)
 {
   if (!std::isfinite(x))
     return otherwise;
-  const TKeptErrorState kept;
+  const TKeptTrial kept;
   const Extended value = function(x);
   return ErrorFlag || std::isnan(value) ? otherwise : value;
 }
@@ -476,7 +476,7 @@ bool BoundProgram(const TCompiledProgram& program, TContextState& state, int var
   // Spared places would leave out assignments the text makes there.
   if (!(lo <= hi) || !program.Assignments.empty())
     return false;
-  const TKeptErrorState kept;
+  const TKeptTrial kept;
   TRange result{};
   if (!TBoundsRun(program, state, variable, {lo, hi}).Run(result) || std::isnan(result.least) ||
       std::isnan(result.most))

@@ -10,7 +10,6 @@
 #include "engine/evaluator/KeptTrial.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/state/ErrorText.h"
-#include "engine/state/KeptErrorState.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,12 +36,14 @@ constexpr int StopAt = 2;
 // where f has no value, which the construct goes on without.
 bool TriedByHand(const std::string& f, Extended& value)
 {
-  bool valued = false;
-  {
-    const TKeptErrorState kept;
-    value = EvaluateApart(f);
-    valued = !ErrorFlag;
-  }
+  TContextState& state = CurrentState();
+  const bool flag = state.ErrorFlag;
+  const int code = state.ErrorCode;
+  state.ErrorFlag = false;
+  value = EvaluateApart(f);
+  const bool valued = !state.ErrorFlag;
+  state.ErrorFlag = flag;
+  state.ErrorCode = code;
   return valued;
 }
 
@@ -168,11 +169,50 @@ TEST_F(KeptTrialTest, WithoutAStopTheKeeperLeavesTheStateAsItSays)
   }
 }
 
+// Work that evaluates no text (a format) fails where the break stands, whatever the keeper puts back;
+// a break the state before holds stays where it was recorded.
+TEST_F(KeptTrialTest, WorkThatFailsWhileTheBreakStandsLeavesTheBreak)
+{
+  struct Case {
+    const char* name;
+    bool breakBefore;  // the state before holds a recorded break
+    bool failing;      // the work records an error
+    bool failed;       // the error flag after the keeper
+    int errorCode;
+    int errorPos;  // -1: where the break is recorded
+  };
+  const Case cases[] = {
+      {"no error before, a failing work", false, true, true, ecUserBreak, -1},
+      {"no error before, a work that fails nowhere", false, false, false, 5, 3},
+      {"the break before, a failing work", true, true, true, ecUserBreak, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin(-1);
+    StopFlag = StopConfirmed;
+    ErrorFlag = c.breakBefore;
+    ErrorCode = c.breakBefore ? ecUserBreak : 5;
+    ErrorPos = 3;
+    ExprString = "1234567890";
+    ExprPos = 9;
+    {
+      const TKeptTrial kept;
+      if (c.failing)
+        SetEvalError(ecOverflow);
+    }
+    EXPECT_EQ(ErrorFlag, c.failed);
+    EXPECT_EQ(ErrorCode, c.errorCode);
+    if (c.errorPos >= 0) {
+      EXPECT_EQ(ErrorPos, c.errorPos);
+    }
+  }
+}
+
 // The constructs keep the engine's error state through the keeper alone: no construct puts it back or
 // clears it by hand, where a stop inside f would be swallowed.
 TEST_F(KeptTrialTest, TheConstructsKeepTheErrorStateThroughTheKeeperAlone)
 {
-  const std::regex byHand(R"((TKeptErrorState|TSavedErrorState|ClearError\s*\()|)"
+  const std::regex byHand(R"((TSavedErrorState|ClearError\s*\()|)"
                           R"((^|[^.\w])(ErrorFlag|ErrorCode|ErrorPos|ErrorSpan)\s*=[^=])");
   const std::filesystem::path folder = std::filesystem::path(VEXAL_SOURCE_DIR) / "engine" / "constructs";
   int files = 0;
