@@ -1,9 +1,10 @@
 #pragma once
 // The constructs that evaluate a piece of the expression repeatedly or conditionally: solve(,
 // integral(, min(, max(, if( ... )then( ... )else( ... ) and forJtoKstepMdo( ... ), with the memory they
-// keep in the context. Declared here, below the evaluator that calls them; implemented in
-// engine/constructs/. Each starts with ExprChar on the character after its "(" (if( and the loop: on
-// the "(") and ends with ExprChar on its closing parenthesis; errors are recorded in the error state.
+// keep in the context. Declared here, below the evaluator that calls them through their table
+// (ConstructTable.h); implemented in engine/constructs/. Each starts with ExprChar on the character
+// after its "(" (if( and the loop: on the "(") and ends with ExprChar on its closing parenthesis;
+// errors are recorded in the error state.
 
 #include "engine/number/Extended.h"
 #include "engine/state/StateName.h"

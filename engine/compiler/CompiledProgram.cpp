@@ -152,9 +152,12 @@ bool CombineStep(const TInstruction& instruction, Extended auxiliary, Extended& 
     return ArithmeticStep<TOp::Add>(accumulator, auxiliary, checked, accumulator);
   case TCombine::AuxiliaryMinus:
     return ArithmeticStep<TOp::Subtract>(auxiliary, accumulator, checked, accumulator);
-  default:
+  case TCombine::MinusAuxiliary:
     return ArithmeticStep<TOp::Subtract>(accumulator, auxiliary, checked, accumulator);
+  case TCombine::None:
+    break;
   }
+  return true;
 }
 
 // A built-in of one value called straight; ErrorCode is cleared as the text evaluator's call does.

@@ -1,12 +1,12 @@
 #include "engine/compiler/ExpressionCompiler.h"
 
 #include "engine/builtins/BuiltinFunctions.h"
-#include "engine/builtins/Constructs.h"
+#include "engine/builtins/ConstructTable.h"
 #include "engine/number/CharClasses.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
 #include "engine/builtins/FunctionTable.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/evaluator/CutArgument.h"
 #include "engine/evaluator/ListFunctions.h"
 #include "engine/evaluator/NamedOperand.h"
@@ -39,8 +39,8 @@ bool IsConstantCode(int code)
 
 bool IsCompiledFunction(const TFunctionEntry& entry)
 {
-  return (entry.ArgKind == akOne || entry.ArgKind == akTwo) && entry.Code != fcIf && entry.Code != fcSolve &&
-         entry.Code != fcIntegral && entry.Code != fcMin && entry.Code != fcMax && !IsListFunction(entry.Code);
+  return (entry.ArgKind == akOne || entry.ArgKind == akTwo) && ConstructOfCode(entry.Code) == nullptr &&
+         !IsListFunction(entry.Code);
 }
 
 // What a text compiled apart (the whole text, an argument of a user function, its body) shares with
@@ -197,8 +197,8 @@ private:
     const int nameStart = ExprPos;
     const TCollectedName collected = CollectName();
     const std::string_view name = collected.View();
-    if (name == LoopKeyword)
-      return false;
+    if (const TConstruct* construct = FindConstruct(name))
+      return Construct(*construct);
     const TFunctionEntry* entry = FindFunctionEntry(name);
     if (entry == nullptr)
       return FindUserFunction(name) != nullptr ? UserFunctionCall(name) : UserVariable(nameStart);
@@ -212,9 +212,23 @@ private:
     // Called at each point as the text evaluator calls it: the call also clears ErrorCode.
     if (IsConstantCode(code))
       return builder_.Call(code, 0, nullptr);
-    if (code == fcMin || code == fcMax)
-      return Search(code == fcMax);
+    if (const TConstruct* construct = ConstructOfCode(code))
+      return Construct(*construct);
     return IsCompiledFunction(*entry) && Call(*entry);
+  }
+
+  // A construct compiles only as what the evaluation under way answers: its min( or max( (Search).
+  bool Construct(const TConstruct& construct)
+  {
+    switch (construct.Program) {
+    case TConstructProgram::None:
+      return false;
+    case TConstructProgram::MinimumSearch:
+      return Search(false);
+    case TConstructProgram::MaximumSearch:
+      return Search(true);
+    }
+    return false;
   }
 
   // A named user variable read, where the list holds one of that name, or assigned.
@@ -407,7 +421,7 @@ bool CompileExpression(const std::string& stripped, TCompiledProgram& program, s
   program = {};
   if (stripped.empty() || NumberBase != nbDecimal)
     return false;
-  const TKeptErrorState errors;  // number literals and constants may record errors
+  const TKeptTrial errors;  // number literals and constants may record errors
   TProgramBuilder builder(program);
   TCompilation compilation{builder, program, {}, 0, searchOffset, searchOffset ? *ExprString : std::string(), 0};
   Compiler compiler(compilation, {});

@@ -14,7 +14,7 @@
 #include "engine/evaluator/Evaluator.h"
 #include "engine/number/MathConstants.h"
 #include "engine/state/EngineState.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/state/UserVariableList.h"
 
 #include <algorithm>
@@ -69,7 +69,7 @@ Extended Side(Function function, Extended x, Extended otherwise)
 {
   if (!std::isfinite(x))
     return otherwise;
-  const TKeptErrorState kept;
+  const TKeptTrial kept;
   const Extended value = function(x);
   return ErrorFlag || std::isnan(value) ? otherwise : value;
 }
@@ -280,11 +280,13 @@ bool RangeArithmetic(TOp op, const TRange& a, const TRange& b, TRange& range)
     if (b.HoldsZero())
       return false;
     return Enclosing({a.least / b.least, a.least / b.most, a.most / b.least, a.most / b.most}, range);
-  default: {  // the percentage: the product, then / 100
+  case TOp::Percent: {  // the product, then / 100
     TRange product{};
     return Enclosing({a.least * b.least, a.least * b.most, a.most * b.least, a.most * b.most}, product) &&
            Enclosing({product.least / 100, product.most / 100}, range);
   }
+  default:
+    return false;  // none of the five: no bounds
   }
 }
 
@@ -334,9 +336,10 @@ private:
       return slot == variable_ ? x_ : TRange{state_.VarValues[slot], state_.VarValues[slot]};
     case TRegion::Constant:
       return {program_.Constants[slot], program_.Constants[slot]};
-    default:
+    case TRegion::Named:
       return named_[slot];
     }
+    return {-Unbounded, Unbounded};  // no value of the enumeration: nothing bounds it
   }
 
   // The operands as RunProgram reads them: the spelled-out arithmetic by its operands' places, the
@@ -351,9 +354,13 @@ private:
       return in.Dispatch == TDispatch::Other ? At(in.LeftRegion, in.Left) : accumulator_;
     case TOperands::AuxiliaryAccumulator:
       return in.Dispatch == TDispatch::Other ? At(in.LeftRegion, in.Left) : auxiliary_;
-    default:
+    case TOperands::None:
+    case TOperands::Slot:
+    case TOperands::SlotAccumulator:
+    case TOperands::SlotSlot:
       return At(in.LeftRegion, in.Left);
     }
+    return {-Unbounded, Unbounded};  // no value of the enumeration: nothing bounds it
   }
   TRange Right(const TInstruction& in) const
   {
@@ -365,9 +372,14 @@ private:
       return accumulator_;
     case TOperands::AccumulatorAuxiliary:
       return auxiliary_;
-    default:
+    case TOperands::None:
+    case TOperands::Accumulator:
+    case TOperands::Slot:
+    case TOperands::AccumulatorSlot:
+    case TOperands::SlotSlot:
       return At(in.RightRegion, in.Right);
     }
+    return {-Unbounded, Unbounded};  // no value of the enumeration: nothing bounds it
   }
 
   bool Step(const TInstruction& in, TRange& value) const
@@ -452,9 +464,12 @@ private:
       return RangeArithmetic(TOp::Add, auxiliary_, value, value);
     case TCombine::AuxiliaryMinus:
       return RangeArithmetic(TOp::Subtract, auxiliary_, value, value);
-    default:
+    case TCombine::MinusAuxiliary:
       return RangeArithmetic(TOp::Subtract, value, auxiliary_, value);
+    case TCombine::None:
+      break;
     }
+    return true;
   }
 
   const TCompiledProgram& program_;
@@ -476,7 +491,7 @@ bool BoundProgram(const TCompiledProgram& program, TContextState& state, int var
   // Spared places would leave out assignments the text makes there.
   if (!(lo <= hi) || !program.Assignments.empty())
     return false;
-  const TKeptErrorState kept;
+  const TKeptTrial kept;
   TRange result{};
   if (!TBoundsRun(program, state, variable, {lo, hi}).Run(result) || std::isnan(result.least) ||
       std::isnan(result.most))

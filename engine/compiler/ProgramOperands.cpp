@@ -27,9 +27,16 @@ int OperandCount(const TInstruction& instruction)
   case TOp::SineOfVariable:
   case TOp::CosineOfVariable:
     return 0;
-  default:
+  case TOp::Negate:
+  case TOp::WholePower:
+  case TOp::Square:
+  case TOp::Root:
+  case TOp::Cube:
+  case TOp::Direct:
+  case TOp::Assign:
     return 1;
   }
+  return 1;
 }
 
 bool Reads(const TInstruction& instruction, int slot)
@@ -232,9 +239,14 @@ TDispatch ArithmeticDispatch(TDispatch first, TOperands operands)
     return Offset(first, 2);
   case TOperands::AuxiliaryAccumulator:
     return Offset(first, 3);
-  default:
+  case TOperands::AccumulatorAuxiliary:
     return Offset(first, 4);
+  case TOperands::None:
+  case TOperands::Accumulator:
+  case TOperands::Slot:
+    break;  // no places of two operands: the general run
   }
+  return TDispatch::Other;
 }
 
 // The dispatch of an operation on the accumulator, or on a slot at the next place.

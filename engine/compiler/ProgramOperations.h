@@ -40,8 +40,8 @@ inline bool UsableValue(const Extended& value)
          (mantissa != UndefinedMantissa || signAndExponent != UndefinedSignAndExponent);
 }
 
-// a op b for + - * / %; false for a division by zero. The text evaluator also rejects a result out
-// of range (InRange).
+// a op b for + - * / %; false for a division by zero, and for any other operation. The text evaluator
+// also rejects a result out of range (InRange).
 inline bool Arithmetic(TOp op, Extended a, Extended b, Extended& result)
 {
   switch (op) {
@@ -59,15 +59,17 @@ inline bool Arithmetic(TOp op, Extended a, Extended b, Extended& result)
       return false;
     result = a / b;
     break;
-  default:
+  case TOp::Percent:
     result = a * b / 100;
     break;
+  default:
+    return false;  // none of the five
   }
   return true;
 }
 
-// The sign and the postfix ², root and ³; false for the root of a negative number. The text
-// evaluator also rejects a square or a cube out of range (InRange).
+// The sign and the postfix ², root and ³; false for the root of a negative number, and for any other
+// operation. The text evaluator also rejects a square or a cube out of range (InRange).
 inline bool Postfix(TOp op, Extended a, Extended& result)
 {
   switch (op) {
@@ -82,9 +84,11 @@ inline bool Postfix(TOp op, Extended a, Extended& result)
       return false;
     result = std::sqrt(a);
     return true;
-  default:
+  case TOp::Cube:
     result = a * a * a;
     return true;
+  default:
+    return false;  // none of the four
   }
 }
 

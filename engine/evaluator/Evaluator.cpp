@@ -58,7 +58,8 @@ bool TruncToInt64(Extended value, std::int64_t& result)
   return true;
 }
 
-// The bit operators: & on the low 32 bits, | and \ on 64 bits.
+// The bit operators: & on the low 32 bits, | and \ on 64 bits; false for a value beyond 64 bits, or
+// an operator without its own case.
 bool CombineBits(unsigned char op, Extended& value, Extended second)
 {
   std::int64_t a = 0;
@@ -72,9 +73,11 @@ bool CombineBits(unsigned char op, Extended& value, Extended second)
   case '|':
     value = static_cast<Extended>(a | b);
     break;
-  default:
+  case '\\':
     value = static_cast<Extended>(a ^ b);
     break;
+  default:
+    return false;
   }
   return true;
 }

@@ -1,15 +1,9 @@
 #include "engine/evaluator/KeptTrial.h"
 
-#include "engine/state/EngineState.h"
+#include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
 
 namespace engine {
-
-TKeptTrial::TKeptTrial(Leaves leaves)
-    : leaves_(leaves), flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan), lastResult_(LastResult)
-{
-  ErrorFlag = false;
-}
 
 TKeptTrial::~TKeptTrial()
 {
@@ -30,8 +24,9 @@ TKeptTrial::~TKeptTrial()
   ErrorPos = pos_;
   ErrorSpan = span_;
   LastResult = lastResult_;
-  // Put back over the state before, the break ends the construct at once.
-  if (broke)
+  // Put back over the state before, the break ends the construct at once; a break the state before
+  // holds already stays where it was recorded.
+  if (broke && !(flag_ && code_ == ecUserBreak))
     RecordUserBreak();
 }
 

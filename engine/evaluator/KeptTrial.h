@@ -1,12 +1,13 @@
 #pragma once
-// The one keeper of the engine's error state around a construct's try of work that may fail while the
-// construct goes on: f at a trial place, a second search, the cut of a keyword. Whatever the keeper puts
-// back, a user break inside stays recorded, so it ends the construct and every one around it. The
-// constructs keep the error state through it alone; TKeptErrorState serves work that evaluates no text,
-// which no stop reaches.
+// The one keeper of the engine's error state and "?" around work that may fail while its caller goes
+// on: a construct's try of f at a place, a second search, the cut of a keyword; a format, a literal's
+// reading, a compile, a program's bounds. Whatever the keeper puts back, a user break stays recorded:
+// one the work met ends the construct and every one around it, and an error of any work while the
+// break stands is the break. The engine keeps its error state around such work through it alone.
 
 #include "engine/evaluator/UserBreak.h"
 #include "engine/number/Extended.h"
+#include "engine/state/EngineState.h"
 
 namespace engine {
 
@@ -23,7 +24,12 @@ public:
   };
 
   // The work begins without an error.
-  explicit TKeptTrial(Leaves leaves = Leaves::StateBefore);
+  explicit TKeptTrial(Leaves leaves = Leaves::StateBefore)
+      : leaves_(leaves), flag_(ErrorFlag), code_(ErrorCode), pos_(ErrorPos), span_(ErrorSpan),
+        lastResult_(LastResult)
+  {
+    ErrorFlag = false;
+  }
   ~TKeptTrial();
   TKeptTrial(const TKeptTrial&) = delete;
   TKeptTrial& operator=(const TKeptTrial&) = delete;

@@ -162,41 +162,58 @@ Extended GeometricMean(const std::vector<Extended>& v)
   return std::ldexp(root, static_cast<int>(whole));
 }
 
-Extended ComputeListFunction(int code, const std::vector<Extended>& v)
+Extended StandardDeviation(const std::vector<Extended>& v)
 {
-  const auto n = static_cast<Extended>(v.size());
-  switch (code) {
-  case fcSum: return Sum(v);
-  case fcMean: return Mean(v);
-  case fcStd:
-    if (v.size() < 2)
-      return FunctionError(ecArgumentError);
-    StdDevStore = Deviations(v).Root(n - 1);
-    ++StateWrites;
-    return StdDevStore;
-  case fcPoly: return Polynomial(v);
-  case fcStat: return Deviations(v).Total();
-  case fcPnv:
-  case fcVariance: return Deviations(v).Total(n);
-  case fcPsd: return Deviations(v).Root(n);
-  case fcSos: return SquaresAbout(v, Exactly(0)).Total();
-  case fcNorm: return SquaresAbout(v, Exactly(0)).Root();
-  case fcHmn: return HarmonicMean(v);
-  default: return GeometricMean(v);
-  }
+  if (v.size() < 2)
+    return FunctionError(ecArgumentError);
+  StdDevStore = Deviations(v).Root(static_cast<Extended>(v.size()) - 1);
+  ++StateWrites;
+  return StdDevStore;
+}
+
+Extended TotalVariance(const std::vector<Extended>& v) { return Deviations(v).Total(); }
+Extended Variance(const std::vector<Extended>& v) { return Deviations(v).Total(static_cast<Extended>(v.size())); }
+Extended PopulationDeviation(const std::vector<Extended>& v)
+{
+  return Deviations(v).Root(static_cast<Extended>(v.size()));
+}
+Extended SumOfSquares(const std::vector<Extended>& v) { return SquaresAbout(v, Exactly(0)).Total(); }
+Extended Norm(const std::vector<Extended>& v) { return SquaresAbout(v, Exactly(0)).Root(); }
+
+// The list built-ins, one entry each: a code with its computation, so none can lack one.
+struct TListFunction {
+  int Code;
+  Extended (*Compute)(const std::vector<Extended>& elements);
+};
+
+constexpr TListFunction ListFunctionTable[] = {
+    {fcSum, Sum},
+    {fcMean, Mean},
+    {fcStd, StandardDeviation},
+    {fcPoly, Polynomial},
+    {fcStat, TotalVariance},
+    {fcPnv, Variance},
+    {fcVariance, Variance},
+    {fcPsd, PopulationDeviation},
+    {fcSos, SumOfSquares},
+    {fcNorm, Norm},
+    {fcHmn, HarmonicMean},
+    {fcGmn, GeometricMean},
+};
+
+const TListFunction* ListFunctionOfCode(int code)
+{
+  for (const TListFunction& function : ListFunctionTable)
+    if (function.Code == code)
+      return &function;
+  return nullptr;
 }
 
 }  // namespace
 
 bool IsListFunction(int code)
 {
-  switch (code) {
-  case fcMean: case fcStd: case fcSum: case fcPoly: case fcStat: case fcHmn:
-  case fcNorm: case fcPsd: case fcPnv: case fcSos: case fcVariance: case fcGmn:
-    return true;
-  default:
-    return false;
-  }
+  return ListFunctionOfCode(code) != nullptr;
 }
 
 Extended EvaluateListFunction(int code)
@@ -209,7 +226,7 @@ Extended EvaluateListFunction(int code)
   if (!ReadElements(elements))
     return 0;
   ErrorCode = 0;
-  const Extended result = ComputeListFunction(code, elements);
+  const Extended result = ListFunctionOfCode(code)->Compute(elements);
   if (!ErrorFlag && !std::isfinite(result))
     return FunctionError(std::isnan(result) ? ecArgumentError : ecOverflow);
   return result;

@@ -7,8 +7,9 @@ namespace engine {
 
 // True for the codes of list functions.
 bool IsListFunction(int code);
-// Reads the elements after the "(" at ExprChar and computes the function; ExprChar ends on the
-// closing parenthesis. Errors are recorded in the error state.
+// Reads the elements after the "(" at ExprChar and computes the list function of the code (one
+// IsListFunction holds for); ExprChar ends on the closing parenthesis. Errors are recorded in the
+// error state.
 Extended EvaluateListFunction(int code);
 
 }  // namespace engine

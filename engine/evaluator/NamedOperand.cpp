@@ -1,8 +1,8 @@
 #include "engine/evaluator/NamedOperand.h"
 
 #include "engine/builtins/BuiltinFunctions.h"
+#include "engine/builtins/ConstructTable.h"
 #include "engine/number/CharClasses.h"
-#include "engine/builtins/Constructs.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/state/ScannerPlace.h"
@@ -94,6 +94,27 @@ void FinishConstruct()
   CheckAfterOperand();
 }
 
+// The construct whose name starts at nameStart, from its name's terminator on, as its form reads it.
+Extended EvaluateConstruct(const TConstruct& construct, int nameStart)
+{
+  const int nameSpan = OperandNameSpan(nameStart);
+  Extended value = 0;
+  switch (construct.Form) {
+  case TConstructForm::Condition:
+  case TConstructForm::Loop:
+    value = construct.Evaluate(nameStart, nameSpan);
+    break;
+  case TConstructForm::Bounded: {
+    const ArgumentListLevel list(ArgumentListLevel::List);
+    ReadChar();
+    value = construct.Evaluate(nameStart, nameSpan);
+    break;
+  }
+  }
+  FinishConstruct();
+  return value;
+}
+
 void CallFunction(int code, int kind, int nameStart, Extended& value)
 {
   if (IsListFunction(code)) {
@@ -104,25 +125,6 @@ void CallFunction(int code, int kind, int nameStart, Extended& value)
     }
     ReadChar();
     CheckAfterOperand();
-    return;
-  }
-  if (code == fcIf) {
-    value = EvalIfThenElse();
-    FinishConstruct();
-    return;
-  }
-  if (code == fcSolve || code == fcIntegral || code == fcMin || code == fcMax) {
-    {
-      const ArgumentListLevel list(ArgumentListLevel::List);
-      ReadChar();
-      if (code == fcSolve)
-        value = SolveEquation();
-      else if (code == fcIntegral)
-        value = IntegrateFunction();
-      else
-        value = SearchExtremum(code == fcMax);
-    }
-    FinishConstruct();
     return;
   }
   Extended x = 0;
@@ -171,8 +173,8 @@ int ParseName(int& nameStart)
   nameStart = ExprPos;
   const TCollectedName collected = CollectName();
   const std::string_view name = collected.View();
-  if (name == LoopKeyword)
-    return LoopKeywordCode;
+  if (const TConstruct* construct = FindConstruct(name))
+    return construct->Code;
   if (const TFunctionEntry* entry = FindFunctionEntry(name))
     return entry->Code;
   int code = NoNameCode;
@@ -220,9 +222,8 @@ void ParseNamedOperand(Extended& value, int sign)
     value *= sign;
     return;
   }
-  if (code == LoopKeywordCode) {
-    value = sign * RunForLoop(nameStart, OperandNameSpan(nameStart));
-    FinishConstruct();
+  if (const TConstruct* construct = ConstructOfCode(code)) {
+    value = sign * EvaluateConstruct(*construct, nameStart);
     return;
   }
   const int kind = ArgKindOf(code);
@@ -255,7 +256,7 @@ std::string UserFunctionNameRefusal(std::string_view name)
     c = static_cast<char>(ToUpperAscii(static_cast<unsigned char>(c)));
   if (upper == LoopKeyword)
     return "it reads as the for loop";
-  if (FindFunctionEntry(upper) != nullptr)
+  if (FindConstruct(upper) != nullptr || FindFunctionEntry(upper) != nullptr)
     return std::string(written) + " is a built-in name";
   return {};
 }

@@ -12,9 +12,6 @@ namespace engine {
 
 struct TUserVariable;
 
-// The loop keyword as a name collects it (for j to k step m do(), and its code.
-inline constexpr std::string_view LoopKeyword = "FORJTOKSTEPMDO(";
-inline constexpr int LoopKeywordCode = 991;
 // Name lookup failed; the error is recorded.
 inline constexpr int NoNameCode = -1;
 
@@ -39,7 +36,7 @@ void ParseNamedOperand(Extended& value, int sign);
 
 // Why no call reaches a user function of this name (as written, with its "("), or empty when a call
 // does. A call is a named operand, collected up to its first terminator, and ParseName finds the
-// built-in names and the loop keyword before the user functions.
+// constructs and the built-in names before the user functions.
 std::string UserFunctionNameRefusal(std::string_view name);
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/number/NumberBases.h"
 #include "engine/state/ScannerState.h"
 
@@ -204,7 +204,7 @@ bool ReadTypedNumber(const std::string& typed, Extended& value)
   std::string text = typed;
   std::erase(text, ' ');
   const ScannerState scanner;
-  const TKeptErrorState errors;
+  const TKeptTrial errors;
   ExprString = std::move(text);
   ExprPos = 0;
   ReadChar();

@@ -4,7 +4,7 @@
 #include "engine/state/ErrorCodes.h"
 #include "engine/state/ErrorText.h"
 #include "engine/evaluator/Host.h"
-#include "engine/state/KeptErrorState.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/number/NumberBases.h"
 
 #include <algorithm>
@@ -221,7 +221,7 @@ std::string FormatResult(int digits, Extended value)
 
 std::string ShownValueText(int digits, Extended value, int& errorCode)
 {
-  const TKeptErrorState kept;
+  const TKeptTrial kept;
   std::string text = FormatResult(digits, value);
   errorCode = ErrorFlag ? *ErrorCode : 0;
   return text;

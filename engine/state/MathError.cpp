@@ -15,8 +15,7 @@ Extended MathError(int code)
   case ecOverflow:
   case ecSingularity:
     return MaxResultValue;
-  default:
-    ErrorFlag = false;
+  default:  // recorded all the same: an error, never a value
     return 0;
   }
 }

@@ -13,7 +13,7 @@ inline constexpr int ecSingularity = 12;
 inline constexpr int ecUnderflow = 28;
 
 // Sets ErrorCode and ErrorFlag (not ErrorPos) and returns the code's result: 0 for 8 and 28,
-// MaxResultValue for 11 and 12. Any other code clears ErrorFlag again and returns 0.
+// MaxResultValue for 11 and 12, 0 for any other code.
 Extended MathError(int code);
 
 }  // namespace engine

@@ -15,22 +15,8 @@
 namespace engine {
 namespace stop_in_nests {
 
-// Counts the user variables written after the first question: each construct's function below
-// writes one at every evaluation, so after a Yes there must be none.
-class AnsweringHost : public StopAtPump {
-public:
-  int SetUserVariable(const std::string& name, Extended value) override
-  {
-    if (questions > 0)
-      ++writesAfterQuestion;
-    return EngineHost::SetUserVariable(name, value);
-  }
-
-  int writesAfterQuestion = 0;
-};
-
 // The innermost constructs: each pumps (so a stop can come in it) and writes t, so no search
-// recalls its answer.
+// recalls its answer, and a construct that goes on after a Yes shows by a write.
 const std::vector<std::string> Kernels = {
     "min(-1,1,(t=1)*0+abs(x-0.3))",
     "max(-1,1,(t=2)*0-abs(x-0.3))",
@@ -50,7 +36,7 @@ constexpr int StopsPerRun = 6;
 
 class StopInNestsTest : public ExtremumSearchFixture {
 protected:
-  AnsweringHost host;
+  StopAtPump host;
 
   void SetUp() override
   {
