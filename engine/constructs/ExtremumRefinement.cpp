@@ -386,8 +386,9 @@ bool EndsInFive(Extended value, int digits)
 // The value to the digits its error leaves. A value below its error is 0 to that place, which the
 // search pins only where the error is negligible against f's scale; a value with no digit left is
 // not pinned. A rounding that ends in 5 leans towards the value, so that a display with fewer digits
-// rounds it as it would round the value.
-bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown)
+// rounds it as it would round the value. But a spike's neighbours tell nothing of f's rounding: its
+// value is shown as f gives it there, with the digits f's own evaluation leaves.
+bool PinnedValue(Extended value, Extended error, Extended scale, bool spike, Extended& shown)
 {
   if (error <= FullPrecision * std::fabs(value)) {
     shown = value;
@@ -395,6 +396,10 @@ bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown
   }
   if (!(error <= PinnedLevel * scale))
     return false;
+  if (spike) {
+    shown = value;
+    return true;
+  }
   const int digits = PinnedDigits(value, error);
   if (digits <= 0) {
     if (std::fabs(value) >= std::pow(Extended(10), std::ceil(std::log10(error))) / 2)
@@ -485,6 +490,16 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
   return false;
 }
 
+// Whether f a step beside the best, on a side where it has a value, lies nearer 0 than half the best's
+// value: the best is a spike (beside a pole, tan(x) - x at -pi/2), whose value no level stretch of
+// f's rounding surrounds. The numbers next to it then differ by as much as the value itself, which
+// says nothing of the digits f has there; against f's scale elsewhere (1E300 at the end of a wide
+// bracket) that would pass for a rounding, and the value for 0.
+bool Spike(const StepBeside& beside, Extended value)
+{
+  return std::fabs(beside.values[0]) < std::fabs(value) / 2 || std::fabs(beside.values[1]) < std::fabs(value) / 2;
+}
+
 // A kink: f rises from the best along a line on each side, by twice as much at twice the step as at
 // the step (a smooth extremum rises four times as much). The search may close its bracket a step of f's
 // rounding above the least (|x - 1.3| + 1E5 steps by 7.1E-15): where the lines meet, f lower than the
@@ -545,6 +560,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   // A search does not stop on a slope, nor on a level step of f's rounding with the extremum beyond
   // it: it goes on from the lower place beside it, on that side, a few times; still on a slope, the
   // extremum is not found (still on steps within f's rounding, the lowest so far stands).
+  StepBeside around;
   for (int restart = 0;; ++restart) {
     Trial beside{};
     bool withinRounding = false;
@@ -553,6 +569,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
       return false;
     if (!LowerBeside(f, sign, a, b, refined, beside, withinRounding, stepBeside)) {
       MeetingOfLines(f, sign, a, b, stepBeside, refined);
+      around = stepBeside;
       break;
     }
     if (restart == SlopeRestarts && withinRounding)
@@ -572,7 +589,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   if (ErrorFlag)
     return false;
   Extended shown = 0;
-  if (!PinnedValue(refined.best.value, refined.error, scale, shown)) {
+  if (!PinnedValue(refined.best.value, refined.error, scale, Spike(around, refined.best.value), shown)) {
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
     return false;
   }
