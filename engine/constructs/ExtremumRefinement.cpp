@@ -448,6 +448,17 @@ struct StepBeside {
   Extended values[2] = {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::quiet_NaN()};
 };
 
+// The larger of the width and a unit of x's last place. Below 2^-16319 the unit is a subnormal number,
+// less than a normal width: it is not formed (its arithmetic costs a microsecond on some processors).
+Extended WidthOrUnit(Extended width, Extended x)
+{
+  constexpr Extended normalUnitFrom = std::numeric_limits<Extended>::min() * 9223372036854775808.0L;  // 2^63
+  const Extended size = std::fabs(x);
+  if (size < normalUnitFrom && width >= std::numeric_limits<Extended>::min())
+    return width;
+  return std::max(width, std::nextafter(size, HUGE_VALL) - size);
+}
+
 bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside,
                  bool& withinRounding, StepBeside& stepBeside)
 {
@@ -455,11 +466,10 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
   const Trial& best = found.best;
   const Extended step = std::max(std::fabs(best.x) * SlopeStep, FloorOf(a, b));
   const Extended level = best.value - std::max(found.error, SlopeRounding * std::fabs(best.value));
-  const Extended unit = std::nextafter(std::fabs(best.x), HUGE_VALL) - std::fabs(best.x);
   for (const Extended side : {-1.0L, 1.0L}) {
     if (!(side < 0 ? found.lowOpen : found.highOpen))
       continue;
-    Extended distance = 2 * std::max(found.width, unit);
+    Extended distance = 2 * WidthOrUnit(found.width, best.x);
     for (int rung = 0; rung < MaxRungs; ++rung, distance *= 2) {
       const Extended x = side < 0 ? std::max(a, best.x - distance) : std::min(b, best.x + distance);
       Extended value = 0;
