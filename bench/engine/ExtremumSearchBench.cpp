@@ -199,6 +199,55 @@ void BM_ExtremumNestedAnewInner(benchmark::State& state)
   Evaluate(state, "min(0.25,1E7,(t=7)*0+abs(x-0.3))", true);
 }
 
+// Searches afresh in a running program, each text differing from the one before in a digit or so of
+// its function (`#` stands for 1 to 999 in turn), warm in the thread's context or cold in a fresh one:
+// no search is a repeat, nothing is recalled, and the buffers are those a running program has.
+const char* const DifferingTexts[] = {
+    "min(-1E6,1E6,abs(x-3.#)+1)",
+    "min(0,1E6,abs(x-3.#)+1)",
+    "min(-1,1,(x-0.#)^2)",
+    "min(-150,1,(x-0.#)^2)",
+    "max(-1E6,1E6,1.7*exp(-((x-15#)/3600)^2)+4.4*exp(-((x-190000)/350000)^2))",
+    "max(-1E6,1E6,-5E-8*x^2+2E-3*exp(-((x-#)/25)^4))",
+    "min(-1E4000,1E4000,abs(x-#)+1)",
+    "min(1E-10,1E3900,x*ln(x)+#)",
+    "min(-10,10,max(x-1,x+1,-(x-3.#)^2)+abs(x))",
+};
+
+// The text with its `#` replaced by the n-th of 1..999.
+std::string Varied(const std::string& text, long n)
+{
+  std::string varied = text;
+  varied.replace(varied.find('#'), 1, std::to_string(n % 999 + 1));
+  return varied;
+}
+
+void EvaluateDiffering(benchmark::State& state, bool cold)
+{
+  NativeLoopSeconds();
+  const std::string text = DifferingTexts[state.range(0)];
+  bool failed = false;
+  long n = 0;
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    const std::string varied = Varied(text, n++);
+    if (cold) {
+      engine::TEvalContext context;
+      failed = engine::EvalText(context, varied).Failed || failed;
+    } else {
+      benchmark::DoNotOptimize(engine::EvalText(varied));
+      failed = engine::ErrorFlag || failed;
+    }
+  }
+  const double each = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  if (failed)
+    state.SkipWithError(("error in " + text).c_str());
+  state.counters["per_native"] = each / NativeLoopSeconds();
+  state.SetLabel(text);
+}
+void BM_ExtremumDiffering(benchmark::State& state) { EvaluateDiffering(state, false); }
+void BM_ExtremumDifferingCold(benchmark::State& state) { EvaluateDiffering(state, true); }
+
 // Searches f's bounds do not cover (built-ins without a bound, x^x, a construct in f), warm and cold;
 // the nest's inner search has one value over the whole outer bracket.
 const char* const UncoveredTexts[] = {
@@ -249,3 +298,5 @@ BENCHMARK(BM_ExtremumNestedAnewInner)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumUncovered)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumUncoveredCold)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumNestedAssigning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtremumDiffering)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumDifferingCold)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);

@@ -39,9 +39,8 @@ constexpr Extended PowerLawTolerance = 1E-10L;
 // A ladder looks at the finer rungs of every gap not level that reaches this part of the bracket's
 // width (half the millionth the rule holds to, for the rounding of the rungs' distances).
 constexpr Extended RuleDepth = 5E-7L;
-constexpr int RungOrders = 3;
-// A ladder's coarse rungs are counted by the walk as far as this many.
-constexpr std::size_t WalkedRungs = 64;
+// A wholly spared ladder of at most this many coarse rungs holds them all at once.
+constexpr std::size_t HeldRungs = 64;
 
 // Four units of e's last place.
 Extended LastPlaces(Extended e)
@@ -59,11 +58,6 @@ bool ByX(const TSearchProbe& a, const TSearchProbe& b)
   return a.x < b.x;
 }
 
-bool IsCoarse(const TLadder& ladder, Extended d)
-{
-  return d >= ladder.bottom && d > 0;
-}
-
 // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
 std::size_t PlacesBound(std::size_t coarse)
 {
@@ -72,57 +66,13 @@ std::size_t PlacesBound(std::size_t coarse)
 
 }  // namespace
 
-Extended RungDistance(const TLadder& ladder, std::size_t k)
-{
-  const Extended least = std::numeric_limits<Extended>::min();
-  const auto steps = static_cast<long>(k) + 1;
-  if (ladder.top >= least && k <= RungsAtMost) {
-    const Extended d = std::ldexp(ladder.top, static_cast<int>(-RungOrders * steps));
-    if (d >= least)
-      return d;
-  }
-  long exact = 0;
-  if (ladder.top >= std::numeric_limits<Extended>::min()) {
-    const long normalOrders = std::ilogb(ladder.top) - std::ilogb(std::numeric_limits<Extended>::min());
-    exact = std::min(steps, normalOrders / RungOrders);
-  }
-  Extended d = std::ldexp(ladder.top, static_cast<int>(-RungOrders * exact));
-  for (long step = exact; step < steps && d != 0; ++step)
-    d *= RungFactor;
-  return d;
-}
-
-// The first rungs by the walk itself, the rest by halving.
-std::size_t CoarseRungs(const TLadder& ladder)
-{
-  if (!(ladder.top > 0))
-    return 0;
-  std::size_t walked = 0;
-  for (Extended d = ladder.top * RungFactor; walked < WalkedRungs; d *= RungFactor, ++walked) {
-    if (!IsCoarse(ladder, d))
-      return walked;
-  }
-  if (IsCoarse(ladder, RungDistance(ladder, RungsAtMost)))
-    return RungsAtMost;
-  std::size_t from = walked;  // the rungs before `from` are coarse, rung `to` is not
-  std::size_t to = RungsAtMost;
-  while (from < to) {
-    const std::size_t middle = from + (to - from) / 2;
-    if (IsCoarse(ladder, RungDistance(ladder, middle)))
-      from = middle + 1;
-    else
-      to = middle;
-  }
-  return from;
-}
-
 void LadderRungs::Begin(const TLadder& ladder, bool every)
 {
   ladder_ = &ladder;
   rungs_.clear();
   coarse_ = ladder.coarse;
   total_ = coarse_;
-  every_ = every || coarse_ <= WalkedRungs;
+  every_ = every || coarse_ <= HeldRungs;
   if (every)
     return;
   Extended d = ladder.top * RungFactor;

@@ -3,6 +3,7 @@
 // rungs and finer places lie, the coarse rungs of the ladder looked along and which of its gaps get
 // finer places, the gaps that hold probes of another origin, and the probes the places are merged into.
 
+#include "engine/constructs/ExtremumRungWalk.h"
 #include "engine/constructs/ExtremumScales.h"
 #include "engine/number/Extended.h"
 #include "engine/state/SearchMemory.h"
@@ -16,28 +17,14 @@
 
 namespace engine {
 
-// A rung is this part of the distance of the one above it (three binary orders).
-inline constexpr Extended RungFactor = 0.125L;
 // The finer rungs between a rung at distance d and the next, as parts of d: 2^(-k/2), k = 1..5.
 inline constexpr Extended FinerFactors[] = {0.70710678118654752440L, 0.5L, 0.35355339059327376220L, 0.25L,
                                             0.17677669529663688110L};
 inline constexpr std::size_t FinerCount = std::size(FinerFactors);
 // Where the last four coarse rungs follow a power law, this many rungs beyond them check the last gaps.
 inline constexpr std::size_t DeeperRungs = 2;
-// More rungs than any ladder has: its distances fall by 2^-3 from the largest number to 0.
-inline constexpr std::size_t RungsAtMost = 11000;
 // The value of a place f has none at, or not looked at yet: a NaN, which compares with nothing.
 inline constexpr Extended NoPlaceValue = std::numeric_limits<Extended>::quiet_NaN();
-
-// The places origin + direction * d for d from top / 8 down by factors of 8 while d is at least bottom
-// (its `coarse` rungs).
-struct TLadder {
-  Extended origin;
-  Extended direction;
-  Extended top;
-  Extended bottom;
-  std::size_t coarse = 0;
-};
 
 // The place at distance d from the ladder's origin.
 inline Extended PlaceAt(const TLadder& ladder, Extended d)
@@ -50,12 +37,6 @@ inline Extended FinerPlace(const TLadder& ladder, Extended d, std::size_t part)
 {
   return PlaceAt(ladder, d * FinerFactors[part]);
 }
-
-// The rung walk: rung k lies at the distance top / 8^(k + 1), as the walk top / 8, / 8 again, ...
-// rounds it (each step is exact while it gives a normal number, and rounded among the subnormal ones).
-// The coarse rungs are those at least the ladder's bottom (and more than 0); deeper ones continue it.
-Extended RungDistance(const TLadder& ladder, std::size_t k);
-std::size_t CoarseRungs(const TLadder& ladder);  // (TLadder::coarse)
 
 // The coarse rungs of the ladder looked along, by number: all of them, or, along a ladder wholly
 // spared, those its kept gaps read. A rung's value is known once it is looked at.

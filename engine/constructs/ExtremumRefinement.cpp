@@ -386,8 +386,9 @@ bool EndsInFive(Extended value, int digits)
 // The value to the digits its error leaves. A value below its error is 0 to that place, which the
 // search pins only where the error is negligible against f's scale; a value with no digit left is
 // not pinned. A rounding that ends in 5 leans towards the value, so that a display with fewer digits
-// rounds it as it would round the value.
-bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown)
+// rounds it as it would round the value. But a spike's neighbours tell nothing of f's rounding: its
+// value is shown as f gives it there, with the digits f's own evaluation leaves.
+bool PinnedValue(Extended value, Extended error, Extended scale, bool spike, Extended& shown)
 {
   if (error <= FullPrecision * std::fabs(value)) {
     shown = value;
@@ -395,6 +396,10 @@ bool PinnedValue(Extended value, Extended error, Extended scale, Extended& shown
   }
   if (!(error <= PinnedLevel * scale))
     return false;
+  if (spike) {
+    shown = value;
+    return true;
+  }
   const int digits = PinnedDigits(value, error);
   if (digits <= 0) {
     if (std::fabs(value) >= std::pow(Extended(10), std::ceil(std::log10(error))) / 2)
@@ -443,6 +448,17 @@ struct StepBeside {
   Extended values[2] = {std::numeric_limits<Extended>::quiet_NaN(), std::numeric_limits<Extended>::quiet_NaN()};
 };
 
+// The larger of the width and a unit of x's last place. Below 2^-16319 the unit is a subnormal number,
+// less than a normal width: it is not formed (its arithmetic costs a microsecond on some processors).
+Extended WidthOrUnit(Extended width, Extended x)
+{
+  constexpr Extended normalUnitFrom = std::numeric_limits<Extended>::min() * 9223372036854775808.0L;  // 2^63
+  const Extended size = std::fabs(x);
+  if (size < normalUnitFrom && width >= std::numeric_limits<Extended>::min())
+    return width;
+  return std::max(width, std::nextafter(size, HUGE_VALL) - size);
+}
+
 bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const SearchEnd& found, Trial& beside,
                  bool& withinRounding, StepBeside& stepBeside)
 {
@@ -450,11 +466,10 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
   const Trial& best = found.best;
   const Extended step = std::max(std::fabs(best.x) * SlopeStep, FloorOf(a, b));
   const Extended level = best.value - std::max(found.error, SlopeRounding * std::fabs(best.value));
-  const Extended unit = std::nextafter(std::fabs(best.x), HUGE_VALL) - std::fabs(best.x);
   for (const Extended side : {-1.0L, 1.0L}) {
     if (!(side < 0 ? found.lowOpen : found.highOpen))
       continue;
-    Extended distance = 2 * std::max(found.width, unit);
+    Extended distance = 2 * WidthOrUnit(found.width, best.x);
     for (int rung = 0; rung < MaxRungs; ++rung, distance *= 2) {
       const Extended x = side < 0 ? std::max(a, best.x - distance) : std::min(b, best.x + distance);
       Extended value = 0;
@@ -483,6 +498,16 @@ bool LowerBeside(FunctionText& f, Extended sign, Extended a, Extended b, const S
     }
   }
   return false;
+}
+
+// Whether f a step beside the best, on a side where it has a value, lies nearer 0 than half the best's
+// value: the best is a spike (beside a pole, tan(x) - x at -pi/2), whose value no level stretch of
+// f's rounding surrounds. The numbers next to it then differ by as much as the value itself, which
+// says nothing of the digits f has there; against f's scale elsewhere (1E300 at the end of a wide
+// bracket) that would pass for a rounding, and the value for 0.
+bool Spike(const StepBeside& beside, Extended value)
+{
+  return std::fabs(beside.values[0]) < std::fabs(value) / 2 || std::fabs(beside.values[1]) < std::fabs(value) / 2;
 }
 
 // A kink: f rises from the best along a line on each side, by twice as much at twice the step as at
@@ -545,6 +570,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   // A search does not stop on a slope, nor on a level step of f's rounding with the extremum beyond
   // it: it goes on from the lower place beside it, on that side, a few times; still on a slope, the
   // extremum is not found (still on steps within f's rounding, the lowest so far stands).
+  StepBeside around;
   for (int restart = 0;; ++restart) {
     Trial beside{};
     bool withinRounding = false;
@@ -553,6 +579,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
       return false;
     if (!LowerBeside(f, sign, a, b, refined, beside, withinRounding, stepBeside)) {
       MeetingOfLines(f, sign, a, b, stepBeside, refined);
+      around = stepBeside;
       break;
     }
     if (restart == SlopeRestarts && withinRounding)
@@ -572,7 +599,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   if (ErrorFlag)
     return false;
   Extended shown = 0;
-  if (!PinnedValue(refined.best.value, refined.error, scale, shown)) {
+  if (!PinnedValue(refined.best.value, refined.error, scale, Spike(around, refined.best.value), shown)) {
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
     return false;
   }

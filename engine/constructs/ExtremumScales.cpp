@@ -633,7 +633,11 @@ Extended FloorOf(Extended lo, Extended hi)
   if ((lo > 0 && hi > 0) || (lo < 0 && hi < 0))
     return least;
   const Extended size = std::max(std::fabs(lo), std::fabs(hi));
-  return std::min(AbscissaFloor, std::max(least, std::ldexp(size, -OrdersBelowSize)));
+  const Extended part = std::ldexp(size, -OrdersBelowSize);
+  // A normal part is compared with no subnormal number (an operation that costs a microsecond on some
+  // processors).
+  constexpr Extended normalFrom = std::numeric_limits<Extended>::min() * 18446744073709551616.0L;  // 2^64
+  return std::min(AbscissaFloor, size >= normalFrom ? part : std::max(least, part));
 }
 
 bool SpansManyOrders(Extended lo, Extended hi)
