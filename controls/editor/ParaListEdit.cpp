@@ -9,6 +9,25 @@
 
 namespace controls {
 
+void TOvcParaList::ChangeEnd(int para, TParaEnd end)
+{
+  TParaNode* node = GetNode(para);
+  if (!node || node->End() == end)
+    return;
+  const char ends[] = {char(node->End()), char(end)};
+  Record(utParaEnd, para, 1, std::string_view(ends, sizeof ends));
+  node->SetEnd(end);
+  modified_ = true;
+}
+
+TParaEnd TOvcParaList::BrokenEnd(int para) const
+{
+  for (int p = para; p >= 1; --p)
+    if (const TParaEnd end = GetNode(p)->End(); end != NoParaEnd)
+      return end;
+  return firstEnd_;
+}
+
 int TOvcParaList::InsertText(TParaListEditor* editor, int para, int pos, std::string_view text)
 {
   TParaNode* node = GetNode(para);
@@ -127,6 +146,7 @@ int TOvcParaList::InsertParaBefore(TParaListEditor* editor, int para, std::strin
   if (const int code = CheckLimits(para, 1, std::int64_t(text.size()) + 2))
     return code;
   std::unique_ptr<TParaNode> node = NewNode(text);
+  node->SetEnd(BrokenEnd(para));
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaBefore, modified_, para, 1, nullptr);
   Link(editor, para - 1, std::move(node));
@@ -135,12 +155,16 @@ int TOvcParaList::InsertParaBefore(TParaListEditor* editor, int para, std::strin
 
 int TOvcParaList::InsertParaAfter(TParaListEditor* editor, int para, std::string_view text)
 {
-  if (!GetNode(para))
+  TParaNode* broken = GetNode(para);
+  if (!broken)
     return ecOK;
+  TUndoGroup group(*undoBuffer_);
   std::unique_ptr<TParaNode> node = NewNode(text);
+  node->SetEnd(broken->End());
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaAfter, modified_, para, 1, nullptr);
   Link(editor, para, std::move(node));
+  ChangeEnd(para, BrokenEnd(para));
   return ecOK;
 }
 
@@ -162,11 +186,17 @@ void TOvcParaList::DeletePara(TParaListEditor* editor, int para)
   // The list always keeps one paragraph.
   if (!GetNode(para) || ParaCount() == 1)
     return;
+  TUndoGroup group(*undoBuffer_);
+  const bool last = para == ParaCount();
   const bool modifiedBefore = modified_;
   std::unique_ptr<TParaNode> node = Unlink(editor, para);
+  const TParaEnd end = node->End();
   // A refused record destroys the paragraph at once (the node goes out of scope).
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utDeletePara, modifiedBefore, para, 1, std::move(node));
+  // The paragraph above becomes the last: it takes the last one's end (the text's want of a final end).
+  if (last)
+    ChangeEnd(para - 1, end);
 }
 
 int TOvcParaList::SplitPara(TParaListEditor* editor, int para, int pos, bool trimBlanks, int& indent,
@@ -231,6 +261,9 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
     const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     if (nextLen > 0)
       code = InsertText(editor, para, pos, std::string(next->Text()));
+    // The next paragraph's end goes with its text, and a last paragraph's end stays last.
+    if (code == ecOK && (nextLen > 0 || para + 1 == ParaCount()))
+      ChangeEnd(para, next->End());
     if (code == ecOK)
       DeletePara(editor, para + 1);
   }
@@ -305,14 +338,34 @@ int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& 
   return code;
 }
 
-int TOvcParaList::AddPara(std::string_view text, bool trimBlanks)
+std::unique_ptr<TParaNode> TOvcParaList::LoadedNode(std::string_view text, bool trimBlanks) const
 {
   std::unique_ptr<TParaNode> node = NewNode(text);
   if (trimBlanks && node->TrimTrailingBlanks() > 0)
     node->Wrap(EffectiveWrapColumn(), tabSize_);
+  return node;
+}
+
+int TOvcParaList::AddPara(std::string_view text, bool trimBlanks, TParaEnd end)
+{
+  std::unique_ptr<TParaNode> node = LoadedNode(text, trimBlanks);
+  node->SetEnd(end);
   textBytes_ += node->Length() + 2;
   lineCount_ += node->LineCount();
   paras_.insert(paras_.end() - 1, std::move(node));
+  cachePara_ = 1;
+  cacheLine_ = 1;
+  return ecOK;
+}
+
+int TOvcParaList::SetLastPara(std::string_view text, bool trimBlanks)
+{
+  std::unique_ptr<TParaNode> node = LoadedNode(text, trimBlanks);
+  std::unique_ptr<TParaNode>& last = paras_.back();
+  node->SetEnd(last->End());
+  textBytes_ += node->Length() - last->Length();
+  lineCount_ += node->LineCount() - last->LineCount();
+  last = std::move(node);
   cachePara_ = 1;
   cacheLine_ = 1;
   return ecOK;

@@ -88,13 +88,13 @@ TEST_F(TextFileEditorTest, LoadsLinesAsParagraphsAndSavesThemBackByteForByte)
   EXPECT_EQ(Read("b.txt"), "x\r\ny\r\n");
   EXPECT_EQ(editor->FileName(), Path("a.txt"));
 
-  Write("c.txt", "x\r\ny");  // no final line end: the same paragraphs, saved without one
+  Write("c.txt", "x\r\ny");  // no final line end: no empty paragraph after the last line
   editor->LoadFromFile(Path("c.txt"));
-  EXPECT_EQ(Text(), (Lines{"x", "y", ""}));
+  EXPECT_EQ(Text(), (Lines{"x", "y"}));
   editor->SaveToFile(Path("c.txt"));
   EXPECT_EQ(Read("c.txt"), "x\r\ny");
 
-  Write("d.txt", "a\nb");  // a lone line feed ends a line too
+  Write("d.txt", "a\nb\n");  // a lone line feed ends a line too
   editor->LoadFromFile(Path("d.txt"));
   EXPECT_EQ(Text(), (Lines{"a", "b", ""}));
 
@@ -197,6 +197,12 @@ TEST_F(TextFileEditorTest, StoreLimitsDuringALoadRaiseTheLibraryText)
     EXPECT_STREQ(error.what(), "Current operation will exceed the maximum number of allowed paragraphs");
   }
   EXPECT_FALSE(editor->IsOpen());
+  // As many lines as the limit, with or without a last line end, load and replace.
+  for (const char* two : {"a\r\nb\r\n", "a\r\nb"}) {
+    Write("two.txt", two);
+    EXPECT_NO_THROW(editor->LoadFromFile(Path("two.txt"))) << two;
+    EXPECT_NO_THROW(editor->ReplaceFromFile(Path("two.txt"), [] { return true; })) << two;
+  }
 }
 
 TEST_F(TextFileEditorTest, TabsAndControlCodesAreSavedAsHeld)
