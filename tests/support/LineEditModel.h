@@ -66,6 +66,13 @@ class TLineEditModel {
   void Type(TModelPlace at, const std::string& text) { Replace(at, at, {text}); }
   void Split(TModelPlace at) { Replace(at, at, {"", ""}); }
 
+  // The last two edits become one step for Undo and Redo (a history that merges them).
+  void JoinLastSteps()
+  {
+    assert(done_.size() >= 2);
+    done_.pop_back();
+  }
+
   bool Undo() { return Step(done_, undone_); }
   bool Redo() { return Step(undone_, done_); }
 
