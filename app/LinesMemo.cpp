@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace app {
 
@@ -33,8 +34,10 @@ TUndoKey UndoKeyOf(const QKeyEvent& key)
 }
 
 // The change from before to after, beginning at from at the latest (where the document says it began:
-// of the equal changes of a repeated character, the one made), never inside a surrogate pair.
-TMemoEdit Difference(const QString& before, const QString& after, qsizetype from)
+// of the equal changes of a repeated character, the one made), never inside a surrogate pair. Where the
+// document's own account (removed characters from there replaced by added ones) is that change, its span:
+// the one the user replaced, though the text taken out and the text put in end alike.
+TMemoEdit Difference(const QString& before, const QString& after, qsizetype from, qsizetype removed, qsizetype added)
 {
   const qsizetype shorter = std::min(before.size(), after.size());
   const qsizetype startLimit = std::clamp<qsizetype>(from, 0, shorter);
@@ -48,6 +51,11 @@ TMemoEdit Difference(const QString& before, const QString& after, qsizetype from
     ++end;
   if (end > 0 && before[before.size() - end].isLowSurrogate())
     --end;
+  const qsizetype alikeAfterSpan = before.size() - from - removed;
+  const bool changed = start + end < before.size() || start + end < after.size();
+  if (changed && start == from && removed >= 0 && added >= 0 && alikeAfterSpan >= 0 && alikeAfterSpan <= end &&
+      before.size() - removed == after.size() - added)
+    return {from, before.mid(from, removed), after.mid(from, added)};
   return {start, before.mid(start, before.size() - start - end), after.mid(start, after.size() - start - end)};
 }
 
@@ -83,37 +91,76 @@ QString WithMemoLineEnds(const QString& text)
 TLinesMemo::TLinesMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
   document()->setUndoRedoEnabled(false);
-  connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) { ContentsChanged(from); });
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int from, int removed, int added) { ContentsChanged(from, removed, added); });
 }
 
-void TLinesMemo::ContentsChanged(int from)
+void TLinesMemo::ContentsChanged(int from, int removed, int added)
 {
   const QString now = document()->toRawText();
-  const TMemoEdit edit = Difference(text_, now, from);
-  text_ = now;
-  if (programChange_ || (edit.Removed.isEmpty() && edit.Inserted.isEmpty()))
+  TMemoEdit edit = Difference(text_, now, from, removed, added);
+  if (edit.Removed.isEmpty() && edit.Inserted.isEmpty()) {
+    text_ = now;
     return;
-  undo_.Record(edit, KindOf(edit, key_));
+  }
+  if (applied_)
+    ends_.Put(text_, *std::exchange(applied_, nullptr));
+  else
+    ends_.Change(text_, edit, givenEnds_ ? *std::exchange(givenEnds_, nullptr) : platform::TLineEnds{});
+  text_ = now;
+  assert(ends_.Ends().size() == std::size_t(text_.count(QChar::ParagraphSeparator)) + 1);
+  if (!programChange_)
+    undo_.Record(edit, KindOf(edit, key_));
 }
 
+void TLinesMemo::ReplaceLineEnds(platform::TLineEnd from, platform::TLineEnd to)
+{
+  ends_.Replace(from, to);
+  undo_.ReplaceLineEnds(from, to);
+}
+
+// A memo left empty by the lines (one empty line) ends that line as given.
+void TLinesMemo::AppendEndedLines(const QStringList& lines, const platform::TLineEnds& ends)
+{
+  assert(std::size_t(lines.size()) == ends.size());
+  if (lines.isEmpty())
+    return;
+  {
+    const QScopedValueRollback given(givenEnds_, &ends);
+    appendPlainText(lines.join(QLatin1Char('\n')));
+  }
+  if (text_.isEmpty())
+    ends_.SetFinal(ends.back());
+}
+
+// The steps learn the ends where the program's lines meet the text: of the program's last line before
+// the text (where the text is empty, as that line broken at its end), and of its first line.
 void TLinesMemo::InsertProgramLineAtTop(const QString& line)
 {
   const qsizetype length = text_.size();
+  const std::size_t textLines = length == 0 ? 0 : LineEnds().size();
   {
     const QScopedValueRollback program(programChange_, true);
     QTextCursor(document()).insertText(length == 0 ? line : line + QLatin1Char('\n'));
   }
-  undo_.ProgramTextAbove(text_.size() - length - (length == 0 ? 0 : 1), length, QChar::ParagraphSeparator);
+  const std::size_t programLast = LineEnds().size() - textLines - 1;
+  const platform::TLineEnd between = length == 0 ? ends_.PartEnd(programLast) : LineEnds()[programLast];
+  undo_.ProgramTextAbove(text_.size() - length - (length == 0 ? 0 : 1), length, QChar::ParagraphSeparator,
+                         {between, LineEnds().front()});
 }
 
+// The steps learn the ends where the text meets the program's lines: of the text's last line, as that line
+// broken at its end, and of the program's first line.
 void TLinesMemo::AppendProgramLines(const QString& lines)
 {
   const qsizetype length = text_.size();
+  const std::size_t textLines = length == 0 ? 0 : LineEnds().size();
+  const platform::TLineEnd between = ends_.PartEnd(LineEnds().size() - 1);
   {
     const QScopedValueRollback program(programChange_, true);
     appendPlainText(lines);
   }
-  undo_.ProgramTextBelow(length, QChar::ParagraphSeparator);
+  undo_.ProgramTextBelow(length, QChar::ParagraphSeparator, {between, LineEnds()[textLines]});
 }
 
 void TLinesMemo::Undo()
@@ -137,6 +184,7 @@ void TLinesMemo::Apply(const TMemoEdit& edit)
   cursor.setPosition(int(edit.Position + edit.Removed.size()), QTextCursor::KeepAnchor);
   {
     const QScopedValueRollback program(programChange_, true);
+    const QScopedValueRollback applied(applied_, &edit);
     cursor.insertText(edit.Inserted);
   }
   setTextCursor(cursor);

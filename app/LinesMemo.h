@@ -3,12 +3,16 @@
 // and which takes pasted lines ending with CR LF, LF or CR. Its undo history holds the user's edits alone
 // (`TMemoUndo`): the lines the program adds are none of them, and they stay through every undo and redo.
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, whatever the desktop's own keys; a paste is one step.
-// Shift+Enter starts a line as Enter does.
+// Shift+Enter starts a line as Enter does. It keeps each line's end through every change, and its steps
+// those of the lines they change (`TMemoLineEnds`).
 
+#include "app/MemoLineEnds.h"
 #include "app/MemoUndo.h"
+#include "platform/LineEnds.h"
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -27,6 +31,19 @@ class TLinesMemo : public QPlainTextEdit {
   void InsertProgramLineAtTop(const QString& line);
   void AppendProgramLines(const QString& lines);
 
+  // The end of each line (paragraph), the last one's the text's final end or none.
+  const platform::TLineEnds& LineEnds() const { return ends_.Ends(); }
+  // The end a line broken at the top takes, where no line above has a file line end.
+  platform::TLineEnd FirstLineEnd() const { return ends_.First(); }
+  void SetFirstLineEnd(platform::TLineEnd end) { ends_.SetFirst(end); }
+  // The end of the last line (an empty text's too), no edit.
+  void SetFinalLineEnd(platform::TLineEnd end) { ends_.SetFinal(end); }
+  // Every line end `from` becomes `to`, in the lines and in their undo history.
+  void ReplaceLineEnds(platform::TLineEnd from, platform::TLineEnd to);
+  // Lines appended below all as one edit of the user's, each ending as ends says; the line that was last
+  // gains an end as a line broken at its end.
+  void AppendEndedLines(const QStringList& lines, const platform::TLineEnds& ends);
+
   void Undo();
   void Redo();
   // The memo's menu of edits: the text box's own, undoing and redoing through this memo's history.
@@ -40,11 +57,14 @@ class TLinesMemo : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
-  void ContentsChanged(int from);
+  void ContentsChanged(int from, int removed, int added);
   void Apply(const TMemoEdit& edit);
 
   TMemoUndo undo_;
+  TMemoLineEnds ends_;
   QString text_;                     // the document's text as last changed, its line ends as it keeps them
+  const TMemoEdit* applied_ = nullptr;              // the undo's or redo's edit under way, ends and all
+  const platform::TLineEnds* givenEnds_ = nullptr;  // the ends of the lines the change under way appends
   bool programChange_ = false;       // the change under way is no edit of the user's
   const QKeyEvent* key_ = nullptr;  // the key whose handling makes the change under way
 };

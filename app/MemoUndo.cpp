@@ -1,6 +1,49 @@
 #include "app/MemoUndo.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+
 namespace app {
+
+namespace {
+
+using platform::TLineEnd;
+using platform::TLineEnds;
+
+bool KeepsEnds(const TMemoEdit& edit) { return !edit.RemovedEnds.empty(); }
+
+// The ends from index `from` on (none where from is past them).
+TLineEnds EndsFrom(const TLineEnds& ends, std::ptrdiff_t from)
+{
+  return TLineEnds(ends.begin() + std::min(from, std::ptrdiff_t(ends.size())), ends.end());
+}
+
+// The ends of two edits as those of one: later was made on the lines earlier left, its first line offset
+// lines after earlier's first, and the lines of the two meet.
+void JoinEnds(TMemoEdit& earlier, const TMemoEdit& later, std::ptrdiff_t offset)
+{
+  if (!KeepsEnds(earlier) || !KeepsEnds(later))
+    return;
+  const auto made = std::ptrdiff_t(earlier.InsertedEnds.size());
+  const auto taken = std::ptrdiff_t(later.RemovedEnds.size());
+  assert(offset < made && -offset < taken);
+  // Before both: the lines later took above and below those earlier made, around those earlier took.
+  TLineEnds before(later.RemovedEnds.begin(), later.RemovedEnds.begin() + std::max<std::ptrdiff_t>(0, -offset));
+  before.insert(before.end(), earlier.RemovedEnds.begin(), earlier.RemovedEnds.end());
+  const TLineEnds takenBelow = EndsFrom(later.RemovedEnds, made - offset);
+  before.insert(before.end(), takenBelow.begin(), takenBelow.end());
+  // After both: the lines earlier made above and below those later took, around those later made.
+  TLineEnds after(earlier.InsertedEnds.begin(), earlier.InsertedEnds.begin() + std::max<std::ptrdiff_t>(0, offset));
+  after.insert(after.end(), later.InsertedEnds.begin(), later.InsertedEnds.end());
+  const TLineEnds madeBelow = EndsFrom(earlier.InsertedEnds, offset + taken);
+  after.insert(after.end(), madeBelow.begin(), madeBelow.end());
+  earlier.RemovedEnds = std::move(before);
+  earlier.InsertedEnds = std::move(after);
+  earlier.AtLastLine = earlier.AtLastLine || later.AtLastLine;
+}
+
+}  // namespace
 
 void TMemoUndo::Record(const TMemoEdit& edit, TKind kind)
 {
@@ -17,17 +60,20 @@ bool TMemoUndo::Grew(const TMemoEdit& edit, TKind kind)
     return false;
   TMemoEdit& newest = done_.back().Edit;
   if (kind == TKind::Typing && edit.Removed.isEmpty() && edit.Position == newest.Position + newest.Inserted.size()) {
+    JoinEnds(newest, edit, std::ptrdiff_t(newest.InsertedEnds.size()) - 1);
     newest.Inserted += edit.Inserted;
     return true;
   }
   if (kind != TKind::Deleting || !edit.Inserted.isEmpty() || !newest.Inserted.isEmpty())
     return false;
   if (edit.Position + edit.Removed.size() == newest.Position) {  // backwards
+    JoinEnds(newest, edit, 1 - std::ptrdiff_t(edit.RemovedEnds.size()));
     newest.Position = edit.Position;
     newest.Removed.prepend(edit.Removed);
     return true;
   }
   if (edit.Position == newest.Position) {  // forwards
+    JoinEnds(newest, edit, 0);
     newest.Removed += edit.Removed;
     return true;
   }
@@ -54,28 +100,61 @@ void TMemoUndo::ChangeEverySpan(qsizetype textLength, Change change)
   growing_ = false;
 }
 
-// A text T becomes P + line end + T, or P where T is empty.
-void TMemoUndo::ProgramTextAbove(qsizetype programLength, qsizetype textLength, QChar lineEnd)
+// A text T becomes P + line end + T, or P where T is empty: an edit of an empty T now puts or takes the
+// line end after P's last line too.
+void TMemoUndo::ProgramTextAbove(qsizetype programLength, qsizetype textLength, QChar lineEnd, TProgramLineEnds ends)
 {
-  ChangeEverySpan(textLength, [programLength, lineEnd](TMemoEdit& edit, qsizetype before, qsizetype after) {
-    if (before == 0)
-      edit = {programLength, {}, lineEnd + edit.Inserted};
-    else if (after == 0)
-      edit = {programLength, lineEnd + edit.Removed, {}};
-    else
+  ChangeEverySpan(textLength, [programLength, lineEnd, ends](TMemoEdit& edit, qsizetype before, qsizetype after) {
+    if (before != 0 && after != 0) {
       edit.Position += programLength + 1;
+      return;
+    }
+    edit.Position = programLength;
+    QString& text = before == 0 ? edit.Inserted : edit.Removed;
+    text.prepend(lineEnd);
+    if (KeepsEnds(edit)) {
+      TLineEnds& lines = before == 0 ? edit.InsertedEnds : edit.RemovedEnds;
+      lines.insert(lines.begin(), ends.Between);
+    }
   });
 }
 
-// A text T becomes T + line end + P, or P where T is empty.
-void TMemoUndo::ProgramTextBelow(qsizetype textLength, QChar lineEnd)
+// A text T becomes T + line end + P, or P where T is empty: an edit of an empty T now puts or takes the
+// line end before P's first line too, and the line an edit left last is followed by P.
+void TMemoUndo::ProgramTextBelow(qsizetype textLength, QChar lineEnd, TProgramLineEnds ends)
 {
-  ChangeEverySpan(textLength, [lineEnd](TMemoEdit& edit, qsizetype before, qsizetype after) {
+  ChangeEverySpan(textLength, [lineEnd, ends](TMemoEdit& edit, qsizetype before, qsizetype after) {
     if (before == 0)
       edit.Inserted += lineEnd;
     else if (after == 0)
       edit.Removed += lineEnd;
+    if (!KeepsEnds(edit) || !edit.AtLastLine)
+      return;
+    edit.AtLastLine = false;
+    if (before == 0) {
+      edit.InsertedEnds.back() = ends.Between;
+      edit.InsertedEnds.push_back(ends.First);
+      edit.RemovedEnds = {ends.First};
+    } else if (after == 0) {
+      edit.RemovedEnds.back() = ends.Between;
+      edit.RemovedEnds.push_back(ends.First);
+      edit.InsertedEnds = {ends.First};
+    } else {
+      edit.RemovedEnds.back() = ends.Between;
+      edit.InsertedEnds.back() = ends.Between;
+    }
   });
+}
+
+void TMemoUndo::ReplaceLineEnds(TLineEnd from, TLineEnd to)
+{
+  const auto replace = [from, to](TMemoEdit& edit) {
+    std::ranges::replace(edit.RemovedEnds, from, to);
+    std::ranges::replace(edit.InsertedEnds, from, to);
+  };
+  for (TStep& step : done_)
+    replace(step.Edit);
+  std::ranges::for_each(undone_, replace);
 }
 
 std::optional<TMemoEdit> TMemoUndo::Undo()

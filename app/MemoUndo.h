@@ -1,7 +1,11 @@
 #pragma once
 // The undo history of a memo the program writes lines into too: its steps are the user's edits alone
 // (typing or deleting at one place grows one step), and a line the program adds above or below all the
-// text is no step: each step still undoes and redoes its own edit at its own place around it.
+// text is no step: each step still undoes and redoes its own edit at its own place around it. A step
+// holds the ends of the lines its edit replaced and put (app/MemoLineEnds.h), which undo and redo bring
+// back as they were.
+
+#include "platform/LineEnds.h"
 
 #include <QString>
 #include <optional>
@@ -9,14 +13,28 @@
 
 namespace app {
 
-// One change of a text: at Position, Removed was taken out and Inserted put in.
+// One change of a text: at Position, Removed was taken out and Inserted put in. Where the text's lines
+// keep their ends (its lines split at the line end the history is told of), the ends of the lines from the
+// line of Position to the line where Removed ended, before the change and after it, and whether the last
+// of them is the text's last line; none where they are not kept.
 struct TMemoEdit {
   qsizetype Position = 0;
   QString Removed;
   QString Inserted;
+  platform::TLineEnds RemovedEnds = {};
+  platform::TLineEnds InsertedEnds = {};
+  bool AtLastLine = false;
 
-  TMemoEdit Reversed() const { return {Position, Inserted, Removed}; }
+  TMemoEdit Reversed() const { return {Position, Inserted, Removed, InsertedEnds, RemovedEnds, AtLastLine}; }
   bool operator==(const TMemoEdit&) const = default;
+};
+
+// The ends of the lines around the program's, where the text's lines keep their ends: that of the line
+// before them (below a text) or of their last line (above a text) where text and program lines meet, and
+// that of their first line.
+struct TProgramLineEnds {
+  platform::TLineEnd Between = platform::TLineEnd::None;
+  platform::TLineEnd First = platform::TLineEnd::None;
 };
 
 class TMemoUndo {
@@ -29,8 +47,10 @@ class TMemoUndo {
   void Record(const TMemoEdit& edit, TKind kind);
   // The program's text went above or below all of a text of textLength characters, with the line end
   // between them where that text was not empty.
-  void ProgramTextAbove(qsizetype programLength, qsizetype textLength, QChar lineEnd);
-  void ProgramTextBelow(qsizetype textLength, QChar lineEnd);
+  void ProgramTextAbove(qsizetype programLength, qsizetype textLength, QChar lineEnd, TProgramLineEnds ends = {});
+  void ProgramTextBelow(qsizetype textLength, QChar lineEnd, TProgramLineEnds ends = {});
+  // Every line end `from` in the steps becomes `to`.
+  void ReplaceLineEnds(platform::TLineEnd from, platform::TLineEnd to);
 
   bool CanUndo() const { return !done_.empty(); }
   bool CanRedo() const { return !undone_.empty(); }

@@ -1,6 +1,7 @@
 #include "platform/FileCoding.h"
 
 #include "platform/CodePage.h"
+#include "platform/FileFormBytes.h"
 
 #include <QStringDecoder>
 
@@ -245,7 +246,10 @@ TFileText DecodedFileText(std::string_view bytes)
     if (bytes.size() % 2 == 0 && bytes.find('\0') != std::string_view::npos)
       result.Unreadable = TUnreadable::NulBytes;
     break;
-  default:
+  case TFileCoding::Utf16LE:
+  case TFileCoding::Utf16BE:
+  case TFileCoding::Utf32LE:
+  case TFileCoding::Utf32BE:
     if (std::optional<QString> text = WideText(body, detected.Coding)) {
       result.Text = std::move(*text);
     } else {
@@ -258,7 +262,7 @@ TFileText DecodedFileText(std::string_view bytes)
   return result;
 }
 
-QByteArray EncodedFileText(const QString& text, const TFileForm& form)
+QByteArray FormBytes(const QString& text, const TFileForm& form)
 {
   switch (form.Coding) {
   case TFileCoding::Utf16LE:
@@ -299,11 +303,11 @@ TEightBitFileText EightBitFromFileBytes(std::string_view bytes)
   return result;
 }
 
-std::string FileBytesFromEightBit(std::string_view text, const TFileForm& form, bool asBytes)
+std::string EightBitFormBytes(std::string_view text, const TFileForm& form, bool asBytes)
 {
   if (asBytes || (form.Coding == TFileCoding::CodePage && ReadsAsCodePage(text)))
     return std::string(text);
-  const QByteArray encoded = EncodedFileText(FromCodePage(text), form);
+  const QByteArray encoded = FormBytes(FromCodePage(text), form);
   return std::string(encoded.constData(), std::size_t(encoded.size()));
 }
 

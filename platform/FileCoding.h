@@ -2,6 +2,7 @@
 // How a text file stands on disk: its coding, byte-order mark and line ends, read from its bytes so that a
 // save writes its text back the same way. A file is read in one coding and written in one coding.
 
+#include "platform/Exceptions.h"
 #include "platform/LineEnds.h"
 
 #include <QByteArray>
@@ -42,9 +43,19 @@ TFileText DecodedFileText(std::string_view bytes);
 // DecodedFileText reads the bytes as the code page (no mark, no UTF-16 and no valid UTF-8 beyond ASCII).
 bool ReadsAsCodePage(std::string_view bytes);
 
-// Text in a file's form (its line ends already in it). The code page has no byte for some characters,
-// and its bytes may read back as another coding: such text is written in UTF-8 without a mark, whole.
-// UTF-16 without a mark whose bytes would no longer read so gets the mark.
+// A save's bytes are read back as the file is opened before they are written: bytes that would read as
+// other text are never written (platform/FileReadBack.cpp). Where no form writes a text so that it reads
+// back, the writers below raise this error, its message saying why.
+class ETextNotWritable : public EFileError {
+ public:
+  explicit ETextNotWritable(const QString& reason);
+};
+
+// Text in a file's form (its line ends already in it), bytes that DecodedFileText reads as the text. The
+// code page has no byte for some characters, and its bytes may read back as another coding: such text is
+// written in UTF-8 without a mark, whole. UTF-16 without a mark whose bytes would no longer read so gets
+// the mark. Bytes of the form that still read as other text give way to the coding with its mark, then to
+// UTF-8 with its mark; raises ETextNotWritable when none reads back (an unpaired surrogate).
 QByteArray EncodedFileText(const QString& text, const TFileForm& form);
 
 // The form's line ends of a text: each line's, the first (CR LF when it has none) and the final one.
@@ -62,7 +73,9 @@ struct TEightBitFileText {
   TUnreadable Unreadable = TUnreadable::No;
 };
 TEightBitFileText EightBitFromFileBytes(std::string_view bytes);
-// The file's bytes of 8-bit text (its line ends already in it): reading them gives the text back.
+// The file's bytes of 8-bit text (its line ends already in it): EightBitFromFileBytes reads them as the
+// text (held as bytes with asBytes), in the form as EncodedFileText chooses it; text held as bytes is
+// written as it is, and raises ETextNotWritable where those bytes would read as other text.
 std::string FileBytesFromEightBit(std::string_view text, const TFileForm& form, bool asBytes = false);
 
 // Why text is held as the file's bytes, for a message.

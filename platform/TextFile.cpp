@@ -151,15 +151,10 @@ QByteArray FileBytesOfLines(const QStringList& lines, const TFileForm& form)
 
 void WriteUnicodeLines(const QString& path, const QStringList& lines)
 {
-  // 8-bit unless a character lacks a byte there or the bytes would read as another coding.
-  const TFileForm utf8{TFileCoding::Utf8};
-  if (!FitsEightBit(lines))
-    return WriteFileAtomic(path, FileBytesOfLines(lines, utf8));
-  QByteArray latin1;
-  for (const QString& line : lines)
-    latin1 += line.toLatin1() + "\r\n";
-  const bool eightBit = ReadsAsCodePage(std::string_view(latin1.constData(), std::size_t(latin1.size())));
-  WriteFileAtomic(path, eightBit ? latin1 : FileBytesOfLines(lines, utf8));
+  // 8-bit unless a character lacks a byte there; the code page's bytes that would read as another
+  // coding are written in UTF-8 (EncodedFileText).
+  const TFileForm form{FitsEightBit(lines) ? TFileCoding::CodePage : TFileCoding::Utf8};
+  WriteFileAtomic(path, FileBytesOfLines(lines, form));
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ void WriteTextLines(const QString& path, const std::vector<std::string>& lines);
 
 // Lines of Unicode text: written 8-bit when every character is plain ASCII or at 0xA0-0xFF (the same
 // byte in Latin-1 and code page 1252), else in UTF-8, so nothing turns into '?'; read as DecodedFileText
-// (platform/FileCoding.h).
+// (platform/FileCoding.h). The bytes written read back as the lines (EncodedFileText).
 QStringList ReadUnicodeLines(const QString& path);
 // The lines of a file's bytes as ReadUnicodeLines reads them.
 QStringList UnicodeLines(const QByteArray& bytes);

@@ -14,6 +14,7 @@
 #include "controls/editor/Controller.h"
 #include "controls/editor/Exceptions.h"
 #include "controls/textfile/TextFileEditor.h"
+#include "controls/textfile/TextFileLines.h"
 #include "engine/evaluator/AskOnceHost.h"
 #include "platform/Application.h"
 #include "platform/AtomicFile.h"
@@ -192,6 +193,7 @@ void TEvalItPage::SpeedButton7Click()
   std::string evaluatedSource = OE->FileText();
   TEvalOutcome outcome;
   platform::TEightBitFileText source;
+  std::string tail;
   bool evaluated = false;
   {
     const CalculationScope scope(calc_);
@@ -203,7 +205,13 @@ void TEvalItPage::SpeedButton7Click()
       source = platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
       // A variable is asked for once; a Cancel of the question ends the run as the stop button does.
       const engine::TAskOnceHost questions(engine::TCancelEnds::Run);
+      // The text from the end-of-file code on, which the editor never shows, is not evaluated: it follows
+      // the result as it was. The line ends carried to the result are those of the text before it.
+      const std::size_t end = controls::TextFileEnd(source.Text);
+      tail = source.Text.substr(end);
+      source.Text.resize(end);
       outcome = EvalLines(source.Text, format);
+      platform::ReadLineEnds(source.Text, source.Form);
       std::string().swap(source.Text);
     });
   }
@@ -218,7 +226,7 @@ void TEvalItPage::SpeedButton7Click()
   // Nothing is shown unless the output file is written and reads back whole.
   const bool shown = Reported([&] {
     platform::WriteFileAtomic(out, QByteArray::fromStdString(platform::FileBytesFromEightBit(
-                                       WithLineEnds(outcome.Text, source.Form), source.Form, source.AsBytes)));
+                                       WithLineEnds(outcome.Text, source.Form) + tail, source.Form, source.AsBytes)));
     outcome.Text.clear();
     platform::ReadFileBytes(out);
     OE->LoadFromFile(out);

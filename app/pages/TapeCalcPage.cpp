@@ -124,18 +124,19 @@ void TTapeCalcPage::OpenFile(const QString& name)
     return;
   }
   const bool empty = OET->document()->isEmpty();
-  const QStringList before = MemoLines();
-  // The lines there keep their ends, the last one gaining one before the file's lines.
-  platform::TLineEnds ends = form_ ? CarriedEnds(before, true)
-                                   : platform::TLineEnds(std::size_t(before.size()), platform::LineEndOf(text.Form.LineEnd));
+  const platform::TLineEnd fileEnd = platform::LineEndOf(text.Form.LineEnd);
+  if (!form_) {  // the lines there, and those of their undo history, end as the file's first line
+    OET->ReplaceLineEnds(OET->FirstLineEnd(), fileEnd);
+    OET->SetFirstLineEnd(fileEnd);
+  }
+  if (empty)  // a file of no line or of one empty line shows as no line
+    OET->SetFinalLineEnd(text.Form.FinalLineEnd ? fileEnd : platform::TLineEnd::None);
   const platform::TEndedLines lines = platform::MemoLinesOf(text.Text);
-  if (!lines.Lines.isEmpty())  // one edit, undone in one step
-    OET->appendPlainText(lines.Lines.join(QLatin1Char('\n')));
-  ends.insert(ends.end(), lines.Ends.begin(), lines.Ends.end());
+  OET->AppendEndedLines(lines.Lines, lines.Ends);  // one edit, undone in one step
+  OET->SetFirstLineEnd(fileEnd);
   form_ = text.Form;
   baseLines_ = MemoLines();
-  ends.resize(std::size_t(baseLines_.size()));  // an empty memo shows a file of one empty line as no line
-  baseEnds_ = std::move(ends);
+  baseEnds_ = MemoLineEnds();
   baseBytes_.reset();
   if (empty)
     baseBytes_ = bytes;
@@ -151,12 +152,9 @@ QStringList TTapeCalcPage::MemoLines() const
   return lines;
 }
 
-platform::TLineEnds TTapeCalcPage::CarriedEnds(const QStringList& lines, bool finalLineEnd) const
+platform::TLineEnds TTapeCalcPage::MemoLineEnds() const
 {
-  return platform::CarriedLineEnds(baseEnds_, platform::LineEndOf(form_->LineEnd), finalLineEnd,
-                                   std::size_t(lines.size()), [&](std::size_t before, std::size_t after) {
-                                     return baseLines_[qsizetype(before)] == lines[qsizetype(after)];
-                                   });
+  return OET->document()->isEmpty() ? platform::TLineEnds() : OET->LineEnds();
 }
 
 void TTapeCalcPage::WriteLines(const QString& name, const QStringList& lines)
@@ -165,8 +163,8 @@ void TTapeCalcPage::WriteLines(const QString& name, const QStringList& lines)
     platform::WriteUnicodeLines(name, lines);
     return;
   }
-  platform::TLineEnds ends = CarriedEnds(lines, form_->FinalLineEnd);
-  const QByteArray bytes = baseBytes_ && lines == baseLines_
+  platform::TLineEnds ends = MemoLineEnds();
+  const QByteArray bytes = baseBytes_ && lines == baseLines_ && ends == baseEnds_
                                ? *baseBytes_
                                : platform::EncodedFileText(platform::JoinedLines(lines, ends), *form_);
   platform::WriteFileAtomic(name, bytes);

@@ -1,8 +1,8 @@
 #pragma once
 // The "Tape calc" page: the lines of the memo joined into one expression, its result appended below a
 // rule; the lines loaded from, saved to and printed. Save writes in the form of the file last opened
-// (platform/FileCoding.h): its coding and mark, and each line's own end (platform/LineEnds.h), carried over
-// from the lines the last open or save left; lines as opened into an empty memo are saved as the file's
+// (platform/FileCoding.h): its coding and mark, and each line's own end (platform/LineEnds.h) as the memo
+// keeps it through every edit, undo and redo; lines as opened into an empty memo are saved as the file's
 // own bytes.
 
 #include "platform/FileCoding.h"
@@ -49,8 +49,8 @@ class TTapeCalcPage : public QObject {
   // The memo's lines with every character as it stands (a no-break space stays one, and so does a line
   // separator U+2028); a U+2029 of a file is a break between lines, as the memo shows it.
   QStringList MemoLines() const;
-  // The ends of the memo's lines, carried over from the lines the last open or save left.
-  platform::TLineEnds CarriedEnds(const QStringList& lines, bool finalLineEnd) const;
+  // The end of each of MemoLines().
+  platform::TLineEnds MemoLineEnds() const;
   // Writes the lines in the form of the file opened (raises platform::EFileError).
   void WriteLines(const QString& name, const QStringList& lines);
 

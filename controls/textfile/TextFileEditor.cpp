@@ -288,11 +288,11 @@ void TOvcCustomTextFileEditor::SaveToFile(const QString& name)
   if (name.isEmpty())
     return;
   const platform::HourglassCursor busy;
+  const std::string text = FileText();  // raises for a text that would read back as other text
   if (makeBackup_) {
     platform::CheckCanCreate(name);  // a save that is refused leaves no backup behind
     MakeBackupFile(name);
   }
-  const std::string text = FileText();
   platform::WriteFileAtomic(name, QByteArray(text.data(), qsizetype(text.size())));
   SetModified(false);
 }

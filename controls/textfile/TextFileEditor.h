@@ -49,8 +49,10 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   bool ReplaceFromFile(const QString& name, const std::function<bool()>& mayDiscard);
   // Where the last ReplaceFromFile's step is: Gone once a load or a later history dropped it.
   TOvcParaList::TReplacedState ReplacedState() const;
-  // Writes the text to name (FileName stays); raises platform::EFileError "Can't create file ". With
-  // MakeBackup the old file is first copied to its backup, with its permissions; a refused save makes none.
+  // Writes the text to name (FileName stays); raises platform::EFileError "Can't create file ", and
+  // platform::ETextNotWritable for a text that no coding writes so that it reads back (nothing written).
+  // With MakeBackup the old file is first copied to its backup, with its permissions; a refused save
+  // makes none.
   virtual void SaveToFile(const QString& name);
   // The file's bytes as SaveToFile writes them.
   std::string FileText() const;

@@ -6,13 +6,17 @@
 
 #include "app/LinesMemo.h"
 #include "controls/textfile/TextFileEditor.h"
+#include "platform/CodePage.h"
 #include "platform/MessageDlg.h"
 #include "platform/TextFile.h"
 #include "tests/support/WideText.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace app::testing {
 namespace TextFileCodingsTest {
@@ -48,7 +52,8 @@ struct FileCase {
   std::size_t mark = 0;
   QString warning = {};      // shown on opening in "Eval it", which then holds the file's bytes read-only
   QString tapeRefusal = {};  // why Tape calc does not open it
-  std::string Typed() const { return file.substr(0, mark) + e + file.substr(mark); }
+  std::string typed = {};    // the file written after "é" typed, where not the file's coding with it
+  std::string Typed() const { return typed.empty() ? file.substr(0, mark) + e + file.substr(mark) : typed; }
 };
 
 // Each file's lines hold words, which stay, and expressions, which "Eval it" replaces by their values.
@@ -74,7 +79,9 @@ const std::vector<FileCase>& Files()
        NotHeld(QStringLiteral("\u2192"), "U+2192")},
       {"no UTF-16 after its mark", "\xFE\xFF\0" "1\0"s, "", "", 0, kNoUtf16 + kEditedNot, kNoUtf16 + kNotOpened},
       {"invalid UTF-8", "caf\xE9 1+1\r\n\xC3( 2*3\r\n", "caf\xE9      2.000\r\n\xC3(      6.000\r\n", "\xE9"},
-      {"NUL bytes", "1+1\r\nnul\0 2*3\r\n"s, "     2.000\r\nnul\0      6.000\r\n"s, "\xE9"},
+      // A character typed makes the length even: in the code page the file would read as no text.
+      {"NUL bytes", "1+1\r\nnul\0 2*3\r\n"s, "     2.000\r\nnul\0      6.000\r\n"s, "\xE9", 0, {}, {},
+       "\xEF\xBB\xBF\xC3\xA9" "1+1\r\nnul\0 2*3\r\n"s},
       {"CR alone", "1+1\r2*3\r", "     2.000\r     6.000\r", "\xE9"},
       {"no last line end", "first 1+1\r\nlast 2*3", "first      2.000\r\nlast      6.000", "\xE9"},
       {"lines ending in three ways", "first 1+1\r\nsecond 2*3\nthird 3*4\rlast 4*5\r\n",
@@ -373,6 +380,146 @@ TEST_F(TextFileCodings, TapeCalcLinesOfTwoFilesKeepTheirEnds)
   Choose(window->TapeCalc().SpeedButton83, QStringLiteral("frame.txt"),
          {QStringLiteral("The file holds the character \"\uFDD0\" (U+FDD0), which the text can't hold") + kNotOpened});
   EXPECT_EQ(window->TapeCalc().OET->toPlainText(), QStringLiteral("1+\n2+\n3"));
+}
+
+// Edits whose bytes in the file's own form would read as other text (code-page text with NUL bytes in an
+// even length reads as no text, a UTF-16 LE mark before U+0000 as the UTF-32 mark), and text after an
+// end-of-file code (26): each page's save, and "Eval it"'s result, read back as the text edited, the part
+// after a 26 byte for byte.
+TEST_F(TextFileCodings, EditedTextReadsBackAsEdited)
+{
+  Open();
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string typed;                   // "x" typed at the end of the first line
+    std::optional<std::string> deleted;  // the first line deleted
+    std::string evaluated;               // "Eval it"'s result
+  };
+  const Case cases[] = {
+      {"code page a, NUL, b", "a\0b"s, "a\0bx"s, std::nullopt, "a\0b"s},
+      {"code page with NUL bytes", "1+1\r\na\0bc\r\n"s, "1+1x\r\na\0bc\r\n"s, "a\0bc\r\n"s,
+       "     2.000\r\na\0bc\r\n"s},
+      {"UTF-16 LE coming to start with U+0000", "\xFF\xFE\n\0\0\0a\0"s, "x\n\0a"s, "\0a"s, "\n\0a"s},
+      {"text after an end-of-file code", "one 1+1\r\ntwo 2*2\r\n\x1A after 3*3\r\nmore 4*4\n",
+       "one 1+1x\r\ntwo 2*2\r\n\x1A after 3*3\r\nmore 4*4\n", "two 2*2\r\n\x1A after 3*3\r\nmore 4*4\n",
+       "one      2.000\r\ntwo      4.000\r\n\x1A after 3*3\r\nmore 4*4\n"},
+      {"UTF-16 LE after an end-of-file code", "\xFF\xFE" + Utf16LE(U"1+1\r\n\x1A 2*2\r\n"), "1+1x\r\n\x1A 2*2\r\n",
+       "\x1A 2*2\r\n", "     2.000\r\n\x1A 2*2\r\n"},
+      {"NUL after an end-of-file code", "1+1\r\n\x1A\0"s, "1+1x\r\n\x1A\0"s, "\x1A\0"s, "     2.000\r\n\x1A\0"s},
+  };
+  const auto type = [this](QWidget& target) {
+    Key(target, Qt::Key_Home, Qt::ControlModifier);
+    Key(target, Qt::Key_End);
+    Key(target, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("x"));
+  };
+  const auto deleteFirstLine = [this](QWidget& target) {
+    Key(target, Qt::Key_Home, Qt::ControlModifier);
+    Key(target, Qt::Key_Down, Qt::ShiftModifier);
+    Key(target, Qt::Key_Delete);
+  };
+  // "Eval it" reads the file as 8-bit text, Tape calc as Unicode text.
+  const auto expectEvalIt = [this](const QString& name, const std::string& text) {
+    const platform::TEightBitFileText read = platform::EightBitFromFileBytes(ReadFile(name));
+    EXPECT_FALSE(read.AsBytes) << name.toStdString();
+    EXPECT_EQ(read.Text, text) << name.toStdString();
+  };
+  const auto expectTapeCalc = [this](const QString& name, const std::string& text) {
+    const platform::TFileText read = platform::DecodedFileText(ReadFile(name));
+    EXPECT_TRUE(read.Valid()) << name.toStdString();
+    EXPECT_EQ(read.Text, platform::FromCodePage(text)) << name.toStdString();
+  };
+  TLinesMemo& memo = *window->TapeCalc().OET;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(QStringLiteral("file.txt"), c.file);
+
+    OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+    type(Editor());
+    Save(Page().spbSave, QStringLiteral("typed.txt"));
+    expectEvalIt(QStringLiteral("typed.txt"), c.typed);
+    if (c.deleted) {
+      OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+      deleteFirstLine(Editor());
+      Save(Page().spbSave, QStringLiteral("deleted.txt"));
+      expectEvalIt(QStringLiteral("deleted.txt"), *c.deleted);
+    }
+    OpenInEvalIt(FileCase{c.name, c.file, "", ""});
+    Click(Page().SpeedButton7);
+    expectEvalIt(QStringLiteral("temp.out"), c.evaluated);
+    Save(Page().spbSave, QStringLiteral("result.txt"));
+    expectEvalIt(QStringLiteral("result.txt"), c.evaluated);
+    Click(Page().SpeedButton39);  // Edit source
+    Save(Page().spbSave, QStringLiteral("source.txt"));
+    EXPECT_EQ(ReadFile(QStringLiteral("source.txt")), c.file);
+    Click(Page().SpeedButton40);  // Undo
+    Save(Page().spbSave, QStringLiteral("result-again.txt"));
+    expectEvalIt(QStringLiteral("result-again.txt"), c.evaluated);
+
+    window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+    memo.clear();
+    Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+    memo.setFocus();
+    type(memo);
+    Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape-typed.txt"));
+    expectTapeCalc(QStringLiteral("tape-typed.txt"), c.typed);
+    if (c.deleted) {
+      memo.clear();
+      Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+      memo.setFocus();
+      deleteFirstLine(memo);
+      Save(window->TapeCalc().SpeedButton84, QStringLiteral("tape-deleted.txt"));
+      expectTapeCalc(QStringLiteral("tape-deleted.txt"), *c.deleted);
+    }
+  }
+}
+
+// Where no coding writes the text so that it reads back, the save is refused with its reason: the file
+// stays as it was and the text as it is. Tape calc: half of a surrogate pair pasted. "Eval it": a UTF-8
+// file held as its bytes whose result would read as UTF-16 is not shown.
+TEST_F(TextFileCodings, TextThatWouldReadBackAsOtherTextIsNotWritten)
+{
+  Open();
+  const QString target = QStringLiteral("kept.txt");
+  const std::string kept = "kept\r\n";
+  WriteFile(target, kept);
+
+  window->pcCalc->setCurrentWidget(window->TapeCalc().tsTapeCalc);
+  TLinesMemo& memo = *window->TapeCalc().OET;
+  WriteFile(QStringLiteral("file.txt"), "\xFF\xFE" + Utf16LE(U"1+1\r\n"));
+  Choose(window->TapeCalc().SpeedButton83, QStringLiteral("file.txt"));
+  memo.setFocus();
+  Key(memo, Qt::Key_End, Qt::ControlModifier);
+  QGuiApplication::clipboard()->setText(QStringLiteral("2") + QChar(0xD83D));
+  window->TapeCalc().SpeedButton93->click();  // Paste
+  const QString shown = memo.toPlainText();
+  ASSERT_TRUE(shown.endsWith(QChar(0xD83D)));
+  platform::ModalScript script;
+  script.Choose(File(target));
+  script.ExpectMessage(File(target) + QStringLiteral(" already exists.\nDo you want to replace it?"), platform::mrYes);
+  script.ExpectMessage(QStringLiteral("The text holds U+D83D, one half of a surrogate pair without the other, which "
+                                      "no file coding writes: nothing was written"),
+                       platform::mrOk);
+  window->TapeCalc().SpeedButton84->click();
+  EXPECT_EQ(script.StepsLeft(), 0);
+  EXPECT_EQ(ReadFile(target), kept);
+  EXPECT_EQ(memo.toPlainText(), shown);
+  EXPECT_TRUE(window->TapeCalc().HasUnsavedChanges());
+
+  // U+0100 held as bytes; "1+1" evaluated makes the length even, and most units Latin text in UTF-16 LE.
+  std::string held = "\xC4\x80";
+  for (int i = 0; i < 8; ++i)
+    held += "a\0"s;
+  held += "  1+1";
+  WriteFile(QStringLiteral("file.txt"), held);
+  OpenInEvalIt(FileCase{"held", held, "", "", 0, NotHeld(QStringLiteral("\u0100"), "U+0100")});
+  const std::string out = "the last result";
+  WriteFile(QStringLiteral("temp.out"), out);
+  Click(Page().SpeedButton7, QStringLiteral("The text shows the file's bytes, which would read back as text of another "
+                                            "coding once written: nothing was written"));
+  EXPECT_EQ(ReadFile(QStringLiteral("temp.out")), out);
+  EXPECT_EQ(Editor().FileText(), held);
+  EXPECT_TRUE(Page().SpeedButton7->isEnabled()) << "the source is shown";
 }
 
 }  // namespace TextFileCodingsTest

@@ -72,6 +72,8 @@ TEST(TextFile, UnicodeLinesKeepEveryCharacter)
       // A first line that starts with the mark's character keeps it behind a mark.
       {{QStringLiteral("\uFEFF[s]")}, QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[s]\r\n")},
       {{QStringLiteral("\u00FF\u00FE")}, QByteArray("\xC3\xBF\xC3\xBE\r\n")},  // no UTF-16 mark
+      // NUL bytes in an even length, which would read as no text: UTF-8 with its mark.
+      {{QString(QChar(0)) + QStringLiteral("a")}, QByteArray("\xEF\xBB\xBF\0a\r\n", 7)},
   };
   for (const Case& c : cases) {
     WriteUnicodeLines(path, c.lines);

@@ -6,8 +6,9 @@
 //  - A line broken in two: both parts end as it did (so a new line ends as the line it was broken from);
 //    an end that joins to the next line or a U+2029 stays once, after the last part, and the parts before
 //    it end as the nearest line above with a file line end (at the top, as the text's first).
-//  - Lines joined: the line that results ends as the last of them whose text is still in it; a last line
-//    keeps its end (the text's want of a final end, or its final end), whatever is joined to it.
+//  - Lines joined: the line that results ends as the last of them whose text is still in it (the first,
+//    where none's is and the first was empty: lines below an empty line deleted from its end); a last
+//    line keeps its end (the text's want of a final end, or its final end), whatever is joined to it.
 // Undo and redo bring back the lines and ends as they were.
 
 #include "platform/LineEnds.h"
@@ -48,7 +49,8 @@ class TLineEditModel {
     const std::string head = lines_[from.Line].Text.substr(0, from.Column);
     const std::string tail = lines_[to.Line].Text.substr(to.Column);
     const bool last = to.Line + 1 == lines_.size();
-    const bool keepFirst = to.Line > from.Line && tail.empty() && !head.empty() && !last;
+    const bool firstLeft = !head.empty() || lines_[from.Line].Text.empty();
+    const bool keepFirst = to.Line > from.Line && tail.empty() && firstLeft && !last;
     const platform::TLineEnd end = keepFirst ? lines_[from.Line].End : lines_[to.Line].End;
     const platform::TLineEnd partEnd = platform::IsFileLineEnd(end) ? end : FileEndAbove(from.Line);
     std::vector<TModelLine> made;
@@ -66,12 +68,15 @@ class TLineEditModel {
   void Type(TModelPlace at, const std::string& text) { Replace(at, at, {text}); }
   void Split(TModelPlace at) { Replace(at, at, {"", ""}); }
 
-  // The last two edits become one step for Undo and Redo (a history that merges them).
-  void JoinLastSteps()
+  // The last edit joins the step before it, and one undo takes both back (as a text box's history grows
+  // one step while typing or deleting goes on at one place).
+  void GrowStep()
   {
     assert(done_.size() >= 2);
     done_.pop_back();
   }
+  // The last two edits become one step for Undo and Redo (a history that merges them).
+  void JoinLastSteps() { GrowStep(); }
 
   bool Undo() { return Step(done_, undone_); }
   bool Redo() { return Step(undone_, done_); }

@@ -61,12 +61,13 @@ void FileCodingTarget(std::string_view bytes)
   const std::string editedText = platform::JoinedLines(edited, ends);
   const std::string saved = platform::FileBytesFromEightBit(editedText, eightBit.Form);
   const bool codePage = eightBit.Form.Coding == platform::TFileCoding::CodePage;
-  if (codePage && editedText.find('\0') != std::string::npos)
-    return;  // code-page text with NUL bytes may read as UTF-16 once edited: no coding writes it unmistakably
   const platform::TEightBitFileText again = platform::EightBitFromFileBytes(saved);
-  Require(again.Form.Coding == eightBit.Form.Coding || (codePage && again.Form.Coding == platform::TFileCoding::Utf8),
-          "an edited file keeps its coding");
-  Require(again.Text == editedText, "an edited file reads back as the text typed");
+  // Code-page text with NUL bytes may read as UTF-16 once edited, and UTF-16 that comes to start with
+  // U+0000 after its mark as UTF-32: such text is written in UTF-8 with its mark.
+  Require(again.Form.Coding == eightBit.Form.Coding || (codePage && again.Form.Coding == platform::TFileCoding::Utf8) ||
+              (again.Form.Coding == platform::TFileCoding::Utf8 && again.Form.Mark),
+          "an edited file keeps its coding or takes UTF-8 with its mark");
+  Require(!again.AsBytes && again.Text == editedText, "an edited file reads back as the text typed");
 }
 
 namespace {
