@@ -62,7 +62,8 @@ class TOvcParaList {
   // (a new paragraph as the one it was broken from), except that NoParaEnd stays once, after the last
   // part, and the parts before it end as the nearest paragraph above that ends a line (FirstEnd at the
   // top); paragraphs joined end as the last of them whose text is in the result (the later one unless
-  // its rest is empty and the earlier one's head is not), and the last paragraph keeps its end.
+  // its rest is empty and the earlier one's head is not, or the earlier one was empty), and the last
+  // paragraph keeps its end.
   int InsertText(TParaListEditor* editor, int para, int pos, std::string_view text);
   void DeleteText(TParaListEditor* editor, int para, int pos, int count);
   int ReplaceText(TParaListEditor* editor, int para, int pos, int oldLen, std::string_view text);
@@ -143,6 +144,9 @@ class TOvcParaList {
   void ParaUnlinked(int para, int lines);
   void TextChanged(int para, int firstLineInPara, int oldLines);
   bool Record(TUndoType type, int para, int pos, std::string_view data = {});
+  // Deletes a paragraph (not the only one), recorded for undo; the one above a last one deleted takes
+  // its end. False when there was none to delete.
+  bool RemovePara(TParaListEditor* editor, int para);
   // Sets a paragraph's end, recorded for undo.
   void ChangeEnd(int para, TParaEnd end);
   // The end of the parts before the last of paragraph para broken in two.

@@ -183,9 +183,22 @@ std::unique_ptr<TParaNode> TOvcParaList::Unlink(TParaListEditor* editor, int par
 
 void TOvcParaList::DeletePara(TParaListEditor* editor, int para)
 {
+  TUndoGroup group(*undoBuffer_);
+  const bool empty = GetParaLength(para) == 0;
+  const TParaEnd end = GetParaEnd(para);
+  if (!RemovePara(editor, para))
+    return;
+  // An empty paragraph deleted before an empty one that is not the last leaves its end to it, as a
+  // deletion from the first's end through the second's would.
+  if (empty && para < ParaCount() && GetParaLength(para) == 0)
+    ChangeEnd(para, end);
+}
+
+bool TOvcParaList::RemovePara(TParaListEditor* editor, int para)
+{
   // The list always keeps one paragraph.
   if (!GetNode(para) || ParaCount() == 1)
-    return;
+    return false;
   TUndoGroup group(*undoBuffer_);
   const bool last = para == ParaCount();
   const bool modifiedBefore = modified_;
@@ -197,6 +210,7 @@ void TOvcParaList::DeletePara(TParaListEditor* editor, int para)
   // The paragraph above becomes the last: it takes the last one's end (the text's want of a final end).
   if (last)
     ChangeEnd(para - 1, end);
+  return true;
 }
 
 int TOvcParaList::SplitPara(TParaListEditor* editor, int para, int pos, bool trimBlanks, int& indent,
@@ -265,7 +279,7 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
     if (code == ecOK && (nextLen > 0 || para + 1 == ParaCount()))
       ChangeEnd(para, next->End());
     if (code == ecOK)
-      DeletePara(editor, para + 1);
+      RemovePara(editor, para + 1);
   }
   if (code == ecOK) {
     Record(utPosition, para, pos);
@@ -279,19 +293,27 @@ void TOvcParaList::DeleteRegion(TParaListEditor* editor, int para1, int pos1, in
   if (para1 >= para2 || !GetNode(para1) || !GetNode(para2))
     return;
   TUndoGroup group(*undoBuffer_);
+  // The paragraph left ends as the first when its head is left (or it was empty) and none of the last's
+  // text is, unless the last is the text's last paragraph; else as the last.
+  const int len1 = GetParaLength(para1);
+  const bool firstLeft = pos1 > 1 || len1 == 0;
+  const bool tailLeft = pos2 <= GetParaLength(para2);
+  const TParaEnd end = GetParaEnd(firstLeft && !tailLeft && para2 < ParaCount() ? para1 : para2);
   if (pos1 == 1 && pos2 == 1) {
     for (int i = para1; i < para2; ++i)
-      DeletePara(editor, para1);
-    return;
+      RemovePara(editor, para1);
+  } else {
+    if (pos1 <= len1)
+      DeleteText(editor, para1, pos1, len1 - pos1 + 1);
+    if (pos2 > 1)
+      DeleteText(editor, para2, 1, pos2 - 1);
+    for (int i = para1 + 1; i < para2; ++i)
+      RemovePara(editor, para1 + 1);
+    // A join the length limit refuses leaves both paragraphs with their ends.
+    if (JoinParas(editor, para1, GetParaLength(para1) + 1) != ecOK)
+      return;
   }
-  const int len1 = GetParaLength(para1);
-  if (pos1 <= len1)
-    DeleteText(editor, para1, pos1, len1 - pos1 + 1);
-  if (pos2 > 1)
-    DeleteText(editor, para2, 1, pos2 - 1);
-  for (int i = para1 + 1; i < para2; ++i)
-    DeletePara(editor, para1 + 1);
-  JoinParas(editor, para1, GetParaLength(para1) + 1);
+  ChangeEnd(para1, end);
 }
 
 int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text)

@@ -90,6 +90,14 @@ TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
          Key(Qt::Key_Delete);
        },
        "a 1+1\r\n\r\n", {QStringLiteral("a 1+1"), QString()}},
+      {"from an empty line's end through the end of the line below deleted", "a 1+1\n\rb 2+2\r\nc 3+3\n",
+       [this] {
+         ToLine(2);
+         Key(Qt::Key_Down, Qt::ShiftModifier);
+         Key(Qt::Key_End, Qt::ShiftModifier);
+         Key(Qt::Key_Delete);
+       },
+       "a 1+1\n\rc 3+3\n", {QStringLiteral("a 1+1"), QString(), QStringLiteral("c 3+3")}},
       {"typed at a line's start, then the line below deleted", "x 1+1\ny 2+2\rz 3+3\r\nw 4+4\n",
        [this] {
          ToLine(2);
