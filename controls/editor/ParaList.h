@@ -76,8 +76,6 @@ class TOvcParaList {
   int InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text);
   // Appends a loaded paragraph ending end before the last one; no undo, limit check or notification.
   int AddPara(std::string_view text, bool trimBlanks, TParaEnd end = NoParaEnd);
-  // Gives the last paragraph a loaded text (a text whose last line has no end); as AddPara.
-  int SetLastPara(std::string_view text, bool trimBlanks);
   // Replaces every paragraph by paras, the last of them the text's last paragraph (trailing blanks
   // trimmed with trimBlanks), as one undo group; step names it for ReplacedState (0 when the history
   // could not hold it). A result code; nothing changes when the limits refuse the paragraphs.

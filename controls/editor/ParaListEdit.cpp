@@ -380,17 +380,4 @@ int TOvcParaList::AddPara(std::string_view text, bool trimBlanks, TParaEnd end)
   return ecOK;
 }
 
-int TOvcParaList::SetLastPara(std::string_view text, bool trimBlanks)
-{
-  std::unique_ptr<TParaNode> node = LoadedNode(text, trimBlanks);
-  std::unique_ptr<TParaNode>& last = paras_.back();
-  node->SetEnd(last->End());
-  textBytes_ += node->Length() - last->Length();
-  lineCount_ += node->LineCount() - last->LineCount();
-  last = std::move(node);
-  cachePara_ = 1;
-  cacheLine_ = 1;
-  return ecOK;
-}
-
 }  // namespace controls

@@ -64,10 +64,17 @@ static_assert(TParaEnd(platform::TLineEnd::None) == NoParaEnd);
 TParaEnd EndTag(platform::TLineEnd end) { return TParaEnd(end); }
 platform::TLineEnd LineEndOfTag(TParaEnd tag) { return platform::TLineEnd(tag); }
 
-// The paragraphs of a file's text up to its end-of-file code, and the lines they are views into: the
-// pieces of each line (ParaPieces) end as it does, except that they join again (NoParaEnd) where no
-// blanks were trimmed at the split; after them the last paragraph, empty when the text ends with a line
-// end, ends none.
+// The text a file's paragraphs show: up to its end-of-file code.
+std::string_view ShownText(const platform::TEightBitFileText& text)
+{
+  return std::string_view(text.Text).substr(0, TextFileEnd(text.Text));
+}
+
+// The paragraphs of a file's text, and the lines they are views into: the pieces of each line
+// (ParaPieces) end as it does, except that they join again (NoParaEnd) where no blanks were trimmed at
+// the split; a last line without an end ends as the nearest line above (at the top, as the form's
+// first end), its want of one being the editor's to keep; after them an empty last paragraph, which ends
+// none.
 struct TFileParas {
   std::vector<std::string> Lines;
   std::vector<TEndedPara> Paras;
@@ -75,21 +82,21 @@ struct TFileParas {
 
 TFileParas FileParas(const platform::TEightBitFileText& text, int limit, bool trimBlanks)
 {
-  const std::string_view shown = std::string_view(text.Text).substr(0, TextFileEnd(text.Text));
+  const std::string_view shown = ShownText(text);
   const platform::TLineEnds ends = platform::LineEndsOf(shown);
-  const platform::TLineEnd first = platform::LineEndOf(text.Form.LineEnd);
+  platform::TLineEnd above = platform::LineEndOf(text.Form.LineEnd);
   TFileParas file{SplitTextFileLines(shown), {}};
   for (std::size_t line = 0; line < file.Lines.size(); ++line) {
+    const platform::TLineEnd end = platform::IsFileLineEnd(ends[line]) ? ends[line] : above;
+    above = end;
     const std::vector<std::string_view> pieces = ParaPieces(file.Lines[line], limit);
-    const platform::TLineEnd split = platform::IsFileLineEnd(ends[line]) ? ends[line] : first;
     for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
       const bool trimmed = trimBlanks && IsBlank(pieces[piece].back());
-      file.Paras.push_back({pieces[piece], EndTag(trimmed ? split : platform::TLineEnd::None)});
+      file.Paras.push_back({pieces[piece], EndTag(trimmed ? end : platform::TLineEnd::None)});
     }
-    file.Paras.push_back({pieces.back(), EndTag(ends[line])});
+    file.Paras.push_back({pieces.back(), EndTag(end)});
   }
-  if (file.Paras.empty() || file.Paras.back().End != NoParaEnd)
-    file.Paras.push_back({});
+  file.Paras.push_back({});
   return file;
 }
 
@@ -158,10 +165,11 @@ void TOvcCustomTextFileEditor::LoadText(const platform::TEightBitFileText& text)
   ForgetFile();
   const TFileParas file = FileParas(text, Core().ParaList().ParaLengthLimit(), TrimWhiteSpace());
   const std::vector<TEndedPara>& paras = file.Paras;
-  // The scroll bar shows once the text outgrows the view, so a long load shows it early.
+  // The scroll bar shows once the text outgrows the view, so a long load shows it early. The last
+  // paragraph, empty, is the one ClearText left.
   bool outgrown = false;
-  for (std::size_t para = 0; para < paras.size(); ++para) {
-    AppendPara(paras[para], para + 1 == paras.size());
+  for (std::size_t para = 0; para + 1 < paras.size(); ++para) {
+    AppendPara(paras[para]);
     if (!outgrown && HandleAllocated() && GetLineCount() > VisibleRows()) {
       outgrown = true;
       RefreshView(true);
@@ -210,16 +218,12 @@ TOvcParaList::TReplacedState TOvcCustomTextFileEditor::ReplacedState() const
   return replacedList_->ReplacedState(replacedStep_);
 }
 
-// The last paragraph, empty after ClearText, takes a last line without an end, within the limits of a
-// new one.
-void TOvcCustomTextFileEditor::AppendPara(const TEndedPara& para, bool last)
+void TOvcCustomTextFileEditor::AppendPara(const TEndedPara& para)
 {
-  if (last && para.Text.empty())
-    return;
   TOvcParaList& list = Core().ParaList();
   int code = list.CheckLimits(0, 1, std::int64_t(para.Text.size()) + 2);
   if (code == ecOK)
-    code = last ? list.SetLastPara(para.Text, TrimWhiteSpace()) : list.AddPara(para.Text, TrimWhiteSpace(), para.End);
+    code = list.AddPara(para.Text, TrimWhiteSpace(), para.End);
   if (code != ecOK)
     throw EEditorError(LoadErrorText(code));
 }
@@ -235,7 +239,10 @@ void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text,
     Core().SetReadOnlyHistory(asBytes_);  // "Edit source" and its undo switch texts, never edit them
   }
   readBytes_ = bytes;
-  tail_ = text.Text.substr(TextFileEnd(text.Text));
+  const std::string_view shown = ShownText(text);
+  tail_ = text.Text.substr(shown.size());
+  const platform::TLineEnds ends = platform::LineEndsOf(shown);
+  finalLineEnd_ = ends.empty() || ends.back() != platform::TLineEnd::None;
   Core().ParaList().SetFirstEnd(EndTag(platform::LineEndOf(form_.LineEnd)));
   endsRead_ = true;
   readLines_ = FileLines();
@@ -247,6 +254,7 @@ void TOvcCustomTextFileEditor::ForgetFile()
   notHeld_ = 0;
   unreadable_ = platform::TUnreadable::No;
   endsRead_ = false;
+  finalLineEnd_ = true;
   Core().ParaList().SetFirstEnd(EndTag(platform::LineEndOf(form_.LineEnd)));
   readLines_ = {};
   tail_.clear();
@@ -262,8 +270,8 @@ TOvcCustomTextFileEditor::TFileLines TOvcCustomTextFileEditor::FileLines() const
 {
   const TOvcParaList& list = Core().ParaList();
   int count = GetParaCount();
-  if (count > 0 && list.GetParaText(count).empty() &&
-      (count == 1 || !endsRead_ || list.GetParaEnd(count - 1) != NoParaEnd))
+  const bool dropped = count > 0 && list.GetParaText(count).empty();
+  if (dropped)
     --count;
   TFileLines lines;
   lines.Texts.reserve(std::size_t(count));
@@ -272,6 +280,9 @@ TOvcCustomTextFileEditor::TFileLines TOvcCustomTextFileEditor::FileLines() const
     lines.Texts.emplace_back(list.GetParaText(para));
     lines.Ends.push_back(endsRead_ ? LineEndOfTag(list.GetParaEnd(para)) : platform::LineEndOf(form_.LineEnd));
   }
+  // (A lone empty line keeps its end: without one it would be no line.)
+  if (dropped && !finalLineEnd_ && count > 0 && (count > 1 || !lines.Texts[0].empty()))
+    lines.Ends.back() = platform::TLineEnd::None;
   return lines;
 }
 

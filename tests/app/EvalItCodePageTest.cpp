@@ -109,8 +109,7 @@ TEST_F(EvalItCodePage, PastedCharactersOfTheCodePageSurviveCopyAndEvalIt)
   ClearAndPaste(QStringLiteral("3\u00B2 2\u00B3 6\u00D77 8\u00F72"));
   EXPECT_EQ(Paras(), (Lines{"3\xB2 2\xB3 6\xD7" "7 8\xF7" "2"}));
   Page().SpeedButton7->click();
-  // The text pasted over the whole text has no last line end, nor has its result.
-  EXPECT_EQ(Paras(), (Lines{"     9.000      8.000     42.000      4.000"}));
+  EXPECT_EQ(Paras(), (Lines{"     9.000      8.000     42.000      4.000", ""}));
 }
 
 // A sign keeps its look and its meaning, typed or pasted: the code page's own stay as they are ("×" and

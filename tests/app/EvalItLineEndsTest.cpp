@@ -62,13 +62,9 @@ class EvalItLineEnds : public EvalItPageTest {
     Page().SpeedButton24->click();
     EXPECT_EQ(script.StepsLeft(), 0);
   }
-};
 
-// Edits beside a line, each saved: the file, the lines it reads as, and the same paragraphs
-// when it is opened again.
-TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
-{
-  OpenOnPage();
+  // A file edited and saved: the bytes, the lines they read as, and the paragraphs edited when it is
+  // opened again (with an empty one after them, where the last was typed on).
   struct Case {
     const char* name;
     std::string file;
@@ -76,6 +72,28 @@ TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
     std::string saved;
     QStringList read;
   };
+  void SavedAndOpenedAgain(const Case& c)
+  {
+    SCOPED_TRACE(c.name);
+    WriteFile(QStringLiteral("file.txt"), QByteArray::fromStdString(c.file));
+    Choose(Page().sbtNewProject, QStringLiteral("file.txt"));
+    Editor().setFocus();
+    c.edit();
+    Lines edited = Paras();
+    Save(QStringLiteral("saved.txt"));
+    const QByteArray saved = ReadFile(QStringLiteral("saved.txt"));
+    EXPECT_EQ(saved.toStdString(), c.saved);
+    EXPECT_EQ(platform::UnicodeLines(saved), c.read);
+    Choose(Page().sbtNewProject, QStringLiteral("saved.txt"));
+    if (!edited.back().empty())
+      edited.emplace_back();
+    EXPECT_EQ(Paras(), edited);
+  }
+};
+
+TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
+{
+  OpenOnPage();
   const Case cases[] = {
       {"a line between a CR and an empty line's LF deleted", "a 1+1\rb 2+2\n\nc 3+3\n",
        [this] {
@@ -85,9 +103,8 @@ TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
        {QStringLiteral("a 1+1"), QString(), QStringLiteral("c 3+3")}},
       {"the last line, without an end, deleted after an empty line", "a 1+1\r\n\r\nb 2+2",
        [this] {
-         Key(Qt::Key_End, Qt::ControlModifier);
-         Key(Qt::Key_Home, Qt::ShiftModifier);
-         Key(Qt::Key_Delete);
+         ToLine(3);
+         DeleteLine();
        },
        "a 1+1\r\n\r\n", {QStringLiteral("a 1+1"), QString()}},
       {"from an empty line's end through the end of the line below deleted", "a 1+1\n\rb 2+2\r\nc 3+3\n",
@@ -127,20 +144,46 @@ TEST_F(EvalItLineEnds, EditsBesideALineLeaveItsEndAndNoBlankLineIsLost)
        {QStringLiteral("l1 1"), QStringLiteral("b 2"), QStringLiteral("+2"), QStringLiteral("c 3+3x"),
         QStringLiteral("d 4")}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    WriteFile(QStringLiteral("file.txt"), QByteArray::fromStdString(c.file));
-    Choose(Page().sbtNewProject, QStringLiteral("file.txt"));
-    Editor().setFocus();
-    c.edit();
-    const Lines edited = Paras();
-    Save(QStringLiteral("saved.txt"));
-    const QByteArray saved = ReadFile(QStringLiteral("saved.txt"));
-    EXPECT_EQ(saved.toStdString(), c.saved);
-    EXPECT_EQ(platform::UnicodeLines(saved), c.read);
-    Choose(Page().sbtNewProject, QStringLiteral("saved.txt"));
-    EXPECT_EQ(Paras(), edited);
-  }
+  for (const Case& c : cases)
+    SavedAndOpenedAgain(c);
+}
+
+// A file shows an empty line after its last line, with or without a final line end: the end, or its
+// want, is kept unless text is typed on that line, which is then the last line, without an end.
+TEST_F(EvalItLineEnds, TheFinalLineEndOrItsWantIsKeptUnlessTheEmptyLastLineIsTypedOn)
+{
+  OpenOnPage();
+  const auto nothing = [] {};
+  const auto typedOnTheLast = [this] {
+    Key(Qt::Key_End, Qt::ControlModifier);
+    Type("x");
+  };
+  const auto enterAtTheEndOf = [this](int line) {
+    return [this, line] {
+      ToLine(line);
+      Key(Qt::Key_End);
+      Enter();
+    };
+  };
+  const auto typedInLine2 = [this] {
+    ToLine(2);
+    Type("q");
+  };
+  const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+  const Case cases[] = {
+      {"no final end, unedited", "a\r\nb", nothing, "a\r\nb", {a, b}},
+      {"no final end, typed on the empty last line", "a\r\nb", typedOnTheLast, "a\r\nb\r\nx",
+       {a, b, QStringLiteral("x")}},
+      {"no final end, Enter at the end of the last line", "a\r\nb", enterAtTheEndOf(2), "a\r\nb\r\n\r\n",
+       {a, b, QString()}},
+      {"one line without an end, Enter at its end", "a", enterAtTheEndOf(1), "a\r\n\r\n", {a, QString()}},
+      {"no final end, edited inside", "a\nb", typedInLine2, "a\nqb", {a, QStringLiteral("qb")}},
+      {"a final end, edited inside", "a\rb\r", typedInLine2, "a\rqb\r", {a, QStringLiteral("qb")}},
+      {"a final end, typed on the empty last line", "a\nb\n", typedOnTheLast, "a\nb\nx",
+       {a, b, QStringLiteral("x")}},
+  };
+  for (const Case& c : cases)
+    SavedAndOpenedAgain(c);
 }
 
 // The result of an edited source ends line for line as the source does; "Edit source" brings the

@@ -88,13 +88,13 @@ TEST_F(TextFileEditorTest, LoadsLinesAsParagraphsAndSavesThemBackByteForByte)
   EXPECT_EQ(Read("b.txt"), "x\r\ny\r\n");
   EXPECT_EQ(editor->FileName(), Path("a.txt"));
 
-  Write("c.txt", "x\r\ny");  // no final line end: no empty paragraph after the last line
+  Write("c.txt", "x\r\ny");  // no final line end: the same paragraphs, saved without one
   editor->LoadFromFile(Path("c.txt"));
-  EXPECT_EQ(Text(), (Lines{"x", "y"}));
+  EXPECT_EQ(Text(), (Lines{"x", "y", ""}));
   editor->SaveToFile(Path("c.txt"));
   EXPECT_EQ(Read("c.txt"), "x\r\ny");
 
-  Write("d.txt", "a\nb\n");  // a lone line feed ends a line too
+  Write("d.txt", "a\nb");  // a lone line feed ends a line too
   editor->LoadFromFile(Path("d.txt"));
   EXPECT_EQ(Text(), (Lines{"a", "b", ""}));
 

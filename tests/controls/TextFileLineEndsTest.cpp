@@ -29,12 +29,16 @@ using Lines = std::vector<TModelLine>;
 
 constexpr int kPieceLimit = 10;  // the paragraph limit of runs whose lines are longer than a paragraph
 
-// The lines of the file that paragraphs stand for: an empty last paragraph after a line end is none.
-Lines FileLines(Lines paras)
+// The lines of the file that paragraphs stand for: an empty last paragraph is none, and when it goes
+// from a file without a final line end, the line now last has none (but a lone empty line, which would
+// be no line without it).
+Lines FileLines(Lines paras, bool finalLineEnd)
 {
-  const std::size_t count = paras.size();
-  if (paras.back().Text.empty() && (count == 1 || platform::IsFileLineEnd(paras[count - 2].End)))
-    paras.pop_back();
+  if (!paras.back().Text.empty())
+    return paras;
+  paras.pop_back();
+  if (!finalLineEnd && !paras.empty() && (paras.size() > 1 || !paras[0].Text.empty()))
+    paras.back().End = TLineEnd::None;
   return paras;
 }
 
@@ -66,6 +70,15 @@ QStringList ReadLines(const Lines& lines)
   if (open)
     read << QString::fromLatin1(line);
   return read;
+}
+
+// Lines as one text that tells no line from one empty line.
+std::string Shown(const QStringList& lines)
+{
+  std::string out;
+  for (const QString& line : lines)
+    out += "[" + line.toStdString() + "]";
+  return out;
 }
 
 std::string Describe(const Lines& lines)
@@ -134,6 +147,7 @@ class TRun {
       lines.back().End = TLineEnd::None;
     if (!lines.empty() && lines.back().Text.empty() && lines.back().End == TLineEnd::None)
       lines.pop_back();  // no line at all
+    finalLineEnd_ = lines.empty() || lines.back().End != TLineEnd::None;
     // A CR before the LF of an empty line would read as one CR LF.
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
       if (lines[i].End == TLineEnd::Cr && lines[i + 1].Text.empty() && lines[i + 1].End == TLineEnd::Lf)
@@ -143,18 +157,20 @@ class TRun {
       bytes += line.Text + std::string(platform::LineEndBytes(line.End));
     WriteFile(bytes);
     log_ = "file " + Describe(lines) + "\n";
-    // A line longer than a paragraph is pieces of one, joined by no end.
+    // A line longer than a paragraph is pieces of one, joined by no end; a last line without an end ends
+    // as the line above (the first end at the top); an empty paragraph follows the lines.
     const std::size_t limit = pieces_ ? kPieceLimit : DefaultParaLengthLimit;
+    first_ = lines.empty() || lines[0].End == TLineEnd::None ? TLineEnd::CrLf : lines[0].End;
     Lines paras;
+    TLineEnd above = first_;
     for (const TModelLine& line : lines) {
       std::size_t at = 0;
       for (; line.Text.size() - at > limit; at += limit)
         paras.push_back({line.Text.substr(at, limit), TLineEnd::None});
-      paras.push_back({line.Text.substr(at), line.End});
+      above = line.End == TLineEnd::None ? above : line.End;
+      paras.push_back({line.Text.substr(at), above});
     }
-    if (paras.empty() || paras.back().End != TLineEnd::None)
-      paras.push_back({});
-    first_ = lines.empty() || lines[0].End == TLineEnd::None ? TLineEnd::CrLf : lines[0].End;
+    paras.push_back({});
     return TLineEditModel(std::move(paras), first_);
   }
 
@@ -389,18 +405,19 @@ class TRun {
     for (int para = 1; para <= list.ParaCount(); ++para)
       paras.push_back({std::string(list.GetParaText(para)), TLineEnd(list.GetParaEnd(para))});
     const std::string written = editor_.FileText();
-    const Lines file = FileLines(Now());
+    const Lines file = FileLines(Now(), finalLineEnd_);
     const std::string expected = Written(file);
     const QStringList read = platform::UnicodeLines(QByteArray::fromStdString(written));
     if (paras == Now() && written == expected && read == ReadLines(file))
       return true;
     EXPECT_EQ(Describe(paras), Describe(Now())) << log_;
     EXPECT_EQ(written, expected) << log_;
-    EXPECT_EQ(read.join(u'|').toStdString(), ReadLines(file).join(u'|').toStdString()) << log_;
+    EXPECT_EQ(Shown(read), Shown(ReadLines(file))) << log_;
     return false;
   }
 
-  // The file written loads as the paragraphs edited.
+  // The file written loads as the paragraphs edited (with an empty one after them, where the last was
+  // typed on).
   bool SavedAndLoaded()
   {
     WriteFile(editor_.FileText());
@@ -412,6 +429,8 @@ class TRun {
       loaded.emplace_back(editor_.Core().ParaList().GetParaText(para));
     for (const TModelLine& line : Now())
       edited.push_back(line.Text);
+    if (!edited.back().empty())
+      edited.emplace_back();
     EXPECT_EQ(loaded, edited) << log_;
     return loaded == edited;
   }
@@ -421,6 +440,7 @@ class TRun {
   std::mt19937 random_;
   bool pieces_;
   TLineEnd first_ = TLineEnd::CrLf;  // the file's first line end (set with the model)
+  bool finalLineEnd_ = true;         // the file's last line has an end
   std::string log_;
   TLineEditModel model_;
   // What each step of the model's history is to the editor's, done and undone.
