@@ -163,31 +163,4 @@ QString JoinedLines(const QStringList& lines, const TLineEnds& ends)
   return text;
 }
 
-TLineEnds CarriedLineEnds(const TLineEnds& before, TLineEnd first, bool finalLineEnd, std::size_t afterCount,
-                          const TSameLine& same)
-{
-  const std::vector<TLineOrigin> origins = AlignedLines(before.size(), afterCount, same);
-  TLineEnds ends(afterCount);
-  TLineEnd above = first;  // the end of the nearest line above that has a file line end
-  for (std::size_t line = 0; line < afterCount; ++line) {
-    const std::size_t from = origins[line].Before;
-    bool carried = from != TLineOrigin::kNew;
-    TLineEnd end = carried ? before[from] : above;
-    // A U+2029 or a join to the next line stays once, after the last line that stands for its line; a
-    // join only while that next line still follows.
-    if (carried && !IsFileLineEnd(end) && line + 1 < afterCount) {
-      const std::size_t next = origins[line + 1].Before;
-      carried = end == TLineEnd::None ? next == from + 1 : next != from;
-    }
-    if (line + 1 == afterCount)
-      end = !finalLineEnd ? TLineEnd::None : carried && IsFileLineEnd(end) ? end : above;
-    else if (!carried)
-      end = above;
-    ends[line] = end;
-    if (IsFileLineEnd(end))
-      above = end;
-  }
-  return ends;
-}
-
 }  // namespace platform

@@ -1,10 +1,6 @@
 #pragma once
 // How each line of a text ends, so that a save writes every line's own end again (CR LF, LF and CR in one
-// file), and the ends of the lines after an edit (platform/LineAlignment.h): a line kept or edited keeps
-// its end, a new one takes the end of the nearest line above that has one (at the top, the text's first
-// end), and the last line keeps the text's last line end, or its want of one.
-
-#include "platform/LineAlignment.h"
+// file), and lines joined with their ends so that they read back as the same lines.
 
 #include <QString>
 #include <QStringList>
@@ -48,11 +44,5 @@ TLineEnds ReadableLineEnds(const std::vector<bool>& emptyLines, TLineEnds ends);
 // The text of lines, each followed by its end as ReadableLineEnds writes it.
 std::string JoinedLines(const std::vector<std::string>& lines, const TLineEnds& ends);
 QString JoinedLines(const QStringList& lines, const TLineEnds& ends);
-
-// The ends of afterCount lines after an edit of lines that ended as before did (same compares a line
-// before with a line after); first is the text's first file line end (a new line's at the top), and
-// finalLineEnd whether its last line has one.
-TLineEnds CarriedLineEnds(const TLineEnds& before, TLineEnd first, bool finalLineEnd, std::size_t afterCount,
-                          const TSameLine& same);
 
 }  // namespace platform

@@ -94,9 +94,10 @@ std::string WithLineEnds(const std::string& text, const platform::TFileForm& for
       break;
     start = at + 2;
   }
-  const platform::TLineEnds ends = platform::CarriedLineEnds(
-      form.Ends, platform::LineEndOf(form.LineEnd), form.FinalLineEnd, lines.size(),
-      [](std::size_t, std::size_t) { return false; });
+  platform::TLineEnds ends = form.Ends;
+  ends.resize(lines.size(), platform::LineEndOf(form.LineEnd));
+  if (!form.FinalLineEnd)
+    ends.back() = platform::TLineEnd::None;
   return platform::JoinedLines(lines, ends);
 }
 

@@ -140,6 +140,7 @@ void TOvcEditorCore::ClearText(bool redraw)
   const int wrapColumn = old.WrapColumn();
   const int undoSize = old.UndoBuffer().BufferSize();
   const int tabSize = old.TabSize();
+  const TParaEnd firstEnd = old.FirstEnd();
   LeaveRing();
   ownedList_ = std::make_unique<TOvcParaList>(this, wrap, undoSize);
   list_ = ownedList_.get();
@@ -148,6 +149,7 @@ void TOvcEditorCore::ClearText(bool redraw)
   list_->SetParaLengthLimit(lengthLimit);
   list_->SetWrapColumn(wrapColumn);
   list_->SetTabSize(tabSize);
+  list_->SetFirstEnd(firstEnd);
   SetTopLine(1);
   topPos_ = {1, 1};
   caretLine_ = caretCol_ = caretPara_ = 1;

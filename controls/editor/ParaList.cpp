@@ -42,6 +42,12 @@ const TParaNode* TOvcParaList::GetNode(int para) const
   return paras_[std::size_t(para - 1)].get();
 }
 
+TParaEnd TOvcParaList::GetParaEnd(int para) const
+{
+  const TParaNode* node = GetNode(para);
+  return node ? node->End() : NoParaEnd;
+}
+
 int TOvcParaList::GetParaLength(int para) const
 {
   const TParaNode* node = GetNode(para);

@@ -29,6 +29,12 @@ inline constexpr int MaxLimit = 2147483647;
 inline constexpr int DefaultParaLengthLimit = 32767;
 inline constexpr int BookmarkCount = 10;
 
+// A paragraph's text and end, as a load gives them.
+struct TEndedPara {
+  std::string_view Text;
+  TParaEnd End = NoParaEnd;
+};
+
 class TOvcParaList {
  public:
   TOvcParaList(TParaListEditor* editor, bool wordWrap, int undoBufferSize = DefaultUndoBufferSize);
@@ -51,7 +57,13 @@ class TOvcParaList {
   int PosToColumn(std::string_view text, int len, int pos) const;
 
   // Editing; each returns a result code (0 or 263..268) where it can fail. Texts hold no line break
-  // or zero character except for InsertTextWithBreaks.
+  // or zero character except for InsertTextWithBreaks. The paragraphs' ends follow what an edit does to
+  // them: a paragraph edited inside keeps its end; the parts of a paragraph broken in two end as it did
+  // (a new paragraph as the one it was broken from), except that NoParaEnd stays once, after the last
+  // part, and the parts before it end as the nearest paragraph above that ends a line (FirstEnd at the
+  // top); paragraphs joined end as the last of them whose text is in the result (the later one unless
+  // its rest is empty and the earlier one's head is not, or the earlier one was empty), and the last
+  // paragraph keeps its end.
   int InsertText(TParaListEditor* editor, int para, int pos, std::string_view text);
   void DeleteText(TParaListEditor* editor, int para, int pos, int count);
   int ReplaceText(TParaListEditor* editor, int para, int pos, int oldLen, std::string_view text);
@@ -62,12 +74,12 @@ class TOvcParaList {
   int JoinParas(TParaListEditor* editor, int para, int pos);
   void DeleteRegion(TParaListEditor* editor, int para1, int pos1, int para2, int pos2);
   int InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text);
-  // Appends a loaded paragraph before the last one; no undo, limit check or notification.
-  int AddPara(std::string_view text, bool trimBlanks);
-  // Replaces every paragraph by paras (trailing blanks trimmed with trimBlanks), the final empty one
-  // kept, as one undo group; step names it for ReplacedState (0 when the history could not hold it).
-  // A result code; nothing changes when the limits refuse the paragraphs.
-  int ReplaceParas(TParaListEditor* editor, const std::vector<std::string_view>& paras, bool trimBlanks,
+  // Appends a loaded paragraph ending end before the last one; no undo, limit check or notification.
+  int AddPara(std::string_view text, bool trimBlanks, TParaEnd end = NoParaEnd);
+  // Replaces every paragraph by paras, the last of them the text's last paragraph (trailing blanks
+  // trimmed with trimBlanks), as one undo group; step names it for ReplacedState (0 when the history
+  // could not hold it). A result code; nothing changes when the limits refuse the paragraphs.
+  int ReplaceParas(TParaListEditor* editor, const std::vector<TEndedPara>& paras, bool trimBlanks,
                    std::uint32_t& step);
   // True when the undo history holds a ReplaceParas of that many paragraphs whole.
   bool CanUndoReplacing(std::size_t paras) const;
@@ -91,6 +103,8 @@ class TOvcParaList {
   void SetBookmark(int index, int para, int pos);
   void SetBookmarkAtLine(int index, int line, int col);
   void SetModified(bool modified) { modified_ = modified; }
+  // The end a paragraph broken off at the top takes when none above ends a line (the text's first).
+  void SetFirstEnd(TParaEnd end) { firstEnd_ = end; }
   // The editor told of re-wraps (the owner of the list; it passes them on to the editors sharing it).
   void SetEditor(TParaListEditor* editor) { editor_ = editor; }
   void ReWrapAll();
@@ -109,6 +123,8 @@ class TOvcParaList {
   int WrapColumn() const { return wrapColumn_; }
   int EffectiveWrapColumn() const { return wordWrap_ ? wrapColumn_ : NoWrapColumn; }
   int TabSize() const { return tabSize_; }
+  TParaEnd FirstEnd() const { return firstEnd_; }
+  TParaEnd GetParaEnd(int para) const;
   bool Modified() const { return modified_; }
   bool NotifyEditors() const { return notifyEditors_; }
   bool InUndoRedo() const { return inUndoRedo_; }
@@ -126,11 +142,20 @@ class TOvcParaList {
   void ParaUnlinked(int para, int lines);
   void TextChanged(int para, int firstLineInPara, int oldLines);
   bool Record(TUndoType type, int para, int pos, std::string_view data = {});
+  // Deletes a paragraph (not the only one), recorded for undo; the one above a last one deleted takes
+  // its end. False when there was none to delete.
+  bool RemovePara(TParaListEditor* editor, int para);
+  // Sets a paragraph's end, recorded for undo.
+  void ChangeEnd(int para, TParaEnd end);
+  // The end of the parts before the last of paragraph para broken in two.
+  TParaEnd BrokenEnd(int para) const;
 
   // Wraps every paragraph again, then the editor lays out its lines.
   void ReWrapAndLayOut();
   // Paragraph chain.
   std::unique_ptr<TParaNode> NewNode(std::string_view text) const;
+  // A paragraph as a load gives it (trailing blanks trimmed with trimBlanks).
+  std::unique_ptr<TParaNode> LoadedNode(std::string_view text, bool trimBlanks) const;
   std::unique_ptr<TParaNode> Unlink(TParaListEditor* editor, int para);
   // Links a paragraph in as paragraph index + 1 and reports it like a split at its start.
   void Link(TParaListEditor* editor, int index, std::unique_ptr<TParaNode> node);
@@ -159,6 +184,7 @@ class TOvcParaList {
   bool wordWrap_;
   int wrapColumn_ = 80;
   int tabSize_ = 8;
+  TParaEnd firstEnd_ = NoParaEnd;
   bool modified_ = false;
   bool notifyEditors_ = true;
   bool inUndoRedo_ = false;

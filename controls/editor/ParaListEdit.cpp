@@ -9,6 +9,25 @@
 
 namespace controls {
 
+void TOvcParaList::ChangeEnd(int para, TParaEnd end)
+{
+  TParaNode* node = GetNode(para);
+  if (!node || node->End() == end)
+    return;
+  const char ends[] = {char(node->End()), char(end)};
+  Record(utParaEnd, para, 1, std::string_view(ends, sizeof ends));
+  node->SetEnd(end);
+  modified_ = true;
+}
+
+TParaEnd TOvcParaList::BrokenEnd(int para) const
+{
+  for (int p = para; p >= 1; --p)
+    if (const TParaEnd end = GetNode(p)->End(); end != NoParaEnd)
+      return end;
+  return firstEnd_;
+}
+
 int TOvcParaList::InsertText(TParaListEditor* editor, int para, int pos, std::string_view text)
 {
   TParaNode* node = GetNode(para);
@@ -127,6 +146,7 @@ int TOvcParaList::InsertParaBefore(TParaListEditor* editor, int para, std::strin
   if (const int code = CheckLimits(para, 1, std::int64_t(text.size()) + 2))
     return code;
   std::unique_ptr<TParaNode> node = NewNode(text);
+  node->SetEnd(BrokenEnd(para));
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaBefore, modified_, para, 1, nullptr);
   Link(editor, para - 1, std::move(node));
@@ -135,12 +155,16 @@ int TOvcParaList::InsertParaBefore(TParaListEditor* editor, int para, std::strin
 
 int TOvcParaList::InsertParaAfter(TParaListEditor* editor, int para, std::string_view text)
 {
-  if (!GetNode(para))
+  TParaNode* broken = GetNode(para);
+  if (!broken)
     return ecOK;
+  TUndoGroup group(*undoBuffer_);
   std::unique_ptr<TParaNode> node = NewNode(text);
+  node->SetEnd(broken->End());
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaAfter, modified_, para, 1, nullptr);
   Link(editor, para, std::move(node));
+  ChangeEnd(para, BrokenEnd(para));
   return ecOK;
 }
 
@@ -159,14 +183,34 @@ std::unique_ptr<TParaNode> TOvcParaList::Unlink(TParaListEditor* editor, int par
 
 void TOvcParaList::DeletePara(TParaListEditor* editor, int para)
 {
+  TUndoGroup group(*undoBuffer_);
+  const bool empty = GetParaLength(para) == 0;
+  const TParaEnd end = GetParaEnd(para);
+  if (!RemovePara(editor, para))
+    return;
+  // An empty paragraph deleted before an empty one that is not the last leaves its end to it, as a
+  // deletion from the first's end through the second's would.
+  if (empty && para < ParaCount() && GetParaLength(para) == 0)
+    ChangeEnd(para, end);
+}
+
+bool TOvcParaList::RemovePara(TParaListEditor* editor, int para)
+{
   // The list always keeps one paragraph.
   if (!GetNode(para) || ParaCount() == 1)
-    return;
+    return false;
+  TUndoGroup group(*undoBuffer_);
+  const bool last = para == ParaCount();
   const bool modifiedBefore = modified_;
   std::unique_ptr<TParaNode> node = Unlink(editor, para);
+  const TParaEnd end = node->End();
   // A refused record destroys the paragraph at once (the node goes out of scope).
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utDeletePara, modifiedBefore, para, 1, std::move(node));
+  // The paragraph above becomes the last: it takes the last one's end (the text's want of a final end).
+  if (last)
+    ChangeEnd(para - 1, end);
+  return true;
 }
 
 int TOvcParaList::SplitPara(TParaListEditor* editor, int para, int pos, bool trimBlanks, int& indent,
@@ -231,8 +275,11 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
     const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     if (nextLen > 0)
       code = InsertText(editor, para, pos, std::string(next->Text()));
+    // The next paragraph's end goes with its text, and a last paragraph's end stays last.
+    if (code == ecOK && (nextLen > 0 || para + 1 == ParaCount()))
+      ChangeEnd(para, next->End());
     if (code == ecOK)
-      DeletePara(editor, para + 1);
+      RemovePara(editor, para + 1);
   }
   if (code == ecOK) {
     Record(utPosition, para, pos);
@@ -246,19 +293,27 @@ void TOvcParaList::DeleteRegion(TParaListEditor* editor, int para1, int pos1, in
   if (para1 >= para2 || !GetNode(para1) || !GetNode(para2))
     return;
   TUndoGroup group(*undoBuffer_);
+  // The paragraph left ends as the first when its head is left (or it was empty) and none of the last's
+  // text is, unless the last is the text's last paragraph; else as the last.
+  const int len1 = GetParaLength(para1);
+  const bool firstLeft = pos1 > 1 || len1 == 0;
+  const bool tailLeft = pos2 <= GetParaLength(para2);
+  const TParaEnd end = GetParaEnd(firstLeft && !tailLeft && para2 < ParaCount() ? para1 : para2);
   if (pos1 == 1 && pos2 == 1) {
     for (int i = para1; i < para2; ++i)
-      DeletePara(editor, para1);
-    return;
+      RemovePara(editor, para1);
+  } else {
+    if (pos1 <= len1)
+      DeleteText(editor, para1, pos1, len1 - pos1 + 1);
+    if (pos2 > 1)
+      DeleteText(editor, para2, 1, pos2 - 1);
+    for (int i = para1 + 1; i < para2; ++i)
+      RemovePara(editor, para1 + 1);
+    // A join the length limit refuses leaves both paragraphs with their ends.
+    if (JoinParas(editor, para1, GetParaLength(para1) + 1) != ecOK)
+      return;
   }
-  const int len1 = GetParaLength(para1);
-  if (pos1 <= len1)
-    DeleteText(editor, para1, pos1, len1 - pos1 + 1);
-  if (pos2 > 1)
-    DeleteText(editor, para2, 1, pos2 - 1);
-  for (int i = para1 + 1; i < para2; ++i)
-    DeletePara(editor, para1 + 1);
-  JoinParas(editor, para1, GetParaLength(para1) + 1);
+  ChangeEnd(para1, end);
 }
 
 int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text)
@@ -305,11 +360,18 @@ int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& 
   return code;
 }
 
-int TOvcParaList::AddPara(std::string_view text, bool trimBlanks)
+std::unique_ptr<TParaNode> TOvcParaList::LoadedNode(std::string_view text, bool trimBlanks) const
 {
   std::unique_ptr<TParaNode> node = NewNode(text);
   if (trimBlanks && node->TrimTrailingBlanks() > 0)
     node->Wrap(EffectiveWrapColumn(), tabSize_);
+  return node;
+}
+
+int TOvcParaList::AddPara(std::string_view text, bool trimBlanks, TParaEnd end)
+{
+  std::unique_ptr<TParaNode> node = LoadedNode(text, trimBlanks);
+  node->SetEnd(end);
   textBytes_ += node->Length() + 2;
   lineCount_ += node->LineCount();
   paras_.insert(paras_.end() - 1, std::move(node));

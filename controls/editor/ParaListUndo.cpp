@@ -39,9 +39,13 @@ void TOvcParaList::Undo(TParaListEditor* editor, int& para, int& pos)
   bool modifiedBefore = modified_;
   do {
     const TUndoStep step = buffer.PopUndo();
+    modifiedBefore = step.Record.Modified;
+    if (step.Record.Type == utParaEnd) {  // the caret stays where the text changed
+      ChangeEnd(step.Record.Para, TParaEnd(step.Data[0]));
+      continue;
+    }
     para = step.Record.Para;
     pos = step.Record.Pos;
-    modifiedBefore = step.Record.Modified;
     switch (step.Record.Type) {
       case utInsertText:
         DeleteText(editor, para, pos, step.Record.DataLen);
@@ -65,6 +69,7 @@ void TOvcParaList::Undo(TParaListEditor* editor, int& para, int& pos)
           Link(editor, std::min(para, ParaCount() + 1) - 1, std::move(node));
         break;
       case utPosition:
+      case utParaEnd:
         break;
     }
   } while (buffer.UndoGroupId() == group);
@@ -80,6 +85,10 @@ void TOvcParaList::Redo(TParaListEditor* editor, int& para, int& pos)
   const int group = buffer.RedoGroupId();
   do {
     const TUndoStep step = buffer.PopRedo(modified_);
+    if (step.Record.Type == utParaEnd) {
+      ChangeEnd(step.Record.Para, TParaEnd(step.Data[1]));
+      continue;
+    }
     para = step.Record.Para;
     pos = step.Record.Pos;
     switch (step.Record.Type) {
@@ -111,6 +120,7 @@ void TOvcParaList::Redo(TParaListEditor* editor, int& para, int& pos)
           buffer.StorePara(step.Handle, Unlink(editor, para));
         break;
       case utPosition:
+      case utParaEnd:
         break;
     }
   } while (buffer.RedoGroupId() == group);

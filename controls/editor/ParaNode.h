@@ -1,6 +1,7 @@
 #pragma once
-// One paragraph of the text store: its characters and the starts of its display lines.
+// One paragraph of the text store: its characters, the starts of its display lines and how it ends.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,12 @@
 namespace controls {
 
 inline constexpr int NoWrapColumn = 32767;
+
+// How a paragraph ends in the text it was read from, a tag its owner gives and reads (the text file
+// editor's platform::TLineEnd). The text store carries it through edits and only tells NoParaEnd, which
+// ends no line (the paragraph joins the next in the file, or is the last), from the others.
+using TParaEnd = std::uint8_t;
+inline constexpr TParaEnd NoParaEnd = 0;
 
 class TParaNode {
  public:
@@ -17,6 +24,8 @@ class TParaNode {
   std::string_view Text() const { return text_; }
   std::string& MutableText() { return text_; }
   int Length() const { return int(text_.size()); }
+  TParaEnd End() const { return end_; }
+  void SetEnd(TParaEnd end) { end_ = end; }
 
   int LineCount() const { return int(lineStarts_.size()); }
   // 0-based offset of display line line (1-based) in the text.
@@ -40,6 +49,7 @@ class TParaNode {
  private:
   std::string text_;
   std::vector<int> lineStarts_{0};
+  TParaEnd end_ = NoParaEnd;
 };
 
 }  // namespace controls

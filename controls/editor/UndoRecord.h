@@ -14,6 +14,7 @@ enum TUndoType : std::uint8_t {
   utDeleteText = 4,        // characters deleted
   utDeletePara = 5,        // paragraph removed; the record owns it
   utReplaceText = 6,       // old text, zero, new text, zero
+  utParaEnd = 7,           // the paragraph's end changed: the old end, the new one (a byte each)
 };
 
 struct TUndoRecord {

@@ -59,6 +59,47 @@ std::vector<std::string_view> ParaPieces(std::string_view line, int limit)
   return pieces;
 }
 
+// The paragraph ends are the lines' (platform::TLineEnd) as tags of the text store.
+static_assert(TParaEnd(platform::TLineEnd::None) == NoParaEnd);
+TParaEnd EndTag(platform::TLineEnd end) { return TParaEnd(end); }
+platform::TLineEnd LineEndOfTag(TParaEnd tag) { return platform::TLineEnd(tag); }
+
+// The text a file's paragraphs show: up to its end-of-file code.
+std::string_view ShownText(const platform::TEightBitFileText& text)
+{
+  return std::string_view(text.Text).substr(0, TextFileEnd(text.Text));
+}
+
+// The paragraphs of a file's text, and the lines they are views into: the pieces of each line
+// (ParaPieces) end as it does, except that they join again (NoParaEnd) where no blanks were trimmed at
+// the split; a last line without an end ends as the nearest line above (at the top, as the form's
+// first end), its want of one being the editor's to keep; after them an empty last paragraph, which ends
+// none.
+struct TFileParas {
+  std::vector<std::string> Lines;
+  std::vector<TEndedPara> Paras;
+};
+
+TFileParas FileParas(const platform::TEightBitFileText& text, int limit, bool trimBlanks)
+{
+  const std::string_view shown = ShownText(text);
+  const platform::TLineEnds ends = platform::LineEndsOf(shown);
+  platform::TLineEnd above = platform::LineEndOf(text.Form.LineEnd);
+  TFileParas file{SplitTextFileLines(shown), {}};
+  for (std::size_t line = 0; line < file.Lines.size(); ++line) {
+    const platform::TLineEnd end = platform::IsFileLineEnd(ends[line]) ? ends[line] : above;
+    above = end;
+    const std::vector<std::string_view> pieces = ParaPieces(file.Lines[line], limit);
+    for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
+      const bool trimmed = trimBlanks && IsBlank(pieces[piece].back());
+      file.Paras.push_back({pieces[piece], EndTag(trimmed ? end : platform::TLineEnd::None)});
+    }
+    file.Paras.push_back({pieces.back(), EndTag(end)});
+  }
+  file.Paras.push_back({});
+  return file;
+}
+
 }  // namespace
 
 QString BackupFileName(const QString& name, std::string_view ext)
@@ -122,10 +163,13 @@ void TOvcCustomTextFileEditor::LoadText(const platform::TEightBitFileText& text)
 {
   ClearText(true);
   ForgetFile();
-  // The scroll bar shows once the text outgrows the view, so a long load shows it early.
+  const TFileParas file = FileParas(text, Core().ParaList().ParaLengthLimit(), TrimWhiteSpace());
+  const std::vector<TEndedPara>& paras = file.Paras;
+  // The scroll bar shows once the text outgrows the view, so a long load shows it early. The last
+  // paragraph, empty, is the one ClearText left.
   bool outgrown = false;
-  for (const std::string& line : SplitTextFileLines(text.Text)) {
-    AppendLine(line);
+  for (std::size_t para = 0; para + 1 < paras.size(); ++para) {
+    AppendPara(paras[para]);
     if (!outgrown && HandleAllocated() && GetLineCount() > VisibleRows()) {
       outgrown = true;
       RefreshView(true);
@@ -145,11 +189,8 @@ bool TOvcCustomTextFileEditor::ReplaceFromFile(const QString& name, const std::f
   const platform::TEightBitFileText text =
       platform::EightBitFromFileBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
   TOvcParaList& list = Core().ParaList();
-  const std::vector<std::string> lines = SplitTextFileLines(text.Text);
-  std::vector<std::string_view> paras;
-  for (const std::string& line : lines)
-    for (const std::string_view piece : ParaPieces(line, list.ParaLengthLimit()))
-      paras.push_back(piece);
+  const TFileParas file = FileParas(text, list.ParaLengthLimit(), TrimWhiteSpace());
+  const std::vector<TEndedPara>& paras = file.Paras;
   if (!list.CanUndoReplacing(paras.size())) {
     if (!mayDiscard())
       return false;
@@ -177,23 +218,14 @@ TOvcParaList::TReplacedState TOvcCustomTextFileEditor::ReplacedState() const
   return replacedList_->ReplacedState(replacedStep_);
 }
 
-void TOvcCustomTextFileEditor::AppendLine(std::string_view text)
-{
-  if (const int code = AppendPara(text); code != ecOK)
-    throw EEditorError(LoadErrorText(code));
-}
-
-int TOvcCustomTextFileEditor::AppendPara(std::string_view text)
+void TOvcCustomTextFileEditor::AppendPara(const TEndedPara& para)
 {
   TOvcParaList& list = Core().ParaList();
-  for (const std::string_view piece : ParaPieces(text, list.ParaLengthLimit())) {
-    int code = list.CheckLimits(0, 1, std::int64_t(piece.size()) + 2);
-    if (code == ecOK)
-      code = list.AddPara(piece, TrimWhiteSpace());
-    if (code != ecOK)
-      return code;
-  }
-  return ecOK;
+  int code = list.CheckLimits(0, 1, std::int64_t(para.Text.size()) + 2);
+  if (code == ecOK)
+    code = list.AddPara(para.Text, TrimWhiteSpace(), para.End);
+  if (code != ecOK)
+    throw EEditorError(LoadErrorText(code));
 }
 
 void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes)
@@ -207,28 +239,13 @@ void TOvcCustomTextFileEditor::TakeFile(const platform::TEightBitFileText& text,
     Core().SetReadOnlyHistory(asBytes_);  // "Edit source" and its undo switch texts, never edit them
   }
   readBytes_ = bytes;
-  const std::size_t end = TextFileEnd(text.Text);
-  tail_ = text.Text.substr(end);
-  const std::string_view shown = std::string_view(text.Text).substr(0, end);
-  const platform::TLineEnds lineEnds = platform::LineEndsOf(shown);
-  finalLineEnd_ = lineEnds.empty() || lineEnds.back() != platform::TLineEnd::None;
-  readLines_ = Lines();
-  // The pieces of a line too long for one paragraph are joined again in the file, unless the blanks
-  // where it was split were trimmed.
-  const std::vector<std::string> lines = SplitTextFileLines(shown);
-  readEnds_.clear();
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::vector<std::string_view> pieces = ParaPieces(lines[line], Core().ParaList().ParaLengthLimit());
-    const platform::TLineEnd split =
-        platform::IsFileLineEnd(lineEnds[line]) ? lineEnds[line] : platform::LineEndOf(form_.LineEnd);
-    for (std::size_t piece = 0; piece + 1 < pieces.size(); ++piece) {
-      const std::size_t para = readEnds_.size();
-      const bool whole = para < readLines_.size() && readLines_[para] == pieces[piece];
-      readEnds_.push_back(whole ? platform::TLineEnd::None : split);
-    }
-    readEnds_.push_back(lineEnds[line]);
-  }
-  readEnds_.resize(readLines_.size(), platform::LineEndOf(form_.LineEnd));
+  const std::string_view shown = ShownText(text);
+  tail_ = text.Text.substr(shown.size());
+  const platform::TLineEnds ends = platform::LineEndsOf(shown);
+  finalLineEnd_ = ends.empty() || ends.back() != platform::TLineEnd::None;
+  Core().ParaList().SetFirstEnd(EndTag(platform::LineEndOf(form_.LineEnd)));
+  endsRead_ = true;
+  readLines_ = FileLines();
 }
 
 void TOvcCustomTextFileEditor::ForgetFile()
@@ -236,9 +253,10 @@ void TOvcCustomTextFileEditor::ForgetFile()
   form_ = {};
   notHeld_ = 0;
   unreadable_ = platform::TUnreadable::No;
-  readLines_.clear();
-  readEnds_.clear();
+  endsRead_ = false;
   finalLineEnd_ = true;
+  Core().ParaList().SetFirstEnd(EndTag(platform::LineEndOf(form_.LineEnd)));
+  readLines_ = {};
   tail_.clear();
   readBytes_.clear();
   if (asBytes_) {
@@ -248,28 +266,32 @@ void TOvcCustomTextFileEditor::ForgetFile()
   }
 }
 
-std::vector<std::string> TOvcCustomTextFileEditor::Lines() const
+TOvcCustomTextFileEditor::TFileLines TOvcCustomTextFileEditor::FileLines() const
 {
-  std::vector<std::string> lines;
   const TOvcParaList& list = Core().ParaList();
   int count = GetParaCount();
-  if (count > 0 && list.GetParaText(count).empty())
+  const bool dropped = count > 0 && list.GetParaText(count).empty();
+  if (dropped)
     --count;
-  lines.reserve(std::size_t(count));
-  for (int para = 1; para <= count; ++para)
-    lines.emplace_back(list.GetParaText(para));
+  TFileLines lines;
+  lines.Texts.reserve(std::size_t(count));
+  lines.Ends.reserve(std::size_t(count));
+  for (int para = 1; para <= count; ++para) {
+    lines.Texts.emplace_back(list.GetParaText(para));
+    lines.Ends.push_back(endsRead_ ? LineEndOfTag(list.GetParaEnd(para)) : platform::LineEndOf(form_.LineEnd));
+  }
+  // (A lone empty line keeps its end: without one it would be no line.)
+  if (dropped && !finalLineEnd_ && count > 0 && (count > 1 || !lines.Texts[0].empty()))
+    lines.Ends.back() = platform::TLineEnd::None;
   return lines;
 }
 
 std::string TOvcCustomTextFileEditor::FileText() const
 {
-  const std::vector<std::string> lines = Lines();
+  const TFileLines lines = FileLines();
   if (lines == readLines_)
     return std::string(readBytes_.constData(), std::size_t(readBytes_.size()));
-  const platform::TLineEnds ends =
-      platform::CarriedLineEnds(readEnds_, platform::LineEndOf(form_.LineEnd), finalLineEnd_, lines.size(),
-                                [&](std::size_t before, std::size_t after) { return readLines_[before] == lines[after]; });
-  return platform::FileBytesFromEightBit(platform::JoinedLines(lines, ends) + tail_, form_, asBytes_);
+  return platform::FileBytesFromEightBit(platform::JoinedLines(lines.Texts, lines.Ends) + tail_, form_, asBytes_);
 }
 
 void TOvcCustomTextFileEditor::SaveToFile(const QString& name)

@@ -3,13 +3,17 @@
 // the paragraph limit is split, never cut), saved with every character as held (tabs stay tabs),
 // optionally keeping the previous file as a backup. Saving replaces the file atomically. The text is
 // 8-bit (code page 1252) and is saved in the form of the file read (platform/FileCoding.h): its coding
-// (code page, UTF-8, UTF-16 or UTF-32), its byte-order mark, each line's own end (platform/LineEnds.h: a
-// line split into paragraphs is one line again where no blanks were trimmed at the split) and a last line
-// with or without one, and what follows the end-of-file code as it was; a text as it was read is saved as the file's own bytes. A file whose text
+// (code page, UTF-8, UTF-16 or UTF-32), its byte-order mark, each paragraph's own end as the text store
+// carries it through edits (platform/LineEnds.h: a line split into paragraphs is one line again where no
+// blanks were trimmed at the split), its final line end or its want of one, and what follows the
+// end-of-file code as it was; a text as it was read is saved as the file's own bytes. A loaded text
+// shows an empty paragraph after its lines, which is no line of the file while it stays empty; text
+// typed there is the last line, without an end. A file whose text
 // the code page can't hold (a character it lacks, or a file platform::TUnreadable names) is held as the
 // file's bytes and is read-only, so that nothing typed puts code-page bytes among those of another coding.
 
 #include "controls/editor/Editor.h"
+#include "platform/LineEnds.h"
 #include "platform/TextFile.h"
 
 #include <QString>
@@ -65,15 +69,22 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   void Attach(TOvcCustomTextFileEditor& other);
 
  private:
-  int AppendPara(std::string_view text);
-  void AppendLine(std::string_view text);
+  // The lines of the file the paragraphs stand for, and their ends.
+  struct TFileLines {
+    std::vector<std::string> Texts;
+    platform::TLineEnds Ends;
+    bool operator==(const TFileLines&) const = default;
+  };
+
+  void AppendPara(const TEndedPara& para);
   void LoadText(const platform::TEightBitFileText& text);
   // Takes the file's form and bytes, and the lines its paragraphs now hold as the lines read.
   void TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes);
   void ForgetFile();
-  // The paragraphs as lines of the file: a text ends with an empty paragraph, after the last line's end
-  // (or where it would be), which is no line.
-  std::vector<std::string> Lines() const;
+  // The paragraphs as lines of the file: an empty last paragraph is no line, and when it is dropped from
+  // a file without a final line end, the line now last has none (but a lone empty one). A text no file
+  // was read into ends every line as the form does.
+  TFileLines FileLines() const;
   void MakeBackupFile(const QString& name) const;
 
   std::string backupExt_ = "BAK";
@@ -84,11 +95,12 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   bool asBytes_ = false;
   char32_t notHeld_ = 0;
   platform::TUnreadable unreadable_ = platform::TUnreadable::No;
-  // The file read and its lines as the paragraphs held them (these are saved as its bytes), each
-  // paragraph's end and whether the last line had one; the text from its end-of-file code on.
-  std::vector<std::string> readLines_;
-  platform::TLineEnds readEnds_;
+  // The paragraphs' ends are those of a file read (else every line ends as the form does), and whether
+  // its last line had an end; the file read and its lines as the paragraphs held them (these are saved
+  // as its bytes); the text from its end-of-file code on.
+  bool endsRead_ = false;
   bool finalLineEnd_ = true;
+  TFileLines readLines_;
   std::string tail_;
   QByteArray readBytes_;
   // The last ReplaceFromFile: its text store and its step.

@@ -197,6 +197,12 @@ TEST_F(TextFileEditorTest, StoreLimitsDuringALoadRaiseTheLibraryText)
     EXPECT_STREQ(error.what(), "Current operation will exceed the maximum number of allowed paragraphs");
   }
   EXPECT_FALSE(editor->IsOpen());
+  // As many lines as the limit, with or without a last line end, load and replace.
+  for (const char* two : {"a\r\nb\r\n", "a\r\nb"}) {
+    Write("two.txt", two);
+    EXPECT_NO_THROW(editor->LoadFromFile(Path("two.txt"))) << two;
+    EXPECT_NO_THROW(editor->ReplaceFromFile(Path("two.txt"), [] { return true; })) << two;
+  }
 }
 
 TEST_F(TextFileEditorTest, TabsAndControlCodesAreSavedAsHeld)

@@ -17,6 +17,33 @@ namespace fuzz {
 
 using testsupport::Require;
 
+namespace {
+
+// An end for each of count lines, taken from the bytes: CR LF, LF or CR, and none or one after the last.
+platform::TLineEnds EndsFrom(std::string_view bytes, std::size_t count)
+{
+  static constexpr platform::TLineEnd kFileEnds[] = {platform::TLineEnd::CrLf, platform::TLineEnd::Lf,
+                                                     platform::TLineEnd::Cr};
+  platform::TLineEnds ends(count);
+  for (std::size_t line = 0; line < count; ++line)
+    ends[line] = kFileEnds[(line < bytes.size() ? std::size_t(static_cast<unsigned char>(bytes[line])) : line) % 3];
+  if (bytes.size() % 2 == 1)
+    ends.back() = platform::TLineEnd::None;
+  return ends;
+}
+
+// The ends lines written with ends read back with (JoinedLines' own where an end alone would not read so).
+template <typename Lines>
+platform::TLineEnds ReadableEnds(const Lines& lines, const platform::TLineEnds& ends)
+{
+  std::vector<bool> empty;
+  for (const auto& line : lines)
+    empty.push_back(line.size() == 0);
+  return platform::ReadableLineEnds(empty, ends);
+}
+
+}  // namespace
+
 void TextFileTarget(std::string_view bytes)
 {
   const std::vector<std::string> lines = platform::SplitLines(bytes);
@@ -50,14 +77,11 @@ void FileCodingTarget(std::string_view bytes)
   if (eightBit.AsBytes)
     return;
 
-  // A line typed at the top: every line read keeps its end, and the file its coding.
+  // A line typed at the top and an empty one after it, every line with an end of its own: written in the
+  // file's form, the text reads back as the lines edited, each with the end written.
   std::vector<std::string> edited = lines;
-  edited.insert(edited.begin(), "x");
-  const platform::TLineEnds ends = platform::CarriedLineEnds(
-      eightBit.Form.Ends, platform::LineEndOf(eightBit.Form.LineEnd), eightBit.Form.FinalLineEnd, edited.size(),
-      [&](std::size_t before, std::size_t after) { return lines[before] == edited[after]; });
-  Require(std::equal(ends.begin() + 1, ends.end(), eightBit.Form.Ends.begin(), eightBit.Form.Ends.end()),
-          "a line typed leaves every other line's end");
+  edited.insert(edited.begin(), {"x", ""});
+  const platform::TLineEnds ends = EndsFrom(bytes, edited.size());
   const std::string editedText = platform::JoinedLines(edited, ends);
   const std::string saved = platform::FileBytesFromEightBit(editedText, eightBit.Form);
   const bool codePage = eightBit.Form.Coding == platform::TFileCoding::CodePage;
@@ -68,6 +92,24 @@ void FileCodingTarget(std::string_view bytes)
               (again.Form.Coding == platform::TFileCoding::Utf8 && again.Form.Mark),
           "an edited file keeps its coding or takes UTF-8 with its mark");
   Require(!again.AsBytes && again.Text == editedText, "an edited file reads back as the text typed");
+  Require(platform::SplitLines(again.Text) == edited, "an edited 8-bit file reads back as the lines edited");
+  Require(platform::LineEndsOf(again.Text) == ReadableEnds(edited, ends), "each 8-bit line reads back with its end");
+  if (!text.Valid())
+    return;
+
+  // The same through the Unicode writer, from the text as read.
+  QStringList unicodeEdited = platform::UnicodeLines(text.Text);
+  unicodeEdited.insert(0, QString());
+  unicodeEdited.insert(0, QStringLiteral("x"));
+  const platform::TLineEnds unicodeEnds = EndsFrom(bytes, std::size_t(unicodeEdited.size()));
+  const QByteArray written =
+      platform::EncodedFileText(platform::JoinedLines(unicodeEdited, unicodeEnds), text.Form);
+  const platform::TFileText read =
+      platform::DecodedFileText(std::string_view(written.constData(), std::size_t(written.size())));
+  Require(read.Valid() && platform::UnicodeLines(read.Text) == unicodeEdited,
+          "an edited file reads back as the lines edited");
+  Require(platform::LineEndsOf(read.Text) == ReadableEnds(unicodeEdited, unicodeEnds),
+          "each line reads back with its end");
 }
 
 namespace {
