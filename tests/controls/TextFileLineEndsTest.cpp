@@ -382,7 +382,7 @@ class TRun {
           if (!steps)
             continue;
           if (done_.back() && done_.back()->Line == l && done_.back()->End == at) {
-            m.JoinLastSteps();
+            m.GrowStep();
             done_.pop_back();
           }
           done_.push_back(TReplaced{l, at + by.size()});

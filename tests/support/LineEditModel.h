@@ -75,8 +75,6 @@ class TLineEditModel {
     assert(done_.size() >= 2);
     done_.pop_back();
   }
-  // The last two edits become one step for Undo and Redo (a history that merges them).
-  void JoinLastSteps() { GrowStep(); }
 
   bool Undo() { return Step(done_, undone_); }
   bool Redo() { return Step(undone_, done_); }
