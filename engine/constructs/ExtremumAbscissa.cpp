@@ -288,8 +288,9 @@ bool SharpenAbscissa(const PlaceProbe& f, Extended sign, Extended lo, Extended h
 
 bool SharpenExtremumAbscissa(FunctionText& f, bool isMax, Extended lo, Extended hi, TExtremumPoint& best)
 {
-  const PlaceProbe probe = [&f](Extended at, Extended& value) {
-    return PumpAndCheckBreak() ? Tried::Stopped : TryPlace(f, at, value);
+  TPacedBreakCheck breakCheck;
+  const PlaceProbe probe = [&f, &breakCheck](Extended at, Extended& value) {
+    return breakCheck() ? Tried::Stopped : TryPlace(f, at, value);
   };
   const Extended sign = isMax ? -1 : 1;
   Extended value = best.value;

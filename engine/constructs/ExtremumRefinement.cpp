@@ -204,7 +204,7 @@ public:
     values.front() = low_.value;
     values.back() = high_.value;
     for (std::size_t i = 1; i + 1 < xs.size(); ++i) {
-      if (PumpAndCheckBreak())
+      if (breakCheck_())
         return false;
       Trial u{};
       if (!Evaluate(xs[i], xs[i], u))
@@ -241,7 +241,7 @@ private:
     pinned_ = false;
     BrentStep step;
     for (int i = 0; i < MaxStageSteps; ++i) {
-      if (PumpAndCheckBreak())
+      if (breakCheck_())
         return false;
       if (scaled && (Narrow(low_.x, high_.x) || WithinFloor(low_.x, high_.x, linear)))
         return true;
@@ -353,6 +353,8 @@ private:
   Extended b_;
   Extended scale_;
   Extended floor_;
+  // A step of the search costs less than a break check.
+  TPacedBreakCheck breakCheck_;
   bool pinned_ = false;
   Trial low_{};
   Trial best_{};

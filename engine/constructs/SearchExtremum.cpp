@@ -242,10 +242,9 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
   const Extended direction = n > e ? 1 : -1;
   const Extended gap = std::fabs(n - e);
   const Extended nearest = NearestUnits * std::fabs(std::nextafter(e, n) - e);
-  constexpr int PumpEvery = 16;
-  int looked = 0;
+  TPacedBreakCheck breakCheck;
   auto betterAt = [&](Extended distance) {
-    stopped = ++looked % PumpEvery == 0 && PumpAndCheckBreak();
+    stopped = breakCheck();
     const Extended x = e + direction * distance;
     Extended value = 0;
     if (stopped)
@@ -494,12 +493,10 @@ bool ExtremumSearch::RefineAtEveryScale(Extended lo, Extended hi, const std::vec
     probes.emplace_back(k == Samples ? hi : PointAt(lo, step, k), values[k], refined);
   }
   // The places are many: f's text compiled, where it can be, gives their values (ValueAt), the text
-  // itself where not. The window's events run, and the stop they may bring is checked, at every
-  // PumpEvery-th place: a place costs less than the check.
-  constexpr int PumpEvery = 16;
-  int looked = 0;
+  // itself where not; a place costs less than a break check.
+  TPacedBreakCheck breakCheck;
   const auto probe = [&](const Extended& x, Extended& value) {
-    if (++looked % PumpEvery == 0 && PumpAndCheckBreak())
+    if (breakCheck())
       return Tried::Stopped;
     const Tried tried = ValueAt(x, value);
     if (tried != Tried::Value)

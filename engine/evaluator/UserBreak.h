@@ -18,4 +18,26 @@ bool BreakStands();
 // Records the user break at the scanner's place.
 void RecordUserBreak();
 
+// PumpAndCheckBreak for steps that cost less than the check (its clock read costs more than an
+// evaluation of a compiled f): the first step checks, then every StepsPerCheck-th. A stop lands a
+// few steps later; what the steps compute is the same.
+class TPacedBreakCheck {
+public:
+  static constexpr int StepsPerCheck = 16;
+
+  // True where the calculation ends here (PumpAndCheckBreak).
+  bool operator()()
+  {
+    if (skipped_ > 0) {
+      --skipped_;
+      return false;
+    }
+    skipped_ = StepsPerCheck - 1;
+    return PumpAndCheckBreak();
+  }
+
+private:
+  int skipped_ = 0;
+};
+
 }  // namespace engine

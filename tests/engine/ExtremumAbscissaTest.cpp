@@ -13,6 +13,7 @@
 #include "engine/evaluator/Host.h"
 #include "engine/evaluator/LastingState.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -137,8 +138,8 @@ TEST_F(ExtremumAbscissaTest, TheOuterVariableAndTheRestOfTheLineAreKept)
   EXPECT_NEAR(static_cast<double>(x), 0.36787944117144233, 1E-15);
 }
 
-// The sharpening probes last, each after a step that may stop: a stop at any of them ends the search
-// with error 22.
+// The sharpening probes last, a break check before the first and every 16th: a stop at any of the
+// search's last pumps ends the search with error 22.
 TEST_F(ExtremumAbscissaTest, TheStopButtonEndsTheSharpeningAtOnce)
 {
   StopAtPump host;
@@ -147,7 +148,8 @@ TEST_F(ExtremumAbscissaTest, TheStopButtonEndsTheSharpeningAtOnce)
   Extended x = 0;
   ASSERT_FALSE(Search(text, x).Failed);
   const int steps = host.pumps;
-  for (int back = 1; back <= 20; ++back) {
+  ASSERT_GT(steps, 1);
+  for (int back = 1; back <= std::min(steps, 20); ++back) {
     SCOPED_TRACE(back);
     host.pumps = 0;
     host.stopAt = steps - back + 1;
