@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace engine::abscissa {
 
@@ -26,7 +27,7 @@ struct ShiftedWeights {
 };
 
 template <int N>
-ShiftedWeights<N> WeightsAt(int shift)
+ShiftedWeights<N> FornbergWeights(int shift)
 {
   std::array<std::array<Extended, N>, 3> c{};
   const auto node = [shift](int i) { return Extended(shift - N / 2 + i); };
@@ -53,6 +54,20 @@ ShiftedWeights<N> WeightsAt(int shift)
     c1 = c2;
   }
   return {c[1], c[2]};
+}
+
+// The weights for a shift of -N / 2 .. N / 2 spacings (as many as the points may move inwards), each
+// computed once: a step beside an end would spend more on them than on f.
+template <int N>
+const ShiftedWeights<N>& WeightsAt(int shift)
+{
+  static const std::array<ShiftedWeights<N>, N> weights = [] {
+    std::array<ShiftedWeights<N>, N> all{};
+    for (int k = 0; k < N; ++k)
+      all[static_cast<std::size_t>(k)] = FornbergWeights<N>(k - N / 2);
+    return all;
+  }();
+  return weights[static_cast<std::size_t>(shift + N / 2)];
 }
 
 }  // namespace
@@ -124,7 +139,7 @@ template <int N>
 bool TNewtonSteps::Shifted(int shift, int stride, Differences& d)
 {
   const Extended f0 = place_.F0();
-  const ShiftedWeights<N> weights = WeightsAt<N>(shift);
+  const ShiftedWeights<N>& weights = WeightsAt<N>(shift);
   std::array<Extended, N> values{};
   for (int i = 0; i < N; ++i) {
     if (!place_.At((shift - N / 2 + i) * stride, values[i]))
