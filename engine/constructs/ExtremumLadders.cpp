@@ -283,39 +283,41 @@ void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlo
   }
 }
 
-// Merged stably (the earlier first at the same x). Where both are in order of x, the probes before
-// the first added one stay, and those after it are set aside (a ladder beside 0 or an end passes few):
-// the added ones move down into place, merged with those set aside between them, and the rest follow.
-// A write never passes the added ones not read yet. Out of order (samples that rounding put out of
-// order), all are merged through the spare buffer. The added ones are in order: origin + direction * d
-// rounds monotonically in d.
+// Merged stably (the earlier first at the same x). Where both are in order of x, the added ones (a
+// ladder's few) are set aside in order of x, the probes past the last of them move up once, and those
+// between are merged with them from the back, in place: a write never passes a probe not read yet.
+// Out of order (samples that rounding put out of order), all are merged through the spare buffer. The
+// added ones are in order: origin + direction * d rounds monotonically in d.
 void LadderPlaces::Merge(std::size_t start, Extended direction)
 {
   const auto first = probes_.begin();
   const auto middle = first + static_cast<std::ptrdiff_t>(start);
   const auto last = probes_.end();
-  if (direction > 0)
-    std::reverse(middle, last);
-  spare_.clear();
   if (!sorted_) {
+    if (direction > 0)
+      std::reverse(middle, last);
+    spare_.clear();
     std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
     probes_.swap(spare_);
     return;
   }
   if (middle == last)
     return;
-  const auto from = std::upper_bound(first, middle, *middle, ByX);
-  const auto to = std::upper_bound(from, middle, *(last - 1), ByX);
-  spare_.assign(from, middle);
-  const auto between = spare_.begin() + (to - from);
-  auto out = from;
-  auto aside = spare_.begin();
-  auto added = middle;
-  while (aside != between && added != last)
-    *out++ = ByX(*added, *aside) ? *added++ : *aside++;
-  out = std::copy(aside, between, out);
-  out = std::copy(added, last, out);
-  std::copy(between, spare_.end(), out);
+  if (direction > 0)
+    spare_.assign(std::make_reverse_iterator(last), std::make_reverse_iterator(middle));
+  else
+    spare_.assign(middle, last);
+  const auto from = std::upper_bound(first, middle, spare_.front(), ByX);
+  const auto to = std::upper_bound(from, middle, spare_.back(), ByX);
+  auto out = std::move_backward(to, middle, last);
+  auto between = to;
+  auto added = spare_.end();
+  while (added != spare_.begin()) {
+    if (between != from && ByX(*(added - 1), *(between - 1)))
+      *--out = *--between;
+    else
+      *--out = *--added;
+  }
 }
 
 // The probes' x are compared by their keys (a NaN, which has none, matches nothing).
