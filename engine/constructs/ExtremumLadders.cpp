@@ -19,12 +19,11 @@
 // together, see that.
 #include "engine/constructs/ExtremumLadders.h"
 
-#include "engine/number/ExtendedOrder.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -56,6 +55,31 @@ bool SameLevel(Extended a, Extended b)
 bool ByX(const TSearchProbe& a, const TSearchProbe& b)
 {
   return a.x < b.x;
+}
+
+// Whether a and b are one number (0 and -0 are; a NaN is none), read from their bits: two integer
+// compares where the floating unit would load and compare both.
+bool SameNumber(const Extended& a, const Extended& b)
+{
+  constexpr std::uint16_t Exponent = 0x7FFF;  // of the sign and exponent; all ones for infinities and NaNs
+  std::uint64_t aSignificand = 0;
+  std::uint64_t bSignificand = 0;
+  std::uint16_t aTop = 0;
+  std::uint16_t bTop = 0;
+  std::memcpy(&aSignificand, &a, sizeof aSignificand);
+  std::memcpy(&bSignificand, &b, sizeof bSignificand);
+  std::memcpy(&aTop, reinterpret_cast<const unsigned char*>(&a) + sizeof aSignificand, sizeof aTop);
+  std::memcpy(&bTop, reinterpret_cast<const unsigned char*>(&b) + sizeof bSignificand, sizeof bTop);
+  if (aSignificand != bSignificand)
+    return false;
+  if (aTop == bTop)
+    return (aTop & Exponent) != Exponent || (aSignificand << 1) == 0;
+  return aSignificand == 0 && ((aTop | bTop) & Exponent) == 0;
+}
+
+bool SameX(const TSearchProbe& a, const TSearchProbe& b)
+{
+  return SameNumber(a.x, b.x);
 }
 
 // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
@@ -320,27 +344,9 @@ void LadderPlaces::Merge(std::size_t start, Extended direction)
   }
 }
 
-// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
 void LadderPlaces::Unique()
 {
-  const std::size_t n = probes_.size();
-  if (n == 0)
-    return;
-  TOrderKey last;
-  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
-  std::size_t kept = 1;
-  for (std::size_t i = 1; i < n; ++i) {
-    TOrderKey key;
-    const bool keyed = OrderKeyOf(probes_[i].x, key);
-    if (keyed && lastKeyed && key == last)
-      continue;
-    last = key;
-    lastKeyed = keyed;
-    if (kept != i)
-      probes_[kept] = probes_[i];
-    ++kept;
-  }
-  probes_.resize(kept);
+  probes_.erase(std::unique(probes_.begin(), probes_.end(), SameX), probes_.end());
 }
 
 }  // namespace engine
