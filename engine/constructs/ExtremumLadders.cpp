@@ -111,22 +111,12 @@ std::size_t LadderRungs::FindAmongSome(std::size_t k) const
   return static_cast<std::size_t>(found - rungs_.begin());
 }
 
-TLadderRung& LadderRungs::Hold(std::size_t k, Extended d)
+TLadderRung& LadderRungs::HoldAmongSome(std::size_t k, Extended d)
 {
-  std::size_t at = rungs_.size();
-  if (every_ && k < at)
-    return rungs_[k];
-  if (!every_ && !rungs_.empty() && rungs_.back().number >= k) {
-    at = Find(k);
-    if (rungs_[at].number == k)
-      return rungs_[at];
-  }
-  // (A blank rung is copied as bytes: setting its value through the floating unit costs more.)
-  static constexpr TLadderRung Blank{};
-  TLadderRung& rung = *rungs_.insert(rungs_.begin() + static_cast<std::ptrdiff_t>(at), Blank);
-  rung.distance = d;
-  rung.number = static_cast<std::uint32_t>(k);
-  return rung;
+  const std::size_t at = FindAmongSome(k);
+  if (rungs_[at].number == k)
+    return rungs_[at];
+  return Blank(*rungs_.insert(rungs_.begin() + static_cast<std::ptrdiff_t>(at), BlankRung), k, d);
 }
 
 bool LadderRungs::FinerBelow(std::size_t j)

@@ -51,8 +51,16 @@ public:
   std::size_t Coarse() const { return coarse_; }
   // The coarse rungs and the deeper ones.
   std::size_t Total() const { return total_; }
-  // Rung k, at distance d, held (not looked at yet where it was not held).
-  TLadderRung& Hold(std::size_t k, Extended d);
+  // Rung k, at distance d, held (not looked at yet where it was not held). Along a ladder held from 0,
+  // and past the deepest rung held, it is added at the end.
+  TLadderRung& Hold(std::size_t k, Extended d)
+  {
+    if (every_ && k < rungs_.size())
+      return rungs_[k];
+    if (every_ || rungs_.empty() || rungs_.back().number < k)
+      return Blank(rungs_.emplace_back(BlankRung), k, d);
+    return HoldAmongSome(k, d);
+  }
   // The distance of the next deeper rung (0 where the walk ends), and that rung held.
   Extended DeeperDistance() const { return rungs_.back().distance * RungFactor; }
   TLadderRung& HoldDeeper(Extended d) { return Hold(total_++, d); }
@@ -77,6 +85,16 @@ private:
   // Where rung k is held (all are, from 0, along a ladder added whole).
   std::size_t Find(std::size_t k) const { return every_ ? k : FindAmongSome(k); }
   std::size_t FindAmongSome(std::size_t k) const;
+  TLadderRung& HoldAmongSome(std::size_t k, Extended d);
+  // A rung newly held, made rung k at distance d. (A blank rung is copied as bytes: setting its value
+  // through the floating unit costs more.)
+  static constexpr TLadderRung BlankRung{};
+  static TLadderRung& Blank(TLadderRung& rung, std::size_t k, Extended d)
+  {
+    rung.distance = d;
+    rung.number = static_cast<std::uint32_t>(k);
+    return rung;
+  }
   bool FinerBelowAsked(std::size_t j) const;
   bool Level(std::size_t first, std::size_t last) const;
   bool PowerLaw(std::size_t j) const;
