@@ -171,6 +171,93 @@ bool LadderRungs::GeometricDifferences(std::size_t first) const
          std::fabs(outer - inner) <= PowerLawTolerance * inner;
 }
 
+namespace {
+
+// The gaps between the rungs 0..last of the ladder looked along that hold places, by number into
+// `gaps` (once each where places come in order).
+class GapsOfPlaces {
+public:
+  GapsOfPlaces(const LadderRungs& rungs, std::size_t last, std::vector<std::size_t>& gaps)
+      : rungs_(rungs), ladder_(rungs.Ladder()), last_(last), up_(ladder_.direction > 0), gaps_(gaps)
+  {
+    const Extended first = At(0);
+    const Extended deepest = At(last);
+    least_ = std::min(first, deepest);
+    most_ = std::max(first, deepest);
+  }
+
+  Extended Least() const { return least_; }
+  Extended Most() const { return most_; }
+  // The gaps that hold x: the one between the last rung not nearer the origin than x and the next, and
+  // where x falls on rungs, those above them. The rungs before `from` are known to be not nearer; on
+  // return those before `from` are not nearer than x (so not nearer than any place nearer than x).
+  void Mark(Extended x, std::size_t& from)
+  {
+    if (!(x >= least_ && x <= most_))
+      return;
+    from = FirstNearer(from, x);
+    std::size_t j = from - 1;
+    Push(j);
+    while (j > 0 && At(j) == x)
+      Push(--j);
+  }
+  // The probes in order of x, the farthest from the origin first: the rungs the walk passes stay
+  // passed.
+  void MarkProbes(std::span<const TSearchProbe> probes)
+  {
+    const auto byX = [](const TSearchProbe& probe, Extended x) { return probe.x < x; };
+    const auto begin = std::lower_bound(probes.begin(), probes.end(), least_, byX);
+    const auto end = std::upper_bound(begin, probes.end(), most_,
+                                      [](Extended x, const TSearchProbe& probe) { return x < probe.x; });
+    std::size_t from = 0;
+    if (up_) {
+      for (auto p = end; p != begin;)
+        Mark((--p)->x, from);
+    } else {
+      for (auto p = begin; p != end; ++p)
+        Mark(p->x, from);
+    }
+  }
+
+private:
+  Extended At(std::size_t j) const { return PlaceAt(ladder_, rungs_.Distance(j)); }
+  bool NotNearer(std::size_t j, Extended x) const { return up_ ? At(j) >= x : At(j) <= x; }
+  // The first rung nearer the origin than x (last + 1 where none is), from `from` on: by steps that
+  // double from there, then halve, so that a place near the last one costs a step or two.
+  std::size_t FirstNearer(std::size_t from, Extended x) const
+  {
+    std::size_t step = 1;
+    while (from + step - 1 <= last_ && NotNearer(from + step - 1, x)) {
+      from += step;
+      step *= 2;
+    }
+    std::size_t to = std::min(from + step - 1, last_ + 1);
+    while (from < to) {
+      const std::size_t middle = from + (to - from) / 2;
+      if (NotNearer(middle, x))
+        from = middle + 1;
+      else
+        to = middle;
+    }
+    return from;
+  }
+  void Push(std::size_t j)
+  {
+    if (gaps_.empty() || gaps_.back() != j)
+      gaps_.push_back(j);
+  }
+
+  const LadderRungs& rungs_;
+  const TLadder& ladder_;
+  std::size_t last_;
+  bool up_;
+  Extended least_ = 0;
+  Extended most_ = 0;
+  std::vector<std::size_t>& gaps_;
+};
+
+}  // namespace
+
 // The gaps between the rungs 0..last of the ladder looked along that hold, at either rung or between
 // them, a probe of `probes` (in order of x) or a place a ladder of `later` may add, by number into
 // `gaps` (in order, once each). False where every gap may (`gaps` is then left empty).
@@ -180,34 +267,10 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
   gaps.clear();
   if (last == 0)
     return true;
-  const TLadder& ladder = rungs.Ladder();
-  const auto at = [&](std::size_t j) { return PlaceAt(ladder, rungs.Distance(j)); };
-  const bool up = ladder.direction > 0;
-  const Extended least = std::min(at(0), at(last));
-  const Extended most = std::max(at(0), at(last));
-  // The gaps that hold x: the one between the last rung not nearer the origin than x and the next,
-  // and where x falls on rungs, those above them.
-  const auto mark = [&](Extended x) {
-    if (!(x >= least && x <= most))
-      return;
-    std::size_t from = 0;
-    std::size_t to = last + 1;
-    while (from < to) {
-      const std::size_t middle = from + (to - from) / 2;
-      if (up ? at(middle) >= x : at(middle) <= x)
-        from = middle + 1;
-      else
-        to = middle;
-    }
-    std::size_t j = from - 1;
-    gaps.push_back(j);
-    while (j > 0 && at(j) == x)
-      gaps.push_back(--j);
-  };
-  for (auto p = std::lower_bound(probes.begin(), probes.end(), least,
-                                 [](const TSearchProbe& probe, Extended x) { return probe.x < x; });
-       p != probes.end() && p->x <= most; ++p)
-    mark(p->x);
+  GapsOfPlaces of(rungs, last, gaps);
+  of.MarkProbes(probes);
+  const Extended least = of.Least();
+  const Extended most = of.Most();
   // A later ladder's places (all it may have) approach its origin as their distance falls: those
   // farther than twice the region's far edge are passed over, those past its near edge end the look.
   for (const TLadder& other : later) {
@@ -222,6 +285,10 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
       continue;
     const Extended far = right ? most - other.origin : other.origin - least;
     const auto past = [&](Extended x) { return right ? x < least : x > most; };
+    const auto mark = [&](Extended x) {
+      std::size_t from = 0;
+      of.Mark(x, from);
+    };
     Extended d = other.top;
     while (d * RungFactor > 2 * far && d > 0)
       d *= RungFactor;
@@ -240,7 +307,8 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
         mark(x);
     }
   }
-  std::sort(gaps.begin(), gaps.end());
+  if (!std::is_sorted(gaps.begin(), gaps.end()))
+    std::sort(gaps.begin(), gaps.end());
   gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
   return true;
 }
