@@ -88,6 +88,28 @@ std::size_t PlacesBound(std::size_t coarse)
   return coarse + DeeperRungs + FinerCount * std::max<std::size_t>(coarse, 1);
 }
 
+// The first index from `from` to `end` at which `holds` fails (it holds at those before it, and
+// fails at those after it): by steps that double from `from`, then halve, so that one near `from`
+// costs a step or two.
+template <class Holds>
+std::size_t FirstFailing(std::size_t from, std::size_t end, const Holds& holds)
+{
+  std::size_t step = 1;
+  while (from + step - 1 < end && holds(from + step - 1)) {
+    from += step;
+    step *= 2;
+  }
+  std::size_t to = std::min(from + step - 1, end);
+  while (from < to) {
+    const std::size_t middle = from + (to - from) / 2;
+    if (holds(middle))
+      from = middle + 1;
+    else
+      to = middle;
+  }
+  return from;
+}
+
 }  // namespace
 
 void LadderRungs::Begin(const TLadder& ladder, bool every)
@@ -202,44 +224,47 @@ public:
       Push(--j);
   }
   // The probes in order of x, the farthest from the origin first: the rungs the walk passes stay
-  // passed.
+  // passed, and a probe that passes none lies in the gap of the one before it (marked).
   void MarkProbes(std::span<const TSearchProbe> probes)
   {
     const auto byX = [](const TSearchProbe& probe, Extended x) { return probe.x < x; };
-    const auto begin = std::lower_bound(probes.begin(), probes.end(), least_, byX);
-    const auto end = std::upper_bound(begin, probes.end(), most_,
-                                      [](Extended x, const TSearchProbe& probe) { return x < probe.x; });
+    const auto first = static_cast<std::size_t>(std::lower_bound(probes.begin(), probes.end(), least_, byX) -
+                                                probes.begin());
+    const std::size_t end =
+        FirstFailing(first, probes.size(), [&](std::size_t i) { return probes[i].x <= most_; });
     std::size_t from = 0;
+    bool marked = false;
+    const auto mark = [&](std::size_t i) {
+      if (!marked || (from <= last_ && NotNearer(from, probes[i].x)))
+        Mark(probes[i].x, from);
+      marked = true;
+    };
     if (up_) {
-      for (auto p = end; p != begin;)
-        Mark((--p)->x, from);
+      for (std::size_t i = end; i > first; --i)
+        mark(i - 1);
     } else {
-      for (auto p = begin; p != end; ++p)
-        Mark(p->x, from);
+      for (std::size_t i = first; i < end; ++i)
+        mark(i);
     }
   }
 
 private:
-  Extended At(std::size_t j) const { return PlaceAt(ladder_, rungs_.Distance(j)); }
-  bool NotNearer(std::size_t j, Extended x) const { return up_ ? At(j) >= x : At(j) <= x; }
-  // The first rung nearer the origin than x (last + 1 where none is), from `from` on: by steps that
-  // double from there, then halve, so that a place near the last one costs a step or two.
-  std::size_t FirstNearer(std::size_t from, Extended x) const
+  // Rung j's place. The walk asks the rungs on both sides of a gap again for each place in it: the
+  // last two asked, one of each parity of j, are kept.
+  Extended At(std::size_t j)
   {
-    std::size_t step = 1;
-    while (from + step - 1 <= last_ && NotNearer(from + step - 1, x)) {
-      from += step;
-      step *= 2;
+    const std::size_t slot = j % 2;
+    if (kept_[slot] != j) {
+      kept_[slot] = j;
+      keptPlaces_[slot] = PlaceAt(ladder_, rungs_.Distance(j));
     }
-    std::size_t to = std::min(from + step - 1, last_ + 1);
-    while (from < to) {
-      const std::size_t middle = from + (to - from) / 2;
-      if (NotNearer(middle, x))
-        from = middle + 1;
-      else
-        to = middle;
-    }
-    return from;
+    return keptPlaces_[slot];
+  }
+  bool NotNearer(std::size_t j, Extended x) { return up_ ? At(j) >= x : At(j) <= x; }
+  // The first rung nearer the origin than x (last + 1 where none is), from `from` on.
+  std::size_t FirstNearer(std::size_t from, Extended x)
+  {
+    return FirstFailing(from, last_ + 1, [&](std::size_t j) { return NotNearer(j, x); });
   }
   void Push(std::size_t j)
   {
@@ -254,6 +279,8 @@ private:
   Extended least_ = 0;
   Extended most_ = 0;
   std::vector<std::size_t>& gaps_;
+  std::size_t kept_[2] = {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max()};
+  Extended keptPlaces_[2] = {};
 };
 
 }  // namespace
