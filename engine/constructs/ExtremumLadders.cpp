@@ -381,15 +381,10 @@ std::uint32_t LadderPlaces::Spare(const TSparedRange& range)
   return static_cast<std::uint32_t>(ranges_.size());
 }
 
-// An unlooked place's value is a NaN: nothing compares with it as if it were known.
-void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked)
+void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared)
 {
-  for (std::size_t i = first; i < probes_.size(); ++i) {
+  for (std::size_t i = first; i < probes_.size(); ++i)
     probes_[i].spared = spared;
-    probes_[i].unlooked = unlooked;
-    if (unlooked)
-      probes_[i].value = NoPlaceValue;
-  }
 }
 
 // Merged stably (the earlier first at the same x). Where both are in order of x, the added ones (a

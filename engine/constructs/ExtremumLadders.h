@@ -139,15 +139,18 @@ public:
   }
   // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
   // 0 through the floating unit costs more.)
-  void AddWithoutValue(Extended x)
+  void AddWithoutValue(Extended x) { AddLike(blank_, x); }
+  // A place of the spared stretch `spared`, not looked at: its value a NaN, which nothing compares
+  // with as if it were known.
+  void AddUnlooked(Extended x, std::uint32_t spared)
   {
-    probes_.push_back(blank_);
-    probes_.back().x = x;
+    AddLike(unlooked_, x);
+    probes_.back().spared = spared;
   }
   // The number of a spared stretch of `range`.
   std::uint32_t Spare(const TSparedRange& range);
-  // The places from `first` on spared as `spared` says, their values unlooked or not.
-  void MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked);
+  // The places from `first` on, looked at, spared as `spared` says.
+  void MarkSpared(std::size_t first, std::uint32_t spared);
   // The probes from `start` on, added by falling distance along `direction`, merged with those before.
   void Merge(std::size_t start, Extended direction);
   // One probe per x, a sample before a place.
@@ -163,6 +166,13 @@ private:
   bool sorted_;
   TLadder ladders_[4] = {};
   TSearchProbe blank_{};
+  TSearchProbe unlooked_{0, NoPlaceValue, false, true, 0};
+
+  void AddLike(const TSearchProbe& like, Extended x)
+  {
+    probes_.push_back(like);
+    probes_.back().x = x;
+  }
 };
 
 }  // namespace engine
