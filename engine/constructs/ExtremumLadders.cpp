@@ -19,12 +19,11 @@
 // together, see that.
 #include "engine/constructs/ExtremumLadders.h"
 
-#include "engine/number/ExtendedOrder.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -58,10 +57,57 @@ bool ByX(const TSearchProbe& a, const TSearchProbe& b)
   return a.x < b.x;
 }
 
+// Whether a and b are one number (0 and -0 are; a NaN is none), read from their bits: two integer
+// compares where the floating unit would load and compare both.
+bool SameNumber(const Extended& a, const Extended& b)
+{
+  constexpr std::uint16_t Exponent = 0x7FFF;  // of the sign and exponent; all ones for infinities and NaNs
+  std::uint64_t aSignificand = 0;
+  std::uint64_t bSignificand = 0;
+  std::uint16_t aTop = 0;
+  std::uint16_t bTop = 0;
+  std::memcpy(&aSignificand, &a, sizeof aSignificand);
+  std::memcpy(&bSignificand, &b, sizeof bSignificand);
+  std::memcpy(&aTop, reinterpret_cast<const unsigned char*>(&a) + sizeof aSignificand, sizeof aTop);
+  std::memcpy(&bTop, reinterpret_cast<const unsigned char*>(&b) + sizeof bSignificand, sizeof bTop);
+  if (aSignificand != bSignificand)
+    return false;
+  if (aTop == bTop)
+    return (aTop & Exponent) != Exponent || (aSignificand << 1) == 0;
+  return aSignificand == 0 && ((aTop | bTop) & Exponent) == 0;
+}
+
+bool SameX(const TSearchProbe& a, const TSearchProbe& b)
+{
+  return SameNumber(a.x, b.x);
+}
+
 // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
 std::size_t PlacesBound(std::size_t coarse)
 {
   return coarse + DeeperRungs + FinerCount * std::max<std::size_t>(coarse, 1);
+}
+
+// The first index from `from` to `end` at which `holds` fails (it holds at those before it, and
+// fails at those after it): by steps that double from `from`, then halve, so that one near `from`
+// costs a step or two.
+template <class Holds>
+std::size_t FirstFailing(std::size_t from, std::size_t end, const Holds& holds)
+{
+  std::size_t step = 1;
+  while (from + step - 1 < end && holds(from + step - 1)) {
+    from += step;
+    step *= 2;
+  }
+  std::size_t to = std::min(from + step - 1, end);
+  while (from < to) {
+    const std::size_t middle = from + (to - from) / 2;
+    if (holds(middle))
+      from = middle + 1;
+    else
+      to = middle;
+  }
+  return from;
 }
 
 }  // namespace
@@ -87,22 +133,12 @@ std::size_t LadderRungs::FindAmongSome(std::size_t k) const
   return static_cast<std::size_t>(found - rungs_.begin());
 }
 
-TLadderRung& LadderRungs::Hold(std::size_t k, Extended d)
+TLadderRung& LadderRungs::HoldAmongSome(std::size_t k, Extended d)
 {
-  std::size_t at = rungs_.size();
-  if (every_ && k < at)
-    return rungs_[k];
-  if (!every_ && !rungs_.empty() && rungs_.back().number >= k) {
-    at = Find(k);
-    if (rungs_[at].number == k)
-      return rungs_[at];
-  }
-  // (A blank rung is copied as bytes: setting its value through the floating unit costs more.)
-  static constexpr TLadderRung Blank{};
-  TLadderRung& rung = *rungs_.insert(rungs_.begin() + static_cast<std::ptrdiff_t>(at), Blank);
-  rung.distance = d;
-  rung.number = static_cast<std::uint32_t>(k);
-  return rung;
+  const std::size_t at = FindAmongSome(k);
+  if (rungs_[at].number == k)
+    return rungs_[at];
+  return Blank(*rungs_.insert(rungs_.begin() + static_cast<std::ptrdiff_t>(at), BlankRung), k, d);
 }
 
 bool LadderRungs::FinerBelow(std::size_t j)
@@ -157,6 +193,98 @@ bool LadderRungs::GeometricDifferences(std::size_t first) const
          std::fabs(outer - inner) <= PowerLawTolerance * inner;
 }
 
+namespace {
+
+// The gaps between the rungs 0..last of the ladder looked along that hold places, by number into
+// `gaps` (once each where places come in order).
+class GapsOfPlaces {
+public:
+  GapsOfPlaces(const LadderRungs& rungs, std::size_t last, std::vector<std::size_t>& gaps)
+      : rungs_(rungs), ladder_(rungs.Ladder()), last_(last), up_(ladder_.direction > 0), gaps_(gaps)
+  {
+    const Extended first = At(0);
+    const Extended deepest = At(last);
+    least_ = std::min(first, deepest);
+    most_ = std::max(first, deepest);
+  }
+
+  Extended Least() const { return least_; }
+  Extended Most() const { return most_; }
+  // The gaps that hold x: the one between the last rung not nearer the origin than x and the next, and
+  // where x falls on rungs, those above them. The rungs before `from` are known to be not nearer; on
+  // return those before `from` are not nearer than x (so not nearer than any place nearer than x).
+  void Mark(Extended x, std::size_t& from)
+  {
+    if (!(x >= least_ && x <= most_))
+      return;
+    from = FirstNearer(from, x);
+    std::size_t j = from - 1;
+    Push(j);
+    while (j > 0 && At(j) == x)
+      Push(--j);
+  }
+  // The probes in order of x, the farthest from the origin first: the rungs the walk passes stay
+  // passed, and a probe that passes none lies in the gap of the one before it (marked).
+  void MarkProbes(std::span<const TSearchProbe> probes)
+  {
+    const auto byX = [](const TSearchProbe& probe, Extended x) { return probe.x < x; };
+    const auto first = static_cast<std::size_t>(std::lower_bound(probes.begin(), probes.end(), least_, byX) -
+                                                probes.begin());
+    const std::size_t end =
+        FirstFailing(first, probes.size(), [&](std::size_t i) { return probes[i].x <= most_; });
+    std::size_t from = 0;
+    bool marked = false;
+    const auto mark = [&](std::size_t i) {
+      if (!marked || (from <= last_ && NotNearer(from, probes[i].x)))
+        Mark(probes[i].x, from);
+      marked = true;
+    };
+    if (up_) {
+      for (std::size_t i = end; i > first; --i)
+        mark(i - 1);
+    } else {
+      for (std::size_t i = first; i < end; ++i)
+        mark(i);
+    }
+  }
+
+private:
+  // Rung j's place. The walk asks the rungs on both sides of a gap again for each place in it: the
+  // last two asked, one of each parity of j, are kept.
+  Extended At(std::size_t j)
+  {
+    const std::size_t slot = j % 2;
+    if (kept_[slot] != j) {
+      kept_[slot] = j;
+      keptPlaces_[slot] = PlaceAt(ladder_, rungs_.Distance(j));
+    }
+    return keptPlaces_[slot];
+  }
+  bool NotNearer(std::size_t j, Extended x) { return up_ ? At(j) >= x : At(j) <= x; }
+  // The first rung nearer the origin than x (last + 1 where none is), from `from` on.
+  std::size_t FirstNearer(std::size_t from, Extended x)
+  {
+    return FirstFailing(from, last_ + 1, [&](std::size_t j) { return NotNearer(j, x); });
+  }
+  void Push(std::size_t j)
+  {
+    if (gaps_.empty() || gaps_.back() != j)
+      gaps_.push_back(j);
+  }
+
+  const LadderRungs& rungs_;
+  const TLadder& ladder_;
+  std::size_t last_;
+  bool up_;
+  Extended least_ = 0;
+  Extended most_ = 0;
+  std::vector<std::size_t>& gaps_;
+  std::size_t kept_[2] = {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max()};
+  Extended keptPlaces_[2] = {};
+};
+
+}  // namespace
+
 // The gaps between the rungs 0..last of the ladder looked along that hold, at either rung or between
 // them, a probe of `probes` (in order of x) or a place a ladder of `later` may add, by number into
 // `gaps` (in order, once each). False where every gap may (`gaps` is then left empty).
@@ -166,34 +294,10 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
   gaps.clear();
   if (last == 0)
     return true;
-  const TLadder& ladder = rungs.Ladder();
-  const auto at = [&](std::size_t j) { return PlaceAt(ladder, rungs.Distance(j)); };
-  const bool up = ladder.direction > 0;
-  const Extended least = std::min(at(0), at(last));
-  const Extended most = std::max(at(0), at(last));
-  // The gaps that hold x: the one between the last rung not nearer the origin than x and the next,
-  // and where x falls on rungs, those above them.
-  const auto mark = [&](Extended x) {
-    if (!(x >= least && x <= most))
-      return;
-    std::size_t from = 0;
-    std::size_t to = last + 1;
-    while (from < to) {
-      const std::size_t middle = from + (to - from) / 2;
-      if (up ? at(middle) >= x : at(middle) <= x)
-        from = middle + 1;
-      else
-        to = middle;
-    }
-    std::size_t j = from - 1;
-    gaps.push_back(j);
-    while (j > 0 && at(j) == x)
-      gaps.push_back(--j);
-  };
-  for (auto p = std::lower_bound(probes.begin(), probes.end(), least,
-                                 [](const TSearchProbe& probe, Extended x) { return probe.x < x; });
-       p != probes.end() && p->x <= most; ++p)
-    mark(p->x);
+  GapsOfPlaces of(rungs, last, gaps);
+  of.MarkProbes(probes);
+  const Extended least = of.Least();
+  const Extended most = of.Most();
   // A later ladder's places (all it may have) approach its origin as their distance falls: those
   // farther than twice the region's far edge are passed over, those past its near edge end the look.
   for (const TLadder& other : later) {
@@ -208,6 +312,10 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
       continue;
     const Extended far = right ? most - other.origin : other.origin - least;
     const auto past = [&](Extended x) { return right ? x < least : x > most; };
+    const auto mark = [&](Extended x) {
+      std::size_t from = 0;
+      of.Mark(x, from);
+    };
     Extended d = other.top;
     while (d * RungFactor > 2 * far && d > 0)
       d *= RungFactor;
@@ -226,7 +334,8 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
         mark(x);
     }
   }
-  std::sort(gaps.begin(), gaps.end());
+  if (!std::is_sorted(gaps.begin(), gaps.end()))
+    std::sort(gaps.begin(), gaps.end());
   gaps.erase(std::unique(gaps.begin(), gaps.end()), gaps.end());
   return true;
 }
@@ -272,73 +381,52 @@ std::uint32_t LadderPlaces::Spare(const TSparedRange& range)
   return static_cast<std::uint32_t>(ranges_.size());
 }
 
-// An unlooked place's value is a NaN: nothing compares with it as if it were known.
-void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked)
+void LadderPlaces::MarkSpared(std::size_t first, std::uint32_t spared)
 {
-  for (std::size_t i = first; i < probes_.size(); ++i) {
+  for (std::size_t i = first; i < probes_.size(); ++i)
     probes_[i].spared = spared;
-    probes_[i].unlooked = unlooked;
-    if (unlooked)
-      probes_[i].value = NoPlaceValue;
-  }
 }
 
-// Merged stably (the earlier first at the same x). Where both are in order of x, the probes before
-// the first added one stay, and those after it are set aside (a ladder beside 0 or an end passes few):
-// the added ones move down into place, merged with those set aside between them, and the rest follow.
-// A write never passes the added ones not read yet. Out of order (samples that rounding put out of
-// order), all are merged through the spare buffer. The added ones are in order: origin + direction * d
-// rounds monotonically in d.
+// Merged stably (the earlier first at the same x). Where both are in order of x, the added ones (a
+// ladder's few) are set aside in order of x, the probes past the last of them move up once, and those
+// between are merged with them from the back, in place: a write never passes a probe not read yet.
+// Out of order (samples that rounding put out of order), all are merged through the spare buffer. The
+// added ones are in order: origin + direction * d rounds monotonically in d.
 void LadderPlaces::Merge(std::size_t start, Extended direction)
 {
   const auto first = probes_.begin();
   const auto middle = first + static_cast<std::ptrdiff_t>(start);
   const auto last = probes_.end();
-  if (direction > 0)
-    std::reverse(middle, last);
-  spare_.clear();
   if (!sorted_) {
+    if (direction > 0)
+      std::reverse(middle, last);
+    spare_.clear();
     std::merge(first, middle, middle, last, std::back_inserter(spare_), ByX);
     probes_.swap(spare_);
     return;
   }
   if (middle == last)
     return;
-  const auto from = std::upper_bound(first, middle, *middle, ByX);
-  const auto to = std::upper_bound(from, middle, *(last - 1), ByX);
-  spare_.assign(from, middle);
-  const auto between = spare_.begin() + (to - from);
-  auto out = from;
-  auto aside = spare_.begin();
-  auto added = middle;
-  while (aside != between && added != last)
-    *out++ = ByX(*added, *aside) ? *added++ : *aside++;
-  out = std::copy(aside, between, out);
-  out = std::copy(added, last, out);
-  std::copy(between, spare_.end(), out);
+  if (direction > 0)
+    spare_.assign(std::make_reverse_iterator(last), std::make_reverse_iterator(middle));
+  else
+    spare_.assign(middle, last);
+  const auto from = std::upper_bound(first, middle, spare_.front(), ByX);
+  const auto to = std::upper_bound(from, middle, spare_.back(), ByX);
+  auto out = std::move_backward(to, middle, last);
+  auto between = to;
+  auto added = spare_.end();
+  while (added != spare_.begin()) {
+    if (between != from && ByX(*(added - 1), *(between - 1)))
+      *--out = *--between;
+    else
+      *--out = *--added;
+  }
 }
 
-// The probes' x are compared by their keys (a NaN, which has none, matches nothing).
 void LadderPlaces::Unique()
 {
-  const std::size_t n = probes_.size();
-  if (n == 0)
-    return;
-  TOrderKey last;
-  bool lastKeyed = OrderKeyOf(probes_[0].x, last);
-  std::size_t kept = 1;
-  for (std::size_t i = 1; i < n; ++i) {
-    TOrderKey key;
-    const bool keyed = OrderKeyOf(probes_[i].x, key);
-    if (keyed && lastKeyed && key == last)
-      continue;
-    last = key;
-    lastKeyed = keyed;
-    if (kept != i)
-      probes_[kept] = probes_[i];
-    ++kept;
-  }
-  probes_.resize(kept);
+  probes_.erase(std::unique(probes_.begin(), probes_.end(), SameX), probes_.end());
 }
 
 }  // namespace engine

@@ -51,8 +51,16 @@ public:
   std::size_t Coarse() const { return coarse_; }
   // The coarse rungs and the deeper ones.
   std::size_t Total() const { return total_; }
-  // Rung k, at distance d, held (not looked at yet where it was not held).
-  TLadderRung& Hold(std::size_t k, Extended d);
+  // Rung k, at distance d, held (not looked at yet where it was not held). Along a ladder held from 0,
+  // and past the deepest rung held, it is added at the end.
+  TLadderRung& Hold(std::size_t k, Extended d)
+  {
+    if (every_ && k < rungs_.size())
+      return rungs_[k];
+    if (every_ || rungs_.empty() || rungs_.back().number < k)
+      return Blank(rungs_.emplace_back(BlankRung), k, d);
+    return HoldAmongSome(k, d);
+  }
   // The distance of the next deeper rung (0 where the walk ends), and that rung held.
   Extended DeeperDistance() const { return rungs_.back().distance * RungFactor; }
   TLadderRung& HoldDeeper(Extended d) { return Hold(total_++, d); }
@@ -77,6 +85,16 @@ private:
   // Where rung k is held (all are, from 0, along a ladder added whole).
   std::size_t Find(std::size_t k) const { return every_ ? k : FindAmongSome(k); }
   std::size_t FindAmongSome(std::size_t k) const;
+  TLadderRung& HoldAmongSome(std::size_t k, Extended d);
+  // A rung newly held, made rung k at distance d. (A blank rung is copied as bytes: setting its value
+  // through the floating unit costs more.)
+  static constexpr TLadderRung BlankRung{};
+  static TLadderRung& Blank(TLadderRung& rung, std::size_t k, Extended d)
+  {
+    rung.distance = d;
+    rung.number = static_cast<std::uint32_t>(k);
+    return rung;
+  }
   bool FinerBelowAsked(std::size_t j) const;
   bool Level(std::size_t first, std::size_t last) const;
   bool PowerLaw(std::size_t j) const;
@@ -121,15 +139,18 @@ public:
   }
   // A place whose value is yet to be written. (A blank probe is copied as bytes: setting its value to
   // 0 through the floating unit costs more.)
-  void AddWithoutValue(Extended x)
+  void AddWithoutValue(Extended x) { AddLike(blank_, x); }
+  // A place of the spared stretch `spared`, not looked at: its value a NaN, which nothing compares
+  // with as if it were known.
+  void AddUnlooked(Extended x, std::uint32_t spared)
   {
-    probes_.push_back(blank_);
-    probes_.back().x = x;
+    AddLike(unlooked_, x);
+    probes_.back().spared = spared;
   }
   // The number of a spared stretch of `range`.
   std::uint32_t Spare(const TSparedRange& range);
-  // The places from `first` on spared as `spared` says, their values unlooked or not.
-  void MarkSpared(std::size_t first, std::uint32_t spared, bool unlooked);
+  // The places from `first` on, looked at, spared as `spared` says.
+  void MarkSpared(std::size_t first, std::uint32_t spared);
   // The probes from `start` on, added by falling distance along `direction`, merged with those before.
   void Merge(std::size_t start, Extended direction);
   // One probe per x, a sample before a place.
@@ -145,6 +166,13 @@ private:
   bool sorted_;
   TLadder ladders_[4] = {};
   TSearchProbe blank_{};
+  TSearchProbe unlooked_{0, NoPlaceValue, false, true, 0};
+
+  void AddLike(const TSearchProbe& like, Extended x)
+  {
+    probes_.push_back(like);
+    probes_.back().x = x;
+  }
 };
 
 }  // namespace engine

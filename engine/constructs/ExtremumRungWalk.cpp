@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -17,6 +18,37 @@ constexpr Extended LeastNormal = std::numeric_limits<Extended>::min();
 constexpr int LeastNormalOrder = std::numeric_limits<Extended>::min_exponent - 1;
 constexpr int UnitOrder = LeastNormalOrder - (Digits - 1);
 constexpr std::uint64_t LeastNormalUnits = std::uint64_t{1} << (Digits - 1);
+static_assert(std::numeric_limits<Extended>::max_exponent == 16384, "the bits read are those of the 80-bit format");
+
+// The bits of a finite distance d >= 0: its significand, the leading bit explicit (of a subnormal
+// number, its units), and its biased binary exponent (0 for a subnormal number, 1 for the least normal
+// one). Read from memory: cheaper than ilogb and scalbn, and exact.
+struct TBits {
+  std::uint64_t significand = 0;
+  int exponent = 0;
+};
+
+TBits BitsOf(const Extended& d)
+{
+  TBits bits;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&bits.significand, &d, sizeof bits.significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&d) + sizeof bits.significand,
+              sizeof signAndExponent);
+  bits.exponent = signAndExponent & 0x7FFF;
+  return bits;
+}
+
+// The normal number of `bits` (exponent 1 or more).
+Extended NormalOf(const TBits& bits)
+{
+  Extended d = 0;
+  const auto signAndExponent = static_cast<std::uint16_t>(bits.exponent);
+  std::memcpy(&d, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&d) + sizeof bits.significand, &signAndExponent,
+              sizeof signAndExponent);
+  return d;
+}
 
 // units / 2^shift (shift 1 to 3) rounded to the nearest integer, a tie to the even one: as a product
 // that falls among the subnormal numbers rounds.
@@ -28,28 +60,26 @@ std::uint64_t ShiftedToNearest(std::uint64_t units, int shift)
   return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1 : 0);
 }
 
-// The walk's exact steps from a finite top: those that give normal numbers, top / 8^s.
+// The walk's exact steps from a finite top: those that give normal numbers, top / 8^s (the biased
+// exponent falls by RungOrders a step and stays at least 1).
 long ExactSteps(Extended top)
 {
-  return top >= LeastNormal ? (std::ilogb(top) - LeastNormalOrder) / RungOrders : 0;
+  return top >= LeastNormal ? (BitsOf(top).exponent - 1) / RungOrders : 0;
 }
 
 // Step `steps` of the walk from a finite top > 0, past its exact steps, in units of the least subnormal
-// number: the first step from the last normal number, d = s 2^(order - 63) with s its 64-bit
-// significand, gives d / 8 = s / 2^(UnitOrder + 66 - order) units, rounded; each later one an eighth.
+// number: the first step from the last normal number, of significand s and biased exponent e (1 to
+// RungOrders), gives s / 2^(RungOrders + 1 - e) units, rounded; each later one an eighth.
 std::uint64_t SubnormalUnits(Extended top, long steps)
 {
+  const TBits bits = BitsOf(top);
   const long exact = ExactSteps(top);
   long more = steps - exact;
-  std::uint64_t units = 0;
+  std::uint64_t units = bits.significand;
   if (top >= LeastNormal) {
-    const Extended last = std::ldexp(top, static_cast<int>(-RungOrders * exact));
-    const int order = std::ilogb(last);
-    const auto significand = static_cast<std::uint64_t>(std::scalbn(last, Digits - 1 - order));
-    units = ShiftedToNearest(significand, UnitOrder + Digits - 1 + RungOrders - order);
+    const int lastExponent = bits.exponent - RungOrders * static_cast<int>(exact);
+    units = ShiftedToNearest(bits.significand, RungOrders + 1 - lastExponent);
     --more;
-  } else {
-    units = static_cast<std::uint64_t>(std::scalbn(top, -UnitOrder));
   }
   for (; more > 0 && units != 0; --more)
     units = ShiftedToNearest(units, RungOrders);
@@ -68,11 +98,13 @@ std::size_t CoarseAboveNormalBottom(const TLadder& ladder)
 {
   if (!(ladder.top >= LeastNormal))
     return 0;
-  const long orders = static_cast<long>(std::ilogb(ladder.top)) - std::ilogb(ladder.bottom);
+  const TBits top = BitsOf(ladder.top);
+  const TBits bottom = BitsOf(ladder.bottom);
+  const long orders = top.exponent - bottom.exponent;
   long coarse = std::max(orders, 0L) / RungOrders;
-  if (coarse > 0 && orders % RungOrders == 0 && std::ldexp(ladder.top, static_cast<int>(-RungOrders * coarse)) < ladder.bottom)
+  if (coarse > 0 && orders % RungOrders == 0 && top.significand < bottom.significand)
     --coarse;
-  if (coarse == ExactSteps(ladder.top) && ladder.bottom == LeastNormal &&
+  if (ladder.bottom == LeastNormal && coarse == ExactSteps(ladder.top) &&
       SubnormalUnits(ladder.top, coarse + 1) == LeastNormalUnits)
     ++coarse;
   return std::min(static_cast<std::size_t>(coarse), RungsAtMost);
@@ -84,8 +116,12 @@ Extended RungDistance(const TLadder& ladder, std::size_t k)
 {
   const Extended top = ladder.top;
   const long steps = static_cast<long>(std::min(k, RungsAtMost)) + 1;
-  if (!(top > 0) || !std::isfinite(top) || steps <= ExactSteps(top))
+  if (!(top > 0) || !std::isfinite(top))
     return std::ldexp(top, static_cast<int>(-RungOrders * steps));
+  if (steps <= ExactSteps(top)) {
+    const TBits bits = BitsOf(top);
+    return NormalOf({bits.significand, bits.exponent - RungOrders * static_cast<int>(steps)});
+  }
   const std::uint64_t units = SubnormalUnits(top, steps);
   return units == 0 ? 0 : std::ldexp(static_cast<Extended>(units), UnitOrder);
 }
@@ -101,7 +137,7 @@ std::size_t CoarseRungs(const TLadder& ladder)
   // A bottom below the normal numbers: every exact step is coarse, and the walk goes on in units.
   const long exact = ExactSteps(ladder.top);
   const std::uint64_t least =
-      ladder.bottom > 0 ? static_cast<std::uint64_t>(std::scalbn(ladder.bottom, -UnitOrder)) : 1;
+      ladder.bottom > 0 ? BitsOf(ladder.bottom).significand : 1;
   auto coarse = static_cast<std::size_t>(exact);
   for (std::uint64_t units = SubnormalUnits(ladder.top, exact + 1); units >= least && coarse < RungsAtMost;
        units = ShiftedToNearest(units, RungOrders))

@@ -108,8 +108,9 @@ private:
                       std::uint32_t ladderSpared);
 
   // The finer places below the distance d, down to the next rung: those at least the bottom and
-  // inside (`inside_`: all of the ladder's places from its bottom to its top do).
-  void AddFinerPlaces(Extended d);
+  // inside (`inside_`: all of the ladder's places from its bottom to its top do); where `unlooked`
+  // is a spared stretch's number, spared as it and not looked at.
+  void AddFinerPlaces(Extended d, std::uint32_t unlooked = 0);
   // Those places, as `look` and `spared` say: unlooked, or looked at (those without a value dropped).
   bool AddGapPlaces(Extended d, StretchLook look, std::uint32_t spared);
 
@@ -391,30 +392,35 @@ bool LadderLook::AddWholeLadder(const TLadder& ladder, std::span<const TLadder> 
   return true;
 }
 
-void LadderLook::AddFinerPlaces(Extended d)
+void LadderLook::AddFinerPlaces(Extended d, std::uint32_t unlooked)
 {
   const TLadder& ladder = rungs_.Ladder();
   for (std::size_t part = 0; part < FinerCount; ++part) {
-    if (d * FinerFactors[part] >= ladder.bottom) {
-      const Extended x = FinerPlace(ladder, d, part);
-      if (inside_ || places_.Inside(x))
-        places_.AddWithoutValue(x);
-    }
+    const Extended distance = d * FinerFactors[part];
+    if (!(distance >= ladder.bottom))
+      continue;
+    const Extended x = PlaceAt(ladder, distance);
+    if (!inside_ && !places_.Inside(x))
+      continue;
+    if (unlooked != 0)
+      places_.AddUnlooked(x, unlooked);
+    else
+      places_.AddWithoutValue(x);
   }
 }
 
 bool LadderLook::AddGapPlaces(Extended d, StretchLook look, std::uint32_t spared)
 {
-  const std::size_t first = places_.Added();
-  AddFinerPlaces(d);
   if (look == StretchLook::Spared) {
-    places_.MarkSpared(first, spared, true);
+    AddFinerPlaces(d, spared);
     return true;
   }
+  const std::size_t first = places_.Added();
+  AddFinerPlaces(d);
   if (!LookFrom(first))
     return false;
   if (look == StretchLook::SparedLooked)
-    places_.MarkSpared(first, spared, false);
+    places_.MarkSpared(first, spared);
   return true;
 }
 
@@ -524,8 +530,7 @@ bool LadderLook::AddGap(std::size_t j)
   const std::uint32_t spared = gap.look == StretchLook::SparedLooked ? SparedOf(gap) : 0;
   for (std::size_t k = 0; k < gap.looked; ++k) {
     places_.Probes().push_back(gap.places[k]);
-    if (gap.look == StretchLook::SparedLooked)
-      places_.MarkSpared(places_.Added() - 1, spared, false);
+    places_.Probes().back().spared = spared;
   }
   return true;
 }
@@ -618,8 +623,7 @@ bool LadderLook::AddCleanGap(std::size_t j)
     if (atEnd && end.looked && end.valued && (all || needed)) {
       places_.Add(x, end.value, spared);
     } else if (all) {
-      places_.AddWithoutValue(x);
-      places_.MarkSpared(places_.Added() - 1, spared, true);
+      places_.AddUnlooked(x, spared);
     }
   }
   return true;
