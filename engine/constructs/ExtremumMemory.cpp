@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,17 @@ void PutAnswerState(TContextState& state, const TSearchAnswer& answer)
   state.ExtremumX = answer.x;
 }
 
+// Where the memory of the search at `start` in `text` stands, or the memory's end.
+std::deque<TSearchMemory>::iterator SearchPosition(TContextState& state, const std::string& text, int start)
+{
+  return std::find_if(state.ExtremumSearches.begin(), state.ExtremumSearches.end(),
+                      [&](const TSearchMemory& m) { return m.start == start && m.text == text; });
+}
+
 // The memory of the search at `start` in `text`, or nullptr.
 TSearchMemory* FoundSearch(TContextState& state, const std::string& text, int start)
 {
-  const auto found = std::find_if(state.ExtremumSearches.begin(), state.ExtremumSearches.end(),
-                                  [&](const TSearchMemory& m) { return m.start == start && m.text == text; });
+  const auto found = SearchPosition(state, text, start);
   return found == state.ExtremumSearches.end() ? nullptr : &*found;
 }
 
@@ -160,14 +167,14 @@ TSearchMemory& RecalledSearch(int start)
 {
   TContextState& state = CurrentState();
   const int evaluation = TopLevelEvaluation();
-  TSearchMemory* const found = FoundSearch(state, start);
-  if (found != nullptr && found->evaluation == evaluation)
+  std::deque<TSearchMemory>& searches = state.ExtremumSearches;
+  const auto found = SearchPosition(state, state.ExprString, start);
+  if (found != searches.end() && found->evaluation == evaluation)
     return *found;
-  std::vector<TSearchMemory>& searches = state.ExtremumSearches;
   TSearchMemory memory;
-  if (found != nullptr) {
+  if (found != searches.end()) {
     memory = std::move(*found);
-    searches.erase(searches.begin() + (found - searches.data()));
+    searches.erase(found);
   } else {
     memory.text = state.ExprString;
     memory.start = start;

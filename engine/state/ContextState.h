@@ -16,6 +16,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <random>
 #include <string>
@@ -110,7 +111,7 @@ struct TLastingState : TCopiedState {
   // The memory of solve, integral and the extremum searches
   Extended LastLowBound = UndefinedValue;      // bounds of the last solve, integral or extremum search
   Extended LastHighBound = UndefinedValue;
-  std::vector<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, by first call
+  std::deque<TSearchMemory> ExtremumSearches;  // each min( and max( of the last texts, by first call
   Extended ExtremumX = 0;                      // the abscissa of the search that ended last ("minx", "maxx")
   std::vector<TSearchScratch> ExtremumScratch;  // the buffers of the places, a set for each depth of searches
   std::size_t HeldExtremumScratch = 0;         // the sets searches under way hold
