@@ -248,7 +248,7 @@ std::string UserFunctionNameRefusal(std::string_view name)
     return "a name starts with a letter";
   for (const char c : written)
     if (IsNameTerminator(static_cast<unsigned char>(c)))
-      return "\"" + std::string(1, c) + "\" ends a name";
+      return std::string{'"', c} + "\" ends a name";
   if (name.size() > TCollectedName::Capacity)
     return "a name is read to " + std::to_string(TCollectedName::Capacity - 1) + " characters";
   std::string upper(name);
