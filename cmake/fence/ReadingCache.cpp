@@ -59,7 +59,8 @@ bool MayReachOneOf(const std::string& includer, const std::string& name, const s
   if (files.empty()) return false;
   namespace fs = std::filesystem;
   if (files.count((fs::path(includer).parent_path() / name).lexically_normal().string())) return true;
-  const std::string tail = "/" + fs::path(name).lexically_normal().generic_string();
+  std::string tail = "/";
+  tail += fs::path(name).lexically_normal().generic_string();
   for (const auto& file : files)
     if (file.size() > tail.size() && file.compare(file.size() - tail.size(), tail.size(), tail) == 0) return true;
   return false;
@@ -67,7 +68,10 @@ bool MayReachOneOf(const std::string& includer, const std::string& name, const s
 
 std::string NumberList(FileNumbers& numbers, const std::vector<std::string>& paths) {
   std::string list;
-  for (const auto& path : paths) list += (list.empty() ? "" : " ") + std::to_string(numbers.Number(path));
+  for (const auto& path : paths) {
+    if (!list.empty()) list += ' ';
+    list += std::to_string(numbers.Number(path));
+  }
   return list;
 }
 
