@@ -1,5 +1,7 @@
 #include "engine/constructs/AbscissaPlace.h"
 
+#include "engine/number/ExtendedBits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -29,7 +31,7 @@ bool TAroundPlace::AtPower(int exponent, std::optional<Extended>& value)
     value = same->second;
     return true;
   }
-  const Extended d = std::ldexp(Extended(1), exponent);
+  const Extended d = PowerOfTwo(exponent);
   Extended v = 0;
   value.reset();
   if (Probe(d <= above_ ? x0_ + d : x0_ - d, v))
@@ -73,7 +75,7 @@ std::optional<std::optional<Extended>> TAroundPlace::SeenAt(int offset) const
   const Extended d = units * unit_;
   if ((offset > 0) != (d <= above_))
     return std::nullopt;
-  const int exponent = std::ilogb(d);
+  const int exponent = BinaryExponent(d);
   const auto same =
       std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
   if (same == powers_.end())
