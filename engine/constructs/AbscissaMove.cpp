@@ -22,10 +22,10 @@ constexpr Extended MovedPart = 9.765625E-4L;
 constexpr Extended StepsPerSize = 5.764607523034234880E17L;
 
 // high + ceil(log2(ratio) / 2) as the math library's log2 gives it; nothing where that is no number
-// (ratio 0, or not finite). Where ratio lies inside its octave, farther from either end than a part
-// 2^-20 of it, log2 is more than a million of its last places from a whole number and ceil takes
-// ratio's exponent k to k / 2 + 1 (rounded down); nearer an end the library's rounding may decide,
-// and it is asked.
+// (ratio 0, or not finite). At a power of 2, 2^k, log2 is k exactly and this is k / 2 rounded up.
+// Where ratio lies inside its octave, farther from either end than a part 2^-20 of it, log2 is more
+// than a million of its last places from a whole number and ceil takes ratio's exponent k to k / 2 + 1
+// (rounded down); nearer an end the library's rounding may decide, and it is asked.
 std::optional<int> SquareLawGuess(int high, Extended ratio)
 {
   if (!(ratio > 0 && std::isfinite(ratio)))
@@ -34,6 +34,8 @@ std::optional<int> SquareLawGuess(int high, Extended ratio)
   constexpr std::uint64_t Margin = std::uint64_t{1} << 43;
   const TBinaryParts parts = BinaryPartsOf(ratio);
   const std::uint64_t fraction = parts.significand - One;
+  if (fraction == 0)
+    return high + ((parts.exponent + 1) >> 1);
   if (fraction >= Margin && fraction <= One - Margin)
     return high + (parts.exponent >> 1) + 1;
   return static_cast<int>(high + std::ceil(std::log2(ratio) / 2));
