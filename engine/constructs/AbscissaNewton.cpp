@@ -104,18 +104,18 @@ bool TNewtonSteps::Central(int stride, Differences& d)
 {
   const Extended f0 = place_.F0();
   d.second = CentreWeight * f0;
+  Extended right = 0;
+  Extended left = 0;
   for (int k = 1; k <= HalfPoints; ++k) {
-    Extended right = 0;
-    Extended left = 0;
     if (!place_.At(k * stride, right) || !place_.At(-k * stride, left))
       return false;
     d.first += FirstWeights[k - 1] * (right - left);
     d.second += SecondWeights[k - 1] * (right + left);
     d.gain += 2 * std::fabs(FirstWeights[k - 1]);
     d.unmoved = d.unmoved && right == f0 && left == f0;
-    // f at +-4 spacings moves by 16 f'' spacing^2 together.
-    d.curvature = (right + left - 2 * f0) / (2 * k * k);
   }
+  // f at the outermost points, +-4 spacings, moves by 16 f'' spacing^2 together.
+  d.curvature = (right + left - 2 * f0) / (2 * HalfPoints * HalfPoints);
   return true;
 }
 
