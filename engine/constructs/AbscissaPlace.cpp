@@ -3,6 +3,7 @@
 #include "engine/number/ExtendedBits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -25,10 +26,8 @@ bool TAroundPlace::Probe(Extended x, Extended& value)
 
 bool TAroundPlace::AtPower(int exponent, std::optional<Extended>& value)
 {
-  const auto same =
-      std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
-  if (same != powers_.end()) {
-    value = same->second;
+  if (const std::optional<Extended>* seen = SeenAtPower(exponent)) {
+    value = *seen;
     return true;
   }
   const Extended d = PowerOfTwo(exponent);
@@ -42,45 +41,54 @@ bool TAroundPlace::AtPower(int exponent, std::optional<Extended>& value)
   return true;
 }
 
+void TAroundPlace::SetUnit(Extended unit)
+{
+  unit_ = unit;
+  if (!(unit_ > 0))
+    return;
+  constexpr int MostDoublings = std::bit_width(static_cast<unsigned>(MaxUnits)) - 1;
+  const int unitExponent = BinaryExponent(unit_);
+  for (const auto& [exponent, seen] : powers_) {
+    const int doublings = exponent - unitExponent;
+    if (doublings < 0 || doublings > MostDoublings)
+      continue;
+    const int units = 1 << doublings;
+    // AtPower's side: above where the room allows.
+    TPoint& point = PointAt(units * unit_ <= above_ ? units : -units);
+    point = seen ? TPoint{TPoint::Known::Value, *seen} : TPoint{TPoint::Known::NoValue, 0};
+  }
+}
+
 bool TAroundPlace::At(int offset, Extended& value)
 {
   if (offset == 0) {
     value = f0_;
     return true;
   }
-  auto& slot = (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
-  if (!slot) {
+  TPoint& point = PointAt(offset);
+  if (point.known == TPoint::Known::Not) {
     Extended v = 0;
-    const std::optional<std::optional<Extended>> seen = SeenAt(offset);
-    if (seen) {
-      if (!*seen)
-        return false;
-      v = **seen;
-    } else if (!Probe(x0_ + offset * unit_, v)) {
+    if (!Probe(x0_ + offset * unit_, v))
       return false;
-    }
-    slot = v;
+    point = {TPoint::Known::Value, v};
   }
-  value = *slot;
+  if (point.known != TPoint::Known::Value)
+    return false;
+  value = point.value;
   return true;
 }
 
-// f at x0 + offset units where AtPower evaluated it there (a power of 2 away, on the side it took):
-// its value, or nothing where it had none; nothing at all where it did not.
-std::optional<std::optional<Extended>> TAroundPlace::SeenAt(int offset) const
+// f at x0 + 2^exponent where AtPower evaluated it; null where it did not.
+const std::optional<Extended>* TAroundPlace::SeenAtPower(int exponent) const
 {
-  const int units = std::abs(offset);
-  if ((units & (units - 1)) != 0)
-    return std::nullopt;
-  const Extended d = units * unit_;
-  if ((offset > 0) != (d <= above_))
-    return std::nullopt;
-  const int exponent = BinaryExponent(d);
   const auto same =
       std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
-  if (same == powers_.end())
-    return std::nullopt;
-  return same->second;
+  return same == powers_.end() ? nullptr : &same->second;
+}
+
+TAroundPlace::TPoint& TAroundPlace::PointAt(int offset)
+{
+  return (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
 }
 
 }  // namespace engine::abscissa

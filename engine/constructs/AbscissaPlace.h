@@ -47,14 +47,24 @@ public:
   // nothing where it has no value. False on a stop.
   bool AtPower(int exponent, std::optional<Extended>& value);
 
-  // The stencils' unit, once the distance is known.
-  void SetUnit(Extended unit) { unit_ = unit; }
+  // The stencils' unit, a power of 2 (or 0), once the distance is known (after the last AtPower):
+  // the places AtPower evaluated that fall on the stencils' points serve them.
+  void SetUnit(Extended unit);
   Extended Unit() const { return unit_; }
   // f at x0 + offset units, each place evaluated once. False where it has no value.
   bool At(int offset, Extended& value);
 
 private:
-  std::optional<std::optional<Extended>> SeenAt(int offset) const;
+  // f at a stencil's point: not yet evaluated (or without a value when evaluated by At, which tries
+  // again), its value, or none where AtPower found none.
+  struct TPoint {
+    enum class Known : unsigned char { Not, Value, NoValue };
+    Known known = Known::Not;
+    Extended value = 0;
+  };
+
+  const std::optional<Extended>* SeenAtPower(int exponent) const;
+  TPoint& PointAt(int offset);
 
   const PlaceProbe& f_;
   Extended x0_;
@@ -65,8 +75,8 @@ private:
   Extended f0_;
   Extended unit_ = 0;
   bool stopped_ = false;
-  std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
-  std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
+  std::array<TPoint, MaxUnits + 1> plus_{};
+  std::array<TPoint, MaxUnits + 1> minus_{};
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
 };
 
