@@ -54,8 +54,7 @@ void TAroundPlace::SetUnit(Extended unit)
       continue;
     const int units = 1 << doublings;
     // AtPower's side: above where the room allows.
-    TPoint& point = PointAt(units * unit_ <= above_ ? units : -units);
-    point = seen ? TPoint{TPoint::Known::Value, *seen} : TPoint{TPoint::Known::NoValue, 0};
+    Keep(units * unit_ <= above_ ? units : -units, seen ? Known::Value : Known::NoValue, seen.value_or(0));
   }
 }
 
@@ -65,16 +64,17 @@ bool TAroundPlace::At(int offset, Extended& value)
     value = f0_;
     return true;
   }
-  TPoint& point = PointAt(offset);
-  if (point.known == TPoint::Known::Not) {
+  const TSide& side = offset > 0 ? plus_ : minus_;
+  const auto units = static_cast<std::size_t>(std::abs(offset));
+  if (side.known[units] == Known::Not) {
     Extended v = 0;
     if (!Probe(x0_ + offset * unit_, v))
       return false;
-    point = {TPoint::Known::Value, v};
+    Keep(offset, Known::Value, v);
   }
-  if (point.known != TPoint::Known::Value)
+  if (side.known[units] != Known::Value)
     return false;
-  value = point.value;
+  value = side.values[units];
   return true;
 }
 
@@ -86,9 +86,12 @@ const std::optional<Extended>* TAroundPlace::SeenAtPower(int exponent) const
   return same == powers_.end() ? nullptr : &same->second;
 }
 
-TAroundPlace::TPoint& TAroundPlace::PointAt(int offset)
+void TAroundPlace::Keep(int offset, Known known, Extended value)
 {
-  return (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
+  TSide& side = offset > 0 ? plus_ : minus_;
+  const auto units = static_cast<std::size_t>(std::abs(offset));
+  side.known[units] = known;
+  side.values[units] = value;
 }
 
 }  // namespace engine::abscissa

@@ -55,16 +55,17 @@ public:
   bool At(int offset, Extended& value);
 
 private:
-  // f at a stencil's point: not yet evaluated (or without a value when evaluated by At, which tries
-  // again), its value, or none where AtPower found none.
-  struct TPoint {
-    enum class Known : unsigned char { Not, Value, NoValue };
-    Known known = Known::Not;
-    Extended value = 0;
+  // What is known of f at a stencil's point: nothing yet (or no value where At evaluated it, which
+  // tries again), its value, or none where AtPower found none.
+  enum class Known : unsigned char { Not, Value, NoValue };
+  // f at the points on one side of x0, by their units from it.
+  struct TSide {
+    std::array<Known, MaxUnits + 1> known{};
+    std::array<Extended, MaxUnits + 1> values;  // read only where known (not cleared: 4 KB a side)
   };
 
   const std::optional<Extended>* SeenAtPower(int exponent) const;
-  TPoint& PointAt(int offset);
+  void Keep(int offset, Known known, Extended value);
 
   const PlaceProbe& f_;
   Extended x0_;
@@ -75,8 +76,8 @@ private:
   Extended f0_;
   Extended unit_ = 0;
   bool stopped_ = false;
-  std::array<TPoint, MaxUnits + 1> plus_{};
-  std::array<TPoint, MaxUnits + 1> minus_{};
+  TSide plus_;
+  TSide minus_;
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
 };
 
