@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 namespace engine::abscissa {
@@ -52,7 +51,7 @@ public:
   // The distance, f's move there and its first step (FindMoveAway). False as FindMoveAway.
   bool Run()
   {
-    const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
+    const Extended last = LastPlaceUnit(x0_);
     const int lowest = BinaryExponent(4 * last) + 1;
     const Extended nearer = std::min(below_, above_) / (CentralUnits / UnitsPerDistance);
     const Extended farther = std::max(below_, above_) / (MaxUnits / UnitsPerDistance);

@@ -1,6 +1,6 @@
 #pragma once
 // An Extended's binary exponent and significand read from its bits, and powers of 2 written into them:
-// exact, as std::ilogb and std::ldexp give them, without a call into the math library.
+// exact, as std::ilogb, std::ldexp and std::nextafter give them, without a call into the math library.
 
 #include "engine/number/Extended.h"
 
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -59,6 +60,16 @@ inline Extended PowerOfTwo(int exponent)
   std::memcpy(reinterpret_cast<unsigned char*>(&power) + sizeof significand, &signAndExponent,
               sizeof signAndExponent);
   return power;
+}
+
+// nextafter(|x|, infinity) - |x|: the unit of |x|'s last place, 2^(exponent - 63) where x is normal.
+inline Extended LastPlaceUnit(Extended x)
+{
+  using Limits = std::numeric_limits<Extended>;
+  const Extended magnitude = std::fabs(x);
+  if (!(magnitude >= Limits::min() && magnitude < Limits::max()))
+    return std::nextafter(magnitude, Limits::infinity()) - magnitude;
+  return PowerOfTwo(BinaryPartsOf(magnitude).exponent - (Limits::digits - 1));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// An Extended's exponent read from its bits is std::ilogb's, and a power of 2 written into them is
-// std::ldexp's, over random numbers of every order (subnormal, huge, either sign) and every exponent.
+// An Extended's exponent read from its bits is std::ilogb's, its last place's unit std::nextafter's
+// step, and a power of 2 written into them std::ldexp's, over random numbers of every order
+// (subnormal, huge, either sign) and every exponent.
 #include "engine/number/ExtendedBits.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,16 @@ TEST(ExtendedBitsTest, TheExponentIsTheLibrarys)
     ASSERT_EQ(BinaryExponent(x), std::ilogb(x)) << static_cast<double>(x) << " " << biased;
     const TBinaryParts parts = BinaryPartsOf(x);
     ASSERT_EQ(std::ldexp(static_cast<Extended>(parts.significand), parts.exponent - 63), std::fabs(x));
+    ASSERT_EQ(LastPlaceUnit(x), std::nextafter(std::fabs(x), Limits::infinity()) - std::fabs(x)) << static_cast<double>(x);
   }
   for (const Extended x : {Extended(0), Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN(), Limits::denorm_min(),
-                           Limits::min(), Limits::max()})
+                           Limits::min(), Limits::max(), -Limits::max(), std::nextafter(Limits::max(), Extended(0)),
+                           std::nextafter(Limits::min(), Extended(0)), std::nextafter(Extended(1), Extended(0))}) {
     EXPECT_EQ(BinaryExponent(x), std::ilogb(x)) << static_cast<double>(x);
+    const Extended unit = LastPlaceUnit(x);
+    const Extended expected = std::nextafter(std::fabs(x), Limits::infinity()) - std::fabs(x);
+    EXPECT_EQ(std::memcmp(&unit, &expected, 10), 0) << static_cast<double>(x);
+  }
 }
 
 TEST(ExtendedBitsTest, APowerOfTwoIsTheLibrarys)
