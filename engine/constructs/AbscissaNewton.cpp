@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace engine::abscissa {
 
@@ -26,7 +27,7 @@ struct ShiftedWeights {
 };
 
 template <int N>
-ShiftedWeights<N> WeightsAt(int shift)
+constexpr ShiftedWeights<N> WeightsAt(int shift)
 {
   std::array<std::array<Extended, N>, 3> c{};
   const auto node = [shift](int i) { return Extended(shift - N / 2 + i); };
@@ -54,6 +55,16 @@ ShiftedWeights<N> WeightsAt(int shift)
   }
   return {c[1], c[2]};
 }
+
+// The weights at every shift that keeps the n points around the place found (-n / 2 .. n / 2), worked
+// out by the compiler: its rounding of each operation is the floating unit's.
+template <int N>
+constexpr std::array<ShiftedWeights<N>, N> WeightsAtEveryShift = [] {
+  std::array<ShiftedWeights<N>, N> weights{};
+  for (int shift = -N / 2; shift <= N / 2; ++shift)
+    weights[static_cast<std::size_t>(shift + N / 2)] = WeightsAt<N>(shift);
+  return weights;
+}();
 
 }  // namespace
 
@@ -124,7 +135,7 @@ template <int N>
 bool TNewtonSteps::Shifted(int shift, int stride, Differences& d)
 {
   const Extended f0 = place_.F0();
-  const ShiftedWeights<N> weights = WeightsAt<N>(shift);
+  const ShiftedWeights<N>& weights = WeightsAtEveryShift<N>[static_cast<std::size_t>(shift + N / 2)];
   std::array<Extended, N> values{};
   for (int i = 0; i < N; ++i) {
     if (!place_.At((shift - N / 2 + i) * stride, values[i]))
