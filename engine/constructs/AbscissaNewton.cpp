@@ -82,15 +82,20 @@ bool TNewtonSteps::Step(int level, TNewtonTrial& step)
   const bool central = N == Points && *shift == 0;
   if (!(central ? Central(stride, d) : Shifted<N>(*shift, stride, d)) || d.unmoved)
     return false;
+  // f'' without the extremum's sign makes no step; where it is 0 (beside a kink) the quotients below
+  // would be infinities and NaNs, on which the floating unit is slow.
+  if (!(sign_ * d.second > 0)) {
+    step.valid = false;
+    return true;
+  }
   const Extended x0 = place_.X0();
-  const bool curved = sign_ * d.second > 0;
   const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
   step.x = x0 - d.first / d.second * spacing;
   step.noise = std::max(LastPlace * move_.size, move_.granule) * d.gain / std::fabs(d.second) * spacing;
   // f'' x^2 / 2 is f's last place at this distance.
   step.stretch = std::sqrt(2 * LastPlace * move_.size / std::fabs(d.second)) * spacing;
   step.curvature = d.second / (spacing * spacing);
-  step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0) <= spacing;
+  step.valid = quadratic && std::isfinite(step.x) && std::fabs(step.x - x0) <= spacing;
   return true;
 }
 
