@@ -3,9 +3,11 @@
 // step away from f(x0), where it differs from f(x0) just below the distance, is sought so too.
 #include "engine/constructs/AbscissaMove.h"
 
+#include "engine/number/ExtendedBits.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <optional>
 
 namespace engine::abscissa {
@@ -18,6 +20,26 @@ constexpr Extended MovedPart = 9.765625E-4L;
 // times it (2^59).
 constexpr Extended StepsPerSize = 5.764607523034234880E17L;
 
+// high + ceil(log2(ratio) / 2) as the math library's log2 gives it; nothing where that is no number
+// (ratio 0, or not finite). At a power of 2, 2^k, log2 is k exactly and this is k / 2 rounded up.
+// Where ratio lies inside its octave, farther from either end than a part 2^-20 of it, log2 is more
+// than a million of its last places from a whole number and ceil takes ratio's exponent k to k / 2 + 1
+// (rounded down); nearer an end the library's rounding may decide, and it is asked.
+std::optional<int> SquareLawGuess(int high, Extended ratio)
+{
+  if (!(ratio > 0 && std::isfinite(ratio)))
+    return std::nullopt;
+  constexpr std::uint64_t One = std::uint64_t{1} << 63;
+  constexpr std::uint64_t Margin = std::uint64_t{1} << 43;
+  const TBinaryParts parts = BinaryPartsOf(ratio);
+  const std::uint64_t fraction = parts.significand - One;
+  if (fraction == 0)
+    return high + ((parts.exponent + 1) >> 1);
+  if (fraction >= Margin && fraction <= One - Margin)
+    return high + (parts.exponent >> 1) + 1;
+  return static_cast<int>(high + std::ceil(std::log2(ratio) / 2));
+}
+
 class MoveAwaySearch {
 public:
   MoveAwaySearch(TAroundPlace& place, TMoveAway& move)
@@ -29,11 +51,11 @@ public:
   // The distance, f's move there and its first step (FindMoveAway). False as FindMoveAway.
   bool Run()
   {
-    const Extended last = std::nextafter(std::fabs(x0_), std::numeric_limits<Extended>::infinity()) - std::fabs(x0_);
-    const int lowest = std::ilogb(4 * last) + 1;
+    const Extended last = LastPlaceUnit(x0_);
+    const int lowest = BinaryExponent(4 * last) + 1;
     const Extended nearer = std::min(below_, above_) / (CentralUnits / UnitsPerDistance);
     const Extended farther = std::max(below_, above_) / (MaxUnits / UnitsPerDistance);
-    const int highest = std::ilogb(std::max(nearer, farther));
+    const int highest = BinaryExponent(std::max(nearer, farther));
     if (highest <= lowest)
       return false;
     std::optional<Extended> value;
@@ -42,7 +64,7 @@ public:
     int least = 0;
     if (!LeastMoved(lowest - 1, highest, least))
       return false;
-    move_.distance = std::ldexp(Extended(1), least);
+    move_.distance = PowerOfTwo(least);
     if (!place_.AtPower(least, value))
       return false;
     move_.moved = value ? std::fabs(*value - f0_) : 0;
@@ -63,7 +85,7 @@ public:
     // Moved within a few last places of x0.
     if (least <= lowest)
       return false;
-    move_.distance = std::ldexp(Extended(1), least);
+    move_.distance = PowerOfTwo(least);
     if (!place_.AtPower(least, value))
       return false;
     move_.moved = value ? std::fabs(*value - f0_) : 0;
@@ -95,11 +117,11 @@ private:
     // Near a smooth extremum f moves with the square of the distance: the first try is where that
     // puts the part, the second beside it, the rest halve what is left.
     const Extended ratio = value ? MovedPart * move_.size / std::fabs(*value - f0_) : 0;
-    const Extended guess = high + std::ceil(std::log2(ratio) / 2);
+    const std::optional<int> guess = SquareLawGuess(high, ratio);
     for (int tries = 0; high - low > 1; ++tries) {
       int middle = low + (high - low) / 2;
-      if (tries == 0 && std::isfinite(guess))
-        middle = static_cast<int>(std::clamp(guess, Extended(low + 1), Extended(high - 1)));
+      if (tries == 0 && guess)
+        middle = std::clamp(*guess, low + 1, high - 1);
       else if (tries == 1)
         middle = moved ? high - 1 : low + 1;
       if (!MovedAt(middle, moved, value))
@@ -120,7 +142,7 @@ private:
     first = highest;
     const Extended at = move_.moved > 0 ? move_.distance * std::sqrt(LastPlace * move_.size / move_.moved) : 0;
     int low = lowest - 1;
-    int middle = std::isfinite(at) && at > 0 ? std::clamp(std::ilogb(at), lowest, highest) : lowest;
+    int middle = std::isfinite(at) && at > 0 ? std::clamp(BinaryExponent(at), lowest, highest) : lowest;
     std::optional<Extended> value;
     for (int tries = 0; first - low > 1; ++tries) {
       if (!place_.AtPower(middle, value))

@@ -57,7 +57,8 @@ ShiftedWeights<N> FornbergWeights(int shift)
 }
 
 // The weights for a shift of -N / 2 .. N / 2 spacings (as many as the points may move inwards), each
-// computed once: a step beside an end would spend more on them than on f.
+// computed once, as the floating unit rounds them: a step beside an end would spend more on them than
+// on f.
 template <int N>
 const ShiftedWeights<N>& WeightsAt(int shift)
 {
@@ -86,15 +87,20 @@ bool TNewtonSteps::Step(int level, TNewtonTrial& step)
   const bool central = N == Points && *shift == 0;
   if (!(central ? Central(stride, d) : Shifted<N>(*shift, stride, d)) || d.unmoved)
     return false;
+  // f'' without the extremum's sign makes no step; where it is 0 (beside a kink) the quotients below
+  // would be infinities and NaNs, on which the floating unit is slow.
+  if (!(sign_ * d.second > 0)) {
+    step.valid = false;
+    return true;
+  }
   const Extended x0 = place_.X0();
-  const bool curved = sign_ * d.second > 0;
   const bool quadratic = std::fabs(2 * d.curvature / d.second - 1) <= QuadraticPart;
   step.x = x0 - d.first / d.second * spacing;
   step.noise = std::max(LastPlace * move_.size, move_.granule) * d.gain / std::fabs(d.second) * spacing;
   // f'' x^2 / 2 is f's last place at this distance.
   step.stretch = std::sqrt(2 * LastPlace * move_.size / std::fabs(d.second)) * spacing;
   step.curvature = d.second / (spacing * spacing);
-  step.valid = curved && quadratic && std::isfinite(step.x) && std::fabs(step.x - x0) <= spacing;
+  step.valid = quadratic && std::isfinite(step.x) && std::fabs(step.x - x0) <= spacing;
   return true;
 }
 
@@ -119,18 +125,18 @@ bool TNewtonSteps::Central(int stride, Differences& d)
 {
   const Extended f0 = place_.F0();
   d.second = CentreWeight * f0;
+  Extended right = 0;
+  Extended left = 0;
   for (int k = 1; k <= HalfPoints; ++k) {
-    Extended right = 0;
-    Extended left = 0;
     if (!place_.At(k * stride, right) || !place_.At(-k * stride, left))
       return false;
     d.first += FirstWeights[k - 1] * (right - left);
     d.second += SecondWeights[k - 1] * (right + left);
     d.gain += 2 * std::fabs(FirstWeights[k - 1]);
     d.unmoved = d.unmoved && right == f0 && left == f0;
-    // f at +-4 spacings moves by 16 f'' spacing^2 together.
-    d.curvature = (right + left - 2 * f0) / (2 * k * k);
   }
+  // f at the outermost points, +-4 spacings, moves by 16 f'' spacing^2 together.
+  d.curvature = (right + left - 2 * f0) / (2 * HalfPoints * HalfPoints);
   return true;
 }
 

@@ -17,7 +17,7 @@ inline constexpr int CoarsePoints = 5;
 // How many of f's last places one of f' spacing may carry in the central differences.
 inline constexpr Extended CentralGain = 2 * (4.0L / 5 + 1.0L / 5 + 4.0L / 105 + 1.0L / 280);
 
-// One Newton step from the place found, at one spacing.
+// One Newton step from the place found, at one spacing; its numbers are read only where valid.
 struct TNewtonTrial {
   bool valid = false;
   int stride = 0;        // the spacing in units

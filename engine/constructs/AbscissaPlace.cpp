@@ -1,6 +1,9 @@
 #include "engine/constructs/AbscissaPlace.h"
 
+#include "engine/number/ExtendedBits.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -23,13 +26,11 @@ bool TAroundPlace::Probe(Extended x, Extended& value)
 
 bool TAroundPlace::AtPower(int exponent, std::optional<Extended>& value)
 {
-  const auto same =
-      std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
-  if (same != powers_.end()) {
-    value = same->second;
+  if (const std::optional<Extended>* seen = SeenAtPower(exponent)) {
+    value = *seen;
     return true;
   }
-  const Extended d = std::ldexp(Extended(1), exponent);
+  const Extended d = PowerOfTwo(exponent);
   Extended v = 0;
   value.reset();
   if (Probe(d <= above_ ? x0_ + d : x0_ - d, v))
@@ -40,45 +41,57 @@ bool TAroundPlace::AtPower(int exponent, std::optional<Extended>& value)
   return true;
 }
 
+void TAroundPlace::SetUnit(Extended unit)
+{
+  unit_ = unit;
+  if (!(unit_ > 0))
+    return;
+  constexpr int MostDoublings = std::bit_width(static_cast<unsigned>(MaxUnits)) - 1;
+  const int unitExponent = BinaryExponent(unit_);
+  for (const auto& [exponent, seen] : powers_) {
+    const int doublings = exponent - unitExponent;
+    if (doublings < 0 || doublings > MostDoublings)
+      continue;
+    const int units = 1 << doublings;
+    // AtPower's side: above where the room allows.
+    Keep(units * unit_ <= above_ ? units : -units, seen ? Known::Value : Known::NoValue, seen.value_or(0));
+  }
+}
+
 bool TAroundPlace::At(int offset, Extended& value)
 {
   if (offset == 0) {
     value = f0_;
     return true;
   }
-  auto& slot = (offset > 0 ? plus_ : minus_)[static_cast<std::size_t>(std::abs(offset))];
-  if (!slot) {
+  const TSide& side = offset > 0 ? plus_ : minus_;
+  const auto units = static_cast<std::size_t>(std::abs(offset));
+  if (side.known[units] == Known::Not) {
     Extended v = 0;
-    const std::optional<std::optional<Extended>> seen = SeenAt(offset);
-    if (seen) {
-      if (!*seen)
-        return false;
-      v = **seen;
-    } else if (!Probe(x0_ + offset * unit_, v)) {
+    if (!Probe(x0_ + offset * unit_, v))
       return false;
-    }
-    slot = v;
+    Keep(offset, Known::Value, v);
   }
-  value = *slot;
+  if (side.known[units] != Known::Value)
+    return false;
+  value = side.values[units];
   return true;
 }
 
-// f at x0 + offset units where AtPower evaluated it there (a power of 2 away, on the side it took):
-// its value, or nothing where it had none; nothing at all where it did not.
-std::optional<std::optional<Extended>> TAroundPlace::SeenAt(int offset) const
+// f at x0 + 2^exponent where AtPower evaluated it; null where it did not.
+const std::optional<Extended>* TAroundPlace::SeenAtPower(int exponent) const
 {
-  const int units = std::abs(offset);
-  if ((units & (units - 1)) != 0)
-    return std::nullopt;
-  const Extended d = units * unit_;
-  if ((offset > 0) != (d <= above_))
-    return std::nullopt;
-  const int exponent = std::ilogb(d);
   const auto same =
       std::find_if(powers_.begin(), powers_.end(), [exponent](const auto& p) { return p.first == exponent; });
-  if (same == powers_.end())
-    return std::nullopt;
-  return same->second;
+  return same == powers_.end() ? nullptr : &same->second;
+}
+
+void TAroundPlace::Keep(int offset, Known known, Extended value)
+{
+  TSide& side = offset > 0 ? plus_ : minus_;
+  const auto units = static_cast<std::size_t>(std::abs(offset));
+  side.known[units] = known;
+  side.values[units] = value;
 }
 
 }  // namespace engine::abscissa

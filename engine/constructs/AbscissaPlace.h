@@ -47,14 +47,25 @@ public:
   // nothing where it has no value. False on a stop.
   bool AtPower(int exponent, std::optional<Extended>& value);
 
-  // The stencils' unit, once the distance is known.
-  void SetUnit(Extended unit) { unit_ = unit; }
+  // The stencils' unit, a power of 2 (or 0), once the distance is known (after the last AtPower):
+  // the places AtPower evaluated that fall on the stencils' points serve them.
+  void SetUnit(Extended unit);
   Extended Unit() const { return unit_; }
   // f at x0 + offset units, each place evaluated once. False where it has no value.
   bool At(int offset, Extended& value);
 
 private:
-  std::optional<std::optional<Extended>> SeenAt(int offset) const;
+  // What is known of f at a stencil's point: nothing yet (or no value where At evaluated it, which
+  // tries again), its value, or none where AtPower found none.
+  enum class Known : unsigned char { Not, Value, NoValue };
+  // f at the points on one side of x0, by their units from it.
+  struct TSide {
+    std::array<Known, MaxUnits + 1> known{};
+    std::array<Extended, MaxUnits + 1> values;  // read only where known (not cleared: 4 KB a side)
+  };
+
+  const std::optional<Extended>* SeenAtPower(int exponent) const;
+  void Keep(int offset, Known known, Extended value);
 
   const PlaceProbe& f_;
   Extended x0_;
@@ -65,8 +76,8 @@ private:
   Extended f0_;
   Extended unit_ = 0;
   bool stopped_ = false;
-  std::array<std::optional<Extended>, MaxUnits + 1> plus_{};
-  std::array<std::optional<Extended>, MaxUnits + 1> minus_{};
+  TSide plus_;
+  TSide minus_;
   std::vector<std::pair<int, std::optional<Extended>>> powers_;  // f at x0 + 2^exponent
 };
 

@@ -84,7 +84,8 @@ bool TClosestSteps::Weigh(const TNewtonTrial& previous, const TNewtonTrial& step
   if (!(previous.valid && step.valid))
     return true;
   const Extended apart = std::fabs(previous.x - step.x);
-  if (apart > PartingRatio * closest)
+  // No pair yet: closest is infinite, and the floating unit multiplies by it slowly.
+  if (std::isfinite(closest) && apart > PartingRatio * closest)
     return false;
   closest = std::min(closest, apart);
   // Far apart beyond f's rounding: the order of the differences moves the wider spacing more.

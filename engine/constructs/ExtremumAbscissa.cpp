@@ -37,11 +37,11 @@
 #include "engine/constructs/FunctionText.h"
 #include "engine/constructs/ShortestAbscissa.h"
 #include "engine/evaluator/UserBreak.h"
+#include "engine/number/ExtendedBits.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -126,7 +126,7 @@ public:
   bool Smooth() const { return smooth_; }
 
   // How far from the sharpened abscissa the extremum may lie.
-  Extended Uncertainty() const { return std::max(best_.uncertainty, Ulps * Ulp(best_.x)); }
+  Extended Uncertainty() const { return std::max(best_.uncertainty, Ulps * LastPlaceUnit(best_.x)); }
 
 private:
   static bool PinsFinely(const abscissa::TStepChoice& choice)
@@ -185,10 +185,6 @@ private:
     return true;
   }
 
-  static Extended Ulp(Extended x)
-  {
-    return std::nextafter(std::fabs(x), std::numeric_limits<Extended>::infinity()) - std::fabs(x);
-  }
 
   TAroundPlace place_;
   Extended sign_;

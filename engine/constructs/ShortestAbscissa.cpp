@@ -6,9 +6,14 @@
 // `value` is taken.
 #include "engine/constructs/ShortestAbscissa.h"
 
+#include "engine/number/ExactDecimal.h"
+#include "engine/number/ExtendedBits.h"
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -104,6 +109,95 @@ Extended Read(const std::string& digits, int place, bool negative)
   return std::strtold(text.c_str(), nullptr);
 }
 
+using WideDigits = unsigned __int128;
+
+// 10^k in integers, for the cuts of a number's digits and (by 2^k less) the scales of its value.
+constexpr std::array<WideDigits, 28> PowersOfTen = [] {
+  std::array<WideDigits, 28> powers{};
+  WideDigits power = 1;
+  for (WideDigits& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The decimal `digits` times 10^place, as strtold reads it: exactly rounded in one operation where
+// the digits fit in 64 bits and the power of ten is exact (ExactDecimal), else read from its text.
+Extended ReadScaledDigits(WideDigits digits, int place)
+{
+  if (digits >> 64 == 0 && HasExactDecimal(place))
+    return ExactDecimal(static_cast<std::uint64_t>(digits), place);
+  std::array<char, 64> text{};
+  char* end = text.data() + 32;
+  char* start = end;
+  do {
+    *--start = static_cast<char>('0' + static_cast<int>(digits % 10));
+    digits /= 10;
+  } while (digits != 0);
+  *end++ = 'E';
+  end = std::to_chars(end, text.data() + text.size() - 1, place).ptr;
+  *end = '\0';
+  return std::strtold(start, nullptr);
+}
+
+// The cuts of a positive number's decimal digits: Cut(count) its first `count` digits, which hold
+// 10^Place(count), its value's digits cut for every count below `bound`.
+struct TDecimalCuts {
+  WideDigits digits = 0;  // the first `length` digits
+  int length = 0;
+  int exponent = 0;  // the power of 10 of the first digit
+  int bound = 0;
+
+  WideDigits Cut(int count) const { return digits / PowersOfTen[static_cast<std::size_t>(length - count)]; }
+  int Place(int count) const { return exponent - count + 1; }
+};
+
+// The most digits a shortest decimal of an Extended has.
+constexpr int MostShortestDigits = 21;
+
+// The cuts of x from its value in integers where x lies in [2^-23, 2^66): x 10^(20 - e) rounded down,
+// e the least of the two powers of 10 x's binary exponent allows, fits in 128 bits and has 21 or 22
+// digits. False where x lies elsewhere.
+bool ExactCutsOf(Extended x, TDecimalCuts& cuts)
+{
+  constexpr int Lowest = -23;
+  constexpr int Highest = 65;
+  const TBinaryParts parts = BinaryPartsOf(x);
+  if (parts.exponent < Lowest || parts.exponent > Highest)
+    return false;
+  const int exponent = (parts.exponent * 78913) >> 18;  // floor(exponent log10 2) over this range
+  const int scale = MostShortestDigits - 1 - exponent;  // 0 < scale <= 27
+  const WideDigits scaled = parts.significand * (PowersOfTen[static_cast<std::size_t>(scale)] >> scale);
+  const int shift = scale + parts.exponent - 63;
+  cuts.digits = shift >= 0 ? scaled << shift : scaled >> -shift;
+  const bool above = cuts.digits >= PowersOfTen[MostShortestDigits];
+  cuts.length = MostShortestDigits + (above ? 1 : 0);
+  cuts.exponent = exponent + (above ? 1 : 0);
+  cuts.bound = MostShortestDigits;
+  return true;
+}
+
+// The cuts of x, positive: from its value (ExactCutsOf), or from its shortest decimal, whose digits
+// cut below its length are those of the value (a multiple of 10^place between the value and the
+// shortest decimal would read as x too, with fewer digits). False where x is no number.
+bool CutsOf(Extended x, TDecimalCuts& cuts)
+{
+  if (!std::isfinite(x))
+    return false;
+  if (ExactCutsOf(x, cuts))
+    return true;
+  std::string digits;
+  if (!DigitsOf(x, digits, cuts.exponent))
+    return false;
+  cuts.digits = 0;
+  for (const char digit : digits)
+    cuts.digits = 10 * cuts.digits + static_cast<WideDigits>(digit - '0');
+  cuts.length = static_cast<int>(digits.size());
+  cuts.bound = cuts.length;
+  return true;
+}
+
 }  // namespace
 
 int ShortestDigits(Extended x)
@@ -144,31 +238,30 @@ Extended ShortestBetween(Extended a, Extended b)
   const bool negative = b < 0;
   const Extended least = negative ? -b : a;
   const Extended most = negative ? -a : b;
-  std::string digits;
-  int exponent = 0;
-  if (!DigitsOf(least, digits, exponent))
-    return a;
-  // least's digits cut to `count` lie below it, or are it; one unit of the last beyond, above. The
-  // fewest digits where either reads inside [least, most] are sought by halving: where one of `count`
-  // digits does, one of count + 1 does too (the cut rises towards least's digits, the unit beyond
-  // falls towards them, and each reads between least and that one). All the digits read as least.
+  TDecimalCuts cuts;
+  if (!CutsOf(least, cuts))
+    return negative ? -least : least;
+  // least's cut to `count` digits reads below least unless a decimal of as few digits reads as least,
+  // which then stands. One unit of its last digit beyond reads at least as least; where it reads as
+  // most or below, so does the one of count + 1, which lies between least and it. The fewest digits
+  // where it does are sought by halving, below the digits of least's shortest decimal (below all a
+  // shortest decimal can have, where the cuts are exact).
   Extended found = least;
-  const auto inside = [&](std::size_t count) {
-    const std::string cut = digits.substr(0, count);
-    const int place = exponent - static_cast<int>(count) + 1;
-    const Extended below = Read(cut, place, false);
-    const Extended candidate = below >= least && below <= most ? below : Read(NextUp(cut), place, false);
-    if (!(candidate >= least && candidate <= most))
+  const auto inside = [&](int count) {
+    const Extended above = ReadScaledDigits(cuts.Cut(count) + 1, cuts.Place(count));
+    if (!(above <= most))
       return false;
-    found = candidate;
+    found = above;
     return true;
   };
-  std::size_t none = 0;              // of these many digits, none reads inside
-  std::size_t some = digits.size();  // of these, one does: the one found
+  int none = 0;           // of these many digits, none reads inside
+  int some = cuts.bound;  // of these, one does: the one found
   while (some - none > 1) {
-    const std::size_t middle = none + (some - none) / 2;
+    const int middle = none + (some - none) / 2;
     (inside(middle) ? some : none) = middle;
   }
+  if (some < cuts.bound && ReadScaledDigits(cuts.Cut(some), cuts.Place(some)) == least)
+    found = least;
   return negative ? -found : found;
 }
 

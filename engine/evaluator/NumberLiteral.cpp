@@ -2,6 +2,7 @@
 // fractions and exponents in the radix of the number base.
 #include "engine/evaluator/Calculation.h"
 #include "engine/number/CharClasses.h"
+#include "engine/number/ExactDecimal.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
@@ -33,18 +34,6 @@ int DigitValue(unsigned char c)
   return 99;
 }
 
-// Powers of ten that Extended holds exactly (5^27 < 2^64).
-constexpr int MaxExactPowerOfTen = 27;
-constexpr auto ExactPowersOfTen = [] {
-  std::array<Extended, MaxExactPowerOfTen + 1> powers{};
-  Extended p = 1;
-  for (Extended& power : powers) {
-    power = p;
-    p *= 10;
-  }
-  return powers;
-}();
-
 // A decimal literal of up to 19 significant digits whose scale is an exact power of ten: one
 // correctly rounded multiplication or division of two exact values, the same value strtold gives.
 bool ExactDecimalValue(const std::string& whole, const std::string& fraction, long exponent, Extended& value)
@@ -66,9 +55,7 @@ bool ExactDecimalValue(const std::string& whole, const std::string& fraction, lo
   const long scale = exponent - static_cast<long>(fraction.size());
   if (scale < -MaxExactPowerOfTen || scale > MaxExactPowerOfTen)
     return false;
-  const auto m = static_cast<Extended>(mantissa);
-  value = scale >= 0 ? m * ExactPowersOfTen[static_cast<std::size_t>(scale)]
-                     : m / ExactPowersOfTen[static_cast<std::size_t>(-scale)];
+  value = ExactDecimal(mantissa, static_cast<int>(scale));
   return true;
 }
 

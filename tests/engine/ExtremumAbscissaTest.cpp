@@ -18,10 +18,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -426,9 +428,8 @@ TEST_F(ExtremumAbscissaTest, TheShortestDecimalOfALevelStretch)
   }
 }
 
-// The decimal of fewest digits in [least, most], 0 < least <= most, looked for digit count by digit
-// count: least's shortest digits cut to each count, and one unit of the last beyond.
-Extended FewestDigitsOneByOne(Extended least, Extended most)
+// least's shortest decimal: its digits, the first at 10^exponent.
+std::string ShortestDigitsOf(Extended least, int& exponent)
 {
   char text[64];
   const auto written = std::to_chars(text, text + sizeof text, least, std::chars_format::scientific);
@@ -437,25 +438,70 @@ Extended FewestDigitsOneByOne(Extended least, Extended most)
   for (const char c : whole.substr(0, whole.find('e')))
     if (c != '.')
       digits += c;
-  const int exponent = std::stoi(whole.substr(whole.find('e') + 1));
+  exponent = std::stoi(whole.substr(whole.find('e') + 1));
+  return digits;
+}
+
+// Whether the digits cut to `count`, or one unit of the last beyond, reads inside [least, most] (the
+// first that does: `candidate`).
+bool CutInside(const std::string& digits, int exponent, std::size_t count, Extended least, Extended most,
+               Extended& candidate)
+{
   const auto read = [](const std::string& d, int place) {
     return std::strtold((d + "E" + std::to_string(place)).c_str(), nullptr);
   };
+  std::string cut = digits.substr(0, count);
+  const int place = exponent - static_cast<int>(count) + 1;
+  candidate = read(cut, place);
+  if (!(candidate >= least && candidate <= most)) {
+    std::size_t i = cut.size();
+    while (i > 0 && cut[i - 1] == '9')
+      cut[--i] = '0';
+    cut = i == 0 ? "1" + cut : (++cut[i - 1], cut);
+    candidate = read(cut, place);
+  }
+  return candidate >= least && candidate <= most;
+}
+
+// The decimal of fewest digits in [least, most], 0 < least <= most, looked for digit count by digit
+// count: least's shortest digits cut to each count, and one unit of the last beyond.
+Extended FewestDigitsOneByOne(Extended least, Extended most)
+{
+  int exponent = 0;
+  const std::string digits = ShortestDigitsOf(least, exponent);
+  Extended candidate = least;
   for (std::size_t count = 1; count <= digits.size(); ++count) {
-    std::string cut = digits.substr(0, count);
-    const int place = exponent - static_cast<int>(count) + 1;
-    Extended candidate = read(cut, place);
-    if (!(candidate >= least && candidate <= most)) {
-      std::size_t i = cut.size();
-      while (i > 0 && cut[i - 1] == '9')
-        cut[--i] = '0';
-      cut = i == 0 ? "1" + cut : (++cut[i - 1], cut);
-      candidate = read(cut, place);
-    }
-    if (candidate >= least && candidate <= most)
+    if (CutInside(digits, exponent, count, least, most, candidate))
       return candidate;
   }
   return least;
+}
+
+// The same found by halving over the counts below that of least's shortest decimal.
+Extended FewestDigitsByHalving(Extended least, Extended most)
+{
+  int exponent = 0;
+  const std::string digits = ShortestDigitsOf(least, exponent);
+  Extended found = least;
+  std::size_t none = 0;
+  std::size_t some = digits.size();
+  while (some - none > 1) {
+    const std::size_t middle = none + (some - none) / 2;
+    Extended candidate = 0;
+    const bool inside = CutInside(digits, exponent, middle, least, most, candidate);
+    (inside ? some : none) = middle;
+    found = inside ? candidate : found;
+  }
+  return found;
+}
+
+// The shortest decimal between a and b as `fewest` finds it, 0 where they hold it.
+template <typename Fewest>
+Extended ShortestAsFound(Extended a, Extended b, Fewest fewest)
+{
+  if (a > b)
+    std::swap(a, b);
+  return a <= 0 && b >= 0 ? 0 : a > 0 ? fewest(a, b) : -fewest(-b, -a);
 }
 
 // The shortest decimal of a stretch, also over random stretches of every width and scale, either
@@ -480,11 +526,80 @@ TEST_F(ExtremumAbscissaTest, TheShortestDecimalBetweenTwoNumbers)
                        (unit(random) < 0.5 ? -1 : 1);
     const Extended width = std::fabs(a) * std::ldexp(static_cast<Extended>(unit(random)), -static_cast<int>(unit(random) * 66));
     const Extended b = a + width;
-    const Extended expected = a <= 0 && b >= 0 ? 0
-                              : a > 0          ? FewestDigitsOneByOne(a, b)
-                                               : -FewestDigitsOneByOne(-b, -a);
+    const Extended expected = ShortestAsFound(a, b, FewestDigitsOneByOne);
     ASSERT_EQ(ShortestBetween(a, b), expected) << static_cast<double>(a) << " " << static_cast<double>(b);
   }
+}
+
+// A finite number of random bits, its exponent field below `exponents` above the bottom `from`.
+Extended RandomNumber(std::mt19937_64& random, int from, int exponents)
+{
+  std::uint64_t significand = random();
+  const int biased = from + static_cast<int>(random() % static_cast<std::uint64_t>(exponents));
+  significand = biased == 0 ? significand & ~(std::uint64_t{1} << 63) : significand | std::uint64_t{1} << 63;
+  const auto signAndExponent = static_cast<std::uint16_t>(biased | (random() % 2 == 0 ? 0x8000 : 0));
+  Extended x = 0;
+  std::memcpy(&x, &significand, sizeof significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof significand, &signAndExponent, sizeof signAndExponent);
+  return x;
+}
+
+// A short decimal's reading: up to 6 digits at a random place around 10^scale.
+Extended ShortDecimal(std::mt19937_64& random, int scale)
+{
+  const std::string text = std::to_string(random() % 1000000) + "E" + std::to_string(scale - static_cast<int>(random() % 7));
+  return std::strtold(text.c_str(), nullptr);
+}
+
+// x moved by `places` of its last places (downwards where negative).
+Extended Beside(Extended x, int places)
+{
+  for (int i = 0; i < std::abs(places); ++i)
+    x = std::nextafter(x, places < 0 ? -HUGE_VALL : HUGE_VALL);
+  return x;
+}
+
+// The shortest decimal between two numbers as the halving over the counts of the nearer end's shortest
+// decimal finds it, over random pairs of every order: subnormal and huge, either sign, widths from a
+// few last places to octaves, and ends that are a short decimal's reading or a last place beside it.
+TEST_F(ExtremumAbscissaTest, TheShortestDecimalBetweenRandomNumbersOfEveryOrder)
+{
+  std::mt19937_64 random(29);
+  constexpr int Bias = 16383;
+  int compared = 0;
+  for (int k = 0; k < 60000; ++k) {
+    // Exponents over the whole range, near 1, and at the bottom (subnormal).
+    const int kind = k % 3;
+    Extended a = kind == 0   ? RandomNumber(random, 0, 0x7FFF)
+                 : kind == 1 ? RandomNumber(random, Bias - 90, 200)
+                             : RandomNumber(random, 0, 3);
+    Extended b = a;
+    switch (random() % 4) {
+    case 0:  // a relative width of 2^-0 .. 2^-69
+      b = a + std::fabs(a) * std::ldexp(static_cast<Extended>(random() >> 11) / 0x1p53L, -static_cast<int>(random() % 70));
+      break;
+    case 1:  // a few last places
+      b = Beside(a, static_cast<int>(random() % 5));
+      break;
+    case 2: {  // short decimals' readings, or a last place beside them
+      const int scale = static_cast<int>(std::log10(std::fabs(a)));
+      const Extended d = ShortDecimal(random, scale) * (a < 0 ? -1 : 1);
+      const Extended e = random() % 2 == 0 ? ShortDecimal(random, scale - static_cast<int>(random() % 25)) : 0;
+      a = Beside(d, static_cast<int>(random() % 3) - 1);
+      b = Beside(d + e, static_cast<int>(random() % 3) - 1);
+      break;
+    }
+    default:  // anywhere
+      b = RandomNumber(random, 0, 0x7FFF);
+    }
+    if (!std::isfinite(a) || !std::isfinite(b))
+      continue;
+    ++compared;
+    const Extended expected = ShortestAsFound(a, b, FewestDigitsByHalving);
+    const Extended found = ShortestBetween(a, b);
+    ASSERT_EQ(std::memcmp(&found, &expected, 10), 0) << std::hexfloat << a << " " << b;
+  }
+  EXPECT_GT(compared, 50000);
 }
 
 }  // namespace extremum_abscissa
