@@ -1,9 +1,10 @@
 #include "engine/constructs/ExtremumRungWalk.h"
 
+#include "engine/number/ExtendedBits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -18,37 +19,6 @@ constexpr Extended LeastNormal = std::numeric_limits<Extended>::min();
 constexpr int LeastNormalOrder = std::numeric_limits<Extended>::min_exponent - 1;
 constexpr int UnitOrder = LeastNormalOrder - (Digits - 1);
 constexpr std::uint64_t LeastNormalUnits = std::uint64_t{1} << (Digits - 1);
-static_assert(std::numeric_limits<Extended>::max_exponent == 16384, "the bits read are those of the 80-bit format");
-
-// The bits of a finite distance d >= 0: its significand, the leading bit explicit (of a subnormal
-// number, its units), and its biased binary exponent (0 for a subnormal number, 1 for the least normal
-// one). Read from memory: cheaper than ilogb and scalbn, and exact.
-struct TBits {
-  std::uint64_t significand = 0;
-  int exponent = 0;
-};
-
-TBits BitsOf(const Extended& d)
-{
-  TBits bits;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&bits.significand, &d, sizeof bits.significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&d) + sizeof bits.significand,
-              sizeof signAndExponent);
-  bits.exponent = signAndExponent & 0x7FFF;
-  return bits;
-}
-
-// The normal number of `bits` (exponent 1 or more).
-Extended NormalOf(const TBits& bits)
-{
-  Extended d = 0;
-  const auto signAndExponent = static_cast<std::uint16_t>(bits.exponent);
-  std::memcpy(&d, &bits.significand, sizeof bits.significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&d) + sizeof bits.significand, &signAndExponent,
-              sizeof signAndExponent);
-  return d;
-}
 
 // units / 2^shift (shift 1 to 3) rounded to the nearest integer, a tie to the even one: as a product
 // that falls among the subnormal numbers rounds.
@@ -64,7 +34,7 @@ std::uint64_t ShiftedToNearest(std::uint64_t units, int shift)
 // exponent falls by RungOrders a step and stays at least 1).
 long ExactSteps(Extended top)
 {
-  return top >= LeastNormal ? (BitsOf(top).exponent - 1) / RungOrders : 0;
+  return top >= LeastNormal ? (StoredBitsOf(top).biasedExponent - 1) / RungOrders : 0;
 }
 
 // Step `steps` of the walk from a finite top > 0, past its exact steps, in units of the least subnormal
@@ -72,12 +42,12 @@ long ExactSteps(Extended top)
 // RungOrders), gives s / 2^(RungOrders + 1 - e) units, rounded; each later one an eighth.
 std::uint64_t SubnormalUnits(Extended top, long steps)
 {
-  const TBits bits = BitsOf(top);
+  const TStoredBits bits = StoredBitsOf(top);
   const long exact = ExactSteps(top);
   long more = steps - exact;
   std::uint64_t units = bits.significand;
   if (top >= LeastNormal) {
-    const int lastExponent = bits.exponent - RungOrders * static_cast<int>(exact);
+    const int lastExponent = bits.biasedExponent - RungOrders * static_cast<int>(exact);
     units = ShiftedToNearest(bits.significand, RungOrders + 1 - lastExponent);
     --more;
   }
@@ -98,9 +68,9 @@ std::size_t CoarseAboveNormalBottom(const TLadder& ladder)
 {
   if (!(ladder.top >= LeastNormal))
     return 0;
-  const TBits top = BitsOf(ladder.top);
-  const TBits bottom = BitsOf(ladder.bottom);
-  const long orders = top.exponent - bottom.exponent;
+  const TStoredBits top = StoredBitsOf(ladder.top);
+  const TStoredBits bottom = StoredBitsOf(ladder.bottom);
+  const long orders = top.biasedExponent - bottom.biasedExponent;
   long coarse = std::max(orders, 0L) / RungOrders;
   if (coarse > 0 && orders % RungOrders == 0 && top.significand < bottom.significand)
     --coarse;
@@ -119,8 +89,8 @@ Extended RungDistance(const TLadder& ladder, std::size_t k)
   if (!(top > 0) || !std::isfinite(top))
     return std::ldexp(top, static_cast<int>(-RungOrders * steps));
   if (steps <= ExactSteps(top)) {
-    const TBits bits = BitsOf(top);
-    return NormalOf({bits.significand, bits.exponent - RungOrders * static_cast<int>(steps)});
+    const TStoredBits bits = StoredBitsOf(top);
+    return FromStoredBits({bits.significand, bits.biasedExponent - RungOrders * static_cast<int>(steps)});
   }
   const std::uint64_t units = SubnormalUnits(top, steps);
   return units == 0 ? 0 : std::ldexp(static_cast<Extended>(units), UnitOrder);
@@ -137,7 +107,7 @@ std::size_t CoarseRungs(const TLadder& ladder)
   // A bottom below the normal numbers: every exact step is coarse, and the walk goes on in units.
   const long exact = ExactSteps(ladder.top);
   const std::uint64_t least =
-      ladder.bottom > 0 ? BitsOf(ladder.bottom).significand : 1;
+      ladder.bottom > 0 ? StoredBitsOf(ladder.bottom).significand : 1;
   auto coarse = static_cast<std::size_t>(exact);
   for (std::uint64_t units = SubnormalUnits(ladder.top, exact + 1); units >= least && coarse < RungsAtMost;
        units = ShiftedToNearest(units, RungOrders))

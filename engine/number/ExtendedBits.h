@@ -12,7 +12,8 @@
 
 namespace engine {
 
-static_assert(std::endian::native == std::endian::little && sizeof(Extended) >= 10,
+static_assert(std::endian::native == std::endian::little && sizeof(Extended) >= 10 &&
+                  std::numeric_limits<Extended>::digits == 64 && std::numeric_limits<Extended>::max_exponent == 16384,
               "Extended's bits: a 64-bit significand, then the sign and a 15-bit exponent");
 
 // A finite nonzero |x| as significand 2^(exponent - 63), the significand's top bit set (subnormal
@@ -25,19 +26,43 @@ struct TBinaryParts {
 inline constexpr int ExtendedBias = 16383;
 inline constexpr int ExtendedExponentMask = 0x7FFF;
 
+// The stored fields of an Extended >= 0: its significand, the leading bit explicit, and its biased
+// exponent (0 for a subnormal number or 0, 1 for the least normal one).
+struct TStoredBits {
+  std::uint64_t significand = 0;
+  int biasedExponent = 0;
+};
+
+inline TStoredBits StoredBitsOf(const Extended& x)
+{
+  TStoredBits bits;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&bits.significand, &x, sizeof bits.significand);
+  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof bits.significand,
+              sizeof signAndExponent);
+  bits.biasedExponent = signAndExponent & ExtendedExponentMask;
+  return bits;
+}
+
+// The positive number of the stored fields (biased exponent 1 to 32766 for a normal number).
+inline Extended FromStoredBits(const TStoredBits& bits)
+{
+  Extended x = 0;
+  const auto signAndExponent = static_cast<std::uint16_t>(bits.biasedExponent);
+  std::memcpy(&x, &bits.significand, sizeof bits.significand);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof bits.significand, &signAndExponent,
+              sizeof signAndExponent);
+  return x;
+}
+
 // The parts of x, finite and nonzero.
 inline TBinaryParts BinaryPartsOf(const Extended& x)
 {
-  std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &x, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof significand,
-              sizeof signAndExponent);
-  const int biased = signAndExponent & ExtendedExponentMask;
-  if (biased != 0)
-    return {significand, biased - ExtendedBias};
-  const int shift = std::countl_zero(significand);
-  return {significand << shift, 1 - ExtendedBias - shift};
+  const TStoredBits bits = StoredBitsOf(x);
+  if (bits.biasedExponent != 0)
+    return {bits.significand, bits.biasedExponent - ExtendedBias};
+  const int shift = std::countl_zero(bits.significand);
+  return {bits.significand << shift, 1 - ExtendedBias - shift};
 }
 
 // std::ilogb(x): the exponent of x's leading bit.
@@ -53,13 +78,7 @@ inline Extended PowerOfTwo(int exponent)
 {
   if (exponent < 1 - ExtendedBias || exponent > ExtendedBias)
     return std::ldexp(Extended(1), exponent);
-  const std::uint64_t significand = std::uint64_t{1} << 63;
-  const auto signAndExponent = static_cast<std::uint16_t>(exponent + ExtendedBias);
-  Extended power = 0;
-  std::memcpy(&power, &significand, sizeof significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&power) + sizeof significand, &signAndExponent,
-              sizeof signAndExponent);
-  return power;
+  return FromStoredBits({std::uint64_t{1} << 63, exponent + ExtendedBias});
 }
 
 // nextafter(|x|, infinity) - |x|: the unit of |x|'s last place, 2^(exponent - 63) where x is normal.
