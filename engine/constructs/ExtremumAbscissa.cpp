@@ -185,7 +185,6 @@ private:
     return true;
   }
 
-
   TAroundPlace place_;
   Extended sign_;
   abscissa::TMoveAway move_;

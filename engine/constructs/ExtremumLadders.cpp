@@ -23,7 +23,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <span>
@@ -57,29 +56,10 @@ bool ByX(const TSearchProbe& a, const TSearchProbe& b)
   return a.x < b.x;
 }
 
-// Whether a and b are one number (0 and -0 are; a NaN is none), read from their bits: two integer
-// compares where the floating unit would load and compare both.
-bool SameNumber(const Extended& a, const Extended& b)
-{
-  constexpr std::uint16_t Exponent = 0x7FFF;  // of the sign and exponent; all ones for infinities and NaNs
-  std::uint64_t aSignificand = 0;
-  std::uint64_t bSignificand = 0;
-  std::uint16_t aTop = 0;
-  std::uint16_t bTop = 0;
-  std::memcpy(&aSignificand, &a, sizeof aSignificand);
-  std::memcpy(&bSignificand, &b, sizeof bSignificand);
-  std::memcpy(&aTop, reinterpret_cast<const unsigned char*>(&a) + sizeof aSignificand, sizeof aTop);
-  std::memcpy(&bTop, reinterpret_cast<const unsigned char*>(&b) + sizeof bSignificand, sizeof bTop);
-  if (aSignificand != bSignificand)
-    return false;
-  if (aTop == bTop)
-    return (aTop & Exponent) != Exponent || (aSignificand << 1) == 0;
-  return aSignificand == 0 && ((aTop | bTop) & Exponent) == 0;
-}
-
+// One x (0 and -0 are; a NaN is none).
 bool SameX(const TSearchProbe& a, const TSearchProbe& b)
 {
-  return SameNumber(a.x, b.x);
+  return a.x == b.x;
 }
 
 // The coarse rungs of a ladder and the finer ones below its top and between its rungs, at most.
