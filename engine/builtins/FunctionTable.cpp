@@ -220,7 +220,7 @@ constexpr TFunctionEntry RealEntries[] = {
     {"psd(", 98, akOne, "Population standard deviation of (x1,x2, ... ,xN)", ByEvaluator},
     {"pnv(", 99, akOne, "Population variance of (x1,x2, ... ,xN)", ByEvaluator},
     {"sos(", 100, akOne, "Sum of sqr of (x1,x2,..xN)", ByEvaluator},
-    {"variance(", 101, akOne, "Statistical sample variance of (x1,x2, ... ,xN)", ByEvaluator},
+    {"variance(", 101, akOne, "Population variance of (x1,x2, ... ,xN)", ByEvaluator},
     {"ssqr(", 102, akTwo, "Distanse between points (0,0) and (...,...) = sqrt(X^2+Y^2)", Computes<Hypot>},
     {"bnml(", 103, akTwo, "Binomial coefficient (from...,of...)", Computes<BinomialOf>},
     {"igamma(", 104, akTwo, "Incomplete Gamma function of (a, x) for a>0, x>=0", Computes<IGamma>},

@@ -42,6 +42,9 @@ TEST(Assistant, FunctionsHintsAndGreetings)
   EXPECT_EQ(FunctionHintText(1, false, 0), QStringLiteral("Sine of (radian)"));
   EXPECT_EQ(FunctionHintText(1, false, 1), QStringLiteral("Sine of (degree)"));
   EXPECT_TRUE(FunctionHintText(100, true, 0).isEmpty());  // no complex hint for this code
+  // variance( computes what pnv( does, and its hint says so.
+  EXPECT_EQ(FunctionHintText(101, false, 0), FunctionHintText(99, false, 0));
+  EXPECT_EQ(FunctionHintText(101, false, 0), QStringLiteral("Population variance of (x1,x2, ... ,xN)"));
   EXPECT_TRUE(FunctionHintText(-1, false, 0).isEmpty());
 
   const std::pair<double, const char*> greetings[] = {
@@ -83,6 +86,12 @@ TEST_F(MainWindowTest, TheAssistantGreetsAndNamesTheFunctionAtTheCaret)
   EXPECT_TRUE(window->Timer1.Enabled());
   EXPECT_TRUE(WaitFor([this] { return !window->Timer1.Enabled(); }));
   EXPECT_EQ(window->pnAssistant->Caption(), QStringLiteral(" Sine of (radian) "));
+
+  window->Edit1->clear();
+  TypeKeys(window->Edit1, QStringLiteral("variance("));
+  EXPECT_TRUE(WaitFor([this] {
+    return window->pnAssistant->Caption() == QStringLiteral(" Population variance of (x1,x2, ... ,xN) ");
+  }));
 
   // A function button names its function at once.
   window->Edit1->selectAll();
