@@ -246,25 +246,67 @@ bool BuiltinRange(int code, const TRange& x, TRange& range)
     range = Increasing(builtin, {std::max(x.least, Extended(0)), x.most});
     return true;
   case TFunctionShape::IncreasingAboveZero:
-    if (!(x.least > 0))
+    if (!(x.most > 0))
       return false;
-    range = Increasing(builtin, x);
+    range = Increasing(builtin, x.least > 0 ? x : TRange{x.most, x.most});
+    if (!(x.least > 0))
+      range.least = -Unbounded;  // (ln's values as x comes to 0)
     return true;
   case TFunctionShape::EvenIncreasing:
     range = Even(builtin, x);
     return true;
   case TFunctionShape::IncreasingByBranch:
-    if (!WithinOneBranch(x))
-      return false;
-    range = Increasing(builtin, x);
+    // Beyond one branch a pole may lie inside: nothing bounds the values.
+    range = WithinOneBranch(x) ? Increasing(builtin, x) : TRange{-Unbounded, Unbounded};
     return true;
   case TFunctionShape::GammaDipAboveZero:
+    // A range that holds a pole (0, -1, -2, ...): nothing bounds the values. Between two poles there
+    // are no bounds.
+    if (!(x.least > 0)) {
+      if (!(std::floor(std::min(x.most, Extended(0))) >= x.least))
+        return false;
+      range = {-Unbounded, Unbounded};
+      return true;
+    }
     // gamma's least lies at 1.46163214496836234126...
     return DipRange(builtin, 1.4616321449683622L, 1.4616321449683625L, x, range);
   case TFunctionShape::None:
     break;
   }
   return false;
+}
+
+// a / b where b holds 0 (the run fails at 0 itself): the quotients at b's ends off 0, 0 where a holds
+// it, and beside b's 0 they grow without bound, the way the signs of a's values and of b's side of 0
+// give. False where b is 0 alone.
+bool DivisorHoldingZero(const TRange& a, const TRange& b, TRange& range)
+{
+  if (b.least == 0 && b.most == 0)
+    return false;
+  Extended values[8] = {};
+  std::size_t count = 0;
+  for (const Extended end : {b.least, b.most}) {
+    if (end != 0) {
+      values[count++] = a.least / end;
+      values[count++] = a.most / end;
+    }
+  }
+  if (a.HoldsZero())
+    values[count++] = 0;
+  const bool above = b.most > 0;  // b comes to 0 from above
+  const bool below = b.least < 0;
+  if ((above && a.most > 0) || (below && a.least < 0))
+    values[count++] = Unbounded;
+  if ((above && a.least < 0) || (below && a.most > 0))
+    values[count++] = -Unbounded;
+  range = {Unbounded, -Unbounded};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::isnan(values[i]))
+      return false;
+    range.least = std::min(range.least, values[i]);
+    range.most = std::max(range.most, values[i]);
+  }
+  return true;
 }
 
 bool RangeArithmetic(TOp op, const TRange& a, const TRange& b, TRange& range)
@@ -278,7 +320,7 @@ bool RangeArithmetic(TOp op, const TRange& a, const TRange& b, TRange& range)
     return Enclosing({a.least * b.least, a.least * b.most, a.most * b.least, a.most * b.most}, range);
   case TOp::Divide:
     if (b.HoldsZero())
-      return false;
+      return DivisorHoldingZero(a, b, range);
     return Enclosing({a.least / b.least, a.least / b.most, a.most / b.least, a.most / b.most}, range);
   case TOp::Percent: {  // the product, then / 100
     TRange product{};

@@ -223,6 +223,9 @@ public:
 
   Extended Spread() const { return std::max(low_.value, high_.value) - best_.value; }
 
+  // Where a failed search closed: the place of f's error, else its best so far.
+  Extended Closing() const { return std::isnan(failedAt_) ? best_.x : failedAt_; }
+
   SearchEnd End(Extended error) const
   {
     return {best_, error, high_.x - low_.x, !(low_.value > best_.value), !(high_.value > best_.value)};
@@ -307,8 +310,11 @@ private:
       else if (tried != Tried::Value)
         kept.PassError();
     }
-    if (ErrorFlag)
+    if (ErrorFlag) {
+      if (!FailedByBreak())
+        failedAt_ = x;
       return false;
+    }
     trial = {t, x, sign_ * value};
     return true;
   }
@@ -356,6 +362,7 @@ private:
   // A step of the search costs less than a break check.
   TPacedBreakCheck breakCheck_;
   bool pinned_ = false;
+  Extended failedAt_ = std::numeric_limits<Extended>::quiet_NaN();
   Trial low_{};
   Trial best_{};
   Trial second_{};
@@ -417,21 +424,25 @@ bool PinnedValue(Extended value, Extended error, Extended scale, bool spike, Ext
   return true;
 }
 
-// One search from c: in the logarithmic coordinate first where `scaled` and the bracket needs it.
+// One search from c: in the logarithmic coordinate first where `scaled` and the bracket needs it. Where
+// it fails, `closing` is where it closed.
 bool Search(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale, bool scaled,
-            SearchEnd& found)
+            SearchEnd& found, Extended& closing)
 {
   Refinement search(f, sign, a, b, scale);
-  if (!search.Start(c))
-    return false;
-  StageEnd end = scaled && search.NeedsScaledStage() ? search.RunScaled() : StageEnd::Converged;
+  closing = c;
+  bool ended = search.Start(c);
+  StageEnd end = !ended                                     ? StageEnd::Failed
+                 : scaled && search.NeedsScaledStage() ? search.RunScaled()
+                                                         : StageEnd::Converged;
   if (end == StageEnd::Converged)
     end = search.RunPlain();
-  if (end == StageEnd::Failed)
-    return false;
   Extended error = 0;
-  if (end == StageEnd::Converged && !search.Finish(error))
+  ended = end != StageEnd::Failed && (end == StageEnd::Pinned || search.Finish(error));
+  if (!ended) {
+    closing = search.Closing();
     return false;
+  }
   found = search.End(error);
   return true;
 }
@@ -551,10 +562,10 @@ void MeetingOfLines(FunctionText& f, Extended sign, Extended a, Extended b, cons
 }  // namespace
 
 bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale,
-                    TExtremumPoint& found)
+                    TExtremumPoint& found, Extended& closing)
 {
   SearchEnd refined{};
-  if (!Search(f, sign, a, c, b, scale, true, refined))
+  if (!Search(f, sign, a, c, b, scale, true, refined, closing))
     return false;
   // Near 0 the logarithmic coordinate reaches places where f, level to its last digit there, ties with
   // the best and draws the bracket away from an extremum a little off 0 (x^2 shifted by 3E-8 in a
@@ -564,7 +575,8 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
   if (!Narrow(a, b) && !WithinFloor(a, b, floor) && std::fabs(refined.best.x) > 4 * floor) {
     SearchEnd plain{};
     bool searched = false;
-    if (TryKept([&] { searched = Search(f, sign, a, c, b, scale, false, plain); }) == Tried::Stopped)
+    Extended plainClosing = 0;
+    if (TryKept([&] { searched = Search(f, sign, a, c, b, scale, false, plain, plainClosing); }) == Tried::Stopped)
       return false;
     if (searched && plain.best.value < refined.best.value)
       refined = plain;
@@ -587,13 +599,14 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
     if (restart == SlopeRestarts && withinRounding)
       break;
     if (restart == SlopeRestarts) {
+      closing = beside.x;
       SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
       return false;
     }
     const Extended low = beside.x < refined.best.x ? a : refined.best.x;
     const Extended high = beside.x < refined.best.x ? refined.best.x : b;
     SearchEnd further{};
-    if (!Search(f, sign, low, beside.x, high, scale, true, further))
+    if (!Search(f, sign, low, beside.x, high, scale, true, further, closing))
       return false;
     refined = further.best.value < beside.value ? further : SearchEnd{beside};
   }
@@ -602,6 +615,7 @@ bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Exte
     return false;
   Extended shown = 0;
   if (!PinnedValue(refined.best.value, refined.error, scale, Spike(around, refined.best.value), shown)) {
+    closing = refined.best.x;
     SetEvalErrorAt(ecExtremumNotFound, f.Start(), f.End() - f.Start());
     return false;
   }

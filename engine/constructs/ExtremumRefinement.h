@@ -16,8 +16,9 @@ struct TExtremumPoint {
 
 // The extremum of f in [a, b] (the least of sign * f) from the sample c inside, where |f| reaches
 // `scale` at the samples. False on an evaluation error, a stop, or an extremum whose value the
-// search cannot pin (error 6 recorded).
+// search cannot pin (error 6 recorded); `closing` is then where the search closed: the place of f's
+// error, or the best it had.
 bool RefineExtremum(FunctionText& f, Extended sign, Extended a, Extended c, Extended b, Extended scale,
-                    TExtremumPoint& found);
+                    TExtremumPoint& found, Extended& closing);
 
 }  // namespace engine

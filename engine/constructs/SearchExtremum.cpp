@@ -12,6 +12,7 @@
 #include "engine/constructs/ExtremumMemory.h"
 #include "engine/constructs/ExtremumRefinement.h"
 #include "engine/constructs/ExtremumScales.h"
+#include "engine/constructs/ExtremumSingularity.h"
 #include "engine/constructs/FunctionAtPlace.h"
 #include "engine/constructs/FunctionText.h"
 #include "engine/constructs/ShortestAbscissa.h"
@@ -150,6 +151,9 @@ private:
   bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
   bool RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best);
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
+  // The best beside a singularity taken, or the search failed with error 12 (false, as on a stop).
+  bool TakeClosing(Closing closing, const TExtremumPoint& peak, TExtremumPoint& best);
+  bool SingularityUnseen(Extended lo, Extended hi, TExtremumPoint& best);
   bool RefineAtEveryScale(Extended lo, Extended hi, const std::vector<Extended>& values,
                           const std::vector<int>& turning, Extended step, Extended scale, TExtremumPoint& best);
   enum class Verdict { No, Yes, Open };
@@ -288,16 +292,61 @@ bool ExtremumSearch::BetterInside(Extended e, Extended fe, Extended n, Extended&
 
 // The search from c inside [a, b], beside the samples' own candidates: it takes the best's place where
 // it finds something better. What it cannot pin, or an error the samples did not meet, leaves the best
-// as the samples found it. False on a stop.
+// as the samples found it; but where it closed on a singularity, f beats that nearer the place: its best
+// beside the place is taken where f has one there (the nearest number to tan's pole), else the search
+// ends with error 12. False on that error or a stop.
 bool ExtremumSearch::RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best)
 {
+  const Extended sign = isMax_ ? -1 : 1;
   TExtremumPoint refined{};
   bool found = false;
-  if (TryKept([&] { found = RefineExtremum(f_, isMax_ ? -1 : 1, a, c, b, scale, refined); }) == Tried::Stopped)
+  Extended closing = 0;
+  if (TryKept([&] { found = RefineExtremum(f_, sign, a, c, b, scale, refined, closing); }) == Tried::Stopped)
     return false;
   if (found && Better(refined.value, best.value))
     best = refined;
-  return true;
+  if (found)
+    return true;
+  TExtremumPoint peak{};
+  return TakeClosing(ClosingOn(f_, sign, a, b, closing, sign * best.value, peak), peak, best);
+}
+
+bool ExtremumSearch::TakeClosing(Closing closing, const TExtremumPoint& peak, TExtremumPoint& best)
+{
+  switch (closing) {
+  case Closing::Bounded:
+    return true;
+  case Closing::Peak:
+    if (Better(peak.value, best.value))
+      best = peak;
+    return true;
+  case Closing::Unbounded:
+    SetEvalErrorAt(ecSingularity, f_.Start(), f_.End() - f_.Start());
+    return false;
+  case Closing::Stopped:
+    return false;
+  }
+  return false;
+}
+
+// Where f's bounds over the bracket let it grow without bound in the search's direction, a
+// singularity may lie where no probe came near (1/|x - c| + x, rising from sample to sample past the
+// pole). False on error 12 or a stop.
+bool ExtremumSearch::SingularityUnseen(Extended lo, Extended hi, TExtremumPoint& best)
+{
+  if (!program_)
+    return true;
+  const auto unbounded = [&](Extended a, Extended b) {
+    TValueRange range;
+    return program_->Bounds(f_.Variable(), a, b, range) &&
+           (isMax_ ? range.most == std::numeric_limits<Extended>::infinity()
+                   : range.least == -std::numeric_limits<Extended>::infinity());
+  };
+  if (!unbounded(lo, hi))
+    return true;
+  TExtremumPoint peak{};
+  const Extended sign = isMax_ ? -1 : 1;
+  return TakeClosing(SingularityWithin(f_, sign, lo, hi, sign * best.value, unbounded, peak), peak, best);
 }
 
 // An end no better than the sample beside it may still hide the extremum between the two (x^2 over
@@ -559,12 +608,14 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     const Extended a = std::max(lo, p - step);
     // The last sample's neighbour is the end, farther than the spacing where it is rounded down.
     const Extended b = k + 1 == Samples ? hi : std::min(hi, p + step);
-    if (!RefineExtremum(f_, isMax_ ? -1 : 1, a, p, b, scale, refined))
+    Extended closing = 0;
+    if (!RefineExtremum(f_, isMax_ ? -1 : 1, a, p, b, scale, refined, closing))
       return false;
     if (Better(refined.value, best.value))
       best = refined;
   }
-  return RefineAtEveryScale(lo, hi, values, candidates, step, scale, best);
+  return RefineAtEveryScale(lo, hi, values, candidates, step, scale, best) &&
+         SingularityUnseen(lo, hi, best);
 }
 
 bool ExtremumSearch::Run(Extended low, Extended up, int n, TExtremumPoint& best)

@@ -1,6 +1,7 @@
 // solve(Low, Up, f(x)): a root of f by bisection down to neighbouring numbers, after an extremum
 // search when f has no sign change.
 #include "engine/builtins/Constructs.h"
+#include "engine/constructs/BracketMiddle.h"
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
@@ -81,24 +82,6 @@ bool TouchingRoot(FunctionText& f, Extended low, Extended up, Extended at, Exten
   if (!(std::fabs(there) < level / TouchLevel * RootLevel))
     root = at;
   return true;
-}
-
-// The middle of [lo, hi]; in a bracket of one sign (0 taken as the floor near it) whose ends are many
-// orders apart, the middle of their exponents, which narrows it to one order in as many steps as the
-// bracket's orders have binary digits.
-Extended Middle(Extended lo, Extended hi, bool wide)
-{
-  constexpr Extended ManyOrders = 1048576;  // 2^20
-  if (wide && (lo >= 0 || hi <= 0)) {
-    const Extended inner = std::max(std::min(std::fabs(lo), std::fabs(hi)), AbscissaFloor);
-    const Extended outer = std::max(std::fabs(lo), std::fabs(hi));
-    if (outer >= ManyOrders * inner) {
-      const Extended size = std::exp2(std::log2(inner) / 2 + std::log2(outer) / 2);
-      return hi <= 0 ? -size : size;
-    }
-  }
-  const Extended width = hi - lo;
-  return std::isfinite(width) ? lo + width / 2 : lo / 2 + hi / 2;
 }
 
 // Halves the sign change down to two neighbouring numbers, over a wide bracket first in the exponents.

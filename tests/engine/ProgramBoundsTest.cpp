@@ -78,13 +78,43 @@ TEST_F(ProgramBoundsTest, BoundsCloseAroundWhatTheyCanBoundAndRefuseTheRest)
     Extended lo;
     Extended hi;
   } refused[] = {
-      {"1/x", -1, 1}, {"ln(x)", -1, 1}, {"x^(-2)", -1, 1}, {"x^x", -1, 1}, {"frac(x)", 0, 1},
-      {"tan(x)", 1, 2}, {"gamma(x)", -1, 2}, {"gamma(x)", -2.5L, -2.1L}, {"arctan2(x,1)", 0, 1}, {"x/(x-x)", 1, 2},
+      {"ln(x)", -2, -1}, {"x^(-2)", -1, 1}, {"x^x", -1, 1}, {"frac(x)", 0, 1}, {"1/(x-x)", 0, 0},
+      {"gamma(x)", -2.5L, -2.1L}, {"arctan2(x,1)", 0, 1},
   };
   for (const auto& c : refused) {
     TValueRange range;
     EXPECT_FALSE(Bounds(c.text, c.lo, c.hi, range)) << c.text;
   }
+  // A divisor that holds 0: the quotients beside it grow without bound on the sides its signs give;
+  // so do a logarithm beside 0, a tangent beyond one branch and gamma over its poles.
+  constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
+  const struct {
+    const char* text;
+    Extended lo;
+    Extended hi;
+    Extended least;
+    Extended most;
+  } poles[] = {
+      {"1/x", -1, 1, -Infinity, Infinity},        {"1/x", 0, 2, 0.5L, Infinity},
+      {"-1/x", 0, 2, -Infinity, -0.5L},           {"1/(x+2)", -2, 0, 0.5L, Infinity},
+      {"2/(x-1)", -1, 1, -Infinity, -1},          {"x/(x-x)", 1, 2, -Infinity, Infinity},
+      {"(x-1)/(x-1)", 0, 2, -Infinity, Infinity}, {"0*x/x", -1, 1, 0, 0},
+      {"ln(x)", -1, 1, -Infinity, 0},             {"ln(x)", 0, 2.718281828459045235L, -Infinity, 1},
+      {"tan(x)", 1, 2, -Infinity, Infinity},      {"gamma(x)", -1, 2, -Infinity, Infinity},
+      {"gamma(x)", -3.5L, -2.5L, -Infinity, Infinity},
+  };
+  for (const auto& c : poles) {
+    SCOPED_TRACE(c.text);
+    TValueRange range;
+    ASSERT_TRUE(Bounds(c.text, c.lo, c.hi, range));
+    // A finite end as the library's bounds widen it.
+    const auto near = [](Extended bound, Extended expected) {
+      return bound == expected || std::fabs(bound - expected) <= 1E-12L * std::fabs(expected) + 1E-4930L;
+    };
+    EXPECT_TRUE(near(range.least, c.least)) << static_cast<double>(range.least);
+    EXPECT_TRUE(near(range.most, c.most)) << static_cast<double>(range.most);
+  }
+
   // A variable without a value, or a named one gone, leaves nothing to bound.
   TValueRange range;
   EXPECT_FALSE(Bounds("x+z", 0, 1, range));
