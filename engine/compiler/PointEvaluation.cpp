@@ -3,6 +3,7 @@
 #include "engine/compiler/CompiledProgram.h"
 #include "engine/state/EngineState.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/compiler/ExpressionCompiler.h"
 #include "engine/compiler/ProgramBounds.h"
 #include "engine/compiler/ProgramOperations.h"
@@ -22,31 +23,6 @@
 namespace engine {
 
 namespace {
-
-// The state a failed run may have touched, put back before the text evaluator runs.
-struct TSavedErrorState {
-  explicit TSavedErrorState(TContextState& state)
-      : State(state), Flag(state.ErrorFlag), Code(state.ErrorCode), Pos(state.ErrorPos), Span(state.ErrorSpan)
-  {
-    CopyValue(Last, state.LastResult);
-  }
-
-  void Restore() const
-  {
-    State.ErrorFlag = Flag;
-    State.ErrorCode = Code;
-    State.ErrorPos = Pos;
-    State.ErrorSpan = Span;
-    CopyValue(State.LastResult, Last);
-  }
-
-  TContextState& State;
-  bool Flag;
-  int Code;
-  int Pos;
-  int Span;
-  Extended Last = 0;
-};
 
 // Whether the recorded list ends with the names read, a letter each.
 bool EndsWithNames(const std::vector<std::string>& recorded, const std::string& letters)
@@ -211,19 +187,18 @@ bool TPointEvaluation::Bounds(int variable, Extended lo, Extended hi, TValueRang
   return compiled_ && state.NumberBase == nbDecimal && BoundProgram(*program_, state, variable, lo, hi, range);
 }
 
-// The program at the state's variables, where it was compiled and the limits leave it to run; a failed
-// run puts the error state back.
+// The program at the state's variables, where it was compiled and the limits leave it to run. A run
+// begins without an error; a failed one puts the error state and "?" back, but for a user break, which
+// stays recorded (an error while the break stands is the break).
 bool TPointEvaluation::Run(TContextState& state, Extended& value) const
 {
   const TCompiledProgram& program = *program_;
   if (!compiled_ || state.NumberBase != nbDecimal || !WithinLimits(program, state))
     return false;
-  const TSavedErrorState saved(state);
-  state.ErrorFlag = false;
-  if (!RunProgram(program, state, value)) {
-    saved.Restore();
+  TKeptTrial run(state);
+  if (!RunProgram(program, state, value))
     return false;
-  }
+  run.Gave();
   if (program.LastVariableRead != 0)
     state.CurrentVarIndex = program.LastVariableRead;
   return true;

@@ -28,9 +28,10 @@ public:
   // ends the list (the point before's).
   bool Evaluate(Extended& value) const;
   // The program alone, for a caller that evaluates the text itself where this fails: true with the
-  // value where the text was compiled and the program runs, false (the error state as it was) where
-  // not. It records no variable read: a caller evaluating one text at many places records them once.
-  // It makes the text's assignments, where its program holds them (see CompileExpression).
+  // value where the text was compiled and the program runs, false where not (the error state and "?"
+  // as they were, but where it failed while a user break stands: the break, recorded, as TKeptTrial
+  // leaves it). It records no variable read: a caller evaluating one text at many places records them
+  // once. It makes the text's assignments, where its program holds them (see CompileExpression).
   bool EvaluateCompiled(Extended& value) const;
 
   // Bounds of the text's value where `variable` runs over [lo, hi] and the rest stays as it is (see

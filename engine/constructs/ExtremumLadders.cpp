@@ -101,8 +101,8 @@ void LadderRungs::Begin(const TLadder& ladder, bool every)
   every_ = every || coarse_ <= HeldRungs;
   if (every)
     return;
-  Extended d = ladder.top * RungFactor;
-  for (std::size_t k = 0; k < coarse_ && every_; ++k, d *= RungFactor)
+  Extended d = RungBelow(ladder.top);
+  for (std::size_t k = 0; k < coarse_ && every_; ++k, d = RungBelow(d))
     Hold(k, d);
 }
 
@@ -297,9 +297,9 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
       of.Mark(x, from);
     };
     Extended d = other.top;
-    while (d * RungFactor > 2 * far && d > 0)
-      d *= RungFactor;
-    for (bool passed = false; d > 0 && !passed; d *= RungFactor) {
+    for (Extended below = RungBelow(d); below > 2 * far && d > 0; below = RungBelow(d))
+      d = below;
+    for (bool passed = false; d > 0 && !passed; d = RungBelow(d)) {
       for (std::size_t part = 0; part < FinerCount && !passed; ++part) {
         const Extended x = FinerPlace(other, d, part);
         passed = past(x);
@@ -308,7 +308,7 @@ bool GapsWithOthers(const LadderRungs& rungs, std::size_t last, std::span<const 
       }
       if (passed)
         break;
-      const Extended x = PlaceAt(other, d * RungFactor);
+      const Extended x = PlaceAt(other, RungBelow(d));
       passed = past(x);
       if (!passed)
         mark(x);

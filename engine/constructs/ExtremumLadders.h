@@ -62,7 +62,7 @@ public:
     return HoldAmongSome(k, d);
   }
   // The distance of the next deeper rung (0 where the walk ends), and that rung held.
-  Extended DeeperDistance() const { return rungs_.back().distance * RungFactor; }
+  Extended DeeperDistance() const { return RungBelow(rungs_.back().distance); }
   TLadderRung& HoldDeeper(Extended d) { return Hold(total_++, d); }
   TLadderRung& operator[](std::size_t k) { return rungs_[Find(k)]; }
   const TLadderRung& operator[](std::size_t k) const { return rungs_[Find(k)]; }

@@ -84,15 +84,22 @@ std::size_t CoarseAboveNormalBottom(const TLadder& ladder)
 
 Extended RungDistance(const TLadder& ladder, std::size_t k)
 {
-  const Extended top = ladder.top;
-  const long steps = static_cast<long>(std::min(k, RungsAtMost)) + 1;
-  if (!(top > 0) || !std::isfinite(top))
-    return std::ldexp(top, static_cast<int>(-RungOrders * steps));
-  if (steps <= ExactSteps(top)) {
-    const TStoredBits bits = StoredBitsOf(top);
-    return FromStoredBits({bits.significand, bits.biasedExponent - RungOrders * static_cast<int>(steps)});
+  return RungsBelow(ladder.top, std::min(k, RungsAtMost) + 1);
+}
+
+Extended RungsBelow(Extended d, std::size_t steps)
+{
+  // The walk rounds to nearest, -d's as d's; it ends at 0, or stays at infinity or a NaN.
+  if (d < 0)
+    return -RungsBelow(-d, steps);
+  const long walked = static_cast<long>(std::min(steps, RungsAtMost + 1));
+  if (!(d > 0) || !std::isfinite(d) || walked == 0)
+    return std::ldexp(d, static_cast<int>(-RungOrders * walked));
+  if (walked <= ExactSteps(d)) {
+    const TStoredBits bits = StoredBitsOf(d);
+    return FromStoredBits({bits.significand, bits.biasedExponent - RungOrders * static_cast<int>(walked)});
   }
-  const std::uint64_t units = SubnormalUnits(top, steps);
+  const std::uint64_t units = SubnormalUnits(d, walked);
   return units == 0 ? 0 : std::ldexp(static_cast<Extended>(units), UnitOrder);
 }
 

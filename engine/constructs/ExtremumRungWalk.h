@@ -9,6 +9,7 @@
 #include "engine/number/Extended.h"
 
 #include <cstddef>
+#include <limits>
 
 namespace engine {
 
@@ -29,6 +30,23 @@ struct TLadder {
 
 // Rung k's distance, as the walk gives it.
 Extended RungDistance(const TLadder& ladder, std::size_t k);
+// The distance `steps` rungs below d (d itself for none), as the walk from d gives it.
+Extended RungsBelow(Extended d, std::size_t steps);
+// The distance of the rung below one at d, as the walk gives it: d / 8, exact where that is a normal
+// number, else rounded as the product rounds it.
+inline Extended RungBelow(Extended d)
+{
+  if (d >= 8 * std::numeric_limits<Extended>::min())
+    return d * RungFactor;
+  return RungsBelow(d, 1);
+}
+// bottom / 64 in one product: where a look along a whole ladder begins the stretch it bounds, two rungs
+// below the bottom (among the subnormal numbers the walk's two roundings may fall elsewhere; the
+// deeper rungs there are looked at all the same).
+inline Extended TwoRungsBelowBottom(Extended bottom)
+{
+  return bottom * (RungFactor * RungFactor);
+}
 // The coarse rungs: those at least the ladder's bottom (and more than 0), at most RungsAtMost. Deeper
 // ones continue the walk.
 std::size_t CoarseRungs(const TLadder& ladder);  // (TLadder::coarse)

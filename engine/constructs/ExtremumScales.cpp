@@ -16,6 +16,7 @@
 #include "engine/constructs/ExtremumScales.h"
 
 #include "engine/constructs/ExtremumLadders.h"
+#include "engine/constructs/ExtremumRungWalk.h"
 
 #include <algorithm>
 #include <array>
@@ -224,7 +225,7 @@ bool LadderLook::LookAtZero()
 // ones not.
 bool LadderLook::LookAlong(const TLadder& ladder, std::span<const TLadder> later)
 {
-  const Extended deepest = ladder.bottom * (RungFactor * RungFactor);
+  const Extended deepest = TwoRungsBelowBottom(ladder.bottom);
   TSparedRange range;
   const StretchLook look = f_.Stretch(PlaceAt(ladder, deepest), PlaceAt(ladder, ladder.top), range);
   const std::uint32_t spared = look == StretchLook::Places ? 0 : places_.Spare(range);
@@ -258,7 +259,7 @@ LadderLook::RungsLook LadderLook::LookAtRungs(std::size_t first, std::size_t las
 {
   const std::size_t end = std::min(last + 1, rungs_.Total());
   Extended d = first < end ? rungs_.Distance(first) : 0;
-  for (std::size_t k = first; k < end; ++k, d *= RungFactor) {
+  for (std::size_t k = first; k < end; ++k, d = RungBelow(d)) {
     TLadderRung& rung = rungs_.Hold(k, d);
     if (!rung.looked && !LookAtRung(rung, untilMissing))
       return rung.looked ? RungsLook::Stopped : RungsLook::Missing;
@@ -369,7 +370,7 @@ bool LadderLook::AddWholeLadder(const TLadder& ladder, std::span<const TLadder> 
   std::uint32_t topSpared = wholeSpared_;
   if (whole_ == StretchLook::Places) {
     TSparedRange range;
-    topLook = f_.Stretch(PlaceAt(ladder, ladder.top * RungFactor), PlaceAt(ladder, ladder.top), range);
+    topLook = f_.Stretch(PlaceAt(ladder, RungBelow(ladder.top)), PlaceAt(ladder, ladder.top), range);
     if (topLook != StretchLook::Places)
       topSpared = places_.Spare(range);
   }
@@ -441,7 +442,7 @@ bool LadderLook::PassGap(std::size_t j)
   gap.spared = wholeSpared_;
   const Extended d = rungs_[j].distance;
   if (whole_ == StretchLook::Places)
-    gap.look = f_.Stretch(PlaceAt(rungs_.Ladder(), d * RungFactor), PlaceAt(rungs_.Ladder(), d), gap.range);
+    gap.look = f_.Stretch(PlaceAt(rungs_.Ladder(), RungBelow(d)), PlaceAt(rungs_.Ladder(), d), gap.range);
   if (gap.look == StretchLook::Spared) {
     gap.clean = Clean(j);
     return true;

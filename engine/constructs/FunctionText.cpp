@@ -39,8 +39,13 @@ Extended FunctionText::At(Extended x)
   // The program records no variable read, as a later evaluation of the text keeps none, and leaves
   // the scanner where the text's end puts it at last.
   Extended value = 0;
-  if (program_ && ended_ && !ErrorFlag && program_->EvaluateCompiled(value))
-    return value;
+  if (program_ && ended_ && !ErrorFlag) {
+    if (program_->EvaluateCompiled(value))
+      return value;
+    // A run that failed while the break stands leaves the break recorded: the text is not read after it.
+    if (ErrorFlag)
+      return 0;
+  }
   return Evaluate();
 }
 

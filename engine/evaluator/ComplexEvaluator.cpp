@@ -7,10 +7,13 @@
 #include "engine/state/EngineState.h"
 #include "engine/state/ErrorCodes.h"
 #include "engine/evaluator/Evaluator.h"
+#include "engine/evaluator/KeptTrial.h"
 #include "engine/builtins/FunctionTable.h"
 #include "engine/evaluator/NestingLevel.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -404,26 +407,31 @@ void ResetComplexScanner()
   ComplexErrorPos = 0;
 }
 
+// The real check on the text, its outcome moved into the complex state; the real error state and "?"
+// are kept around it. The error code is the complex state's too: a failure's code stands in it, but
+// where the real state holds a user break after the check (held before it, or recorded by the keeper
+// where the check failed while the break stands), which the failure then is.
 void StripAndCheckComplexParentheses()
 {
-  // The real check on the text, its outcome moved into the complex state.
-  const std::string savedExpr = ExprString;
-  const bool savedFlag = ErrorFlag;
-  const int savedPos = ErrorPos;
-  const int savedSpan = ErrorSpan;
-  ExprString = ComplexExprString;
-  ErrorFlag = false;
-  StripAndCheckParentheses();
-  ComplexExprString = ExprString;
-  if (ErrorFlag) {
-    ComplexErrorFlag = true;
-    ComplexErrorPos = ErrorPos;
-    ComplexErrorSpan = ErrorSpan;
+  bool failed = false;
+  int code = 0;
+  {
+    const TKeptTrial check;
+    std::string outer = std::move(*ExprString);
+    ExprString = ComplexExprString;
+    StripAndCheckParentheses();
+    ComplexExprString = ExprString;
+    if (ErrorFlag) {
+      failed = true;
+      code = ErrorCode;
+      ComplexErrorFlag = true;
+      ComplexErrorPos = ErrorPos;
+      ComplexErrorSpan = ErrorSpan;
+    }
+    ExprString = std::move(outer);
   }
-  ExprString = savedExpr;
-  ErrorFlag = savedFlag;
-  ErrorPos = savedPos;
-  ErrorSpan = savedSpan;
+  if (failed && !(ErrorFlag && ErrorCode == ecUserBreak))
+    ErrorCode = code;
 }
 
 void WriteOutputs(const std::string& typed, bool& failed, int& pos, int& span)

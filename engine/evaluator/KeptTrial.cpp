@@ -5,25 +5,26 @@
 
 namespace engine {
 
-TKeptTrial::~TKeptTrial()
+// The state is the current context's: the break is read and recorded through its names.
+void TKeptTrial::Leave()
 {
   const bool keepsBefore = leaves_ == Leaves::StateBefore;
   if (passes_) {
     if (keepsBefore)
-      LastResult = lastResult_;
+      state_.LastResult = lastResult_;
     return;
   }
   const bool broke = FailedByBreak();
   if (!keepsBefore) {
-    if (ErrorFlag && !broke)
+    if (state_.ErrorFlag && !broke)
       ClearError();
     return;
   }
-  ErrorFlag = flag_;
-  ErrorCode = code_;
-  ErrorPos = pos_;
-  ErrorSpan = span_;
-  LastResult = lastResult_;
+  state_.ErrorFlag = flag_;
+  state_.ErrorCode = code_;
+  state_.ErrorPos = pos_;
+  state_.ErrorSpan = span_;
+  state_.LastResult = lastResult_;
   // Put back over the state before, the break ends the construct at once; a break the state before
   // holds already stays where it was recorded.
   if (broke && !(flag_ && code_ == ecUserBreak))
@@ -32,7 +33,7 @@ TKeptTrial::~TKeptTrial()
 
 Tried TKeptTrial::Outcome() const
 {
-  if (!ErrorFlag)
+  if (!state_.ErrorFlag)
     return Tried::Value;
   return FailedByBreak() ? Tried::Stopped : Tried::NoValue;
 }

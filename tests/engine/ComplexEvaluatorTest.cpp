@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -143,6 +144,44 @@ TEST_F(ComplexEvaluatorTest, Errors)
     EXPECT_EQ(f.pos, c.pos) << c.text;
     EXPECT_EQ(f.span, c.span) << c.text;
   }
+}
+
+// The check of the parentheses fails the complex evaluation with its code, place and span, and keeps
+// the real error state, "?" and the real scanner's text as they were, an error before it too. The
+// error code is both states' own: where the real state holds a user break (held before, or recorded
+// where the check failed while a confirmed stop stands), the failure is that break, which stays
+// recorded.
+TEST_F(ComplexEvaluatorTest, AFailedParenthesisCheckKeepsTheRealErrorState)
+{
+  for (const char* text : {"(1+comp(1,2)", "comp(1,2))+1", ")comp(1,2)("}) {
+    StopFlag = StopNone;
+    ErrorFlag = false;
+    const Failure alone = Error(text);
+    for (const ErrorStateBefore& before : ErrorStatesBefore) {
+      for (const bool stopStands : {false, true}) {
+        SCOPED_TRACE(std::string(text) + (stopStands ? ", the stop standing" : "") + ", code before " +
+                     std::to_string(before.code));
+        ExprString = "outer text";
+        before.Set();
+        LastResult = 7.25L;
+        StopFlag = stopStands ? StopConfirmed : StopNone;
+        const Failure failure = Error(text);
+        const bool heldBreak = before.HoldsBreak();
+        const bool isBreak = heldBreak || stopStands;
+        EXPECT_EQ(failure.code, isBreak ? ecUserBreak : alone.code);
+        EXPECT_EQ(failure.pos, alone.pos);
+        EXPECT_EQ(failure.span, alone.span);
+        EXPECT_EQ(ErrorFlag, before.flag || isBreak);
+        if (!isBreak || heldBreak) {
+          EXPECT_EQ(ErrorPos, before.pos);
+          EXPECT_EQ(ErrorSpan, before.span);
+        }
+        EXPECT_EQ(LastResult, 7.25L);
+        EXPECT_EQ(*ExprString, "outer text");
+      }
+    }
+  }
+  StopFlag = StopNone;
 }
 
 TEST_F(ComplexEvaluatorTest, DeepNestingIsAnError)

@@ -6,6 +6,7 @@
 #include "engine/evaluator/UserFunctions.h"
 #include "engine/evaluator/UserVariables.h"
 #include "engine/evaluator/Variables.h"
+#include "engine/state/ErrorCodes.h"
 #include "engine/state/LibraryRounding.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,25 @@ inline void ExpectEvalError(const ErrorCase& c)
   EXPECT_EQ(ErrorPos, c.pos) << c.text;
   EXPECT_EQ(ErrorSpan, c.span) << c.text;
 }
+
+// An error state work may begin in: none, an error, a user break recorded.
+struct ErrorStateBefore {
+  bool flag;
+  int code;
+  int pos;
+  int span;
+
+  void Set() const
+  {
+    ErrorFlag = flag;
+    ErrorCode = code;
+    ErrorPos = pos;
+    ErrorSpan = span;
+  }
+  bool HoldsBreak() const { return flag && code == ecUserBreak; }
+};
+inline constexpr ErrorStateBefore ErrorStatesBefore[] = {
+    {false, 99, 77, 55}, {true, ecOverflow, 3, 2}, {true, ecUserBreak, 5, 1}};
 
 class EngineFixture : public testing::Test {
 protected:

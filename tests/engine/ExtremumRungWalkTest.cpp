@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -74,6 +75,37 @@ TEST(ExtremumRungWalkTest, DistancesAndCoarseRungsAreTheWalks)
     for (const Extended bottom : distances) {
       ASSERT_EQ(CoarseRungs({0, 1, top, bottom}), WalkedCoarse(walk, bottom))
           << top << " over " << bottom;
+    }
+  }
+}
+
+// The one walk the ladders read from a distance of their own (a ladder's top, a rung held, a rung's
+// gap) steps as they walked by hand, d *= 1/8, bit for bit at every step down to 0: from every order,
+// from the numbers around the least one whose eighth is normal, from subnormal and the largest numbers,
+// and from 0, -0, negative numbers and infinity.
+TEST(ExtremumRungWalkTest, TheStepsFromAnyDistanceAreTheHandWalks)
+{
+  const auto same = [](Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; };
+  constexpr Extended Largest = std::numeric_limits<Extended>::max();
+  std::vector<Extended> starts = Distances();
+  for (const Extended d : {8 * LeastNormal, 16 * LeastNormal, 64 * LeastNormal, Largest})
+    starts.insert(starts.end(), {d, std::nextafter(d, Extended(0)), std::nextafter(d, Largest)});
+  std::mt19937_64 random(8);
+  std::uniform_int_distribution<std::uint64_t> units(1, std::uint64_t{1} << 63);
+  for (int i = 0; i < 200; ++i)
+    starts.push_back(static_cast<Extended>(units(random)) * LeastSubnormal);
+  starts.insert(starts.end(),
+                {-0.0L, -3 * LeastSubnormal, -1E-4931L, -1E300L, std::numeric_limits<Extended>::infinity()});
+  for (const Extended start : starts) {
+    Extended byHand = start;
+    Extended walked = start;
+    for (std::size_t step = 1; step <= RungsAtMost; ++step) {
+      byHand *= 0.125L;
+      walked = RungBelow(walked);
+      ASSERT_TRUE(same(walked, byHand)) << start << " step " << step << ": " << walked << " for " << byHand;
+      ASSERT_TRUE(same(RungsBelow(start, step), byHand)) << start << " step " << step;
+      if (byHand == 0 || !std::isfinite(byHand))
+        break;
     }
   }
 }

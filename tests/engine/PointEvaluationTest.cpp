@@ -98,6 +98,54 @@ TEST_F(PointEvaluationTest, ErrorsAtAPointAreTheTextEvaluatorsErrors)
     ExpectTheTextsFailure(c.text, c.x, c.y);
 }
 
+// A run of the program that fails leaves the error state and "?" as they were before it, an error
+// too, for the caller that evaluates the text then; a run that gives its value leaves no error. Where
+// the run fails while a confirmed stop stands, the failure is the stop and stays recorded (over an
+// error before it, but a break held already); a point evaluated afresh starts without that stop and
+// fails as the text does.
+TEST_F(PointEvaluationTest, AFailedRunKeepsTheErrorStateAndAStandingStop)
+{
+  const char* text = "sqrt(x) + y";
+  const TPointEvaluation point(text);
+  ASSERT_TRUE(point.Compiled());
+  for (const ErrorStateBefore& before : ErrorStatesBefore) {
+    for (const bool stopStands : {false, true}) {
+      SCOPED_TRACE(std::string(stopStands ? "the stop standing, " : "") + "code before " +
+                   std::to_string(before.code));
+      const auto start = [&](Extended x) {
+        StartPoint(x, 1);
+        before.Set();
+        StopFlag = stopStands ? StopConfirmed : StopNone;
+      };
+      start(-1);
+      Extended value = 0;
+      EXPECT_FALSE(point.EvaluateCompiled(value));
+      const bool heldBreak = before.HoldsBreak();
+      EXPECT_EQ(ErrorFlag, before.flag || stopStands);
+      EXPECT_EQ(ErrorCode, stopStands ? ecUserBreak : before.code);
+      if (!stopStands || heldBreak) {
+        EXPECT_EQ(ErrorPos, before.pos);
+        EXPECT_EQ(ErrorSpan, before.span);
+      }
+      EXPECT_EQ(LastResult, 2.5L);
+
+      start(4);
+      EXPECT_TRUE(point.EvaluateCompiled(value));
+      EXPECT_EQ(value, 3);
+      EXPECT_FALSE(ErrorFlag);
+      EXPECT_EQ(LastResult, 2.5L);
+
+      start(-1);
+      const bool failed = !point.Evaluate(value);
+      const TOutcome points = Finish(!failed, value);
+      const TOutcome typed = ByText(text, -1, 1);
+      EXPECT_TRUE(failed);
+      EXPECT_TRUE(SameOutcome(points, typed)) << Describe(points) << " / " << Describe(typed);
+    }
+  }
+  StopFlag = StopNone;
+}
+
 // An argument of a user function that overflows fails the call, as in the text, also when the body never
 // reads it (p stands only inside "pi"): alone, signed, passed on through another function, or beside
 // arguments that are read.
