@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +21,11 @@ namespace app {
 namespace {
 
 enum class TUndoKey { None, Undo, Redo };
+
+// The format of a drag's data that names the memo it was dragged from.
+constexpr char kDraggedFrom[] = "application/x-vexal-memo-selection";
+
+QByteArray MemoName(const TLinesMemo& memo) { return QByteArray::number(quintptr(&memo)); }
 
 TUndoKey UndoKeyOf(const QKeyEvent& key)
 {
@@ -110,7 +116,7 @@ void TLinesMemo::ContentsChanged(int from, int removed, int added)
   text_ = now;
   assert(ends_.Ends().size() == std::size_t(text_.count(QChar::ParagraphSeparator)) + 1);
   if (!programChange_)
-    undo_.Record(edit, KindOf(edit, key_));
+    undo_.Record(edit, movingIn_ ? TMemoUndo::TKind::Joined : KindOf(edit, key_));
 }
 
 void TLinesMemo::ReplaceLineEnds(platform::TLineEnd from, platform::TLineEnd to)
@@ -165,14 +171,14 @@ void TLinesMemo::AppendProgramLines(const QString& lines)
 
 void TLinesMemo::Undo()
 {
-  if (const std::optional<TMemoEdit> edit = undo_.Undo())
-    Apply(*edit);
+  for (const TMemoEdit& edit : undo_.Undo())
+    Apply(edit);
 }
 
 void TLinesMemo::Redo()
 {
-  if (const std::optional<TMemoEdit> edit = undo_.Redo())
-    Apply(*edit);
+  for (const TMemoEdit& edit : undo_.Redo())
+    Apply(edit);
 }
 
 // The caret goes after the text put in, as after the edit itself.
@@ -261,7 +267,58 @@ QMimeData* TLinesMemo::createMimeDataFromSelection() const
 {
   auto* data = new QMimeData;
   data->setText(WithClipboardLineEnds(textCursor().selection().toPlainText()));
+  if (dragMove_)
+    data->setData(QLatin1String(kDraggedFrom), MemoName(*this));
   return data;
+}
+
+// A drag of the selection starts from a move of the mouse.
+void TLinesMemo::mouseMoveEvent(QMouseEvent* event)
+{
+  const QScopedValueRollback dragging(dragMove_, true);
+  QPlainTextEdit::mouseMoveEvent(event);
+}
+
+bool TLinesMemo::MovesSelection(const QDropEvent& event) const
+{
+  const QMimeData* data = event.mimeData();
+  return !isReadOnly() && event.dropAction() == Qt::MoveAction && textCursor().hasSelection() && data &&
+         data->data(QLatin1String(kDraggedFrom)) == MemoName(*this);
+}
+
+// The text box would take the selection out and put it in at the drop as one change, which to the line
+// ends is one span from the first to the last line touched: the lines between would end as lines joined.
+void TLinesMemo::dropEvent(QDropEvent* event)
+{
+  if (!MovesSelection(*event)) {
+    QPlainTextEdit::dropEvent(event);
+    return;
+  }
+  MoveSelection(cursorForPosition(event->position().toPoint()).position());
+  QDragLeaveEvent leave;  // the drag's own caret and scrolling end
+  QPlainTextEdit::dragLeaveEvent(&leave);
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+}
+
+// A drop inside the selection moves nothing.
+void TLinesMemo::MoveSelection(qsizetype to)
+{
+  QTextCursor from = textCursor();
+  QTextCursor at(document());
+  at.setPosition(int(to));
+  if (to >= from.selectionStart() && to <= from.selectionEnd()) {
+    setTextCursor(at);
+    return;
+  }
+  const QString moved = text_.mid(from.selectionStart(), from.selectionEnd() - from.selectionStart());
+  from.removeSelectedText();
+  {
+    const QScopedValueRollback joined(movingIn_, true);
+    at.insertText(moved);
+  }
+  setTextCursor(at);
+  ensureCursorVisible();
 }
 
 // One change, and so a step of its own: the paste does not join the typing before or after it.

@@ -4,7 +4,8 @@
 // (`TMemoUndo`): the lines the program adds are none of them, and they stay through every undo and redo.
 // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo, whatever the desktop's own keys; a paste is one step.
 // Shift+Enter starts a line as Enter does. It keeps each line's end through every change, and its steps
-// those of the lines they change (`TMemoLineEnds`).
+// those of the lines they change (`TMemoLineEnds`). Text dragged within it moves as two edits of one step:
+// out of its place, then in at the drop, so that the lines between keep their ends.
 
 #include "app/MemoLineEnds.h"
 #include "app/MemoUndo.h"
@@ -52,6 +53,8 @@ class TLinesMemo : public QPlainTextEdit {
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -59,6 +62,9 @@ class TLinesMemo : public QPlainTextEdit {
  private:
   void ContentsChanged(int from, int removed, int added);
   void Apply(const TMemoEdit& edit);
+  // The drop is of this memo's selection, dragged to be moved.
+  bool MovesSelection(const QDropEvent& event) const;
+  void MoveSelection(qsizetype to);
 
   TMemoUndo undo_;
   TMemoLineEnds ends_;
@@ -66,6 +72,8 @@ class TLinesMemo : public QPlainTextEdit {
   const TMemoEdit* applied_ = nullptr;              // the undo's or redo's edit under way, ends and all
   const platform::TLineEnds* givenEnds_ = nullptr;  // the ends of the lines the change under way appends
   bool programChange_ = false;       // the change under way is no edit of the user's
+  bool movingIn_ = false;            // the change under way puts in the text a move took out
+  bool dragMove_ = false;            // the mouse's move under way may start a drag of the selection
   const QKeyEvent* key_ = nullptr;  // the key whose handling makes the change under way
 };
 

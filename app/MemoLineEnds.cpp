@@ -51,11 +51,16 @@ void TMemoLineEnds::Change(const QString& text, TMemoEdit& edit, const TLineEnds
   const std::size_t made = BreaksIn(edit.Inserted) + 1;
   assert(to < ends_.size() && given.size() <= made);
   const bool last = to + 1 == ends_.size();
-  // Lines joined end as the first where some of its text is left, or it was empty, and none of the last's.
+  // Lines joined end as the first where some of its text is left, or it was empty, and none of the last's;
+  // the text's last line keeps its end, but an empty line left last keeps its own rather than a want of
+  // one, which would make it no line.
   const bool headLeft = edit.Position > 0 && text[edit.Position - 1] != QChar(kBreak);
   const bool firstEmpty = !headLeft && edit.Position < text.size() && text[edit.Position] == QChar(kBreak);
   const bool tailLeft = spanEnd < text.size() && text[spanEnd] != QChar(kBreak);
-  const TLineEnd end = ends_[to > from && (headLeft || firstEmpty) && !tailLeft && !last ? from : to];
+  const bool emptyLeftLast = firstEmpty && edit.Inserted.isEmpty() && !platform::IsFileLineEnd(ends_[to]) &&
+                             platform::IsFileLineEnd(ends_[from]);
+  const bool keepFirst = to > from && (headLeft || firstEmpty) && !tailLeft && (!last || emptyLeftLast);
+  const TLineEnd end = ends_[keepFirst ? from : to];
   TLineEnds ends(made, platform::IsFileLineEnd(end) ? end : FileEndAbove(from));
   ends.back() = end;
   std::ranges::copy(given, ends.end() - std::ptrdiff_t(given.size()));

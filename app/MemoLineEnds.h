@@ -8,7 +8,8 @@
 //    nearest line above with a file line end (at the top, as the text's first);
 //  - lines joined end as the last of them whose text is still in the line (the line after, where some of
 //    its text is left, or none of the first line's and the first was not empty; else the first line),
-//    and a last line keeps its end.
+//    and a last line keeps its end, but for its want of one where an empty line with an end is left
+//    last: that keeps its own end, without which it would be no line.
 // A change records in its edit the ends it replaced and put, which an undo or redo puts back.
 
 #include "app/MemoUndo.h"

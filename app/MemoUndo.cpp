@@ -48,17 +48,23 @@ void JoinEnds(TMemoEdit& earlier, const TMemoEdit& later, std::ptrdiff_t offset)
 void TMemoUndo::Record(const TMemoEdit& edit, TKind kind)
 {
   undone_.clear();
+  if (kind == TKind::Joined && !done_.empty()) {
+    done_.back().Edits.push_back(edit);
+    done_.back().Kind = TKind::Other;
+    growing_ = false;
+    return;
+  }
   if (Grew(edit, kind))
     return;
-  done_.push_back({edit, kind});
-  growing_ = kind != TKind::Other;
+  done_.push_back({{edit}, kind});
+  growing_ = kind == TKind::Typing || kind == TKind::Deleting;
 }
 
 bool TMemoUndo::Grew(const TMemoEdit& edit, TKind kind)
 {
   if (!growing_ || done_.empty() || done_.back().Kind != kind)
     return false;
-  TMemoEdit& newest = done_.back().Edit;
+  TMemoEdit& newest = done_.back().Edits.front();
   if (kind == TKind::Typing && edit.Removed.isEmpty() && edit.Position == newest.Position + newest.Inserted.size()) {
     JoinEnds(newest, edit, std::ptrdiff_t(newest.InsertedEnds.size()) - 1);
     newest.Inserted += edit.Inserted;
@@ -86,17 +92,19 @@ template <typename Change>
 void TMemoUndo::ChangeEverySpan(qsizetype textLength, Change change)
 {
   qsizetype after = textLength;
-  for (auto step = done_.rbegin(); step != done_.rend(); ++step) {
-    const qsizetype before = after - step->Edit.Inserted.size() + step->Edit.Removed.size();
-    change(step->Edit, before, after);
-    after = before;
-  }
+  for (auto step = done_.rbegin(); step != done_.rend(); ++step)
+    for (auto edit = step->Edits.rbegin(); edit != step->Edits.rend(); ++edit) {
+      const qsizetype before = after - edit->Inserted.size() + edit->Removed.size();
+      change(*edit, before, after);
+      after = before;
+    }
   qsizetype before = textLength;
-  for (auto edit = undone_.rbegin(); edit != undone_.rend(); ++edit) {
-    const qsizetype next = before - edit->Removed.size() + edit->Inserted.size();
-    change(*edit, before, next);
-    before = next;
-  }
+  for (auto step = undone_.rbegin(); step != undone_.rend(); ++step)
+    for (TMemoEdit& edit : *step) {
+      const qsizetype next = before - edit.Removed.size() + edit.Inserted.size();
+      change(edit, before, next);
+      before = next;
+    }
   growing_ = false;
 }
 
@@ -153,30 +161,34 @@ void TMemoUndo::ReplaceLineEnds(TLineEnd from, TLineEnd to)
     std::ranges::replace(edit.InsertedEnds, from, to);
   };
   for (TStep& step : done_)
-    replace(step.Edit);
-  std::ranges::for_each(undone_, replace);
+    std::ranges::for_each(step.Edits, replace);
+  for (std::vector<TMemoEdit>& step : undone_)
+    std::ranges::for_each(step, replace);
 }
 
-std::optional<TMemoEdit> TMemoUndo::Undo()
+std::vector<TMemoEdit> TMemoUndo::Undo()
 {
   if (done_.empty())
-    return std::nullopt;
-  const TMemoEdit edit = done_.back().Edit;
+    return {};
+  std::vector<TMemoEdit> edits = std::move(done_.back().Edits);
   done_.pop_back();
-  undone_.push_back(edit);
+  std::vector<TMemoEdit> reversed;
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
+    reversed.push_back(edit->Reversed());
+  undone_.push_back(std::move(edits));
   growing_ = false;
-  return edit.Reversed();
+  return reversed;
 }
 
-std::optional<TMemoEdit> TMemoUndo::Redo()
+std::vector<TMemoEdit> TMemoUndo::Redo()
 {
   if (undone_.empty())
-    return std::nullopt;
-  const TMemoEdit edit = undone_.back();
+    return {};
+  std::vector<TMemoEdit> edits = std::move(undone_.back());
   undone_.pop_back();
-  done_.push_back({edit, TKind::Other});
+  done_.push_back({edits, TKind::Other});
   growing_ = false;
-  return edit;
+  return edits;
 }
 
 }  // namespace app

@@ -1,14 +1,13 @@
 #pragma once
 // The undo history of a memo the program writes lines into too: its steps are the user's edits alone
-// (typing or deleting at one place grows one step), and a line the program adds above or below all the
-// text is no step: each step still undoes and redoes its own edit at its own place around it. A step
-// holds the ends of the lines its edit replaced and put (app/MemoLineEnds.h), which undo and redo bring
-// back as they were.
+// (typing or deleting at one place grows one step, and a move is one step of two edits: the text taken
+// out, then put in elsewhere), and a line the program adds above or below all the text is no step: each
+// step still undoes and redoes its own edits at their own places around it. An edit holds the ends of the
+// lines it replaced and put (app/MemoLineEnds.h), which undo and redo bring back as they were.
 
 #include "platform/LineEnds.h"
 
 #include <QString>
-#include <optional>
 #include <vector>
 
 namespace app {
@@ -39,11 +38,12 @@ struct TProgramLineEnds {
 
 class TMemoUndo {
  public:
-  // How the user made an edit: a key that types, a key that deletes, anything else.
-  enum class TKind { Typing, Deleting, Other };
+  // How the user made an edit: a key that types, a key that deletes, anything else, or as the rest of the
+  // newest step (a move's text put in where it was taken out by the edit before).
+  enum class TKind { Typing, Deleting, Other, Joined };
 
-  // A user's edit: the newest step grown where it goes on typing or deleting there, else a step of its
-  // own. Nothing is left to redo.
+  // A user's edit: the newest step grown where it goes on typing or deleting there, or joined, else a
+  // step of its own. Nothing is left to redo.
   void Record(const TMemoEdit& edit, TKind kind);
   // The program's text went above or below all of a text of textLength characters, with the line end
   // between them where that text was not empty.
@@ -54,23 +54,23 @@ class TMemoUndo {
 
   bool CanUndo() const { return !done_.empty(); }
   bool CanRedo() const { return !undone_.empty(); }
-  // The edit that takes the newest step back, which can then be redone; the edit that does again the
-  // step undone last.
-  std::optional<TMemoEdit> Undo();
-  std::optional<TMemoEdit> Redo();
+  // The edits, to make in their order, that take the newest step back, which can then be redone; those
+  // that do again the step undone last. None where there is no step.
+  std::vector<TMemoEdit> Undo();
+  std::vector<TMemoEdit> Redo();
 
  private:
   struct TStep {
-    TMemoEdit Edit;
+    std::vector<TMemoEdit> Edits;  // in the order made
     TKind Kind;
   };
   bool Grew(const TMemoEdit& edit, TKind kind);
-  // Each step's edit, from the text before it (of length before) to the text after it.
+  // Each step's edits, each from the text before it (of length before) to the text after it.
   template <typename Change>
   void ChangeEverySpan(qsizetype textLength, Change change);
 
-  std::vector<TStep> done_;      // oldest first
-  std::vector<TMemoEdit> undone_;  // the next to redo last
+  std::vector<TStep> done_;                     // oldest first
+  std::vector<std::vector<TMemoEdit>> undone_;  // the next to redo last
   bool growing_ = false;         // the newest step may still grow
 };
 

@@ -97,13 +97,15 @@ void TOvcCustomEditor::keyPressEvent(QKeyEvent* event)
   });
 }
 
+// A paragraph separator on the clipboard ends a line there, as CR LF, LF and CR do.
 std::optional<std::string> TOvcCustomEditor::ClipboardText()
 {
-  if (!EightBitText)
-    return TOvcEditorView::ClipboardText();
-  const std::optional<QString> text = ClipboardUnicodeText();
+  std::optional<QString> text = ClipboardUnicodeText();
   if (!text)
     return std::nullopt;
+  text->replace(QChar::ParagraphSeparator, QLatin1String(platform::kClipboardLineEnd));
+  if (!EightBitText)
+    return platform::ToLatin1(*text);
   TCodePageText pasted = EightBitText(*text);
   if (pasted.Held())
     return std::move(pasted.Text);

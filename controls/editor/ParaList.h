@@ -61,9 +61,11 @@ class TOvcParaList {
   // them: a paragraph edited inside keeps its end; the parts of a paragraph broken in two end as it did
   // (a new paragraph as the one it was broken from), except that NoParaEnd stays once, after the last
   // part, and the parts before it end as the nearest paragraph above that ends a line (FirstEnd at the
-  // top); paragraphs joined end as the last of them whose text is in the result (the later one unless
-  // its rest is empty and the earlier one's head is not, or the earlier one was empty), and the last
-  // paragraph keeps its end.
+  // top), and that the paragraph a break at the end of the last one leaves after it ends none (it is the
+  // text's end, and text put there is typed on it); paragraphs joined end as the last of them whose text
+  // is in the result (the later one unless its rest is empty and the earlier one's head is not, or the
+  // earlier one was empty and the later one is not the last paragraph): the last paragraph keeps its end
+  // unless the head of the one joined to it is left and none of its own text.
   int InsertText(TParaListEditor* editor, int para, int pos, std::string_view text);
   void DeleteText(TParaListEditor* editor, int para, int pos, int count);
   int ReplaceText(TParaListEditor* editor, int para, int pos, int oldLen, std::string_view text);
@@ -73,6 +75,8 @@ class TOvcParaList {
   int SplitPara(TParaListEditor* editor, int para, int pos, bool trimBlanks, int& indent, int indentTabSize);
   int JoinParas(TParaListEditor* editor, int para, int pos);
   void DeleteRegion(TParaListEditor* editor, int para1, int pos1, int para2, int pos2);
+  // Text whose lines end with CR LF, LF or CR, as in a file (each ends a paragraph there); nothing after
+  // a zero. para and pos become the place after it.
   int InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text);
   // Appends a loaded paragraph ending end before the last one; no undo, limit check or notification.
   int AddPara(std::string_view text, bool trimBlanks, TParaEnd end = NoParaEnd);
@@ -147,6 +151,9 @@ class TOvcParaList {
   bool RemovePara(TParaListEditor* editor, int para);
   // Sets a paragraph's end, recorded for undo.
   void ChangeEnd(int para, TParaEnd end);
+  // Links text in after paragraph para broken there: it ends as para did, or none where it is put on the
+  // text's end; para ends as BrokenEnd says.
+  int BreakAfter(TParaListEditor* editor, int para, std::string_view text, bool textEnd);
   // The end of the parts before the last of paragraph para broken in two.
   TParaEnd BrokenEnd(int para) const;
 

@@ -145,22 +145,33 @@ int TOvcParaList::InsertParaBefore(TParaListEditor* editor, int para, std::strin
     return ecOK;
   if (const int code = CheckLimits(para, 1, std::int64_t(text.size()) + 2))
     return code;
+  TUndoGroup group(*undoBuffer_);
+  const bool textEnd = para == ParaCount() && GetParaLength(para) == 0;
   std::unique_ptr<TParaNode> node = NewNode(text);
   node->SetEnd(BrokenEnd(para));
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaBefore, modified_, para, 1, nullptr);
   Link(editor, para - 1, std::move(node));
+  // An empty last paragraph broken is the text's end after the part before it.
+  if (textEnd)
+    ChangeEnd(para + 1, NoParaEnd);
   return ecOK;
 }
 
+// A paragraph after the last is typed on the text's end.
 int TOvcParaList::InsertParaAfter(TParaListEditor* editor, int para, std::string_view text)
+{
+  return BreakAfter(editor, para, text, para == ParaCount());
+}
+
+int TOvcParaList::BreakAfter(TParaListEditor* editor, int para, std::string_view text, bool textEnd)
 {
   TParaNode* broken = GetNode(para);
   if (!broken)
     return ecOK;
   TUndoGroup group(*undoBuffer_);
   std::unique_ptr<TParaNode> node = NewNode(text);
-  node->SetEnd(broken->End());
+  node->SetEnd(textEnd ? NoParaEnd : broken->End());
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utInsertParaAfter, modified_, para, 1, nullptr);
   Link(editor, para, std::move(node));
@@ -207,8 +218,9 @@ bool TOvcParaList::RemovePara(TParaListEditor* editor, int para)
   // A refused record destroys the paragraph at once (the node goes out of scope).
   if (!inUndoRedo_)
     undoBuffer_->AddParaRecord(utDeletePara, modifiedBefore, para, 1, std::move(node));
-  // The paragraph above becomes the last: it takes the last one's end (the text's want of a final end).
-  if (last)
+  // The paragraph above becomes the last: it keeps its own end where it has text (the one deleted is
+  // the text's end, or was typed there), else it takes the last one's.
+  if (last && GetParaLength(para - 1) == 0)
     ChangeEnd(para - 1, end);
   return true;
 }
@@ -229,7 +241,7 @@ int TOvcParaList::SplitPara(TParaListEditor* editor, int para, int pos, bool tri
   {
     const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     const std::string tail(node->Text().substr(std::size_t(pos - 1)));
-    code = InsertParaAfter(editor, para, tail);
+    code = BreakAfter(editor, para, tail, pos > len && para == ParaCount());
     if (code != ecOK)
       return code;
     if (pos <= len) {
@@ -275,8 +287,8 @@ int TOvcParaList::JoinParas(TParaListEditor* editor, int para, int pos)
     const platform::TScopedValue<bool> quiet(notifyEditors_, false);
     if (nextLen > 0)
       code = InsertText(editor, para, pos, std::string(next->Text()));
-    // The next paragraph's end goes with its text, and a last paragraph's end stays last.
-    if (code == ecOK && (nextLen > 0 || para + 1 == ParaCount()))
+    // The next paragraph's end goes with its text; an empty last one's as RemovePara says.
+    if (code == ecOK && nextLen > 0)
       ChangeEnd(para, next->End());
     if (code == ecOK)
       RemovePara(editor, para + 1);
@@ -293,12 +305,12 @@ void TOvcParaList::DeleteRegion(TParaListEditor* editor, int para1, int pos1, in
   if (para1 >= para2 || !GetNode(para1) || !GetNode(para2))
     return;
   TUndoGroup group(*undoBuffer_);
-  // The paragraph left ends as the first when its head is left (or it was empty) and none of the last's
-  // text is, unless the last is the text's last paragraph; else as the last.
+  // The paragraph left ends as the first when none of the last's text is left and the first's head is
+  // (or it was empty, before a last that is not the text's last paragraph); else as the last.
   const int len1 = GetParaLength(para1);
-  const bool firstLeft = pos1 > 1 || len1 == 0;
   const bool tailLeft = pos2 <= GetParaLength(para2);
-  const TParaEnd end = GetParaEnd(firstLeft && !tailLeft && para2 < ParaCount() ? para1 : para2);
+  const bool keepFirst = !tailLeft && (pos1 > 1 || (len1 == 0 && para2 < ParaCount()));
+  const TParaEnd end = GetParaEnd(keepFirst ? para1 : para2);
   if (pos1 == 1 && pos2 == 1) {
     for (int i = para1; i < para2; ++i)
       RemovePara(editor, para1);
@@ -319,7 +331,7 @@ void TOvcParaList::DeleteRegion(TParaListEditor* editor, int para1, int pos1, in
 int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& pos, std::string_view text)
 {
   text = text.substr(0, text.find('\0'));  // a zero-terminated text: nothing after a zero
-  if (text.find('\n') == std::string_view::npos) {
+  if (text.find_first_of("\r\n") == std::string_view::npos) {
     const int code = InsertText(editor, para, pos, text);
     if (code == ecOK)
       pos += int(text.size());
@@ -331,12 +343,11 @@ int TOvcParaList::InsertTextWithBreaks(TParaListEditor* editor, int& para, int& 
   int code = ecOK;
   std::size_t start = 0;
   while (code == ecOK && start < text.size()) {
-    const std::size_t end = text.find('\n', start);
+    // CR LF, LF and CR each end a line, as they do in a file read.
+    const std::size_t end = text.find_first_of("\r\n", start);
     const bool broke = end != std::string_view::npos;
-    std::string_view chunk = text.substr(start, broke ? end - start + 1 : std::string_view::npos);
-    start = broke ? end + 1 : text.size();
-    while (!chunk.empty() && (chunk.back() == '\n' || chunk.back() == '\r'))
-      chunk.remove_suffix(1);
+    const std::string_view chunk = text.substr(start, broke ? end - start : std::string_view::npos);
+    start = !broke ? text.size() : end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     if (broke && pos == 1) {
       code = InsertParaBefore(editor, para, chunk);
     } else {

@@ -7,14 +7,6 @@ namespace controls {
 
 namespace {
 
-std::string_view OldText(std::string_view data) { return data.substr(0, data.find('\0')); }
-
-std::string_view NewText(std::string_view data)
-{
-  const std::string_view rest = data.substr(OldText(data).size() + 1);
-  return rest.substr(0, rest.find('\0'));
-}
-
 // Sets a flag for the lifetime of the object.
 class TReplaying {
  public:
@@ -54,7 +46,8 @@ void TOvcParaList::Undo(TParaListEditor* editor, int& para, int& pos)
         InsertText(editor, para, pos, step.Data);
         break;
       case utReplaceText:
-        ReplaceText(editor, para, pos, int(NewText(step.Data).size()), OldText(step.Data));
+        ReplaceText(editor, para, pos, int(TUndoNode::ReplacingText(step.Data).size()),
+                    TUndoNode::ReplacedText(step.Data));
         break;
       case utInsertParaBefore:
         if (GetNode(para) && ParaCount() > 1)
@@ -100,8 +93,9 @@ void TOvcParaList::Redo(TParaListEditor* editor, int& para, int& pos)
         DeleteText(editor, para, pos, step.Record.DataLen);
         break;
       case utReplaceText:
-        ReplaceText(editor, para, pos, int(OldText(step.Data).size()), NewText(step.Data));
-        pos += int(NewText(step.Data).size());
+        ReplaceText(editor, para, pos, int(TUndoNode::ReplacedText(step.Data).size()),
+                    TUndoNode::ReplacingText(step.Data));
+        pos += int(TUndoNode::ReplacingText(step.Data).size());
         break;
       case utInsertParaBefore:
         if (auto node = buffer.TakePara(step.Handle))

@@ -11,23 +11,6 @@ namespace {
 constexpr int MaxBufferSize = 65535;
 constexpr int Header = TUndoNode::HeaderSize;
 
-std::string_view OldTextOf(std::string_view replaceData) { return replaceData.substr(0, replaceData.find('\0')); }
-
-std::string_view NewTextOf(std::string_view replaceData)
-{
-  const std::string_view rest = replaceData.substr(OldTextOf(replaceData).size() + 1);
-  return rest.substr(0, rest.find('\0'));
-}
-
-std::string ReplaceData(std::string_view oldText, std::string_view newText)
-{
-  std::string data(oldText);
-  data += '\0';
-  data += newText;
-  data += '\0';
-  return data;
-}
-
 }  // namespace
 
 TOvcUndoBuffer::TOvcUndoBuffer(int size)
@@ -91,7 +74,7 @@ bool TOvcUndoBuffer::Add(TUndoType type, bool modified, int para, int pos, std::
 {
   if (block_.empty())
     return false;
-  const std::string data = type == utReplaceText ? ReplaceData(oldText, newText) : std::string(oldText);
+  const std::string data = type == utReplaceText ? TUndoNode::ReplaceData(oldText, newText) : std::string(oldText);
   if (!grouping_) {
     const int extension = type == utReplaceText ? int(oldText.size() + newText.size()) : int(data.size());
     if (CanExtend(type, para, pos, extension)) {
@@ -157,7 +140,7 @@ bool TOvcUndoBuffer::CanExtend(TUndoType type, int para, int pos, int len) const
     case utDeleteText:
       return pos == record.Pos || pos + len == record.Pos;
     case utReplaceText:  // overwrite typing on: right after what the record's replacement put in
-      return pos == record.Pos + int(NewTextOf(TUndoNode::Data(at)).size());
+      return pos == record.Pos + int(TUndoNode::ReplacingText(TUndoNode::Data(at)).size());
     default:
       return false;
   }
@@ -170,8 +153,8 @@ void TOvcUndoBuffer::Extend(TUndoType type, int pos, std::string_view oldText, s
   const std::string_view data = TUndoNode::Data(at);
   std::string merged;
   if (type == utReplaceText) {
-    merged = ReplaceData(std::string(OldTextOf(data)) + std::string(oldText),
-                         std::string(NewTextOf(data)) + std::string(newText));
+    merged = TUndoNode::ReplaceData(std::string(TUndoNode::ReplacedText(data)) + std::string(oldText),
+                                    std::string(TUndoNode::ReplacingText(data)) + std::string(newText));
   } else if (type == utDeleteText && pos != record.Pos) {
     merged = std::string(oldText) + std::string(data);  // Backspace: the deleted characters come before
     record.Pos = pos;

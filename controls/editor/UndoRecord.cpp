@@ -61,6 +61,22 @@ bool TUndoNode::HoldsParagraph(TUndoType type)
 
 std::uint32_t TUndoNode::Handle(const std::uint8_t* at) { return Get<std::uint32_t>(at + HeaderSize); }
 
+std::string TUndoNode::ReplaceData(std::string_view oldText, std::string_view newText)
+{
+  std::string data(2, '\0');
+  Put<std::uint16_t>(reinterpret_cast<std::uint8_t*>(data.data()), std::uint16_t(oldText.size()));
+  data += oldText;
+  data += newText;
+  return data;
+}
+
+std::string_view TUndoNode::ReplacedText(std::string_view data)
+{
+  return data.substr(2, Get<std::uint16_t>(reinterpret_cast<const std::uint8_t*>(data.data())));
+}
+
+std::string_view TUndoNode::ReplacingText(std::string_view data) { return data.substr(2 + ReplacedText(data).size()); }
+
 void TUndoNode::SetModified(std::uint8_t* at, bool modified)
 {
   at[12] = std::uint8_t((at[12] & 0x7F) | (modified ? 0x80 : 0));

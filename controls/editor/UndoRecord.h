@@ -2,6 +2,7 @@
 // The undo record header as stored in the undo block (packed, little-endian), and its accessor.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace controls {
@@ -13,7 +14,7 @@ enum TUndoType : std::uint8_t {
   utInsertParaAfter = 3,   // paragraph inserted after Para
   utDeleteText = 4,        // characters deleted
   utDeletePara = 5,        // paragraph removed; the record owns it
-  utReplaceText = 6,       // old text, zero, new text, zero
+  utReplaceText = 6,       // the old text's length (two bytes), the old text, the new text
   utParaEnd = 7,           // the paragraph's end changed: the old end, the new one (a byte each)
 };
 
@@ -40,6 +41,11 @@ class TUndoNode {
   static bool HoldsParagraph(TUndoType type);
   static std::uint32_t Handle(const std::uint8_t* at);
   static void SetModified(std::uint8_t* at, bool modified);
+
+  // The data of a utReplaceText record, and the texts it holds (any bytes, zeros too).
+  static std::string ReplaceData(std::string_view oldText, std::string_view newText);
+  static std::string_view ReplacedText(std::string_view data);
+  static std::string_view ReplacingText(std::string_view data);
 };
 
 }  // namespace controls

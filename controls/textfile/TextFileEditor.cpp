@@ -280,8 +280,9 @@ TOvcCustomTextFileEditor::TFileLines TOvcCustomTextFileEditor::FileLines() const
     lines.Texts.emplace_back(list.GetParaText(para));
     lines.Ends.push_back(endsRead_ ? LineEndOfTag(list.GetParaEnd(para)) : platform::LineEndOf(form_.LineEnd));
   }
-  // (A lone empty line keeps its end: without one it would be no line.)
-  if (dropped && !finalLineEnd_ && count > 0 && (count > 1 || !lines.Texts[0].empty()))
+  // The want of a final line end is the last line's, but an empty one's: without its end it would be no
+  // line.
+  if (!finalLineEnd_ && count > 0 && !lines.Texts.back().empty())
     lines.Ends.back() = platform::TLineEnd::None;
   return lines;
 }

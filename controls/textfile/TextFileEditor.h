@@ -7,10 +7,11 @@
 // carries it through edits (platform/LineEnds.h: a line split into paragraphs is one line again where no
 // blanks were trimmed at the split), its final line end or its want of one, and what follows the
 // end-of-file code as it was; a text as it was read is saved as the file's own bytes. A loaded text
-// shows an empty paragraph after its lines, which is no line of the file while it stays empty; text
-// typed there is the last line, without an end. A file whose text
-// the code page can't hold (a character it lacks, or a file platform::TUnreadable names) is held as the
-// file's bytes and is read-only, so that nothing typed puts code-page bytes among those of another coding.
+// shows an empty paragraph after its lines, which is no line of the file while it stays empty: joined to
+// the line above, it leaves that line's end and the final line end (or its want) as they were; text
+// typed there is the last line, without an end. A file whose text the code page can't hold (a character
+// it lacks, or a file platform::TUnreadable names) is held as the file's bytes and is read-only, so that
+// nothing typed puts code-page bytes among those of another coding.
 
 #include "controls/editor/Editor.h"
 #include "platform/LineEnds.h"
@@ -81,8 +82,8 @@ class TOvcCustomTextFileEditor : public TOvcCustomEditor {
   // Takes the file's form and bytes, and the lines its paragraphs now hold as the lines read.
   void TakeFile(const platform::TEightBitFileText& text, const QByteArray& bytes);
   void ForgetFile();
-  // The paragraphs as lines of the file: an empty last paragraph is no line, and when it is dropped from
-  // a file without a final line end, the line now last has none (but a lone empty one). A text no file
+  // The paragraphs as lines of the file: an empty last paragraph is no line, and in a file without a
+  // final line end the last line has none (but an empty one, which would be no line). A text no file
   // was read into ends every line as the form does.
   TFileLines FileLines() const;
   void MakeBackupFile(const QString& name) const;

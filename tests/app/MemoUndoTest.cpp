@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 // One act on a memo's text and what the text is after it. The user types (t), deletes with a key (d),
-// inserts (i) or removes (x) text at a place; the program puts a line above (A) or below (B) all;
+// inserts (i) or removes (x) text at a place, or inserts it as the rest of the newest step (j: where a
+// move puts in what the removal before took out); the program puts a line above (A) or below (B) all;
 // undo (u), redo (r).
 struct TAct {
   char Op;
@@ -38,10 +39,13 @@ void Play(const std::vector<TAct>& script)
     const qsizetype length = text.size();
     switch (act.Op) {
       case 't':
-      case 'i': {
+      case 'i':
+      case 'j': {
         const TMemoEdit edit{act.At, {}, act.Text};
         apply(edit);
-        history.Record(edit, act.Op == 't' ? TMemoUndo::TKind::Typing : TMemoUndo::TKind::Other);
+        history.Record(edit, act.Op == 't'   ? TMemoUndo::TKind::Typing
+                             : act.Op == 'j' ? TMemoUndo::TKind::Joined
+                                             : TMemoUndo::TKind::Other);
         break;
       }
       case 'd':
@@ -60,12 +64,12 @@ void Play(const std::vector<TAct>& script)
         history.ProgramTextBelow(length, lineEnd);
         break;
       case 'u':
-        if (const std::optional<TMemoEdit> edit = history.Undo())
-          apply(*edit);
+        for (const TMemoEdit& edit : history.Undo())
+          apply(edit);
         break;
       case 'r':
-        if (const std::optional<TMemoEdit> edit = history.Redo())
-          apply(*edit);
+        for (const TMemoEdit& edit : history.Redo())
+          apply(edit);
         break;
       default:
         FAIL() << act.Op;
@@ -102,6 +106,25 @@ TEST(MemoUndoTest, AProgramLineAboveOrBelowLeavesEveryStepItsOwnText)
       {Act('i', 0, "ab", "ab"), Act('i', 2, "c", "abc"), Act('u', "ab"), Act('u', ""), Act('A', "P", "P"),
        Act('B', "R", "P\nR"), Act('r', "P\nab\nR"), Act('r', "P\nabc\nR"), Act('u', "P\nab\nR"), Act('u', "P\nR")},
       {Act('t', 0, "a", "a"), Act('A', "P", "P\na"), Act('t', 3, "b", "P\nab"), Act('u', "P\na"), Act('u', "P")},
+  };
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    SCOPED_TRACE(i);
+    Play(scripts[i]);
+  }
+}
+
+// A move (text taken out, then put in elsewhere) is one step, undone and redone whole, beside the
+// program's lines too; typing after it is a step of its own.
+TEST(MemoUndoTest, AMoveIsOneStep)
+{
+  const std::vector<std::vector<TAct>> scripts{
+      {Act('i', 0, "ab\ncd", "ab\ncd"), Act('x', 0, "ab", "\ncd"), Act('j', 3, "ab", "\ncdab"), Act('u', "ab\ncd"),
+       Act('r', "\ncdab"), Act('u', "ab\ncd"), Act('u', "")},
+      {Act('i', 0, "ab\ncd", "ab\ncd"), Act('x', 4, "d", "ab\nc"), Act('j', 0, "d", "dab\nc"),
+       Act('t', 1, "x", "dxab\nc"), Act('u', "dab\nc"), Act('u', "ab\ncd")},
+      {Act('i', 0, "ab\ncd", "ab\ncd"), Act('x', 0, "ab", "\ncd"), Act('j', 3, "ab", "\ncdab"),
+       Act('A', "P", "P\n\ncdab"), Act('B', "R", "P\n\ncdab\nR"), Act('u', "P\nab\ncd\nR"), Act('r', "P\n\ncdab\nR"),
+       Act('u', "P\nab\ncd\nR"), Act('u', "P\nR")},
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     SCOPED_TRACE(i);

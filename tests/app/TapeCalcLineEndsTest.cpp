@@ -12,7 +12,9 @@
 #include "platform/LineEnds.h"
 
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -81,6 +83,43 @@ std::string FileOf(const std::vector<TModelLine>& model, TCoding coding)
   return Encoded(platform::JoinedLines(lines.Texts, lines.Ends), coding);
 }
 
+// The memo's selection dragged with the mouse and dropped at position to: the press on its first
+// character and a move start the memo's own drag, which ends at once where no window system runs it (the
+// test's), and the drop comes to the memo as a window system delivers it, with the drag's data.
+void DragSelection(TLinesMemo& memo, qsizetype to)
+{
+  QWidget& view = *memo.viewport();
+  const QTextCursor selection = memo.textCursor();
+  const QString text = memo.document()->toRawText();
+  qsizetype on = selection.selectionStart();
+  while (on < selection.selectionEnd() && text[on] == QChar::ParagraphSeparator)
+    ++on;
+  ASSERT_LT(on, selection.selectionEnd()) << "no character to press on";
+  QTextCursor at(memo.document());
+  at.setPosition(int(on));
+  const QPoint press = memo.cursorRect(at).center() + QPoint(1, 0);
+  const QPoint away = press + QPoint(0, 4 * QApplication::startDragDistance());
+  QMouseEvent down(QEvent::MouseButtonPress, press, view.mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&view, &down);
+  QMouseEvent move(QEvent::MouseMove, away, view.mapToGlobal(away), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &move);
+  QDrag* drag = view.findChild<QDrag*>();  // its deletion waits for the event loop
+  ASSERT_NE(drag, nullptr) << "no drag started";
+  at.setPosition(int(to));
+  const QPoint drop = memo.cursorRect(at).center();
+  const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(drop, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &enter);
+  QDragMoveEvent over(drop, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &over);
+  QDropEvent dropped(drop, actions, drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+  dropped.setDropAction(Qt::MoveAction);
+  QApplication::sendEvent(&view, &dropped);
+  EXPECT_TRUE(dropped.isAccepted());
+  delete drag;
+}
+
 // The memo's lines and ends, and the model's, edited alike: each edit made in the memo as keys or a
 // cursor's edit and in the model as a span replaced; the model's undo steps grow where the memo's do
 // (typing on where typing ended, deleting on backwards or forwards where it deletes).
@@ -139,18 +178,44 @@ class TTwin {
     model_.Replace(from, to, {text.toStdString()});
     Record(TKind::Other, 0, 0, 0);
   }
-  // Clipboard text pasted with Ctrl+V, its lines ending with CR LF, LF or CR.
+  // Clipboard text pasted with Ctrl+V, its lines ending with CR LF, LF, CR or U+2029.
   void Paste(TModelPlace from, TModelPlace to, const QString& text)
   {
     Log += "paste(" + Place(from) + Place(to) + ::testing::PrintToString(text.toStdString()) + ") ";
-    if (Caret(from, to).selectedText() == WithMemoLineEnds(text).replace(QLatin1Char('\n'), QChar::ParagraphSeparator))
+    const QString lines = WithMemoLineEnds(text).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    if (Caret(from, to).selectedText() == lines)
       return;  // no change
     QGuiApplication::clipboard()->setText(text);
-    testing_support::PressKey(memo_, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    PressControl(Qt::Key_V);
     std::vector<std::string> pieces;
-    for (const QString& piece : WithMemoLineEnds(text).split(QLatin1Char('\n')))
+    for (const QString& piece : lines.split(QChar::ParagraphSeparator))
       pieces.push_back(piece.toStdString());
     model_.Replace(from, to, pieces);
+    Record(TKind::Other, 0, 0, 0);
+  }
+  // The span from..to moved to at, outside it: dragged with the mouse and dropped there (one step), or
+  // cut with Ctrl+X and pasted there with Ctrl+V (two).
+  void Move(TModelPlace from, TModelPlace to, TModelPlace at, bool drag)
+  {
+    Log += std::string(drag ? "drag(" : "cut and paste(") + Place(from) + Place(to) + Place(at) + ") ";
+    const std::vector<std::string> pieces = model_.Span(from, to);
+    Caret(from, to);
+    const TModelPlace put = TLineEditModel::Shifted(at, from, to);
+    if (drag) {
+      DragSelection(memo_, Position(at));
+    } else {
+      PressControl(Qt::Key_X);
+      model_.Replace(from, to, {""});
+      Record(TKind::Other, 0, 0, 0);
+      Caret(put, put);
+      PressControl(Qt::Key_V);
+      model_.Replace(put, put, pieces);
+      Record(TKind::Other, 0, 0, 0);
+      return;
+    }
+    model_.Replace(from, to, {""});
+    model_.Replace(put, put, pieces);
+    model_.GrowStep();
     Record(TKind::Other, 0, 0, 0);
   }
   void Undo()
@@ -188,6 +253,11 @@ class TTwin {
   enum class TKind { Typing, Deleting, Other };
 
   static std::string Place(TModelPlace at) { return std::to_string(at.Line) + ":" + std::to_string(at.Column) + " "; }
+
+  void PressControl(Qt::Key key)
+  {
+    testing_support::PressKey(memo_, key, Qt::ControlModifier, QString(QChar(key - Qt::Key_A + 1)));
+  }
 
   qsizetype Position(TModelPlace at) const
   {
@@ -325,10 +395,13 @@ TMixedFile MixedFile(std::mt19937& random, TCoding coding)
   }
 }
 
+bool Before(TModelPlace a, TModelPlace b) { return a.Line < b.Line || (a.Line == b.Line && a.Column < b.Column); }
+
 // One random edit, made in both: typing, a line broken or joined (Delete at its end, Backspace at its
 // start), a line added, a line deleted (from its start to the next line's, or from the end of the line
 // above to its end, with Delete or Backspace), every line's text replaced, lines pasted (at the caret or
-// over a selection), undo, redo.
+// over a selection; lines ending every way), text moved (dragged, or cut and pasted), the last line
+// joined to the one above, undo, redo.
 void RandomEdit(TTwin& twin, std::mt19937& random)
 {
   const auto pick = [&random](std::size_t count) {
@@ -342,7 +415,12 @@ void RandomEdit(TTwin& twin, std::mt19937& random)
   static const QStringList kTyped{QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("+y")};
   static const QStringList kPasted{QStringLiteral("p\r\nq"), QStringLiteral("\n"), QStringLiteral("p\rq\r"),
                                    QStringLiteral("\r\n\r\np"), QStringLiteral("pq\nr\n")};
-  switch (pick(10)) {
+  const auto spanFrom = [&](TModelPlace from) {  // a place at most two lines below from, not before it
+    const std::size_t toLine = from.Line + pick(std::min<std::size_t>(lines - from.Line, 3));
+    const std::size_t lowest = toLine == from.Line ? from.Column : 0;
+    return TModelPlace{toLine, lowest + pick(twin.Length(toLine) - lowest + 1)};
+  };
+  switch (pick(14)) {
     case 0:
       twin.Type(anywhere, kTyped[qsizetype(pick(3))]);
       break;
@@ -375,15 +453,41 @@ void RandomEdit(TTwin& twin, std::mt19937& random)
         twin.Replace({i, 0}, {i, std::size_t(text.size())}, text);
       }
       break;
-    case 6: {  // pasted at the caret or over a selection up to a place after it
-      const std::size_t toLine = line + pick(std::min<std::size_t>(lines - line, 3));
-      const std::size_t lowest = toLine == line ? anywhere.Column : 0;
-      const TModelPlace to{toLine, lowest + pick(twin.Length(toLine) - lowest + 1)};
-      twin.Paste(anywhere, chance() ? anywhere : to, kPasted[qsizetype(pick(5))]);
+    case 6:  // pasted at the caret or over a selection up to a place after it
+      twin.Paste(anywhere, chance() ? anywhere : spanFrom(anywhere), kPasted[qsizetype(pick(5))]);
+      break;
+    case 7:
+      twin.Paste(anywhere, chance() ? anywhere : spanFrom(anywhere),
+                 testsupport::RandomBrokenText(random, "ab1+ ").Text);
+      break;
+    case 8: {  // moved to a place outside it
+      const TModelPlace to = spanFrom(anywhere);
+      const std::size_t atLine = pick(lines);
+      const TModelPlace at{atLine, pick(twin.Length(atLine) + 1)};
+      const bool drag = chance();
+      const bool hasCharacter =
+          std::ranges::any_of(twin.Model().Span(anywhere, to), [](const std::string& text) { return !text.empty(); });
+      if ((drag ? hasCharacter : Before(anywhere, to)) && (Before(at, anywhere) || Before(to, at)))
+        twin.Move(anywhere, to, at, drag);
       break;
     }
-    case 7:
-    case 8:
+    case 9:  // the last line joined to the one above: Delete at that one's end, Backspace at the last's
+             // start, or from that one's end to the last's end deleted
+      if (lines < 2)
+        break;
+      switch (const TModelPlace above{lines - 2, twin.Length(lines - 2)}; pick(3)) {
+        case 0:
+          twin.Delete(above, above, true);
+          break;
+        case 1:
+          twin.Delete({lines - 1, 0}, {lines - 1, 0}, false);
+          break;
+        default:
+          twin.Delete(above, {lines - 1, twin.Length(lines - 1)}, chance());
+      }
+      break;
+    case 10:
+    case 11:
       twin.Undo();
       break;
     default:
@@ -445,6 +549,13 @@ TEST_F(TapeCalcLineEnds, EditsBesideALineLeaveItsEnd)
       {"the line above a blank line deleted from the end of the line above", "a 1+1\rb 2+2\n\nc 3+3\n",
        deleted({0, 5}, {1, 5}), "a 1+1\r\n\nc 3+3\n"},
       {"the last line after a blank line deleted", "a 1+1\r\n\r\nb 2+2", deleted({1, 0}, {2, 5}), "a 1+1\r\n\r\n"},
+      {"the last line after a blank line ended by CR deleted", "a\r\n\rb", deleted({1, 0}, {2, 1}), "a\r\n\r"},
+      {"a word dragged from line 2 to line 5", "one\r\ntwo word\rthree\r\nfour\nfive \r\n",
+       [](TTwin& twin) { twin.Move({1, 4}, {1, 8}, {4, 5}, true); }, "one\r\ntwo \rthree\r\nfour\nfive word\r\n"},
+      {"a word cut from line 2 and pasted on line 5", "one\r\ntwo word\rthree\r\nfour\nfive \r\n",
+       [](TTwin& twin) { twin.Move({1, 4}, {1, 8}, {4, 5}, false); }, "one\r\ntwo \rthree\r\nfour\nfive word\r\n"},
+      {"lines dragged up over others", "one\r\ntwo\rthree\r\nfour\nfive\r\n",
+       [](TTwin& twin) { twin.Move({3, 2}, {4, 2}, {1, 1}, true); }, "one\r\ntur\rfiwo\rthree\r\nfove\r\n"},
       {"the line below a blank line deleted from the blank line's end", "a 1+1\n\rb 2+2\r\nc 3+3\n",
        deleted({1, 0}, {2, 5}), "a 1+1\n\rc 3+3\n"},
       {"the line below a line typed at deleted",  "one\r\ntwo\nthree\rfour\r\n",
@@ -483,6 +594,26 @@ TEST_F(TapeCalcLineEnds, EditsBesideALineLeaveItsEnd)
     EXPECT_EQ(saved, c.saved);
     EXPECT_EQ(saved, FileOf(twin.Model().Lines(), TCoding::CodePage));
   }
+}
+
+// Text dragged within the memo moves in one step: the lines it passes keep their ends, undone and redone.
+TEST_F(TapeCalcLineEnds, TextDraggedOverLinesLeavesTheirEndsThroughUndoAndRedo)
+{
+  StartTapeCalc();
+  const std::string file = "one\r\ntwo word\rthree\r\nfour\nfive \r\n";
+  const std::string moved = "one\r\ntwo \rthree\r\nfour\nfive word\r\n";
+  OpenFile(file);
+  TTwin twin(Memo(), FileLinesOf(QString::fromLatin1(file)).Model());
+  twin.Move({1, 4}, {1, 8}, {4, 5}, true);
+  EXPECT_EQ(Saved(), moved);
+  twin.Undo();
+  EXPECT_EQ(Saved(), file);
+  twin.Redo(true);
+  EXPECT_EQ(Saved(), moved);
+  twin.Undo();
+  twin.Move({4, 0}, {4, 5}, {0, 0}, true);  // and up, to the top
+  EXPECT_EQ(Saved(), "five one\r\ntwo word\rthree\r\nfour\n\r\n");
+  EXPECT_EQ(Saved(), FileOf(twin.Model().Lines(), TCoding::CodePage));
 }
 
 // Undo back past an open and redo: the lines come back with the file's ends, a U+2029 too; lines typed

@@ -216,7 +216,8 @@ TEST(ParaList, PasteWithBreaks)
       {{"abc"}, 1, 1, "x\r\ny", {"x", "yabc"}, 2, 2},
       {{"abc"}, 1, 2, "1\n2\n3", {"a1", "2", "3bc"}, 3, 2},
       {{"abc"}, 1, 4, "\n", {"abc", ""}, 2, 1},
-      {{"abc"}, 1, 2, "x\ry", {"ax\rybc"}, 1, 5},  // a lone carriage return stays
+      {{"abc"}, 1, 2, "x\ry", {"ax", "ybc"}, 2, 2},  // a lone carriage return ends a line, as in a file
+      {{"abc"}, 1, 4, "x\r\r\ny\n\rz", {"abcx", "", "y", "", "z"}, 5, 2},
       {{"ab", "cd"}, 2, 3, "e\r\nf\r\n", {"ab", "cde", "f", ""}, 4, 1},
   };
   for (const Case& c : cases) {

@@ -4,11 +4,15 @@
 
 #include "controls/editor/Controller.h"
 #include "controls/textfile/TextFileEditor.h"
+#include "platform/CodePage.h"
 #include "platform/LineEnds.h"
 #include "platform/TextFile.h"
+#include "tests/support/KeyInput.h"
 #include "tests/support/LineEditModel.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,15 +33,13 @@ using Lines = std::vector<TModelLine>;
 
 constexpr int kPieceLimit = 10;  // the paragraph limit of runs whose lines are longer than a paragraph
 
-// The lines of the file that paragraphs stand for: an empty last paragraph is none, and when it goes
-// from a file without a final line end, the line now last has none (but a lone empty line, which would
-// be no line without it).
+// The lines of the file that paragraphs stand for: an empty last paragraph is none, and in a file
+// without a final line end the last line has none (but an empty line, which would be no line without it).
 Lines FileLines(Lines paras, bool finalLineEnd)
 {
-  if (!paras.back().Text.empty())
-    return paras;
-  paras.pop_back();
-  if (!finalLineEnd && !paras.empty() && (paras.size() > 1 || !paras[0].Text.empty()))
+  if (paras.back().Text.empty())
+    paras.pop_back();
+  if (!finalLineEnd && !paras.empty() && !paras.back().Text.empty())
     paras.back().End = TLineEnd::None;
   return paras;
 }
@@ -171,7 +173,7 @@ class TRun {
       paras.push_back({line.Text.substr(at), above});
     }
     paras.push_back({});
-    return TLineEditModel(std::move(paras), first_);
+    return TLineEditModel(std::move(paras), first_, testsupport::TTextEnd::EmptyParagraph);
   }
 
   void WriteFile(const std::string& bytes) const
@@ -205,11 +207,26 @@ class TRun {
   }
   TOvcEditorCore& Core() { return editor_.Core(); }
   void Caret(TModelPlace at) { Core().MoveCaretToPara(int(at.Line) + 1, int(at.Column) + 1, false); }
+  void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+  {
+    testing_support::PressKey(editor_, key, modifiers);
+  }
+  static bool Before(TModelPlace a, TModelPlace b)
+  {
+    return a.Line < b.Line || (a.Line == b.Line && a.Column < b.Column);
+  }
+  // A place not before from, on its line or at most two lines below.
+  TModelPlace NotBefore(TModelPlace from)
+  {
+    const std::size_t line = from.Line + Below(std::min<std::size_t>(Count() - from.Line, 3));
+    const std::size_t lowest = line == from.Line ? from.Column : 0;
+    return {line, lowest + Below(Length(line) - lowest + 1)};
+  }
 
   // Makes an edit the editor takes (none beyond the paragraph limit); false when none was made.
   bool Edit()
   {
-    switch (Below(14)) {
+    switch (Below(17)) {
       case 0: {
         const TModelPlace at = Place();
         const std::string text = Text(3) + "x";
@@ -292,8 +309,14 @@ class TRun {
                     [&] { Select(from, to); Core().InsertString(text); });
       }
       case 10:
+        return PastedFromTheClipboard();
       case 11:
+        return CutAndPasted();
       case 12:
+        return LastLineJoined();
+      case 13:
+      case 14:
+      case 15:
         log_ += "undo\n";
         if (model_.Undo())
           undone_.push_back(Take(done_));
@@ -306,6 +329,85 @@ class TRun {
         editor_.Redo();
         return true;
     }
+  }
+
+  // Clipboard text of lines ending every way (CR LF, LF, CR, U+2029), pasted with Ctrl+V at the caret or
+  // over a selection.
+  bool PastedFromTheClipboard()
+  {
+    const TModelPlace from = Place();
+    const TModelPlace to = random_() % 2 ? from : NotBefore(from);
+    const testsupport::TBrokenText text = testsupport::RandomBrokenText(random_, "abcde1+");
+    if (text.Text.isEmpty() || !PasteFits(from, to, text.Pieces))
+      return false;
+    return Made("paste " + text.Text.toStdString() + " over " + Span(from, to),
+                [&](TLineEditModel& m) { m.Replace(from, to, text.Pieces); },
+                [&] {
+                  Select(from, to);
+                  QGuiApplication::clipboard()->setText(text.Text);
+                  Press(Qt::Key_V, Qt::ControlModifier);
+                });
+  }
+
+  // A selection cut with Ctrl+X, then pasted with Ctrl+V at a place outside it.
+  bool CutAndPasted()
+  {
+    const TModelPlace from = Place();
+    const TModelPlace to = NotBefore(from);
+    const std::size_t line = Below(Count());
+    const TModelPlace at{line, Below(Length(line) + 1)};
+    if (!Before(from, to) || !(Before(at, from) || Before(to, at)))
+      return false;
+    const std::vector<std::string> pieces = model_.Span(from, to);
+    const bool cut = Made("cut " + Span(from, to), [&](TLineEditModel& m) { m.Replace(from, to, {""}); },
+                          [&] {
+                            Select(from, to);
+                            Press(Qt::Key_X, Qt::ControlModifier);
+                          });
+    const TModelPlace put = TLineEditModel::Shifted(at, from, to);
+    if (!cut || !PasteFits(put, put, pieces))
+      return cut;
+    return Made("paste at " + Span(put, put), [&](TLineEditModel& m) { m.Replace(put, put, pieces); },
+                [&] {
+                  Caret(put);
+                  Press(Qt::Key_V, Qt::ControlModifier);
+                });
+  }
+
+  // The last paragraph joined to the one above: Delete at that one's end, Backspace at the last's start,
+  // or from that one's end to the last's end selected and deleted.
+  bool LastLineJoined()
+  {
+    if (Count() < 2)
+      return false;
+    const TModelPlace above{Count() - 2, Length(Count() - 2)};
+    const TModelPlace start{Count() - 1, 0}, end{Count() - 1, Length(Count() - 1)};
+    switch (Below(3)) {
+      case 0:
+        return Made("delete at the end above the last", [&](TLineEditModel& m) { m.Replace(above, start, {""}); },
+                    [&] {
+                      Caret(above);
+                      Press(Qt::Key_Delete);
+                    });
+      case 1:
+        return Made("backspace at the start of the last", [&](TLineEditModel& m) { m.Replace(above, start, {""}); },
+                    [&] {
+                      Caret(start);
+                      Press(Qt::Key_Backspace);
+                    });
+      default:
+        return Made("delete from the end above the last to its end",
+                    [&](TLineEditModel& m) { m.Replace(above, end, {""}); },
+                    [&] {
+                      Select(above, end);
+                      Press(Qt::Key_Delete);
+                    });
+    }
+  }
+  static std::string Span(TModelPlace from, TModelPlace to)
+  {
+    return std::to_string(from.Line) + "." + std::to_string(from.Column) + "-" + std::to_string(to.Line) + "." +
+           std::to_string(to.Column);
   }
 
   // A paragraph deleted by the text store: the last one as from the end of the one above.
@@ -338,7 +440,7 @@ class TRun {
   {
     if (!pieces_)
       return true;
-    TLineEditModel after(Now(), first_);
+    TLineEditModel after(Now(), first_, testsupport::TTextEnd::EmptyParagraph);
     edit(after);
     for (const TModelLine& line : after.Lines())
       if (line.Text.size() > std::size_t(editor_.Core().ParaList().ParaLengthLimit()))
@@ -455,6 +557,8 @@ class TextFileLineEnds : public ::testing::Test {
     editor = new TOvcTextFileEditor(&form);
     editor->SetController(&controller);
     editor->SetUndoBufferSize(65535);
+    editor->EightBitText = platform::ToCodePage;  // as the "Eval it" page's
+    editor->UnicodeText = platform::FromCodePage;
   }
 
   QTemporaryDir folder;

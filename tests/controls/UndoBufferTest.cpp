@@ -80,7 +80,7 @@ TEST(UndoBuffer, DeleteKeyAndOverwriteMerge)
   list.ReplaceText(nullptr, 1, 3, 0, "Z");  // past the end: overwrite appends
   EXPECT_EQ(list.GetParaText(1), "XYZef");
   ASSERT_EQ(list.UndoBuffer().UndoCount(), 2);
-  EXPECT_EQ(list.UndoBuffer().RecordData(2), std::string("ad\0XYZ\0", 7));
+  EXPECT_EQ(list.UndoBuffer().RecordData(2), std::string("\x02\0" "adXYZ", 7));
   UndoOnce(list);
   EXPECT_EQ(list.GetParaText(1), "adef");
   UndoOnce(list);
@@ -287,14 +287,15 @@ TEST(UndoBuffer, GroupsNestAndNeverMerge)
   EXPECT_EQ(buffer.RedoGroupId(), id);
 }
 
-// Any sequence of edits undoes back to the start and redoes to the end, exactly.
+// Any sequence of edits undoes back to the start and redoes to the end, exactly: zeros a file put in
+// the text too.
 void RandomEditsRoundTrip(unsigned trial)
 {
   SCOPED_TRACE(trial);
   std::mt19937 random(trial);
   TOvcParaList list(nullptr, true, 65535);
   list.SetWrapColumn(9);
-  Fill(list, {"one two three", "four", "", "five six"});
+  Fill(list, {"one two three", std::string("fo\0u\0r", 6), "", "five six"});
   const Strings start = Paras(list);
   for (int step = 0; step < 120; ++step) {
     const int para = 1 + int(random() % unsigned(list.ParaCount()));
