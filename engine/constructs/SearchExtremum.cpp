@@ -151,6 +151,7 @@ private:
   bool BetterInside(Extended e, Extended fe, Extended n, Extended& c, bool& stopped);
   bool RefineBesideSamples(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& best);
   bool RefineBesideEnd(Extended e, Extended fe, Extended n, Extended scale, TExtremumPoint& best);
+  bool RefineSample(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& refined, TExtremumPoint& best);
   // The best beside a singularity taken, or the search failed with error 12 (false, as on a stop).
   bool TakeClosing(Closing closing, const TExtremumPoint& peak, TExtremumPoint& best);
   bool SingularityUnseen(Extended lo, Extended hi, TExtremumPoint& best);
@@ -309,6 +310,31 @@ bool ExtremumSearch::RefineBesideSamples(Extended a, Extended c, Extended b, Ext
     return true;
   TExtremumPoint peak{};
   return TakeClosing(ClosingOn(f_, sign, a, b, closing, sign * best.value, peak), peak, best);
+}
+
+// The refinement of a sample's candidate: its error is the search's, but where it closed on a
+// singularity, error 12 (or f's best beside a pole no number hits, `best` then, and `refined` left as
+// no better). False on an error or a stop.
+bool ExtremumSearch::RefineSample(Extended a, Extended c, Extended b, Extended scale, TExtremumPoint& refined,
+                                  TExtremumPoint& best)
+{
+  const Extended sign = isMax_ ? -1 : 1;
+  Closing closing = Closing::Bounded;
+  TExtremumPoint peak{};
+  bool found = false;
+  {
+    TKeptTrial kept;
+    Extended place = 0;
+    found = RefineExtremum(f_, sign, a, c, b, scale, refined, place);
+    if (!found && kept.Outcome() == Tried::NoValue)
+      closing = ClosingOn(f_, sign, a, b, place, sign * best.value, peak);
+    if (!found && closing == Closing::Bounded)
+      kept.PassError();
+  }
+  if (found)
+    return true;
+  refined = best;
+  return closing != Closing::Bounded && TakeClosing(closing, peak, best);
 }
 
 bool ExtremumSearch::TakeClosing(Closing closing, const TExtremumPoint& peak, TExtremumPoint& best)
@@ -608,8 +634,7 @@ bool ExtremumSearch::FindLocalExtremum(Extended lo, Extended hi, TExtremumPoint&
     const Extended a = std::max(lo, p - step);
     // The last sample's neighbour is the end, farther than the spacing where it is rounded down.
     const Extended b = k + 1 == Samples ? hi : std::min(hi, p + step);
-    Extended closing = 0;
-    if (!RefineExtremum(f_, isMax_ ? -1 : 1, a, p, b, scale, refined, closing))
+    if (!RefineSample(a, p, b, scale, refined, best))
       return false;
     if (Better(refined.value, best.value))
       best = refined;

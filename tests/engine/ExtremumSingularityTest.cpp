@@ -157,10 +157,9 @@ TEST_F(ExtremumSingularityTest, NoPlaceClosingOnTheSingularityBeatsTheValueShown
 TEST_F(ExtremumSingularityTest, AsUsersMetThem)
 {
   constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
-  constexpr int AnyError = -1;
   const struct {
     const char* text;
-    int error;  // 0: a value in [least, most]; AnyError: 12 or f's own error at the pole
+    int error;  // 0: a value in [least, most]
     Extended least;
     Extended most;
   } cases[] = {
@@ -173,7 +172,9 @@ TEST_F(ExtremumSingularityTest, AsUsersMetThem)
       {"max(0,1E4,1/abs(x-3.3)+x)", ecSingularity, 0, 0},
       {"max(0,1E3,1/abs(x-483.73)+x)", ecSingularity, 0, 0},
       {"min(0,1E4,ln(abs(x-3.31)))", ecSingularity, 0, 0},
-      {"min(0,10,ln(abs(x-3.31)))", AnyError, 0, 0},  // a sample's refinement meets f's error at the pole
+      {"min(0,10,ln(abs(x-3.31)))", ecSingularity, 0, 0},  // a sample's refinement meets f's error there
+      {"max(0,10,1/abs(x-3.3))", ecSingularity, 0, 0},
+      {"min(0,10,(x-3.3)/(x-3.3)+abs(x-3.3))", ecDivisionByZero, 0, 0},  // a hole: f's own error
       {"max(0,1E3,1/((x-3.3)^2+1E-12))", 0, 0.999999E12L, 1.000001E12L},
       {"min(0,1E3,1/abs(x-3.3))", 0, 1.0033109E-3L, 1.0033110E-3L},
       {"max(-1,2,sin(x)/x)", 0, 1, 1},
@@ -188,9 +189,7 @@ TEST_F(ExtremumSingularityTest, AsUsersMetThem)
       const TCalculation search = Calculate(c.text);
       if (c.error != 0) {
         EXPECT_TRUE(search.Failed);
-        if (c.error != AnyError) {
-          EXPECT_EQ(search.ErrorCode, c.error);
-        }
+        EXPECT_EQ(search.ErrorCode, c.error);
       } else {
         ASSERT_FALSE(search.Failed) << search.ErrorCode;
         EXPECT_GE(search.Value, c.least);
