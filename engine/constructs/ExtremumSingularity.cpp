@@ -149,6 +149,7 @@ Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b
   };
   std::vector<Stretch> open{{a, b}};
   TPacedBreakCheck breakCheck;
+  Closing found = Closing::Bounded;
   for (int halves = 0; !open.empty() && halves < MostHalves;) {
     if (breakCheck())
       return Closing::Stopped;
@@ -157,9 +158,16 @@ Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b
     const Extended middle = Middle(stretch.lo, stretch.hi, true);
     if (!(middle > stretch.lo && middle < stretch.hi)) {
       for (const Extended place : {stretch.lo, stretch.hi}) {
-        const Closing closing = ClosingOn(f, sign, a, b, place, than, peak);
-        if (closing != Closing::Bounded)
+        TExtremumPoint beside{};
+        const Closing closing = ClosingOn(f, sign, a, b, place, than, beside);
+        if (closing == Closing::Peak) {
+          // Another pole may rise higher (gamma's nearer 0): the best peak so far is the one to beat.
+          found = closing;
+          peak = beside;
+          than = sign * beside.value;
+        } else if (closing != Closing::Bounded) {
           return closing;
+        }
       }
       continue;
     }
@@ -170,7 +178,7 @@ Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b
     if (lower)
       open.push_back({stretch.lo, middle});
   }
-  return Closing::Bounded;
+  return found;
 }
 
 }  // namespace engine

@@ -38,7 +38,7 @@ using UnboundedStretch = std::function<bool(Extended lo, Extended hi)>;
 // A singularity in [a, b], whose bounds let sign * f fall without bound, that no probe came near (the
 // pole of 1/|x - c| + x between two samples): the halves whose bounds still do, the first first, down
 // to two neighbouring numbers, each then decided by ClosingOn (a hole, x/x at 0, is no singularity),
-// at most a few hundred halves in all. Bounded where none is found.
+// at most a few thousand halves in all: the first Unbounded, else the best Peak, else Bounded.
 Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b, Extended than,
                           const UnboundedStretch& unbounded, TExtremumPoint& peak);
 
