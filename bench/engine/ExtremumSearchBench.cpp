@@ -265,6 +265,36 @@ void BM_ExtremumNestedAssigning(benchmark::State& state)
   Evaluate(state, "max(-1,1,x*0+max(-3,3,(t=x)*0-abs(x-1)))", true);
 }
 
+// Searches over a singularity, each text differing as above: a pole near an end that a refinement
+// fails at, one between two samples found by halving the bracket by its bounds, gamma's poles (each
+// ending in an error), and tan's pole, which no number hits (f at the number beside it).
+const struct {
+  const char* text;
+  bool singular;  // an error (12, or f's own where a sample lands on a pole), else a value
+} SingularTexts[] = {
+    {"max(0,1E4,1/abs(x-3.#))", true},
+    {"max(0,1E4,1/abs(x-4#.73)+x)", true},
+    {"min(2E-8,0.123987746,gamma((x-8.1825E-2)/7.#E-4))", true},
+    {"max(0,3,tan(x)+0.#)", false},
+};
+void BM_ExtremumSingular(benchmark::State& state)
+{
+  NativeLoopSeconds();
+  const auto& singular = SingularTexts[state.range(0)];
+  bool unexpected = false;
+  long n = 0;
+  const double start = ThreadSeconds();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(engine::EvalText(Varied(singular.text, n++)));
+    unexpected = unexpected || engine::ErrorFlag != singular.singular;
+  }
+  const double each = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  if (unexpected)
+    state.SkipWithError((std::string("unexpected outcome of ") + singular.text).c_str());
+  state.counters["per_native"] = each / NativeLoopSeconds();
+  state.SetLabel(singular.text);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ExtremumNativeLoop);
@@ -300,3 +330,4 @@ BENCHMARK(BM_ExtremumUncoveredCold)->DenseRange(0, 4)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_ExtremumNestedAssigning)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtremumDiffering)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtremumDifferingCold)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtremumSingular)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

@@ -7,9 +7,8 @@
 #include "engine/evaluator/UserBreak.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -132,9 +131,11 @@ Closing ClosingOn(FunctionText& f, Extended sign, Extended a, Extended b, Extend
     const Tried tried = ValuesNear(f, sign, ladder, values);
     if (tried == Tried::Stopped)
       return Closing::Stopped;
-    if (tried != Tried::Value || !(values[0] < than) || !FallsOn(values))
+    if (tried != Tried::Value || !FallsOn(values))
       continue;
-    return PeakAt(f, sign, a, b, place, values[0], peak);
+    const Closing closing = PeakAt(f, sign, a, b, place, values[0], peak);
+    if (closing == Closing::Stopped || (closing == Closing::Peak ? sign * peak.value : values[0]) < than)
+      return closing;
   }
   return Closing::Bounded;
 }
@@ -142,7 +143,9 @@ Closing ClosingOn(FunctionText& f, Extended sign, Extended a, Extended b, Extend
 Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b, Extended than,
                           const UnboundedStretch& unbounded, TExtremumPoint& peak)
 {
-  constexpr int MostHalves = 4096;
+  constexpr int MostHalves = 2048;
+  // The part of a place's size about it that its closing decides.
+  constexpr Extended NearPart = 1.52587890625E-5L;  // 2^-16
   struct Stretch {
     Extended lo;
     Extended hi;
@@ -169,6 +172,12 @@ Closing SingularityWithin(FunctionText& f, Extended sign, Extended a, Extended b
           return closing;
         }
       }
+      // The stretches about the place are done with it: near a pole the bounds of f may not close
+      // (tan's within a millionth of a half turn of it), and every stretch there would be halved.
+      const Extended reach = NearPart * std::fabs(stretch.lo);
+      std::erase_if(open, [&](const Stretch& other) {
+        return other.lo >= stretch.lo - reach && other.hi <= stretch.hi + reach;
+      });
       continue;
     }
     halves += 2;

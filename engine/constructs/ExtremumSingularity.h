@@ -25,10 +25,10 @@ enum class Closing {
 // distances falling by eighths to the place's own last places (the nearest numbers f has a value at,
 // at most a few dozen looked at), it falls at each of the last rungs by more than its rounding, and
 // by no less at the last than a part of the fall before (f bounded there levels off: a smooth f falls
-// by an eighth as much at each rung, a cusp |x - a|^q by 8^-q), and at the nearest rung it is below
-// `than`, the search's best (so far). Among the numbers a singularity is as high as f gets beside
-// it: one f's rounding makes of a hole (N/(x - a), N rounded near 0 where it is 0 at a) stays far
-// below the best. At a Peak, `peak` is f's best there.
+// by an eighth as much at each rung, a cusp |x - a|^q by 8^-q), and it falls below `than`, the
+// search's best so far: at the peak, or where f fails at the place, at the nearest rung. Among the
+// numbers a singularity is as high as f gets beside it: one f's rounding makes of a hole (N/(x - a),
+// N rounded near 0 where it is 0 at a) stays far below the best. At a Peak, `peak` is f's best there.
 Closing ClosingOn(FunctionText& f, Extended sign, Extended a, Extended b, Extended place, Extended than,
                   TExtremumPoint& peak);
 
