@@ -6,9 +6,9 @@
 #include "engine/constructs/FunctionAtPlace.h"
 #include "engine/evaluator/UserBreak.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t DecidingRungs = 6;
 // Most rungs looked at from the place outwards: f may fail on the nearest ones (1/x^2 overflows there).
 constexpr std::size_t MostLooks = 48;
-// A fall at the nearest rung at least this part of the fall four rungs out: f grows without bound.
+// A fall at the nearest rung at least this part of the farthest one: f grows without bound.
 constexpr Extended KeptFall = 0.5L;
 // Values closer than this part of their size differ by f's rounding.
 constexpr Extended FallRounding = 8.8817841970012523234E-16L;  // 2^-50
