@@ -191,6 +191,7 @@ TEST_F(MainWindowTest, ErrorsShowInRedWithTheirPositionOnTheTypedText)
       {"mean(1,)", "Syntax error: position 8", 7, 1},  // an empty argument: its ")"
       {"mean(1, )", "Syntax error: position 9", 8, 1},
       {"mean(min(-1,1,),2)", "Syntax error: position 15", 14, 1},
+      {"max(0,1E4,1/abs(x-3.3))", "Function singularity: position 11", 10, 12},  // f, beside its pole
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
